@@ -1,0 +1,158 @@
+#include "app/Pictures.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <functional>
+
+namespace vz {
+
+namespace {
+
+using Drawing = std::function<void(QPainter&, const QRectF&)>;
+
+// An icon that draws itself at whatever size and scale it is asked for.
+class DrawnIconEngine : public QIconEngine {
+public:
+    explicit DrawnIconEngine(Drawing drawing) : drawing_(std::move(drawing)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        if (mode == QIcon::Disabled) painter->setOpacity(0.4);
+        drawing_(*painter, QRectF(rect));
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        QPixmap pixmap(size * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+
+    QIconEngine* clone() const override { return new DrawnIconEngine(drawing_); }
+
+private:
+    Drawing drawing_;
+};
+
+const QColor kConcrete{200, 200, 200};
+const QColor kSteel{180, 30, 30};
+const QColor kInk{40, 40, 90};
+
+// Coordinates on a 16 x 16 design grid, scaled into the box.
+QPointF P(const QRectF& box, double x, double y) {
+    return {box.left() + x * box.width() / 16.0, box.top() + y * box.height() / 16.0};
+}
+QRectF R(const QRectF& box, double x, double y, double w, double h) {
+    return {P(box, x, y), P(box, x + w, y + h)};
+}
+double U(const QRectF& box) { return box.width() / 16.0; }
+
+void DrawBeamSection(QPainter& p, const QRectF& b) {
+    p.setPen(QPen(kInk, U(b)));
+    p.setBrush(kConcrete);
+    p.drawRect(R(b, 3, 1.5, 10, 13));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kSteel);
+    for (double x : {5.5, 8.0, 10.5}) p.drawEllipse(P(b, x, 12), 1.3 * U(b), 1.3 * U(b));
+    for (double x : {5.5, 10.5}) p.drawEllipse(P(b, x, 4), 1.0 * U(b), 1.0 * U(b));
+}
+
+void DrawPercent(QPainter& p, const QRectF& b) {
+    p.setPen(QPen(kInk, 1.6 * U(b), Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(P(b, 12.5, 2.5), P(b, 3.5, 13.5));
+    p.setPen(QPen(kSteel, 1.4 * U(b)));
+    p.drawEllipse(P(b, 4.5, 4.5), 2.2 * U(b), 2.2 * U(b));
+    p.drawEllipse(P(b, 11.5, 11.5), 2.2 * U(b), 2.2 * U(b));
+}
+
+void DrawSlab(QPainter& p, const QRectF& b) {
+    p.setPen(QPen(kInk, U(b)));
+    p.setBrush(kConcrete);
+    p.drawRect(R(b, 1, 5, 14, 6));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kSteel);
+    for (double x : {3.0, 6.3, 9.6, 12.9}) p.drawEllipse(P(b, x, 9), 1.0 * U(b), 1.0 * U(b));
+}
+
+void DrawStirrup(QPainter& p, const QRectF& b) {
+    p.setPen(QPen(kSteel, 1.5 * U(b), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(R(b, 2.5, 2.5, 11, 11), 1.5 * U(b), 1.5 * U(b));
+    p.drawLine(P(b, 2.5, 5), P(b, 6, 8.5));
+    p.drawLine(P(b, 5, 2.5), P(b, 8.5, 6));
+}
+
+void DrawAnchorage(QPainter& p, const QRectF& b) {
+    p.setPen(QPen(kInk, U(b)));
+    p.setBrush(kConcrete);
+    p.drawRect(R(b, 7, 1, 8, 14));
+    QPainterPath bar;
+    bar.moveTo(P(b, 1, 5));
+    bar.lineTo(P(b, 12, 5));
+    bar.quadTo(P(b, 13.5, 5), P(b, 13.5, 7));
+    bar.lineTo(P(b, 13.5, 12));
+    p.setPen(QPen(kSteel, 1.8 * U(b), Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(bar);
+}
+
+void DrawExit(QPainter& p, const QRectF& b) {
+    p.setPen(QPen(kInk, U(b)));
+    p.setBrush(QColor(230, 210, 160));
+    p.drawRect(R(b, 2, 1.5, 7, 13));
+    p.setPen(QPen(kSteel, 1.6 * U(b), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(P(b, 7, 8), P(b, 14.5, 8));
+    p.drawLine(P(b, 12, 5.5), P(b, 14.5, 8));
+    p.drawLine(P(b, 12, 10.5), P(b, 14.5, 8));
+}
+
+void DrawWindowIcon(QPainter& p, const QRectF& b) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 192));
+    p.drawRoundedRect(b, 2 * U(b), 2 * U(b));
+    DrawBeamSection(p, b);
+}
+
+}  // namespace
+
+QIcon ToolbarIcon(const QString& key) {
+    static const std::pair<const char*, void (*)(QPainter&, const QRectF&)> drawings[] = {
+        {"l", DrawBeamSection}, {"p", DrawPercent}, {"b", DrawSlab},
+        {"tj", DrawStirrup},    {"d", DrawAnchorage}, {"tc", DrawExit},
+    };
+    for (const auto& [name, draw] : drawings) {
+        if (key == QLatin1String(name)) return QIcon(new DrawnIconEngine(draw));
+    }
+    return QIcon();
+}
+
+QIcon WindowIcon() { return QIcon(new DrawnIconEngine(DrawWindowIcon)); }
+
+void PaintPin(QPainter& p, const QRectF& box, const QString& key) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(box.center());
+    // Pinned ("unpin" offered) stands upright; an ordinary window shows the pin lying down.
+    if (key == QStringLiteral("pin")) p.rotate(-90);
+    const double u = box.width() / 16.0;
+    p.setPen(QPen(QColor(60, 60, 60), 1.2 * u, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(0, 1 * u), QPointF(0, 7 * u));
+    p.setPen(QPen(QColor(60, 60, 60), 0.8 * u));
+    p.setBrush(QColor(200, 40, 40));
+    p.drawEllipse(QPointF(0, -4 * u), 3.5 * u, 3.5 * u);
+    p.drawRect(QRectF(-3 * u, -1 * u, 6 * u, 2 * u));
+    p.restore();
+}
+
+}  // namespace vz

@@ -1,0 +1,41 @@
+#include "app/PinPicture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/Pictures.h"
+#include "grid/Twips.h"
+
+namespace vz {
+
+PinPicture::PinPicture(QWidget* parent) : QFrame(parent) {
+    setFixedSize(TwipsToPixels(255), TwipsToPixels(255));
+    setPinned(true);
+}
+
+void PinPicture::setPinned(bool pinned) {
+    tag_ = pinned ? QStringLiteral("unpin") : QStringLiteral("pin");
+    setToolTip(pinned ? QStringLiteral("总在最前") : QStringLiteral("普通"));
+    setFrameShape(pinned ? QFrame::Box : QFrame::NoFrame);
+    update();
+}
+
+void PinPicture::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    PaintPin(painter, QRectF(contentsRect()).adjusted(1, 1, -1, -1), tag_);
+}
+
+void PinPicture::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    QFrame::mousePressEvent(event);
+}
+
+void PinPicture::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) emit clicked();
+    QFrame::mouseReleaseEvent(event);
+}
+
+}  // namespace vz

@@ -1,0 +1,38 @@
+#pragma once
+// Keeps one running instance per user. The first process listens on a local socket
+// in the user's runtime directory; a later one connects, asks it to bring its window
+// back and ends. A lock file serialises the check-and-listen, so two starts at the
+// same moment leave exactly one listener.
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+namespace vz {
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    explicit SingleInstance(QObject* parent = nullptr);
+
+    // True when this process is the one that runs; false when a running instance was
+    // found and asked to show its window. Without a usable runtime directory every
+    // process runs (no check is possible).
+    bool claim();
+
+    QString socketPath() const { return socketPath_; }
+    bool isListening() const { return server_.isListening(); }
+
+signals:
+    void raiseRequested();
+
+private:
+    bool askRunningInstance(int timeoutMs) const;
+    bool listen();
+    void acceptConnections();
+
+    QString socketPath_;
+    QLocalServer server_;
+};
+
+}  // namespace vz

@@ -1,0 +1,242 @@
+#include "app/frmTextGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
+
+#include "app/Pictures.h"
+#include "app/PinPicture.h"
+#include "anchorage/AnchoragePage.h"
+#include "beambars/BeamBarPage.h"
+#include "beamratio/BeamRatioPage.h"
+#include "slabbars/SlabBarPage.h"
+#include "stirrups/StirrupPage.h"
+#include "grid/Fonts.h"
+#include "grid/Page.h"
+#include "grid/PageFrame.h"
+#include "grid/Twips.h"
+
+namespace vz {
+
+namespace {
+
+constexpr int kWindowWidth = 8310;
+constexpr int kWindowHeight = 6075;
+constexpr int kToolbarHeight = 555;
+constexpr int kFrameLeft = 60;
+constexpr int kFrameTop = 600;
+constexpr int kFrameWidth = 8175;
+constexpr int kFrameHeight = 5415;
+
+struct ToolbarButton {
+    const char* caption;
+    const char* key;
+    const char* toolTip;
+    const char* picture;
+};
+
+const ToolbarButton kButtons[] = {
+    {"梁钢筋表", "mb", "梁钢筋面积查询表", "l"},
+    {"梁配筋率表", "mp", "梁配筋率查询表", "p"},
+    {"板钢筋表", "ms", "板钢筋面积查询表", "b"},
+    {"体积配箍率", "tjpg", "体积配箍率", "tj"},
+    {"锚固长度", "mg", "锚固长度", "d"},
+    {"退出", "exit", "", "tc"},
+};
+
+const char* const kPageKeys[frmTextGrid::kPageCount] = {"mb", "mp", "ms", "tjpg", "mg"};
+
+// Keeps the toolbar disabled for as long as a page is torn down and built, and
+// enables it again however the switch ends.
+class ToolbarDisabled {
+public:
+    explicit ToolbarDisabled(QToolBar* toolbar) : toolbar_(toolbar) { toolbar_->setEnabled(false); }
+    ~ToolbarDisabled() { toolbar_->setEnabled(true); }
+    ToolbarDisabled(const ToolbarDisabled&) = delete;
+    ToolbarDisabled& operator=(const ToolbarDisabled&) = delete;
+
+private:
+    QToolBar* toolbar_;
+};
+
+}  // namespace
+
+const QString frmTextGrid::MsDiaList = QStringLiteral("6,8,10,12,14,16,18,20,22,25");
+const QString frmTextGrid::MsSpaceList = QStringLiteral("50,75,100,125,150,200,250,300");
+
+frmTextGrid::frmTextGrid(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(QStringLiteral("Varavezu"));
+    setWindowIcon(WindowIcon());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(TwipsToPixels(kWindowWidth), TwipsToPixels(kWindowHeight));
+    setFont(CjkFont(QStringLiteral("宋体"), 9));
+
+    createToolbar();
+    setCentralWidget(new QWidget(this));
+    createPages();
+
+    CurrentPage = 0;
+    placeFrames();
+    pages_[0]->build();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+frmTextGrid::~frmTextGrid() = default;
+
+void frmTextGrid::createToolbar() {
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
+    Toolbar1->setFixedHeight(TwipsToPixels(kToolbarHeight));
+    Toolbar1->setIconSize(QSize(16, 16));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    addToolBar(Qt::TopToolBarArea, Toolbar1);
+
+    picPin = new PinPicture(Toolbar1);
+    Toolbar1->addWidget(picPin);
+    connect(picPin, &PinPicture::clicked, this, &frmTextGrid::togglePin);
+
+    for (const ToolbarButton& b : kButtons) {
+        const QString key = QString::fromLatin1(b.key);
+        if (key == QStringLiteral("exit")) Toolbar1->addSeparator();
+        QAction* action = Toolbar1->addAction(ToolbarIcon(QString::fromLatin1(b.picture)), QString::fromUtf8(b.caption));
+        action->setData(key);
+        action->setToolTip(QString::fromUtf8(b.toolTip));
+        connect(action, &QAction::triggered, this, [this, key] { ButtonClick(key); });
+    }
+
+    // The pointer over the toolbar takes away the beam bar page's arrow highlight.
+    Toolbar1->setMouseTracking(true);
+    Toolbar1->installEventFilter(this);
+    for (QToolButton* tb : Toolbar1->findChildren<QToolButton*>()) {
+        tb->setMouseTracking(true);
+        tb->installEventFilter(this);
+        // A button without a tool tip shows none (Qt would fall back to the caption).
+        if (tb->defaultAction() != nullptr && tb->defaultAction()->data().toString() == QStringLiteral("exit")) {
+            tb->setToolTip(QString());
+            tb->defaultAction()->setToolTip(QString());
+        }
+    }
+}
+
+bool frmTextGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        for (const auto& page : pages_) page->toolbarPointerMoved();
+    }
+    if (event->type() == QEvent::ToolTip) {
+        auto* tb = qobject_cast<QToolButton*>(watched);
+        if (tb != nullptr && tb->defaultAction() != nullptr && tb->defaultAction()->toolTip().isEmpty()) return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmTextGrid::createPages() {
+    QWidget* area = centralWidget();
+    const CreationFailureHandler onFailure = [this](PageFrame* f) { endAfterCreationFailure(f); };
+    auto beamBars = std::make_unique<BeamBarPage>(area, onFailure);
+    auto beamRatio = std::make_unique<BeamRatioPage>(area, *beamBars);
+    pages_[1] = std::move(beamRatio);
+    pages_[0] = std::move(beamBars);
+    pages_[2] = std::make_unique<SlabBarPage>(area, MsSpaceList, MsDiaList, onFailure);
+    pages_[3] = std::make_unique<StirrupPage>(area, MsSpaceList);
+    pages_[4] = std::make_unique<AnchoragePage>(area);
+}
+
+void frmTextGrid::placeFrames() {
+    // The frames are placed in window coordinates; the central area starts below the toolbar.
+    for (int i = 0; i < kPageCount; ++i) {
+        PageFrame* frame = pages_[i]->frame();
+        frame->setGeometry(TwipsRect(kFrameLeft, kFrameTop - kToolbarHeight, kFrameWidth, kFrameHeight));
+        frame->setVisible(i == CurrentPage);
+    }
+}
+
+QAction* frmTextGrid::button(const QString& key) const {
+    for (QAction* action : Toolbar1->actions()) {
+        if (action->data().toString() == key) return action;
+    }
+    return nullptr;
+}
+
+Page* frmTextGrid::page(int index) const {
+    return index >= 0 && index < kPageCount ? pages_[index].get() : nullptr;
+}
+
+BeamBarPage* frmTextGrid::beamBarPage() const { return static_cast<BeamBarPage*>(pages_[0].get()); }
+BeamRatioPage* frmTextGrid::beamRatioPage() const { return static_cast<BeamRatioPage*>(pages_[1].get()); }
+SlabBarPage* frmTextGrid::slabBarPage() const { return static_cast<SlabBarPage*>(pages_[2].get()); }
+StirrupPage* frmTextGrid::stirrupPage() const { return static_cast<StirrupPage*>(pages_[3].get()); }
+AnchoragePage* frmTextGrid::anchoragePage() const { return static_cast<AnchoragePage*>(pages_[4].get()); }
+
+void frmTextGrid::ButtonClick(const QString& key) {
+    ToolbarDisabled disabled(Toolbar1);
+    UnloadPageCells(CurrentPage);
+    for (const auto& page : pages_) page->frame()->hide();
+
+    if (key == QStringLiteral("exit")) {
+        close();
+        QCoreApplication::exit(0);
+        return;
+    }
+    for (int i = 0; i < kPageCount; ++i) {
+        if (key == QLatin1String(kPageKeys[i])) {
+            showPage(i);
+            return;
+        }
+    }
+}
+
+void frmTextGrid::showPage(int index) {
+    pages_[index]->build();
+    pages_[index]->frame()->show();
+    CurrentPage = index;
+}
+
+void frmTextGrid::UnloadPageCells(int page) {
+    if (Page* p = this->page(page)) p->unloadCells();
+}
+
+void frmTextGrid::togglePin() {
+    const bool pinNow = !picPin->isPinned();
+    picPin->setPinned(pinNow);
+    setStaysOnTop(pinNow);
+}
+
+void frmTextGrid::setStaysOnTop(bool onTop) {
+    // Changing the widget's flags would hide the window; the native window's flag
+    // keeps it mapped.
+    if (QWindow* window = windowHandle()) {
+        window->setFlag(Qt::WindowStaysOnTopHint, onTop);
+    } else {
+        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    }
+}
+
+void frmTextGrid::bringToFront() {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmTextGrid::endAfterCreationFailure(PageFrame* frame) {
+    frame->hide();
+    QMessageBox::critical(this, QStringLiteral("钢筋面积查询"),
+                          QStringLiteral("对不起!你运行的程序太多，请先关闭再运行"));
+    // Queued, so that a failure during the load still ends the program once it runs.
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+}
+
+}  // namespace vz

@@ -1,0 +1,73 @@
+#pragma once
+// The main window: toolbar with the five page buttons and "退出", the pin, the five
+// page frames and the page switch. Everything page-specific lives in the pages.
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <memory>
+
+class QAction;
+class QToolBar;
+
+namespace vz {
+
+class Page;
+class PinPicture;
+class AnchoragePage;
+class BeamBarPage;
+class BeamRatioPage;
+class SlabBarPage;
+class StirrupPage;
+
+class frmTextGrid : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kPageCount = 5;
+
+    // The load: places the frames, builds the beam bar page and pins the window.
+    explicit frmTextGrid(QWidget* parent = nullptr);
+    ~frmTextGrid() override;
+
+    int currentPage() const { return CurrentPage; }
+    QToolBar* toolbar() const { return Toolbar1; }
+    QAction* button(const QString& key) const;
+    PinPicture* pin() const { return picPin; }
+    Page* page(int index) const;
+    BeamBarPage* beamBarPage() const;
+    BeamRatioPage* beamRatioPage() const;
+    SlabBarPage* slabBarPage() const;
+    StirrupPage* stirrupPage() const;
+    AnchoragePage* anchoragePage() const;
+
+    // A toolbar button's click, by the button's key.
+    void ButtonClick(const QString& key);
+    // Removes the cells that the page's build created.
+    void UnloadPageCells(int page);
+
+    // Restores the window from minimised and brings it to the front.
+    void bringToFront();
+
+    // The diameters and spacings of the slab bar page; the stirrup page offers the spacings too.
+    static const QString MsDiaList;
+    static const QString MsSpaceList;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createToolbar();
+    void createPages();
+    void placeFrames();
+    void showPage(int index);
+    void togglePin();
+    void setStaysOnTop(bool onTop);
+    void endAfterCreationFailure(class PageFrame* frame);
+
+    QToolBar* Toolbar1 = nullptr;
+    PinPicture* picPin = nullptr;
+    std::array<std::unique_ptr<Page>, kPageCount> pages_;
+    int CurrentPage = 0;
+};
+
+}  // namespace vz

@@ -1,0 +1,153 @@
+#include "modGeneral.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace vz {
+
+namespace {
+
+// The blank of the list texts is the space character; other white space is content.
+QString TrimBlanks(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == u' ') ++first;
+    while (last > first && text.at(last - 1) == u' ') --last;
+    return text.mid(first, last - first);
+}
+
+QString TrimLeadingBlanks(const QString& text) {
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first) == u' ') ++first;
+    return text.mid(first);
+}
+
+bool IsBlanksOnly(const QString& text) {
+    for (QChar ch : text) {
+        if (ch != u' ') return false;
+    }
+    return true;
+}
+
+bool IsAsciiDigit(QChar ch) { return ch >= u'0' && ch <= u'9'; }
+
+}  // namespace
+
+QString GetListItem(const QString& list, int n, const QString& delimiter) {
+    QString rest = TrimBlanks(list);
+    if (rest.isEmpty()) return QString();
+    QString result;
+    for (int i = 1; i <= n; ++i) {
+        const qsizetype p = delimiter.isEmpty() ? -1 : rest.indexOf(delimiter);
+        if (p < 0) {
+            return i == n ? rest : QString();
+        }
+        if (p == 0) {
+            result.clear();
+            rest = rest.mid(delimiter.size());
+        } else {
+            result = rest.left(p);
+            rest = TrimLeadingBlanks(rest.mid(p + delimiter.size()));
+        }
+    }
+    return result;
+}
+
+int CountListItems(const QString& list, const QString& delimiter) {
+    QString rest = TrimBlanks(list);
+    if (rest.isEmpty()) return 0;
+    if (delimiter.isEmpty()) return 1;
+    const QString delim = IsBlanksOnly(delimiter) ? QStringLiteral(" ") : delimiter;
+    int count = 0;
+    for (;;) {
+        ++count;
+        const qsizetype p = rest.indexOf(delim);
+        if (p < 0) return count;
+        rest = TrimBlanks(rest.mid(p + delim.size()));
+    }
+}
+
+double LeadingNumber(const QString& text) {
+    qsizetype i = 0;
+    const qsizetype size = text.size();
+    while (i < size && text.at(i) == u' ') ++i;
+
+    std::string number;
+    if (i < size && (text.at(i) == u'-' || text.at(i) == u'+')) {
+        number += static_cast<char>(text.at(i).unicode());
+        ++i;
+    }
+    bool anyDigit = false;
+    while (i < size && IsAsciiDigit(text.at(i))) {
+        number += static_cast<char>(text.at(i).unicode());
+        anyDigit = true;
+        ++i;
+    }
+    if (i + 1 < size && text.at(i) == u'.' && IsAsciiDigit(text.at(i + 1))) {
+        number += '.';
+        ++i;
+        while (i < size && IsAsciiDigit(text.at(i))) {
+            number += static_cast<char>(text.at(i).unicode());
+            anyDigit = true;
+            ++i;
+        }
+    }
+    if (!anyDigit) return 0.0;
+    const double value = std::strtod(number.c_str(), nullptr);
+    return value == 0.0 ? 0.0 : value;  // "-0" reads as plain 0
+}
+
+double RoundHalfEven(double value) {
+    // nearbyint follows the current rounding mode; the program never leaves the
+    // default round-to-nearest-even mode.
+    return std::nearbyint(value);
+}
+
+double RoundToDecimals(double value, int decimals) {
+    if (!std::isfinite(value)) return value;
+    // printf rounds the exact binary value correctly, halves to even; scaling by
+    // 10^k first would add an error of its own.
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return std::strtod(buffer, nullptr);
+}
+
+int LeadingWholeNumber(const QString& text) {
+    const double value = RoundHalfEven(LeadingNumber(text));
+    if (!(value > -2147483648.0 && value < 2147483647.0)) return 0;
+    return static_cast<int>(value);
+}
+
+QString NumberText(double value) {
+    if (std::isnan(value)) return QStringLiteral("0");
+    if (std::isinf(value)) return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    if (value == 0.0) return QStringLiteral("0");
+
+    // 15 significant digits as d.dddddddddddddde±x, then written out positionally.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", value);
+    std::string text(buffer);
+    const bool negative = text.front() == '-';
+    if (negative) text.erase(0, 1);
+    const auto ePos = text.find('e');
+    const int exponent = std::atoi(text.c_str() + ePos + 1);
+    std::string digits = text.substr(0, 1) + text.substr(2, ePos - 2);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out;
+    if (exponent < 0) {
+        out = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    } else if (static_cast<size_t>(exponent) + 1 >= digits.size()) {
+        out = digits + std::string(static_cast<size_t>(exponent) + 1 - digits.size(), '0');
+    } else {
+        out = digits.substr(0, static_cast<size_t>(exponent) + 1) + "." +
+              digits.substr(static_cast<size_t>(exponent) + 1);
+    }
+    if (negative) out.insert(0, 1, '-');
+    return QString::fromLatin1(out.c_str());
+}
+
+}  // namespace vz

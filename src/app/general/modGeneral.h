@@ -1,0 +1,46 @@
+#pragma once
+// List texts and number conventions shared by every page.
+//
+// All fixed value lists of the program (diameters, spacings, strengths, factors) are
+// written as one delimited text and read item by item. Numbers are read from texts by
+// their leading number, rounded halves-to-even on the exact double, and written back
+// as the shortest plain decimal text.
+
+#include <QString>
+
+namespace vz {
+
+// π as every area of the program is computed with.
+inline constexpr double kPi = 3.14159265;
+
+// Item n (first item = 1) of a delimited list text, "" when there is none.
+// The whole text is trimmed first, and blanks after a delimiter do not count,
+// but an item keeps the blanks in front of its delimiter.
+QString GetListItem(const QString& list, int n, const QString& delimiter);
+
+// Number of items of a delimited list text; 0 for an empty or blank text.
+// A delimiter of blanks only counts as one blank; an empty delimiter gives
+// 0 for an empty text and 1 otherwise.
+int CountListItems(const QString& list, const QString& delimiter);
+
+// The text's leading number: leading blanks skipped, then the longest decimal
+// number (sign, digits, optional fraction); the rest is ignored. 0 when the text
+// does not begin with a number: "6φ" -> 6, "150mm" -> 150, "abc" -> 0.
+double LeadingNumber(const QString& text);
+
+// Nearest whole number, halves to the even neighbour.
+double RoundHalfEven(double value);
+
+// Nearest value with `decimals` decimals, halves to even, decided on the exact
+// binary value of the double (0.285 -> 0.28 because the double lies below 0.285).
+double RoundToDecimals(double value, int decimals);
+
+// The leading number of a text, made whole (halves to even).
+int LeadingWholeNumber(const QString& text);
+
+// Shortest decimal text of a value with at most 15 significant digits: "." as the
+// point, "0" before the point of a value below 1, no separators, no trailing zeros,
+// no point for whole numbers, "-" for negatives.
+QString NumberText(double value);
+
+}  // namespace vz

@@ -1,0 +1,85 @@
+#pragma once
+// The beam bar page (page 0): areas of 1 to 20 bars per diameter, with the narrowest
+// beam widths on hover and a sum of up to two clicked arrangements.
+
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "grid/Page.h"
+#include "grid/TwoSlotSelection.h"
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QWidget;
+
+namespace vz {
+
+class ArrowPair;
+class CellGrid;
+class PagingArrow;
+
+class BeamBarPage : public Page {
+public:
+    BeamBarPage(QWidget* parent, CreationFailureHandler onCreationFailure);
+    ~BeamBarPage() override;
+
+    PageFrame* frame() const override { return Fra; }
+    void build() override { BuildMbTable(); }
+    void unloadCells() override;
+    void toolbarPointerMoved() override;
+
+    // Called whenever a click leaves a non-empty sum expression.
+    void setSumWrittenHandler(std::function<void()> handler) { onSumWritten_ = std::move(handler); }
+    // The beam ratio page's build forgets the remembered arrow.
+    void forgetHoverArrow() { MbHoverArrow = -1; }
+
+    CellGrid* grid() const { return txtMb; }
+    QLineEdit* resultBox() const { return txtMbJieguo; }
+    QLineEdit* sumBox() const { return txtMbMianji; }
+    QComboBox* coverSelector() const { return cboMbBaoHuCeng; }
+    PagingArrow* arrow(int index) const { return picMbMove[index == 0 ? 0 : 1]; }
+    bool secondPage() const { return MbSecondPage; }
+    int hoverArrow() const { return MbHoverArrow; }
+    int lastCell() const { return MbLastCell; }
+
+    void BuildMbTable();
+    void FillMbTable();
+    void ShowMbPage();
+
+private:
+    void createControls(QWidget* parent);
+    void onCellPointerMoved(int index);
+    void onCellClicked(int index);
+    void onPageChanged(int page);
+    void writeSumExpression();
+    // The column of a bar count on the page shown, 0 when the count is on the other page.
+    int columnOfCount(int count) const;
+    void setMarkOfSlot(const SlotKey& slot, bool marked);
+    void markSlotsOnPageShown();
+
+    CreationFailureHandler onCreationFailure_;
+    std::function<void()> onSumWritten_;
+
+    PageFrame* Fra = nullptr;
+    CellGrid* txtMb = nullptr;
+    QGroupBox* fraMbJieguo = nullptr;
+    QLineEdit* txtMbJieguo = nullptr;
+    QGroupBox* fraMbMianji = nullptr;
+    QLineEdit* txtMbMianji = nullptr;
+    QGroupBox* fraMbBaoHuCeng = nullptr;
+    QComboBox* cboMbBaoHuCeng = nullptr;
+    std::array<PagingArrow*, 2> picMbMove{};
+    ArrowPair* paging_ = nullptr;
+
+    int MbRows = 0;
+    int MbCols = 0;
+    int MbLastCell = 0;
+    bool MbSecondPage = false;
+    int MbHoverArrow = -1;
+    // Slot keys are (bar count 1 .. 20, table row 1 .. 15).
+    TwoSlotSelection slots_;
+};
+
+}  // namespace vz

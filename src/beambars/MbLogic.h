@@ -1,0 +1,40 @@
+#pragma once
+// The beam bar table: areas of n bars of diameter d, the narrowest beam width that
+// takes them in one layer, and the sum expression of up to two picked arrangements.
+
+#include <QString>
+#include <vector>
+
+namespace vz {
+
+// The diameters of the table's rows, in mm.
+inline const QString kMbDiameterList = QStringLiteral("6,8,10,12,14,16,18,20,22,25,28,30,32,36,40");
+
+// Area in mm² of n bars of d mm, as a table cell shows it.
+int MbArea(int d, int n);
+
+struct MbWidths {
+    int top = 0;     // top bars: clear spacing at least 30 mm and 1.5 d
+    int bottom = 0;  // bottom bars: clear spacing at least 25 mm and d
+    bool operator==(const MbWidths&) const = default;
+};
+
+// Minimum beam widths in mm for n bars of d mm in one layer with the given cover,
+// each raised to the next multiple of 10.
+MbWidths MbMinWidths(int d, int n, int cover);
+
+// The explanation of a cell: "4φ20 = 1257".
+QString MbResultText(int d, int n);
+// Its tool tip, with the minimum widths: "4φ20 = 1257  230/220".
+QString MbCellToolTip(int d, int n, int cover);
+
+struct MbTerm {
+    int count = 0;
+    int diameter = 0;
+};
+
+// "4φ20 + 3φ25 = 2730" from the picked terms in slot order; "" for none. Each term's
+// area is made whole before the areas are added.
+QString MbSumExpression(const std::vector<MbTerm>& terms);
+
+}  // namespace vz

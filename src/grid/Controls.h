@@ -1,0 +1,57 @@
+#pragma once
+// Small helpers that set up the plain controls of the pages the same way.
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringList>
+
+#include "grid/Fonts.h"
+#include "grid/Twips.h"
+
+namespace vz {
+
+// A frame with a caption, placed in twips.
+inline QGroupBox* MakeGroup(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
+    auto* group = new QGroupBox(caption, parent);
+    group->setGeometry(TwipsRect(left, top, width, height));
+    return group;
+}
+
+// A read-only result box without border, in bold "宋体" 9 pt, on a system colour.
+inline QLineEdit* MakeResultBox(QWidget* parent, int left, int top, int width, int height,
+                                QPalette::ColorRole background) {
+    auto* box = new QLineEdit(parent);
+    box->setGeometry(TwipsRect(left, top, width, height));
+    box->setReadOnly(true);
+    box->setFrame(false);
+    box->setFont(CjkFont(QStringLiteral("宋体"), 9, true));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(background));
+    box->setPalette(palette);
+    return box;
+}
+
+inline QComboBox* MakeSelector(QWidget* parent, int left, int top, int width, int height) {
+    auto* combo = new QComboBox(parent);
+    combo->setGeometry(TwipsRect(left, top, width, height));
+    return combo;
+}
+
+inline QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height,
+                         bool bold = true) {
+    auto* label = new QLabel(caption, parent);
+    label->setGeometry(TwipsRect(left, top, width, height));
+    label->setFont(CjkFont(QStringLiteral("宋体"), 9, bold));
+    return label;
+}
+
+// The texts from..to in steps, as a selector's entries: "15", "20", ... "80".
+inline QStringList NumberRange(int from, int to, int step = 1) {
+    QStringList items;
+    for (int v = from; v <= to; v += step) items << QString::number(v);
+    return items;
+}
+
+}  // namespace vz

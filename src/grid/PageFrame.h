@@ -1,0 +1,21 @@
+#pragma once
+// A page's frame. It reports pointer moves over its own background (not over one of
+// its controls), which reset the page's paging arrows.
+
+#include <QFrame>
+
+namespace vz {
+
+class PageFrame : public QFrame {
+    Q_OBJECT
+public:
+    explicit PageFrame(QWidget* parent);
+
+signals:
+    void pointerMoved();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+}  // namespace vz

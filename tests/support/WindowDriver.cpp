@@ -1,0 +1,42 @@
+#include "support/WindowDriver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace vz::test {
+
+std::unique_ptr<frmTextGrid> OpenWindow() {
+    auto window = std::make_unique<frmTextGrid>();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
+    return window;
+}
+
+void MoveOver(QWidget* widget, QPoint at) {
+    if (at == QPoint(-1, -1)) at = widget->rect().center();
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+void Click(QWidget* widget) {
+    const QPoint at = widget->rect().center();
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void Pick(QComboBox* combo, int index) {
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+void PressToolbarButton(frmTextGrid& window, const QString& key) {
+    QAction* action = window.button(key);
+    auto* button = qobject_cast<QToolButton*>(window.toolbar()->widgetForAction(action));
+    Click(button);
+}
+
+}  // namespace vz::test

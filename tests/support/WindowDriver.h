@@ -1,0 +1,26 @@
+#pragma once
+// Drives the real main window the way a user does: pointer moves, clicks, picks.
+
+#include <QComboBox>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "app/frmTextGrid.h"
+
+namespace vz::test {
+
+// A new main window, shown and exposed.
+std::unique_ptr<frmTextGrid> OpenWindow();
+
+// The pointer moves over the widget (at its centre unless a point is given), no button held.
+void MoveOver(QWidget* widget, QPoint at = QPoint(-1, -1));
+// Press and release of the left button over the widget.
+void Click(QWidget* widget);
+// A user's pick of entry `index` in a drop-down list.
+void Pick(QComboBox* combo, int index);
+// A user's click on a toolbar button, by its key ("mb", "mp", "ms", "tjpg", "mg", "exit").
+void PressToolbarButton(frmTextGrid& window, const QString& key);
+
+}  // namespace vz::test
