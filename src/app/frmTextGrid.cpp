@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kWindowWidth = 8310;
 constexpr int kWindowHeight = 6075;
-constexpr int kToolbarHeight = 555;
 constexpr int kFrameLeft = 60;
 constexpr int kFrameTop = 600;
 constexpr int kFrameWidth = 8175;
@@ -79,7 +78,6 @@ frmTextGrid::frmTextGrid(QWidget* parent) : QMainWindow(parent) {
     setFont(CjkFont(QStringLiteral("宋体"), 9));
 
     createToolbar();
-    setCentralWidget(new QWidget(this));
     createPages();
 
     CurrentPage = 0;
@@ -99,7 +97,6 @@ void frmTextGrid::createToolbar() {
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
     Toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
-    Toolbar1->setFixedHeight(TwipsToPixels(kToolbarHeight));
     Toolbar1->setIconSize(QSize(16, 16));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     addToolBar(Qt::TopToolBarArea, Toolbar1);
@@ -115,6 +112,8 @@ void frmTextGrid::createToolbar() {
         action->setData(key);
         action->setToolTip(QString::fromUtf8(b.toolTip));
         connect(action, &QAction::triggered, this, [this, key] { ButtonClick(key); });
+        // Qt falls back to the caption for an action without a tool tip; "退出" shows none.
+        if (*b.toolTip == '\0') Toolbar1->widgetForAction(action)->setToolTip(QString());
     }
 
     // The pointer over the toolbar takes away the beam bar page's arrow highlight.
@@ -123,11 +122,6 @@ void frmTextGrid::createToolbar() {
     for (QToolButton* tb : Toolbar1->findChildren<QToolButton*>()) {
         tb->setMouseTracking(true);
         tb->installEventFilter(this);
-        // A button without a tool tip shows none (Qt would fall back to the caption).
-        if (tb->defaultAction() != nullptr && tb->defaultAction()->data().toString() == QStringLiteral("exit")) {
-            tb->setToolTip(QString());
-            tb->defaultAction()->setToolTip(QString());
-        }
     }
 }
 
@@ -135,15 +129,12 @@ bool frmTextGrid::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         for (const auto& page : pages_) page->toolbarPointerMoved();
     }
-    if (event->type() == QEvent::ToolTip) {
-        auto* tb = qobject_cast<QToolButton*>(watched);
-        if (tb != nullptr && tb->defaultAction() != nullptr && tb->defaultAction()->toolTip().isEmpty()) return true;
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void frmTextGrid::createPages() {
-    QWidget* area = centralWidget();
+    // The frames are placed in window coordinates, below the toolbar.
+    QWidget* area = this;
     const CreationFailureHandler onFailure = [this](PageFrame* f) { endAfterCreationFailure(f); };
     auto beamBars = std::make_unique<BeamBarPage>(area, onFailure);
     auto beamRatio = std::make_unique<BeamRatioPage>(area, *beamBars);
@@ -155,10 +146,9 @@ void frmTextGrid::createPages() {
 }
 
 void frmTextGrid::placeFrames() {
-    // The frames are placed in window coordinates; the central area starts below the toolbar.
     for (int i = 0; i < kPageCount; ++i) {
         PageFrame* frame = pages_[i]->frame();
-        frame->setGeometry(TwipsRect(kFrameLeft, kFrameTop - kToolbarHeight, kFrameWidth, kFrameHeight));
+        frame->setGeometry(TwipsRect(kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight));
         frame->setVisible(i == CurrentPage);
     }
 }

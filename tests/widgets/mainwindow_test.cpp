@@ -1,0 +1,151 @@
+// The main window: toolbar, pin, frames and the page switch, driven as a user does.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
+
+#include "app/PinPicture.h"
+#include "app/frmTextGrid.h"
+#include "beambars/BeamBarPage.h"
+#include "grid/CellGrid.h"
+#include "grid/Page.h"
+#include "grid/PageFrame.h"
+#include "support/WindowDriver.h"
+
+using namespace vz;
+using namespace vz::test;
+
+namespace {
+
+const char* const kPageKeys[] = {"mb", "mp", "ms", "tjpg", "mg"};
+
+TEST(MainWindow, HasItsCaptionFixedSizeAndNoMaximiseButton) {
+    auto w = OpenWindow();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Varavezu"));
+    EXPECT_EQ(w->size(), QSize(554, 405));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(w->windowIcon().isNull());
+}
+
+TEST(MainWindow, ToolbarButtonsInOrderWithCaptionsAndToolTips) {
+    auto w = OpenWindow();
+    const struct {
+        const char* caption;
+        const char* key;
+        const char* toolTip;
+    } expected[] = {
+        {"梁钢筋表", "mb", "梁钢筋面积查询表"}, {"梁配筋率表", "mp", "梁配筋率查询表"},
+        {"板钢筋表", "ms", "板钢筋面积查询表"}, {"体积配箍率", "tjpg", "体积配箍率"},
+        {"锚固长度", "mg", "锚固长度"},         {nullptr, nullptr, nullptr},  // separator
+        {"退出", "exit", ""},
+    };
+    QList<QAction*> actions = w->toolbar()->actions();
+    ASSERT_FALSE(actions.isEmpty());
+    EXPECT_EQ(w->toolbar()->widgetForAction(actions.front()), w->pin());  // the pin comes first
+    actions.removeFirst();
+    ASSERT_EQ(actions.size(), 7);
+    for (int i = 0; i < 7; ++i) {
+        if (expected[i].key == nullptr) {
+            EXPECT_TRUE(actions[i]->isSeparator());
+            continue;
+        }
+        EXPECT_EQ(actions[i]->text(), QString::fromUtf8(expected[i].caption));
+        EXPECT_EQ(actions[i]->data().toString(), QString::fromLatin1(expected[i].key));
+        // What the button shows: Qt would fall back to the caption for an action.
+        EXPECT_EQ(w->toolbar()->widgetForAction(actions[i])->toolTip(), QString::fromUtf8(expected[i].toolTip));
+        EXPECT_FALSE(actions[i]->icon().isNull());
+    }
+}
+
+TEST(MainWindow, StartsOnTheBeamBarPagePinned) {
+    auto w = OpenWindow();
+    EXPECT_EQ(w->currentPage(), 0);
+    for (int i = 0; i < frmTextGrid::kPageCount; ++i) EXPECT_EQ(w->page(i)->frame()->isVisible(), i == 0) << i;
+    EXPECT_EQ(w->pin()->tag(), QStringLiteral("unpin"));
+    EXPECT_EQ(w->pin()->toolTip(), QStringLiteral("总在最前"));
+    EXPECT_EQ(w->pin()->frameShape(), QFrame::Box);
+    EXPECT_TRUE(w->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    // The frames sit at (60, 600) twips in the window, 8175 x 5415.
+    const QWidget* frame = w->page(0)->frame();
+    EXPECT_EQ(QRect(frame->mapTo(w.get(), QPoint(0, 0)), frame->size()), QRect(4, 40, 545, 361));
+}
+
+TEST(MainWindow, PinTogglesOnTopAndBackWhileStayingShown) {
+    auto w = OpenWindow();
+    Click(w->pin());
+    EXPECT_EQ(w->pin()->tag(), QStringLiteral("pin"));
+    EXPECT_EQ(w->pin()->toolTip(), QStringLiteral("普通"));
+    EXPECT_EQ(w->pin()->frameShape(), QFrame::NoFrame);
+    EXPECT_FALSE(w->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(w->isVisible());
+
+    Click(w->pin());
+    EXPECT_EQ(w->pin()->tag(), QStringLiteral("unpin"));
+    EXPECT_EQ(w->pin()->toolTip(), QStringLiteral("总在最前"));
+    EXPECT_EQ(w->pin()->frameShape(), QFrame::Box);
+    EXPECT_TRUE(w->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST(MainWindow, EachPageButtonShowsOnlyItsFrameAndEnablesTheToolbarAgain) {
+    auto w = OpenWindow();
+    // Visit every page from every page, the page shown included.
+    for (int from = 0; from < 5; ++from) {
+        for (int to = 0; to < 5; ++to) {
+            PressToolbarButton(*w, QString::fromLatin1(kPageKeys[from]));
+            PressToolbarButton(*w, QString::fromLatin1(kPageKeys[to]));
+            EXPECT_EQ(w->currentPage(), to);
+            for (int i = 0; i < 5; ++i) {
+                EXPECT_EQ(w->page(i)->frame()->isVisible(), i == to) << "from " << from << " to " << to;
+            }
+            EXPECT_TRUE(w->toolbar()->isEnabled());
+        }
+    }
+}
+
+TEST(MainWindow, ToolbarIsDisabledWhileAPageIsBuilt) {
+    auto w = OpenWindow();
+    int cellsMade = 0;
+    int madeWhileEnabled = 0;
+    w->beamBarPage()->grid()->setCellFactory([&](QWidget* parent) {
+        ++cellsMade;
+        madeWhileEnabled += w->toolbar()->isEnabled() ? 1 : 0;
+        return new QLineEdit(parent);
+    });
+    PressToolbarButton(*w, QStringLiteral("mb"));
+    EXPECT_EQ(cellsMade, 175);
+    EXPECT_EQ(madeWhileEnabled, 0);
+    EXPECT_TRUE(w->toolbar()->isEnabled());
+}
+
+TEST(MainWindow, LeavingAPageRemovesItsCells) {
+    auto w = OpenWindow();
+    CellGrid* grid = w->beamBarPage()->grid();
+    EXPECT_EQ(grid->cellCount(), 176);
+    PressToolbarButton(*w, QStringLiteral("ms"));
+    EXPECT_EQ(grid->cellCount(), 1);  // cell 0 stays
+    EXPECT_EQ(grid->cell(1), nullptr);
+}
+
+TEST(MainWindow, PressingTheShownPageRebuildsIt) {
+    auto w = OpenWindow();
+    QComboBox* cover = w->beamBarPage()->coverSelector();
+    Pick(cover, 0);
+    EXPECT_EQ(cover->currentText(), QStringLiteral("15"));
+    PressToolbarButton(*w, QStringLiteral("mb"));
+    EXPECT_EQ(cover->currentText(), QStringLiteral("30"));
+}
+
+TEST(MainWindow, ExitClosesTheWindowAtOnce) {
+    auto w = OpenWindow();
+    PressToolbarButton(*w, QStringLiteral("exit"));
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->beamBarPage()->grid()->cellCount(), 1);
+}
+
+}  // namespace
