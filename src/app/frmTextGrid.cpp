@@ -190,7 +190,7 @@ void frmTextGrid::ButtonClick(const QString& key) {
 
 void frmTextGrid::showPage(int index) {
     pages_[index]->build();
-    pages_[index]->frame()->show();
+    if (!ending_) pages_[index]->frame()->show();
     CurrentPage = index;
 }
 
@@ -222,6 +222,7 @@ void frmTextGrid::bringToFront() {
 }
 
 void frmTextGrid::endAfterCreationFailure(PageFrame* frame) {
+    ending_ = true;
     frame->hide();
     QMessageBox::critical(this, QStringLiteral("钢筋面积查询"),
                           QStringLiteral("对不起!你运行的程序太多，请先关闭再运行"));

@@ -68,6 +68,8 @@ private:
     PinPicture* picPin = nullptr;
     std::array<std::unique_ptr<Page>, kPageCount> pages_;
     int CurrentPage = 0;
+    // Set once a page could not create its cells: the program is about to end.
+    bool ending_ = false;
 };
 
 }  // namespace vz
