@@ -34,7 +34,7 @@ void CellGrid::resetTemplate() {
     cell0->setReadOnly(true);
     cell0->setAlignment(Qt::AlignCenter);
     cell0->setMouseTracking(true);
-    cell0->setFocusPolicy(Qt::ClickFocus);
+    cell0->setFocusPolicy(Qt::NoFocus);  // a cell is read, never edited: no focus frame
     cell0->setContextMenuPolicy(Qt::NoContextMenu);
     setBackground(cell0, colours::kData);
     setForeground(cell0, colours::kText);
