@@ -2,6 +2,7 @@
 
 #include "app/general/modGeneral.h"
 #include "beambars/MbLogic.h"
+#include "copy/CadText.h"
 #include "grid/CellGrid.h"
 #include "grid/CellIndex.h"
 #include "grid/Controls.h"
@@ -38,6 +39,9 @@ void BeamBarPage::createControls(QWidget* parent) {
     txtMbJieguo = MakeResultBox(fraMbJieguo, 120, 240, 1530, 270, QPalette::Window);
     fraMbMianji = MakeGroup(Fra, QStringLiteral("面积合计:"), 2040, 4680, 3015, kSumFrameHeight);
     txtMbMianji = MakeResultBox(fraMbMianji, 240, 240, 2655, 280, QPalette::Button);
+    InstallCadCopy(txtMbJieguo);
+    InstallCadCopy(txtMbMianji);
+    InstallCopyMenu(txtMbMianji);
     fraMbBaoHuCeng = MakeGroup(Fra, QStringLiteral("保护层厚度:"), 5160, 4680, 1455, 615);
     cboMbBaoHuCeng = MakeSelector(fraMbBaoHuCeng, 120, 240, 1095, 300);
 

@@ -1,25 +1,78 @@
 #pragma once
-// Work in progress: the page's frame only.
+// The slab bar page (page 2): the area per metre of slab width for each diameter and
+// spacing, with the hovered cell explained, a sum of up to two picked cells and the
+// area of a custom diameter and spacing.
 
 #include <QString>
 
 #include "grid/Page.h"
+#include "grid/TwoSlotSelection.h"
 
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace vz {
 
-
+class CellGrid;
 
 class SlabBarPage : public Page {
 public:
-    SlabBarPage(QWidget* parent, const QString& spaceList, const QString& diameterList, CreationFailureHandler onCreationFailure);
+    SlabBarPage(QWidget* parent, const QString& spaceList, const QString& diameterList,
+                CreationFailureHandler onCreationFailure);
+    ~SlabBarPage() override;
+
     PageFrame* frame() const override { return Fra; }
-    void build() override {}
-    void unloadCells() override {}
+    void build() override { BuildMsTable(spaceList_, diameterList_); }
+    void unloadCells() override;
+
+    CellGrid* grid() const { return txtMs; }
+    QLineEdit* resultBox() const { return txtMsJieguo; }
+    QLineEdit* sumBox() const { return txtMsMianji; }
+    QComboBox* diameterSelector() const { return cboMsDia; }
+    QComboBox* spacingSelector() const { return cboMsSpace; }
+    QLineEdit* areaBox() const { return txtMsArea; }
+    int lastCell() const { return MsLastCell; }
+
+    void BuildMsTable(const QString& spaceList, const QString& diaList);
+    void FillMsTable();
+    void UpdateMsArea();
 
 private:
+    void createControls(QWidget* parent);
+    void createCustomFrame();
+    void labelHeaders(const QString& spaceList);
+    void fillSelectors(const QString& spaceList, const QString& diaList);
+    void onCellPointerMoved(int index);
+    void onCellClicked(int index);
+    void writeSumExpression();
+    void setMarkOfSlot(const SlotKey& slot, bool marked);
+
+    QString spaceList_;
+    QString diameterList_;
+    CreationFailureHandler onCreationFailure_;
+
     PageFrame* Fra = nullptr;
+    CellGrid* txtMs = nullptr;
+    QGroupBox* fraMsJieguo = nullptr;
+    QLineEdit* txtMsJieguo = nullptr;
+    QGroupBox* fraMsMianji = nullptr;
+    QLineEdit* txtMsMianji = nullptr;
+    QGroupBox* fraMsUserDefine = nullptr;
+    QLabel* lblFai = nullptr;
+    QComboBox* cboMsDia = nullptr;
+    QLabel* lblAt = nullptr;
+    QComboBox* cboMsSpace = nullptr;
+    QLabel* lblArea = nullptr;
+    QLineEdit* txtMsArea = nullptr;
+
+    int MsRows = 0;
+    int MsCols = 0;
+    int MsLastCell = 0;
+    // Slot keys are (table row, table column) of the picked cells.
+    TwoSlotSelection slots_;
 };
 
 }  // namespace vz
