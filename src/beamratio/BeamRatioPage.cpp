@@ -1,9 +1,267 @@
 #include "beamratio/BeamRatioPage.h"
 
+#include <vector>
+
+#include "app/general/modGeneral.h"
+#include "beambars/BeamBarPage.h"
+#include "beambars/MbLogic.h"
+#include "beamratio/MpLogic.h"
+#include "grid/CellGrid.h"
+#include "grid/CellIndex.h"
+#include "grid/Colours.h"
+#include "grid/Controls.h"
+#include "grid/GridLayout.h"
 #include "grid/PageFrame.h"
+#include "grid/PagingArrow.h"
+#include "grid/SectionSizes.h"
 
 namespace vz {
 
-BeamRatioPage::BeamRatioPage(QWidget* parent, BeamBarPage& beamBars) : Fra(new PageFrame(parent)) {}
+namespace {
+
+constexpr int kFrameWidth = 8175;
+constexpr int kFrameHeight = 5415;
+constexpr int kTableRows = 12;           // header row included
+constexpr int kCurrentBarsHeight = 1455;  // the current-bars frame below the table
+constexpr int kReservedBelowTable = kCurrentBarsHeight + 360;
+constexpr int kDefaultBarPosition = 1;  // "2" bars, "8" mm
+
+QColor ColourOf(MpColour colour) {
+    switch (colour) {
+        case MpColour::White: return colours::kData;
+        case MpColour::Black: return colours::kText;
+        case MpColour::DarkRed: return colours::kDarkRed;
+    }
+    return colours::kText;
+}
+
+// One line of an etched rule, one pixel high, from x1 to x2 at y (twips).
+void MakeRuleLine(QWidget* parent, int x1, int x2, int y, const QColor& colour) {
+    auto* line = new QFrame(parent);
+    line->setGeometry(TwipsRect(x1, y, x2 - x1, kTwipsPerPixel));
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, colour);
+    line->setPalette(palette);
+}
+
+void MakeEtchedRule(QWidget* parent, int x1, int x2) {
+    MakeRuleLine(parent, x1, x2, 360, parent->palette().color(QPalette::WindowText));
+    MakeRuleLine(parent, x1, x2, 390, Qt::white);
+}
+
+QComboBox* MakeBarSelector(QWidget* parent, int left, int top, const QString& toolTip) {
+    QComboBox* combo = MakeSelector(parent, left, top, 855, 300);
+    combo->setToolTip(toolTip);
+    return combo;
+}
+
+// Shows the entry with this text; a text that is not an entry leaves the selector as it is.
+void SelectText(QComboBox* combo, const QString& text) {
+    const int position = combo->findText(text);
+    if (position >= 0) combo->setCurrentIndex(position);
+}
+
+}  // namespace
+
+BeamRatioPage::BeamRatioPage(QWidget* parent, BeamBarPage& beamBars) : beamBars_(beamBars) {
+    createControls(parent);
+    beamBars_.setSumWrittenHandler([this] { MpInputsEdited = false; });
+}
+
+BeamRatioPage::~BeamRatioPage() = default;
+
+void BeamRatioPage::createControls(QWidget* parent) {
+    Fra = new PageFrame(parent);
+    Fra->resize(TwipsRect(0, 0, kFrameWidth, kFrameHeight).size());
+    txtMp = new CellGrid(Fra, QStringLiteral("b"), QStringLiteral("h"));
+    createCurrentBarsFrame();
+    createArrows();
+
+    QObject::connect(txtMp, &CellGrid::cellPointerMoved, Fra, [this](int i) { txtMp->hover(i, MpLastCell, true); });
+    for (int k = 0; k < 2; ++k) {
+        QObject::connect(cboMpNum[k], &QComboBox::activated, Fra, [this] { onBarPicked(); });
+        QObject::connect(cboMpDia[k], &QComboBox::activated, Fra, [this] { onBarPicked(); });
+    }
+    QObject::connect(cboMpBaoHuCeng, &QComboBox::activated, Fra, [this] { FillMpTable(); });
+}
+
+void BeamRatioPage::createCurrentBarsFrame() {
+    fraMpCurrPeijing = MakeGroup(Fra, QStringLiteral("当前配筋:"), 120, 3840, 6375, kCurrentBarsHeight);
+    QGroupBox* f = fraMpCurrPeijing;
+    const QString countTip = QStringLiteral("输入查询的钢筋根数");
+    const QString diameterTip = QStringLiteral("输入查询的钢筋直径");
+
+    MakeLabel(f, QStringLiteral("类型1"), 240, 270, 460, 255, false);
+    MakeEtchedRule(f, 120, 1680);
+    MakeLabel(f, QStringLiteral("根数:"), 120, 600, 555, 255);
+    cboMpNum[0] = MakeBarSelector(f, 840, 577, countTip);
+    MakeLabel(f, QStringLiteral("直径: "), 120, 960, 555, 255);
+    cboMpDia[0] = MakeBarSelector(f, 840, 937, diameterTip);
+
+    MakeLabel(f, QStringLiteral("类型2"), 2400, 270, 465, 255, false);
+    MakeEtchedRule(f, 2280, 3600);
+    MakeLabel(f, QStringLiteral("根数:"), 2160, 600, 615, 255);
+    cboMpNum[1] = MakeBarSelector(f, 2760, 577, countTip);
+    MakeLabel(f, QStringLiteral("直径: "), 2160, 960, 735, 255);
+    cboMpDia[1] = MakeBarSelector(f, 2760, 937, diameterTip);
+
+    MakeLabel(f, QStringLiteral("面积(mm2):"), 3960, 600, 1095, 255);
+    txtMpArea = new QLineEdit(f);
+    txtMpArea->setGeometry(TwipsRect(5160, 592, 975, 270));
+    txtMpArea->setReadOnly(true);
+    CellGrid::setBackground(txtMpArea, colours::kData);
+    txtMpArea->setToolTip(QStringLiteral("输入钢筋面积后回车确认"));
+    MakeLabel(f, QStringLiteral("保护层厚度:"), 3960, 960, 1095, 255);
+    cboMpBaoHuCeng = MakeSelector(f, 5160, 937, 975, 300);
+}
+
+void BeamRatioPage::createArrows() {
+    using Direction = PagingArrow::Direction;
+    const struct {
+        PagingArrow*& arrow;
+        Direction direction;
+        int left, top;
+        const char* toolTip;
+    } arrows[] = {
+        {picMpHMove[0], Direction::Left, 6915, 4680, "前一页"},
+        {picMpHMove[1], Direction::Right, 7575, 4680, "后一页"},
+        {picMpVMove[0], Direction::Up, 7335, 4260, "上一页"},
+        {picMpVMove[1], Direction::Down, 7335, 4920, "下一页"},
+    };
+    for (const auto& a : arrows) {
+        a.arrow = new PagingArrow(a.direction, Fra);
+        a.arrow->place(a.left, a.top);
+        a.arrow->setHighlightToolTip(QString::fromUtf8(a.toolTip));
+    }
+    columnPaging_ = new ArrowPair(picMpHMove[0], picMpHMove[1], kMpPageCount, Fra);
+    rowPaging_ = new ArrowPair(picMpVMove[0], picMpVMove[1], kMpPageCount, Fra);
+    QObject::connect(columnPaging_, &ArrowPair::pageChanged, Fra, [this] { ShowMpPage(); });
+    QObject::connect(rowPaging_, &ArrowPair::pageChanged, Fra, [this] { ShowMpPage(); });
+    QObject::connect(Fra, &PageFrame::pointerMoved, Fra, [this] { showArrowStatePictures(); });
+}
+
+int BeamRatioPage::MpColPage() const { return columnPaging_->page(); }
+int BeamRatioPage::MpRowPage() const { return rowPaging_->page(); }
+
+void BeamRatioPage::BuildMpTable() {
+    MpBuilding = true;
+    MpRows = kTableRows;
+    MpCols = MpRows;
+
+    txtMp->resetTemplate();
+    // A cell that cannot be made is left out; the page goes on without it.
+    txtMp->createCells(MpRows, MpCols, false);
+    txtMp->layoutStandard(StandardCellSize(kFrameHeight, kFrameWidth, MpRows, MpCols, kReservedBelowTable));
+    columnPaging_->setPage(1);
+    rowPaging_->setPage(1);
+    labelHeaders();
+    txtMp->coverCornerCell();
+
+    fillSelectors();
+    beamBars_.forgetHoverArrow();
+    MpBuilding = false;
+    FillMpTable();
+}
+
+void BeamRatioPage::fillSelectors() {
+    // Selecting from code raises the selectors' Click, which does nothing while the
+    // page is building: the defaults are not the user's picks.
+    const int diameters = CountListItems(kMbDiameterList, QStringLiteral(","));
+    for (int k = 0; k < 2; ++k) {
+        cboMpDia[k]->clear();
+        for (int i = 1; i <= diameters; ++i) cboMpDia[k]->addItem(GetListItem(kMbDiameterList, i, QStringLiteral(",")));
+        cboMpDia[k]->setCurrentIndex(kDefaultBarPosition);
+        cboMpNum[k]->clear();
+        cboMpNum[k]->addItems(NumberRange(1, 20));
+        cboMpNum[k]->setCurrentIndex(kDefaultBarPosition);
+    }
+    // Both cover lists have the same entries: the page opens with the beam bar page's cover.
+    cboMpBaoHuCeng->clear();
+    cboMpBaoHuCeng->addItems(NumberRange(15, 80, 5));
+    cboMpBaoHuCeng->setCurrentIndex(beamBars_.coverSelector()->currentIndex());
+}
+
+void BeamRatioPage::labelHeaders() {
+    // Rows are paged by the number of data columns; the table is square.
+    const std::vector<double> sizes = SectionSizes(kMpSizeStart, kMpSizeLimit);
+    const int perPage = MpCols - 1;
+    for (int slot = 1; slot <= perPage; ++slot) {
+        double size = 0;
+        if (SectionSizeOnPage(sizes, MpColPage(), perPage, slot, size)) txtMp->setText(slot, NumberText(size));
+        if (SectionSizeOnPage(sizes, MpRowPage(), perPage, slot, size)) {
+            txtMp->setText(CellIndex(slot, 0, MpCols), NumberText(size));
+        }
+    }
+}
+
+void BeamRatioPage::ShowMpPage() {
+    labelHeaders();
+    FillMpTable();
+}
+
+void BeamRatioPage::unloadCells() { txtMp->removeCells(); }
+
+void BeamRatioPage::onBarPicked() {
+    if (MpBuilding) return;
+    MpInputsEdited = true;
+    FillMpTable();
+}
+
+void BeamRatioPage::FillMpTable() {
+    if (MpBuilding) return;
+    fillRatioCells(MpInputsEdited ? areaFromSelectors() : areaFromBeamBars());
+}
+
+double BeamRatioPage::areaFromSelectors() {
+    std::array<MpBarType, 2> bars;
+    for (int k = 0; k < 2; ++k) {
+        bars[k] = {LeadingNumber(cboMpNum[k]->currentText()), LeadingNumber(cboMpDia[k]->currentText())};
+    }
+    const double area = MpCurrentArea(bars);
+    txtMpArea->setText(NumberText(RoundHalfEven(area)));
+    return area;
+}
+
+double BeamRatioPage::areaFromBeamBars() {
+    const MpSumReading sum = MpReadSumExpression(beamBars_.sumBox()->text());
+    if (!sum.hasSelection) return areaFromSelectors();
+
+    // The selections below are the beam bar page's bars, not the user's picks.
+    MpBuilding = true;
+    for (int k = 0; k < 2; ++k) {
+        if (sum.terms[k]) {
+            SelectText(cboMpNum[k], sum.terms[k]->count);
+            SelectText(cboMpDia[k], sum.terms[k]->diameter);
+        } else {
+            cboMpNum[k]->setCurrentIndex(-1);
+            cboMpDia[k]->setCurrentIndex(-1);
+        }
+    }
+    txtMpArea->setText(NumberText(sum.area));
+    MpBuilding = false;
+    return sum.area;
+}
+
+void BeamRatioPage::fillRatioCells(double area) {
+    const double cover = LeadingNumber(cboMpBaoHuCeng->currentText());
+    for (int r = 1; r < MpRows; ++r) {
+        const double b = LeadingNumber(txtMp->text(CellIndex(r, 0, MpCols)));
+        for (int c = 1; c < MpCols; ++c) {
+            QLineEdit* cell = txtMp->cell(r, c);
+            if (cell == nullptr) continue;
+            const MpCellView view = MpRatioCell(area, b, LeadingNumber(txtMp->text(c)), cover);
+            txtMp->setText(CellIndex(r, c, MpCols), view.text);
+            CellGrid::setBackground(cell, ColourOf(view.background));
+            CellGrid::setForeground(cell, ColourOf(view.foreground));
+            cell->setToolTip(view.toolTip);
+        }
+    }
+}
+
+void BeamRatioPage::showArrowStatePictures() {
+    columnPaging_->showStatePictures();
+    rowPaging_->showStatePictures();
+}
 
 }  // namespace vz

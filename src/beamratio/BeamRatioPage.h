@@ -1,25 +1,87 @@
 #pragma once
-// Work in progress: the page's frame only.
+// The beam ratio page (page 1): the reinforcement ratio of the current bars over a
+// table of beam sections b x h, paged separately across (heights) and down (widths).
+// The current bars follow the beam bar page's sum until the user picks bars here.
 
-#include <QString>
+#include <array>
 
 #include "grid/Page.h"
 
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
 class QWidget;
 
 namespace vz {
 
+class ArrowPair;
 class BeamBarPage;
+class CellGrid;
+class PagingArrow;
 
 class BeamRatioPage : public Page {
 public:
     BeamRatioPage(QWidget* parent, BeamBarPage& beamBars);
+    ~BeamRatioPage() override;
+
     PageFrame* frame() const override { return Fra; }
-    void build() override {}
-    void unloadCells() override {}
+    void build() override { BuildMpTable(); }
+    void unloadCells() override;
+    void toolbarPointerMoved() override { showArrowStatePictures(); }
+
+    // True once the user picked bars here; the beam bar page's clicks set it false.
+    bool inputsEdited() const { return MpInputsEdited; }
+    void setInputsEdited(bool edited) { MpInputsEdited = edited; }
+
+    CellGrid* grid() const { return txtMp; }
+    QGroupBox* currentBarsFrame() const { return fraMpCurrPeijing; }
+    QComboBox* countSelector(int k) const { return cboMpNum[k == 0 ? 0 : 1]; }
+    QComboBox* diameterSelector(int k) const { return cboMpDia[k == 0 ? 0 : 1]; }
+    QLineEdit* areaBox() const { return txtMpArea; }
+    QComboBox* coverSelector() const { return cboMpBaoHuCeng; }
+    // Back (0) and forward (1) through the heights; up (0) and down (1) through the widths.
+    PagingArrow* columnArrow(int index) const { return picMpHMove[index == 0 ? 0 : 1]; }
+    PagingArrow* rowArrow(int index) const { return picMpVMove[index == 0 ? 0 : 1]; }
+    // The pages of sizes shown across and down, 1 .. 3.
+    int MpColPage() const;
+    int MpRowPage() const;
+    int lastCell() const { return MpLastCell; }
+
+    void BuildMpTable();
+    void FillMpTable();
+    void ShowMpPage();
 
 private:
+    void createControls(QWidget* parent);
+    void createCurrentBarsFrame();
+    void createArrows();
+    void fillSelectors();
+    void labelHeaders();
+    void onBarPicked();
+    double areaFromSelectors();
+    double areaFromBeamBars();
+    void fillRatioCells(double area);
+    void showArrowStatePictures();
+
+    BeamBarPage& beamBars_;
+
     PageFrame* Fra = nullptr;
+    CellGrid* txtMp = nullptr;
+    QGroupBox* fraMpCurrPeijing = nullptr;
+    std::array<QComboBox*, 2> cboMpNum{};
+    std::array<QComboBox*, 2> cboMpDia{};
+    QLineEdit* txtMpArea = nullptr;
+    QComboBox* cboMpBaoHuCeng = nullptr;
+    std::array<PagingArrow*, 2> picMpHMove{};
+    std::array<PagingArrow*, 2> picMpVMove{};
+    ArrowPair* columnPaging_ = nullptr;
+    ArrowPair* rowPaging_ = nullptr;
+
+    int MpRows = 0;
+    int MpCols = 0;
+    bool MpBuilding = false;
+    bool MpInputsEdited = false;
+    int MpLastCell = 0;
 };
 
 }  // namespace vz

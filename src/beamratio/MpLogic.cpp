@@ -1,0 +1,55 @@
+#include "beamratio/MpLogic.h"
+
+#include "app/general/modGeneral.h"
+
+namespace vz {
+
+namespace {
+
+constexpr double kLowestRatio = 0.2;
+constexpr double kHighRatio = 2.5;
+constexpr double kHighestRatio = 5;
+
+bool IsBlank(const QString& text) { return text.trimmed().isEmpty(); }
+
+std::optional<MpSumTerm> ReadTerm(const QString& term) {
+    if (IsBlank(term)) return std::nullopt;
+    const QString bar = QStringLiteral("φ");
+    return MpSumTerm{GetListItem(term, 1, bar), GetListItem(term, 2, bar)};
+}
+
+MpCellView OutOfLimits(const QString& toolTip) { return {QStringLiteral("-"), MpColour::DarkRed, MpColour::Black, toolTip}; }
+
+}  // namespace
+
+double MpCurrentArea(const std::array<MpBarType, 2>& bars) {
+    double area = 0;
+    for (const MpBarType& bar : bars) area += kPi * bar.diameter * bar.diameter * bar.count / 4;
+    return area;
+}
+
+MpSumReading MpReadSumExpression(const QString& sum) {
+    const QString equals = QStringLiteral("=");
+    const QString left = GetListItem(sum, 1, equals);
+    MpSumReading reading;
+    if (IsBlank(left)) return reading;
+    reading.hasSelection = true;
+    for (int k = 0; k < 2; ++k) reading.terms[k] = ReadTerm(GetListItem(left, k + 1, QStringLiteral("+")));
+    reading.area = LeadingNumber(GetListItem(sum, 2, equals));
+    return reading;
+}
+
+MpCellView MpRatioCell(double area, double b, double h, double cover) {
+    const double h0 = h - cover;
+    // A section without a usable height or width has no ratio to speak of.
+    const double ratio = h0 > 0 && b > 0 ? RoundToDecimals(100 * area / (b * h0), 2) : 0.0;
+    if (ratio <= kLowestRatio) return OutOfLimits(QStringLiteral("配筋率小于0.2%"));
+    if (ratio > kHighestRatio) return OutOfLimits(QStringLiteral("配筋率大于5%"));
+
+    const QString text = NumberText(ratio);
+    const MpColour foreground = ratio > kHighRatio ? MpColour::DarkRed : MpColour::Black;
+    const QString toolTip = NumberText(b) + u'X' + NumberText(h) + QStringLiteral("时配筋率是") + text + u'%';
+    return {text, MpColour::White, foreground, toolTip};
+}
+
+}  // namespace vz
