@@ -1,25 +1,89 @@
 #pragma once
-// Work in progress: the page's frame only.
+// The stirrup ratio page (page 3): the volumetric stirrup ratio of a chosen stirrup
+// arrangement over a table of column sections b x h, paged separately across
+// (heights) and down (widths). A clicked cell's text goes into the result box.
 
 #include <QString>
+#include <QStringList>
+#include <array>
 
 #include "grid/Page.h"
 
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
 class QWidget;
 
 namespace vz {
 
-
+class ArrowPair;
+class CellGrid;
+class PagingArrow;
+struct MtArrangement;
+struct MtCellView;
 
 class StirrupPage : public Page {
 public:
+    // The spacing selector offers the items of spaceList.
     StirrupPage(QWidget* parent, const QString& spaceList);
+    ~StirrupPage() override;
+
     PageFrame* frame() const override { return Fra; }
-    void build() override {}
-    void unloadCells() override {}
+    void build() override { BuildMtTable(); }
+    void unloadCells() override;
+
+    CellGrid* grid() const { return txtMt; }
+    QGroupBox* parameterFrame() const { return fraMtOtherPara; }
+    QComboBox* legsAcrossBSelector() const { return cboMtZhiNumb; }
+    QComboBox* legsAcrossHSelector() const { return cboMtZhiNumh; }
+    QComboBox* diameterSelector() const { return cboMtGujingDia; }
+    QComboBox* spacingSelector() const { return cboMtSpace; }
+    QComboBox* coverSelector() const { return cboMtBaoHuCeng; }
+    QLineEdit* resultBox() const { return txtMtResult; }
+    // Back (0) and forward (1) through the heights; up (0) and down (1) through the widths.
+    PagingArrow* columnArrow(int index) const { return picMtHMove[index == 0 ? 0 : 1]; }
+    PagingArrow* rowArrow(int index) const { return picMtVMove[index == 0 ? 0 : 1]; }
+    // The pages of sizes shown across and down, 1 or 2.
+    int MtColPage() const;
+    int MtRowPage() const;
+    int lastCell() const { return MtLastCell; }
+
+    void BuildMtTable();
+    void FillMtTable();
+    void ShowMtPage();
 
 private:
+    void createControls(QWidget* parent);
+    void createParameterFrame();
+    void createArrows();
+    void fillSelectors();
+    void fillSelector(QComboBox* combo, const QStringList& entries, int position);
+    void onSelectorClicked();
+    void labelHeaders();
+    MtArrangement selectedArrangement() const;
+    void showCell(int index, const MtCellView& view);
+    void showArrowStatePictures();
+
+    QStringList spacings_;
+
     PageFrame* Fra = nullptr;
+    CellGrid* txtMt = nullptr;
+    QGroupBox* fraMtOtherPara = nullptr;
+    QComboBox* cboMtZhiNumb = nullptr;
+    QComboBox* cboMtZhiNumh = nullptr;
+    QComboBox* cboMtGujingDia = nullptr;
+    QComboBox* cboMtSpace = nullptr;
+    QComboBox* cboMtBaoHuCeng = nullptr;
+    QLineEdit* txtMtResult = nullptr;
+    std::array<PagingArrow*, 2> picMtHMove{};
+    std::array<PagingArrow*, 2> picMtVMove{};
+    ArrowPair* columnPaging_ = nullptr;
+    ArrowPair* rowPaging_ = nullptr;
+
+    int MtRows = 0;
+    int MtCols = 0;
+    bool MtBuilding = false;
+    int MtLastCell = 0;
 };
 
 }  // namespace vz

@@ -1,0 +1,42 @@
+#pragma once
+// The volumetric stirrup ratio table: the ratio of a rectangular stirrup arrangement
+// over column sections b x h, with the 0.4 % minimum and the 300 mm leg spacing limit.
+
+#include <QString>
+
+namespace vz {
+
+// The section sizes the headers page through: 300 to 1700 mm, two pages of 10 in
+// each direction (1800 and 1900 are generated but never reached).
+inline constexpr double kMtSizeStart = 300;
+inline constexpr double kMtSizeLimit = 2000;
+inline constexpr int kMtPageCount = 2;
+
+// The stirrup arrangement the selectors describe, all in mm.
+struct MtArrangement {
+    int nb = 0;  // legs counted across the width b, each running along h
+    int nh = 0;  // legs counted across the height h, each running along b
+    int d = 0;   // stirrup bar diameter
+    int s = 0;   // stirrup spacing
+    int c = 0;   // concrete cover
+};
+
+// The ratio in percent of section b x h, not rounded: the leg length of one set of
+// stirrups times the leg area over the core area times the spacing.
+double MtRatio(int b, int h, const MtArrangement& a);
+
+enum class MtColour { White, Black, DarkRed, Maroon };
+
+struct MtCellView {
+    QString text;
+    MtColour background = MtColour::White;
+    MtColour foreground = MtColour::Black;
+    QString toolTip;
+    bool operator==(const MtCellView&) const = default;
+};
+
+// The cell of section b x h: the ratio rounded to 3 decimals, "-" on dark red below
+// 0.4; maroon text wherever the legs are more than 300 mm apart in either direction.
+MtCellView MtCell(int b, int h, const MtArrangement& a);
+
+}  // namespace vz
