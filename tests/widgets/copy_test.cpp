@@ -1,0 +1,161 @@
+// Copying results as CAD text from the result and sum boxes of the two bar pages,
+// read back from the clipboard, and the sum box's pop-up menu.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include "app/frmTextGrid.h"
+#include "beambars/BeamBarPage.h"
+#include "grid/CellGrid.h"
+#include "slabbars/SlabBarPage.h"
+#include "support/WindowDriver.h"
+
+using namespace vz;
+using namespace vz::test;
+
+namespace {
+
+const QString kUntouched = QStringLiteral("held before");
+
+class CopyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = OpenWindow();
+        QApplication::clipboard()->setText(kUntouched);
+    }
+    static QString clipboard() { return QApplication::clipboard()->text(); }
+    static void pressCtrlC(QLineEdit* box) { QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier); }
+    static void releaseCtrl(QLineEdit* box) { QTest::keyRelease(box, Qt::Key_Control); }
+    // The beam bar sum box after clicking 2φ10 and 2φ8.
+    QLineEdit* beamSumOfTwoPicks() {
+        BeamBarPage* page = window->beamBarPage();
+        Click(page->grid()->cell(3, 2));
+        Click(page->grid()->cell(2, 2));
+        return page->sumBox();
+    }
+    SlabBarPage* openSlabPage() {
+        PressToolbarButton(*window, QStringLiteral("ms"));
+        return window->slabBarPage();
+    }
+    static QMenu* visiblePopup() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+    std::unique_ptr<frmTextGrid> window;
+};
+
+TEST_F(CopyTest, CtrlCOnTheWholeBeamSumGivesItsCadText) {
+    QLineEdit* box = beamSumOfTwoPicks();
+    ASSERT_EQ(box->text(), QStringLiteral("2φ10 + 2φ8 = 258"));
+    box->selectAll();
+    pressCtrlC(box);
+    EXPECT_EQ(clipboard(), QStringLiteral("2%%13010 + 2%%1308 = 258"));
+}
+
+TEST_F(CopyTest, ReleasingCtrlAloneCopiesThePartSelected) {
+    QLineEdit* box = beamSumOfTwoPicks();
+    const struct {
+        int start, length;
+        const char* expected;
+    } selections[] = {
+        {0, 4, "2%%13010"},
+        {7, 3, "2%%1308"},
+        {0, 2, "2φ"},         // ends right after the φ
+        {11, 5, "= 258"},     // no φ at all
+    };
+    for (const auto& s : selections) {
+        box->setSelection(s.start, s.length);
+        releaseCtrl(box);
+        EXPECT_EQ(clipboard(), QString::fromUtf8(s.expected)) << s.start << "+" << s.length;
+    }
+}
+
+TEST_F(CopyTest, NothingSelectedOrAnotherKeyLeavesTheClipboardAlone) {
+    QLineEdit* box = beamSumOfTwoPicks();
+    box->deselect();
+    releaseCtrl(box);
+    EXPECT_EQ(clipboard(), kUntouched);
+
+    box->selectAll();
+    QTest::keyRelease(box, Qt::Key_Shift);
+    QTest::keyClick(box, Qt::Key_C);
+    EXPECT_EQ(clipboard(), kUntouched);
+}
+
+TEST_F(CopyTest, TheBeamResultBoxCopiesToo) {
+    BeamBarPage* page = window->beamBarPage();
+    MoveOver(page->grid()->cell(8, 4));
+    QLineEdit* box = page->resultBox();
+    ASSERT_EQ(box->text(), QStringLiteral("4φ20 = 1257"));
+    box->selectAll();
+    pressCtrlC(box);
+    EXPECT_EQ(clipboard(), QStringLiteral("4%%13120 = 1257"));
+}
+
+TEST_F(CopyTest, TheSlabBoxesCopyTheirSelection) {
+    SlabBarPage* page = openSlabPage();
+    MoveOver(page->grid()->cell(2, 6));
+    page->resultBox()->selectAll();
+    pressCtrlC(page->resultBox());
+    EXPECT_EQ(clipboard(), QStringLiteral("%%1308 @ 200 = 251"));
+
+    Click(page->grid()->cell(2, 6));
+    Click(page->grid()->cell(4, 3));
+    QLineEdit* sum = page->sumBox();
+    ASSERT_EQ(sum->text(), QStringLiteral("φ8 @ 200 + φ12 @ 100 = 1382"));
+    sum->selectAll();
+    releaseCtrl(sum);
+    EXPECT_EQ(clipboard(), QStringLiteral("%%1308 @ 200 + %%13112 @ 100 = 1382"));
+}
+
+TEST_F(CopyTest, OtherButtonsOnTheBeamSumOpenTheCopyMenu) {
+    QLineEdit* box = beamSumOfTwoPicks();
+    auto* menu = box->findChild<QMenu*>(QStringLiteral("mnuCopy"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), QStringLiteral("复制"));
+    const QList<QAction*> items = menu->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), QStringLiteral("拷贝(&C)"));
+    EXPECT_EQ(items[1]->text(), QStringLiteral("格式拷贝(S)"));
+
+    QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    EXPECT_FALSE(menu->isVisible());
+
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mousePress(box, button, Qt::NoModifier, box->rect().center());
+        EXPECT_TRUE(menu->isVisible()) << button;
+        EXPECT_EQ(visiblePopup(), menu);
+        menu->close();
+    }
+}
+
+TEST_F(CopyTest, ChoosingAMenuItemOnlyClosesTheMenu) {
+    QLineEdit* box = beamSumOfTwoPicks();
+    auto* menu = box->findChild<QMenu*>(QStringLiteral("mnuCopy"));
+    ASSERT_NE(menu, nullptr);
+    for (QAction* item : menu->actions()) {
+        box->selectAll();
+        QTest::mousePress(box, Qt::RightButton, Qt::NoModifier, box->rect().center());
+        ASSERT_TRUE(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+        EXPECT_FALSE(menu->isVisible()) << item->text().toStdString();
+        EXPECT_EQ(clipboard(), kUntouched);
+        EXPECT_EQ(box->text(), QStringLiteral("2φ10 + 2φ8 = 258"));
+    }
+}
+
+TEST_F(CopyTest, NoOtherBoxHasTheCopyMenu) {
+    SlabBarPage* slab = window->slabBarPage();
+    BeamBarPage* beam = window->beamBarPage();
+    for (QLineEdit* box : {beam->resultBox(), slab->resultBox(), slab->sumBox()}) {
+        EXPECT_EQ(box->findChild<QMenu*>(QStringLiteral("mnuCopy")), nullptr);
+    }
+    QTest::mousePress(beam->resultBox(), Qt::RightButton, Qt::NoModifier, beam->resultBox()->rect().center());
+    EXPECT_EQ(visiblePopup(), nullptr);
+}
+
+}  // namespace

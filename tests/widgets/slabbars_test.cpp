@@ -1,0 +1,310 @@
+// The slab bar page in the real window: the table, hover, picks, the custom area,
+// rebuilds and the failure to create cells.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include "app/frmTextGrid.h"
+#include "grid/CellGrid.h"
+#include "grid/Colours.h"
+#include "grid/CornerPicture.h"
+#include "grid/PageFrame.h"
+#include "grid/Twips.h"
+#include "slabbars/SlabBarPage.h"
+#include "support/WindowDriver.h"
+
+using namespace vz;
+using namespace vz::test;
+
+namespace {
+
+// Rows of some diameters and columns of some spacings.
+constexpr int kRow6 = 1, kRow8 = 2, kRow10 = 3, kRow12 = 4, kRow16 = 6, kRow18 = 7, kRow25 = 10;
+constexpr int kCol50 = 1, kCol75 = 2, kCol100 = 3, kCol150 = 5, kCol200 = 6, kCol300 = 8;
+
+class SlabBarPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = OpenWindow();
+        page = window->slabBarPage();
+        grid = page->grid();
+        PressToolbarButton(*window, QStringLiteral("ms"));
+    }
+    QLineEdit* cell(int r, int c) const { return grid->cell(r, c); }
+    QColor background(int r, int c) const { return CellGrid::background(cell(r, c)); }
+    QString sum() const { return page->sumBox()->text(); }
+    QString area() const { return page->areaBox()->text(); }
+    QComboBox* spacing() const { return page->spacingSelector(); }
+    void clickCell(int r, int c) { Click(cell(r, c)); }
+    // The user types into the spacing box, replacing its text, without pressing Enter.
+    void typeSpacing(const QString& text) {
+        spacing()->lineEdit()->clear();
+        QTest::keyClicks(spacing(), text);
+    }
+    void releaseEnterInSpacing() { QTest::keyClick(spacing(), Qt::Key_Return); }
+    QStringList itemsOf(const QComboBox* combo) const {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+        return items;
+    }
+
+    std::unique_ptr<frmTextGrid> window;
+    SlabBarPage* page = nullptr;
+    CellGrid* grid = nullptr;
+};
+
+TEST_F(SlabBarPageTest, BuildsSpacingsAcrossAndDiametersDown) {
+    EXPECT_EQ(window->currentPage(), 2);
+    EXPECT_TRUE(page->frame()->isVisible());
+    EXPECT_EQ(grid->rows(), 11);
+    EXPECT_EQ(grid->columns(), 9);
+    EXPECT_EQ(grid->cellCount(), 99);
+    const QStringList spacings = QStringLiteral("50,75,100,125,150,200,250,300").split(u',');
+    const QStringList diameters = QStringLiteral("6,8,10,12,14,16,18,20,22,25").split(u',');
+    for (int c = 1; c <= 8; ++c) {
+        EXPECT_EQ(cell(0, c)->text(), spacings[c - 1]);
+        EXPECT_EQ(background(0, c), colours::kHeader);
+    }
+    for (int r = 1; r <= 10; ++r) {
+        EXPECT_EQ(cell(r, 0)->text(), diameters[r - 1]);
+        EXPECT_EQ(background(r, 0), colours::kHeader);
+    }
+    EXPECT_EQ(grid->corner()->rowLabel(), QStringLiteral("φ"));
+    EXPECT_EQ(grid->corner()->columnLabel(), QStringLiteral("@"));
+    EXPECT_EQ(grid->corner()->geometry(), grid->templateCell()->geometry());
+    EXPECT_EQ(CellGrid::background(grid->templateCell()), colours::kHeader);
+}
+
+TEST_F(SlabBarPageTest, CellsShowTheAreaPerMetre) {
+    const struct {
+        int r, c;
+        const char* text;
+    } cells[] = {
+        {kRow8, kCol200, "251"},  {kRow6, kCol300, "94"},   {kRow25, kCol50, "9817"}, {kRow18, kCol100, "2545"},
+        {kRow6, kCol50, "565"},   {kRow12, kCol200, "565"}, {kRow8, kCol75, "670"},   {kRow16, kCol300, "670"},
+    };
+    for (const auto& c : cells) EXPECT_EQ(cell(c.r, c.c)->text(), QString::fromLatin1(c.text)) << c.r << "," << c.c;
+    EXPECT_EQ(background(5, 5), colours::kData);
+    EXPECT_EQ(CellGrid::foreground(cell(5, 5)), colours::kText);
+    EXPECT_TRUE(cell(5, 5)->isReadOnly());
+    EXPECT_EQ(cell(5, 5)->alignment(), Qt::AlignCenter);
+    EXPECT_TRUE(cell(5, 5)->toolTip().isEmpty());
+}
+
+TEST_F(SlabBarPageTest, CellsAreLaidOutInTwips) {
+    // Rows 307 high from 420 in steps of 277, columns 959 wide from 560 in steps of 929.
+    EXPECT_EQ(cell(0, 1)->geometry(), TwipsRect(560, 120, 959, 300));
+    EXPECT_EQ(cell(1, 0)->geometry(), TwipsRect(60, 420, 500, 307));
+    EXPECT_EQ(cell(1, 1)->geometry(), TwipsRect(560, 420, 959, 307));
+    EXPECT_EQ(cell(2, 3)->geometry(), TwipsRect(2418, 697, 959, 307));
+    EXPECT_EQ(cell(10, 8)->geometry(), TwipsRect(7063, 2913, 959, 307));
+    EXPECT_EQ(cell(10, 0)->geometry(), TwipsRect(60, 2913, 500, 307));
+    EXPECT_EQ(cell(0, 8)->geometry(), TwipsRect(7063, 120, 959, 300));
+}
+
+TEST_F(SlabBarPageTest, SelectorsOfTheCustomFrameStartAtTheSecondEntry) {
+    QComboBox* diameter = page->diameterSelector();
+    EXPECT_EQ(itemsOf(diameter), QStringLiteral("6,8,10,12,14,16,18,20,22,25").split(u','));
+    EXPECT_EQ(itemsOf(spacing()), QStringLiteral("50,75,100,125,150,200,250,300").split(u','));
+    EXPECT_EQ(diameter->currentText(), QStringLiteral("8"));
+    EXPECT_EQ(spacing()->currentText(), QStringLiteral("75"));
+    EXPECT_FALSE(diameter->isEditable());
+    EXPECT_TRUE(spacing()->isEditable());
+    EXPECT_EQ(diameter->toolTip(), QStringLiteral("输入查询的钢筋直径"));
+    EXPECT_EQ(area(), QStringLiteral("670"));
+    EXPECT_TRUE(page->areaBox()->isReadOnly());
+}
+
+TEST_F(SlabBarPageTest, HoverHighlightsTheCellAndItsHeadersAndExplainsIt) {
+    MoveOver(cell(kRow8, kCol200));
+    EXPECT_EQ(page->resultBox()->text(), QStringLiteral("φ8 @ 200 = 251"));
+    EXPECT_EQ(background(kRow8, kCol200), colours::kHover);
+    EXPECT_EQ(background(0, kCol200), colours::kHover);
+    EXPECT_EQ(background(kRow8, 0), colours::kHover);
+
+    // Headers and the corner change nothing, not even the last highlight.
+    MoveOver(cell(0, 3));
+    MoveOver(cell(5, 0));
+    MoveOver(grid->templateCell());
+    EXPECT_EQ(background(kRow8, kCol200), colours::kHover);
+    EXPECT_EQ(background(0, 3), colours::kHeader);
+    EXPECT_EQ(page->resultBox()->text(), QStringLiteral("φ8 @ 200 = 251"));
+
+    MoveOver(cell(kRow10, kCol150));
+    EXPECT_EQ(page->resultBox()->text(), QStringLiteral("φ10 @ 150 = 524"));
+    EXPECT_EQ(background(kRow8, kCol200), colours::kData);
+    EXPECT_EQ(background(0, kCol200), colours::kHeader);
+    EXPECT_EQ(background(kRow8, 0), colours::kHeader);
+    EXPECT_EQ(background(kRow10, kCol150), colours::kHover);
+    EXPECT_EQ(background(0, kCol150), colours::kHover);
+    EXPECT_EQ(background(kRow10, 0), colours::kHover);
+    EXPECT_EQ(page->lastCell(), kRow10 * 9 + kCol150);
+}
+
+TEST_F(SlabBarPageTest, PicksBuildTheSumOfUpToTwoCells) {
+    const struct {
+        int r, c;
+        const char* sum;
+    } steps[] = {
+        {kRow8, kCol200, "φ8 @ 200 = 251"},
+        {kRow10, kCol150, "φ8 @ 200 + φ10 @ 150 = 775"},
+        {kRow12, kCol100, "φ10 @ 150 + φ12 @ 100 = 1655"},  // the 8 mm pick drops out
+        {kRow10, kCol150, "φ12 @ 100 = 1131"},               // taking back the older one
+        {kRow12, kCol100, ""},
+    };
+    for (const auto& s : steps) {
+        clickCell(s.r, s.c);
+        EXPECT_EQ(sum(), QString::fromUtf8(s.sum)) << s.r << "," << s.c;
+    }
+    for (int r = 1; r <= 10; ++r) {
+        for (int c = 1; c <= 8; ++c) EXPECT_FALSE(CellGrid::isMarked(cell(r, c))) << r << "," << c;
+    }
+}
+
+TEST_F(SlabBarPageTest, MarksShowExactlyThePicksHeld) {
+    clickCell(kRow8, kCol200);
+    clickCell(kRow10, kCol150);
+    clickCell(kRow12, kCol100);
+    EXPECT_FALSE(CellGrid::isMarked(cell(kRow8, kCol200)));
+    EXPECT_FALSE(cell(kRow8, kCol200)->font().bold());
+    for (const auto& [r, c] : {std::pair{kRow10, kCol150}, std::pair{kRow12, kCol100}}) {
+        EXPECT_EQ(CellGrid::foreground(cell(r, c)), colours::kDarkRed);
+        EXPECT_TRUE(cell(r, c)->font().bold());
+    }
+    EXPECT_EQ(page->resultBox()->text(), QString());  // a pick explains nothing
+}
+
+TEST_F(SlabBarPageTest, ClicksOnHeadersAndTheCornerChangeNothing) {
+    clickCell(kRow8, kCol200);
+    clickCell(0, kCol150);
+    clickCell(kRow10, 0);
+    Click(grid->templateCell());
+    EXPECT_EQ(sum(), QStringLiteral("φ8 @ 200 = 251"));
+    EXPECT_FALSE(CellGrid::isMarked(cell(0, kCol150)));
+    clickCell(kRow10, kCol150);
+    EXPECT_EQ(sum(), QStringLiteral("φ8 @ 200 + φ10 @ 150 = 775"));
+}
+
+TEST_F(SlabBarPageTest, PicksInTheCustomFrameGiveTheArea) {
+    Pick(page->diameterSelector(), 2);  // 10
+    EXPECT_EQ(area(), QStringLiteral("1047"));
+    Pick(spacing(), 4);  // 150
+    EXPECT_EQ(area(), QStringLiteral("524"));
+}
+
+TEST_F(SlabBarPageTest, ATypedSpacingCountsOnEnterRelease) {
+    Pick(page->diameterSelector(), 2);  // 10
+    Pick(spacing(), 4);                 // 150
+    const struct {
+        const char* typed;
+        const char* area;
+    } cases[] = {
+        {"0", ""}, {"150mm", "524"}, {"-50", ""}, {"112.5", "698"}, {"abc", ""}, {"75", "1047"},
+    };
+    for (const auto& c : cases) {
+        const QString before = area();
+        typeSpacing(QString::fromUtf8(c.typed));
+        EXPECT_EQ(area(), before) << c.typed << " before Enter";
+        QTest::keyPress(spacing(), Qt::Key_Return);
+        EXPECT_EQ(area(), before) << c.typed << " while Enter is down";
+        QTest::keyRelease(spacing(), Qt::Key_Return);
+        EXPECT_EQ(area(), QString::fromUtf8(c.area)) << c.typed;
+    }
+    // The keypad's Enter counts as well.
+    typeSpacing(QStringLiteral("50"));
+    QTest::keyClick(spacing(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(area(), QStringLiteral("1571"));
+    // Enter neither adds the typed text to the list nor picks an entry.
+    EXPECT_EQ(spacing()->count(), 8);
+    EXPECT_EQ(spacing()->currentText(), QStringLiteral("50"));
+}
+
+TEST_F(SlabBarPageTest, ATypedSpacingCountsOnAPickOrAPointerMoveOverTheFrame) {
+    Pick(page->diameterSelector(), 2);  // 10
+    Pick(spacing(), 4);                 // 150: 524
+    typeSpacing(QStringLiteral("0"));
+    MoveOver(page->sumBox());           // over a control, not the frame
+    EXPECT_EQ(area(), QStringLiteral("524"));
+    MoveOver(page->frame(), QPoint(2, 2));
+    EXPECT_EQ(area(), QString());
+
+    typeSpacing(QStringLiteral("150"));
+    EXPECT_EQ(area(), QString());
+    Pick(page->diameterSelector(), 3);  // 12, read with the typed spacing
+    EXPECT_EQ(area(), QStringLiteral("754"));
+}
+
+TEST_F(SlabBarPageTest, ARebuildResetsTheCustomFrameAndMarksTheKeptPicksAgain) {
+    clickCell(kRow8, kCol200);
+    clickCell(kRow10, kCol150);
+    MoveOver(cell(kRow25, kCol50));
+    Pick(page->diameterSelector(), 9);
+    typeSpacing(QStringLiteral("112.5"));
+    releaseEnterInSpacing();
+    PressToolbarButton(*window, QStringLiteral("mb"));
+    PressToolbarButton(*window, QStringLiteral("ms"));
+
+    EXPECT_EQ(cell(kRow8, kCol200)->text(), QStringLiteral("251"));
+    EXPECT_EQ(page->diameterSelector()->currentText(), QStringLiteral("8"));
+    EXPECT_EQ(spacing()->currentText(), QStringLiteral("75"));
+    EXPECT_EQ(area(), QStringLiteral("670"));
+    EXPECT_EQ(page->resultBox()->text(), QStringLiteral("φ25 @ 50 = 9817"));
+    EXPECT_EQ(sum(), QStringLiteral("φ8 @ 200 + φ10 @ 150 = 775"));
+    EXPECT_TRUE(CellGrid::isMarked(cell(kRow8, kCol200)));
+    EXPECT_TRUE(CellGrid::isMarked(cell(kRow10, kCol150)));
+
+    clickCell(kRow8, kCol200);  // a kept pick is taken back, not added twice
+    EXPECT_EQ(sum(), QStringLiteral("φ10 @ 150 = 524"));
+}
+
+TEST_F(SlabBarPageTest, ChoosingThePageAgainWhileShownGivesTheSameTable) {
+    PressToolbarButton(*window, QStringLiteral("ms"));
+    EXPECT_EQ(grid->cellCount(), 99);
+    EXPECT_EQ(cell(kRow25, kCol50)->text(), QStringLiteral("9817"));
+    EXPECT_EQ(cell(kRow6, kCol300)->text(), QStringLiteral("94"));
+    EXPECT_TRUE(page->frame()->isVisible());
+}
+
+TEST_F(SlabBarPageTest, CellsThatCannotBeCreatedEndTheProgramWithAMessage) {
+    Pick(page->diameterSelector(), 9);  // 25 at 75: 6545
+    PressToolbarButton(*window, QStringLiteral("mb"));
+    int made = 0;
+    grid->setCellFactory([&made](QWidget* parent) -> QLineEdit* {
+        return ++made > 30 ? nullptr : new QLineEdit(parent);
+    });
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box == nullptr || !box->isVisible()) continue;
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->accept();
+        }
+    });
+    closer.start(10);
+    PressToolbarButton(*window, QStringLiteral("ms"));
+    closer.stop();
+
+    EXPECT_EQ(title, QStringLiteral("钢筋面积查询"));
+    EXPECT_EQ(text, QStringLiteral("对不起!你运行的程序太多，请先关闭再运行"));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_FALSE(page->frame()->isVisible());
+    // The build stopped at the first cell that failed, before the selectors were reset.
+    EXPECT_EQ(made, 31);
+    EXPECT_EQ(page->diameterSelector()->currentText(), QStringLiteral("25"));
+    EXPECT_EQ(area(), QStringLiteral("6545"));
+}
+
+}  // namespace
