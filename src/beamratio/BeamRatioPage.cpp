@@ -56,12 +56,6 @@ QComboBox* MakeBarSelector(QWidget* parent, int left, int top, const QString& to
     return combo;
 }
 
-// Shows the entry with this text; a text that is not an entry leaves the selector as it is.
-void SelectText(QComboBox* combo, const QString& text) {
-    const int position = combo->findText(text);
-    if (position >= 0) combo->setCurrentIndex(position);
-}
-
 }  // namespace
 
 BeamRatioPage::BeamRatioPage(QWidget* parent, BeamBarPage& beamBars) : beamBars_(beamBars) {
@@ -165,21 +159,29 @@ void BeamRatioPage::BuildMpTable() {
 }
 
 void BeamRatioPage::fillSelectors() {
-    // Selecting from code raises the selectors' Click, which does nothing while the
-    // page is building: the defaults are not the user's picks.
+    // The same diameters as the beam bar table, so that each term of its sum is an entry here.
     const int diameters = CountListItems(kMbDiameterList, QStringLiteral(","));
     for (int k = 0; k < 2; ++k) {
         cboMpDia[k]->clear();
         for (int i = 1; i <= diameters; ++i) cboMpDia[k]->addItem(GetListItem(kMbDiameterList, i, QStringLiteral(",")));
-        cboMpDia[k]->setCurrentIndex(kDefaultBarPosition);
+        selectBarEntry(cboMpDia[k], kDefaultBarPosition);
         cboMpNum[k]->clear();
         cboMpNum[k]->addItems(NumberRange(1, 20));
-        cboMpNum[k]->setCurrentIndex(kDefaultBarPosition);
+        selectBarEntry(cboMpNum[k], kDefaultBarPosition);
     }
     // Both cover lists have the same entries: the page opens with the beam bar page's cover.
     cboMpBaoHuCeng->clear();
     cboMpBaoHuCeng->addItems(NumberRange(15, 80, 5));
     cboMpBaoHuCeng->setCurrentIndex(beamBars_.coverSelector()->currentIndex());
+    FillMpTable();  // the cover's Click, which waits for the end of the build
+}
+
+void BeamRatioPage::selectBarEntry(QComboBox* combo, int position) {
+    if (position < 0) return;  // not an entry: the selector stays as it is
+    combo->setCurrentIndex(position);
+    // A selection from code raises the Click that a pick raises; while the page is
+    // building or copying the beam bar page's bars it does not count as the user's.
+    onBarPicked();
 }
 
 void BeamRatioPage::labelHeaders() {
@@ -227,12 +229,11 @@ double BeamRatioPage::areaFromBeamBars() {
     const MpSumReading sum = MpReadSumExpression(beamBars_.sumBox()->text());
     if (!sum.hasSelection) return areaFromSelectors();
 
-    // The selections below are the beam bar page's bars, not the user's picks.
     MpBuilding = true;
     for (int k = 0; k < 2; ++k) {
         if (sum.terms[k]) {
-            SelectText(cboMpNum[k], sum.terms[k]->count);
-            SelectText(cboMpDia[k], sum.terms[k]->diameter);
+            selectBarEntry(cboMpNum[k], cboMpNum[k]->findText(sum.terms[k]->count));
+            selectBarEntry(cboMpDia[k], cboMpDia[k]->findText(sum.terms[k]->diameter));
         } else {
             cboMpNum[k]->setCurrentIndex(-1);
             cboMpDia[k]->setCurrentIndex(-1);

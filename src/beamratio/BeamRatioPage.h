@@ -56,6 +56,7 @@ private:
     void createCurrentBarsFrame();
     void createArrows();
     void fillSelectors();
+    void selectBarEntry(QComboBox* combo, int position);
     void labelHeaders();
     void onBarPicked();
     double areaFromSelectors();

@@ -1,0 +1,433 @@
+// The beam ratio page in the real window: layout, the current bars taken from the
+// beam bar page or picked here, the ratio cells, hover and the two-way paging.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QToolBar>
+
+#include "app/frmTextGrid.h"
+#include "beambars/BeamBarPage.h"
+#include "beamratio/BeamRatioPage.h"
+#include "grid/CellGrid.h"
+#include "grid/Colours.h"
+#include "grid/CornerPicture.h"
+#include "grid/PageFrame.h"
+#include "grid/PagingArrow.h"
+#include "support/WindowDriver.h"
+
+using namespace vz;
+using namespace vz::test;
+
+namespace {
+
+// Beam bar table rows of some diameters; its columns are the bar counts.
+constexpr int kMbRow6 = 1, kMbRow20 = 8, kMbRow22 = 9;
+
+// Cells of the beam ratio table on page 1: b 200 is row 2, h 400 column 6.
+constexpr int kB150 = 1, kB200 = 2, kB250 = 3, kB650 = 11;
+constexpr int kH150 = 1, kH300 = 4, kH400 = 6, kH500 = 8, kH650 = 11;
+
+const QStringList kSizePages[] = {
+    {"150", "200", "250", "300", "350", "400", "450", "500", "550", "600", "650"},
+    {"700", "750", "800", "900", "1000", "1100", "1200", "1300", "1400", "1500", "1600"},
+    {"1700", "1800", "1900", "2000", "2100", "2200", "2300", "2400", "2500", "2600", "2700"},
+};
+
+std::string Std(const QString& text) { return text.toStdString(); }
+
+class BeamRatioPageTest : public ::testing::Test {
+protected:
+    void SetUp() override { openWindow(); }
+    void openWindow() {
+        window = OpenWindow();
+        page = window->beamRatioPage();
+        grid = page->grid();
+    }
+    void openPage() { PressToolbarButton(*window, QStringLiteral("mp")); }
+    void openBeamBars() { PressToolbarButton(*window, QStringLiteral("mb")); }
+    void clickBeamBar(int count, int row) { Click(window->beamBarPage()->grid()->cell(row, count)); }
+    // On the beam bar page: 2φ20 and 3φ22, the sum 2φ20 + 3φ22 = 1768.
+    void selectTwentiesAndTwentyTwos() {
+        clickBeamBar(2, kMbRow20);
+        clickBeamBar(3, kMbRow22);
+        ASSERT_EQ(Std(window->beamBarPage()->sumBox()->text()), "2φ20 + 3φ22 = 1768");
+    }
+
+    QLineEdit* cell(int r, int c) const { return grid->cell(r, c); }
+    std::string text(int r, int c) const { return Std(cell(r, c)->text()); }
+    std::string toolTip(int r, int c) const { return Std(cell(r, c)->toolTip()); }
+    QColor background(int r, int c) const { return CellGrid::background(cell(r, c)); }
+    QColor foreground(int r, int c) const { return CellGrid::foreground(cell(r, c)); }
+    std::string area() const { return Std(page->areaBox()->text()); }
+    QStringList selectorTexts() const {
+        return {page->countSelector(0)->currentText(), page->diameterSelector(0)->currentText(),
+                page->countSelector(1)->currentText(), page->diameterSelector(1)->currentText()};
+    }
+    QStringList columnHeaders() const {
+        QStringList texts;
+        for (int c = 1; c <= 11; ++c) texts << cell(0, c)->text();
+        return texts;
+    }
+    QStringList rowHeaders() const {
+        QStringList texts;
+        for (int r = 1; r <= 11; ++r) texts << cell(r, 0)->text();
+        return texts;
+    }
+    static void clickArrow(PagingArrow* arrow) {
+        MoveOver(arrow);
+        Click(arrow);
+    }
+    QStringList arrowKeys() const {
+        return {page->columnArrow(0)->pictureKey(), page->columnArrow(1)->pictureKey(),
+                page->rowArrow(0)->pictureKey(), page->rowArrow(1)->pictureKey()};
+    }
+
+    std::unique_ptr<frmTextGrid> window;
+    BeamRatioPage* page = nullptr;
+    CellGrid* grid = nullptr;
+};
+
+TEST_F(BeamRatioPageTest, OpensAsATableOfElevenWidthsByElevenHeights) {
+    openPage();
+    EXPECT_EQ(window->currentPage(), 1);
+    EXPECT_TRUE(page->frame()->isVisible());
+    EXPECT_EQ(grid->rows(), 12);
+    EXPECT_EQ(grid->columns(), 12);
+    EXPECT_EQ(grid->cellCount(), 144);
+    EXPECT_EQ(columnHeaders(), kSizePages[0]);
+    EXPECT_EQ(rowHeaders(), kSizePages[0]);
+    for (int i = 1; i <= 11; ++i) {
+        EXPECT_EQ(background(0, i), colours::kHeader) << i;
+        EXPECT_EQ(background(i, 0), colours::kHeader) << i;
+    }
+    EXPECT_EQ(grid->corner()->rowLabel(), QStringLiteral("b"));
+    EXPECT_EQ(grid->corner()->columnLabel(), QStringLiteral("h"));
+    EXPECT_EQ(grid->corner()->geometry(), grid->templateCell()->geometry());
+    EXPECT_EQ(grid->corner()->background(), colours::kHeader);
+
+    // Cells of 701 x 304 twips from (560, 420); the last ends at 7971 x 3464.
+    EXPECT_EQ(cell(1, 1)->geometry(), QRect(37, 28, 47, 20));
+    EXPECT_EQ(cell(0, 2)->geometry().left(), 82);  // 560 + 671
+    const QRect last = cell(11, 11)->geometry();
+    EXPECT_EQ(last.right() + 1, 531);
+    EXPECT_EQ(last.bottom() + 1, 231);
+    EXPECT_TRUE(cell(5, 5)->isReadOnly());
+    EXPECT_EQ(cell(5, 5)->alignment(), Qt::AlignCenter);
+}
+
+TEST_F(BeamRatioPageTest, CurrentBarsFrameHoldsTheSelectorsWithTheirEntries) {
+    openPage();
+    QGroupBox* frame = page->currentBarsFrame();
+    EXPECT_EQ(frame->title(), QStringLiteral("当前配筋:"));
+    EXPECT_EQ(frame->geometry(), QRect(8, 256, 425, 97));
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(page->countSelector(k)->count(), 20) << k;
+        EXPECT_EQ(page->countSelector(k)->itemText(19), QStringLiteral("20")) << k;
+        EXPECT_EQ(page->diameterSelector(k)->count(), 15) << k;
+        EXPECT_EQ(page->diameterSelector(k)->itemText(0), QStringLiteral("6")) << k;
+        EXPECT_EQ(page->diameterSelector(k)->itemText(14), QStringLiteral("40")) << k;
+        EXPECT_EQ(page->countSelector(k)->toolTip(), QStringLiteral("输入查询的钢筋根数")) << k;
+        EXPECT_EQ(page->diameterSelector(k)->toolTip(), QStringLiteral("输入查询的钢筋直径")) << k;
+        EXPECT_FALSE(page->countSelector(k)->isEditable()) << k;
+    }
+    EXPECT_EQ(page->countSelector(1)->geometry().topLeft(), QPoint(184, 38));  // 2760, 577
+    EXPECT_EQ(page->diameterSelector(0)->geometry().topLeft(), QPoint(56, 62));  // 840, 937
+    EXPECT_EQ(page->coverSelector()->count(), 14);
+    EXPECT_EQ(page->coverSelector()->itemText(13), QStringLiteral("80"));
+    EXPECT_EQ(page->coverSelector()->currentText(), QStringLiteral("30"));
+    EXPECT_TRUE(page->areaBox()->isReadOnly());
+    EXPECT_EQ(page->areaBox()->toolTip(), QStringLiteral("输入钢筋面积后回车确认"));
+    EXPECT_EQ(page->areaBox()->geometry().topLeft(), QPoint(344, 39));  // 5160, 592
+}
+
+TEST_F(BeamRatioPageTest, FirstOpeningWithoutBeamBarSelectionUsesTwoBarsOfEight) {
+    openPage();
+    EXPECT_EQ(selectorTexts(), (QStringList{"2", "8", "2", "8"}));
+    EXPECT_EQ(area(), "201");
+    EXPECT_FALSE(page->inputsEdited());
+    EXPECT_EQ(text(kB150, kH150), "1.12");
+    EXPECT_EQ(text(kB200, kH400), "0.27");
+    EXPECT_EQ(toolTip(kB200, kH400), "200X400时配筋率是0.27%");
+    EXPECT_EQ(background(kB200, kH400), colours::kData);
+    EXPECT_EQ(foreground(kB200, kH400), colours::kText);
+    EXPECT_EQ(text(kB650, kH650), "-");
+    EXPECT_EQ(background(kB650, kH650), colours::kDarkRed);
+    EXPECT_EQ(toolTip(kB650, kH650), "配筋率小于0.2%");
+}
+
+TEST_F(BeamRatioPageTest, TakesTheBarsOfTheBeamBarSum) {
+    selectTwentiesAndTwentyTwos();
+    openPage();
+    EXPECT_EQ(selectorTexts(), (QStringList{"2", "20", "3", "22"}));
+    EXPECT_EQ(area(), "1768");
+    EXPECT_FALSE(page->inputsEdited());
+
+    EXPECT_EQ(text(kB150, kH150), "-");
+    EXPECT_EQ(toolTip(kB150, kH150), "配筋率大于5%");
+    EXPECT_EQ(background(kB150, kH150), colours::kDarkRed);
+    EXPECT_EQ(foreground(kB150, kH150), colours::kText);
+    EXPECT_EQ(text(kB150, kH300), "4.37");
+    EXPECT_EQ(foreground(kB150, kH300), colours::kDarkRed);
+    EXPECT_EQ(background(kB150, kH300), colours::kData);
+    EXPECT_EQ(text(kB250, kH500), "1.5");
+    EXPECT_EQ(text(kB200, kH400), "2.39");
+    EXPECT_EQ(foreground(kB200, kH400), colours::kText);
+}
+
+TEST_F(BeamRatioPageTest, AOneTermSumClearsTheSecondType) {
+    clickBeamBar(2, kMbRow20);
+    openPage();
+    EXPECT_EQ(selectorTexts(), (QStringList{"2", "20", "", ""}));
+    EXPECT_EQ(page->countSelector(1)->currentIndex(), -1);
+    EXPECT_EQ(page->diameterSelector(1)->currentIndex(), -1);
+    EXPECT_EQ(area(), "628");
+    EXPECT_EQ(text(kB150, kH150), "3.49");
+
+    // A pick now counts the empty second type as nothing.
+    Pick(page->countSelector(0), 2);  // 3
+    EXPECT_TRUE(page->inputsEdited());
+    EXPECT_EQ(area(), "942");
+}
+
+TEST_F(BeamRatioPageTest, PickingAnyBarSelectorSwitchesToThisPagesBars) {
+    const struct {
+        bool count;
+        int type, position;
+        const char* area;
+        const char* b200h400;
+    } cases[] = {
+        {true, 0, 3, "2397", "3.24"},   // 4φ20 + 3φ22
+        {false, 0, 9, "2122", "2.87"},  // 2φ25 + 3φ22
+        {true, 1, 0, "1008", "1.36"},   // 2φ20 + 1φ22
+        {false, 1, 5, "1232", "1.66"},  // 2φ20 + 3φ16
+        {true, 0, 1, "1769", "2.39"},   // the same bars, now without rounding each term
+    };
+    for (const auto& c : cases) {
+        openWindow();
+        selectTwentiesAndTwentyTwos();
+        openPage();
+        QComboBox* selector = c.count ? page->countSelector(c.type) : page->diameterSelector(c.type);
+        Pick(selector, c.position);
+        EXPECT_TRUE(page->inputsEdited()) << c.area;
+        EXPECT_EQ(area(), c.area);
+        EXPECT_EQ(text(kB200, kH400), c.b200h400) << c.area;
+    }
+}
+
+TEST_F(BeamRatioPageTest, ABeamBarClickSwitchesTheSourceBack) {
+    selectTwentiesAndTwentyTwos();
+    openPage();
+    Pick(page->countSelector(0), 3);  // 4
+    ASSERT_EQ(area(), "2397");
+    Pick(page->coverSelector(), 3);  // a refill keeps this page's bars
+    EXPECT_EQ(area(), "2397");
+
+    // Reopened before any beam bar click: the defaults, not the beam bar sum.
+    openBeamBars();
+    openPage();
+    EXPECT_TRUE(page->inputsEdited());
+    EXPECT_EQ(selectorTexts(), (QStringList{"2", "8", "2", "8"}));
+    EXPECT_EQ(area(), "201");
+    EXPECT_EQ(text(kB150, kH150), "1.12");
+
+    openBeamBars();
+    clickBeamBar(1, kMbRow6);  // 2φ20 drops out
+    ASSERT_EQ(Std(window->beamBarPage()->sumBox()->text()), "3φ22 + 1φ6 = 1168");
+    EXPECT_FALSE(page->inputsEdited());
+    openPage();
+    EXPECT_EQ(selectorTexts(), (QStringList{"3", "22", "1", "6"}));
+    EXPECT_EQ(area(), "1168");
+    EXPECT_EQ(text(kB200, kH400), "1.58");
+}
+
+TEST_F(BeamRatioPageTest, ABeamBarClickThatEmptiesTheSumLeavesTheSourceAlone) {
+    clickBeamBar(2, kMbRow20);
+    openPage();
+    Pick(page->diameterSelector(1), 0);
+    ASSERT_TRUE(page->inputsEdited());
+    openBeamBars();
+    clickBeamBar(2, kMbRow20);  // taken back: the sum is empty
+    ASSERT_TRUE(window->beamBarPage()->sumBox()->text().isEmpty());
+    EXPECT_TRUE(page->inputsEdited());
+}
+
+TEST_F(BeamRatioPageTest, ACoverPickRefillsButNeverSwitchesTheSource) {
+    selectTwentiesAndTwentyTwos();
+    openPage();
+    Pick(page->coverSelector(), 2);  // 25
+    EXPECT_FALSE(page->inputsEdited());
+    EXPECT_EQ(area(), "1768");
+    EXPECT_EQ(text(kB200, kH400), "2.36");
+    EXPECT_EQ(toolTip(kB200, kH400), "200X400时配筋率是2.36%");
+}
+
+TEST_F(BeamRatioPageTest, OpensWithTheBeamBarPagesCover) {
+    selectTwentiesAndTwentyTwos();
+    Pick(window->beamBarPage()->coverSelector(), 5);  // 40
+    openPage();
+    EXPECT_EQ(page->coverSelector()->currentText(), QStringLiteral("40"));
+    EXPECT_EQ(text(kB200, kH400), "2.46");
+    EXPECT_FALSE(page->inputsEdited());
+}
+
+TEST_F(BeamRatioPageTest, HoverLightsTheHeadersButKeepsDashCellsDarkRed) {
+    openPage();
+    MoveOver(cell(kB200, kH400));
+    EXPECT_EQ(background(kB200, kH400), colours::kHover);
+    EXPECT_EQ(background(0, kH400), colours::kHover);
+    EXPECT_EQ(background(kB200, 0), colours::kHover);
+
+    MoveOver(cell(kB650, kH650));
+    EXPECT_EQ(background(kB650, kH650), colours::kDarkRed);
+    EXPECT_EQ(background(0, kH650), colours::kHover);
+    EXPECT_EQ(background(kB650, 0), colours::kHover);
+    EXPECT_EQ(background(kB200, kH400), colours::kData);
+    EXPECT_EQ(background(0, kH400), colours::kHeader);
+    EXPECT_EQ(background(kB200, 0), colours::kHeader);
+
+    MoveOver(cell(kB200, kH400));
+    EXPECT_EQ(background(kB650, kH650), colours::kDarkRed);  // not reset to white
+    EXPECT_EQ(background(0, kH650), colours::kHeader);
+
+    // Headers, the corner and the frame leave the highlight in place.
+    MoveOver(cell(0, 3));
+    MoveOver(cell(7, 0));
+    MoveOver(page->frame(), QPoint(2, 2));
+    EXPECT_EQ(background(kB200, kH400), colours::kHover);
+    EXPECT_EQ(background(0, 3), colours::kHeader);
+    EXPECT_EQ(background(7, 0), colours::kHeader);
+    EXPECT_EQ(page->lastCell(), kB200 * 12 + kH400);
+}
+
+TEST_F(BeamRatioPageTest, PagingColumnsForwardAndBackRestoresTheirHeaders) {
+    selectTwentiesAndTwentyTwos();
+    openPage();
+    EXPECT_EQ(arrowKeys(), (QStringList{"zuod", "youe", "upd", "downe"}));
+
+    const struct {
+        int arrow;
+        int page;
+        const char* keys[2];
+        const char* b150FirstColumn;
+    } steps[] = {
+        {1, 2, {"zuoe", "youe"}, "1.76"},  // h 700
+        {1, 3, {"zuoe", "youd"}, "0.71"},  // h 1700
+        {0, 2, {"zuoe", "youe"}, "1.76"},
+        {0, 1, {"zuod", "youe"}, "-"},     // h 150
+    };
+    for (const auto& s : steps) {
+        clickArrow(page->columnArrow(s.arrow));
+        EXPECT_EQ(page->MpColPage(), s.page);
+        EXPECT_EQ(columnHeaders(), kSizePages[s.page - 1]) << s.page;
+        EXPECT_EQ(rowHeaders(), kSizePages[0]) << s.page;
+        EXPECT_EQ(Std(page->columnArrow(0)->pictureKey()), s.keys[0]) << s.page;
+        EXPECT_EQ(Std(page->columnArrow(1)->pictureKey()), s.keys[1]) << s.page;
+        EXPECT_EQ(text(kB150, 1), s.b150FirstColumn) << s.page;
+        EXPECT_EQ(Std(page->rowArrow(0)->pictureKey()), "upd");
+        EXPECT_EQ(Std(page->rowArrow(1)->pictureKey()), "downe");
+    }
+}
+
+TEST_F(BeamRatioPageTest, TheClickedArrowStaysLitOnlyWhileItLeadsSomewhere) {
+    openPage();
+    clickArrow(page->columnArrow(1));
+    EXPECT_TRUE(page->columnArrow(1)->isHighlighted());
+    Click(page->columnArrow(1));  // still under the pointer
+    EXPECT_EQ(page->MpColPage(), 3);
+    EXPECT_FALSE(page->columnArrow(1)->isHighlighted());
+    EXPECT_EQ(columnHeaders(), kSizePages[2]);
+}
+
+TEST_F(BeamRatioPageTest, RowsPageIndependentlyOfColumns) {
+    selectTwentiesAndTwentyTwos();
+    openPage();
+    clickArrow(page->rowArrow(1));
+    EXPECT_EQ(page->MpRowPage(), 2);
+    EXPECT_EQ(rowHeaders(), kSizePages[1]);
+    EXPECT_EQ(columnHeaders(), kSizePages[0]);
+    EXPECT_EQ(text(1, 1), "2.1");  // b 700, h 150
+    EXPECT_EQ(toolTip(1, 1), "700X150时配筋率是2.1%");
+    EXPECT_EQ(arrowKeys(), (QStringList{"zuod", "youe", "upe", "downe"}));
+
+    clickArrow(page->columnArrow(1));
+    EXPECT_EQ(rowHeaders(), kSizePages[1]);
+    EXPECT_EQ(columnHeaders(), kSizePages[1]);
+    EXPECT_EQ(text(1, 1), "0.38");  // b 700, h 700
+
+    clickArrow(page->rowArrow(1));
+    EXPECT_EQ(rowHeaders(), kSizePages[2]);
+    EXPECT_EQ(arrowKeys(), (QStringList{"zuoe", "youe", "upe", "downd"}));
+    clickArrow(page->rowArrow(0));
+    clickArrow(page->rowArrow(0));
+    EXPECT_EQ(rowHeaders(), kSizePages[0]);
+    EXPECT_EQ(columnHeaders(), kSizePages[1]);
+    EXPECT_EQ(text(1, 1), "1.76");  // b 150, h 700
+    EXPECT_EQ(arrowKeys(), (QStringList{"zuoe", "youe", "upd", "downe"}));
+}
+
+TEST_F(BeamRatioPageTest, GreyedArrowsIgnoreThePointer) {
+    openPage();
+    for (PagingArrow* greyed : {page->columnArrow(0), page->rowArrow(0)}) {
+        MoveOver(greyed);
+        EXPECT_FALSE(greyed->isHighlighted());
+        EXPECT_TRUE(greyed->toolTip().isEmpty());
+        Click(greyed);
+    }
+    EXPECT_EQ(page->MpColPage(), 1);
+    EXPECT_EQ(page->MpRowPage(), 1);
+    EXPECT_EQ(columnHeaders(), kSizePages[0]);
+    EXPECT_EQ(rowHeaders(), kSizePages[0]);
+}
+
+TEST_F(BeamRatioPageTest, ArrowsLightUpPerPairAndTheFrameResetsAllFour) {
+    openPage();
+    MoveOver(page->columnArrow(1));
+    EXPECT_TRUE(page->columnArrow(1)->isHighlighted());
+    EXPECT_EQ(page->columnArrow(1)->toolTip(), QStringLiteral("后一页"));
+    MoveOver(page->rowArrow(1));
+    EXPECT_TRUE(page->rowArrow(1)->isHighlighted());
+    EXPECT_EQ(page->rowArrow(1)->toolTip(), QStringLiteral("下一页"));
+    EXPECT_TRUE(page->columnArrow(1)->isHighlighted());  // the other pair is left alone
+
+    MoveOver(page->frame(), QPoint(2, 2));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(page->columnArrow(i)->isHighlighted()) << i;
+        EXPECT_FALSE(page->rowArrow(i)->isHighlighted()) << i;
+    }
+    EXPECT_TRUE(page->rowArrow(1)->toolTip().isEmpty());
+
+    clickArrow(page->columnArrow(1));
+    MoveOver(page->columnArrow(0));
+    EXPECT_EQ(page->columnArrow(0)->toolTip(), QStringLiteral("前一页"));
+    EXPECT_FALSE(page->columnArrow(1)->isHighlighted());
+    MoveOver(window->toolbar());
+    EXPECT_FALSE(page->columnArrow(0)->isHighlighted());
+
+    // Up at 7335, 4260 and down at 7335, 4920; back and forward at 4680.
+    EXPECT_EQ(page->rowArrow(0)->pos(), QPoint(489, 284));
+    EXPECT_EQ(page->rowArrow(1)->pos(), QPoint(489, 328));
+    EXPECT_EQ(page->columnArrow(0)->pos(), QPoint(461, 312));
+    EXPECT_EQ(page->columnArrow(1)->pos(), QPoint(505, 312));
+}
+
+TEST_F(BeamRatioPageTest, ReopeningStartsBothDirectionsOnPageOne) {
+    openPage();
+    clickArrow(page->columnArrow(1));
+    clickArrow(page->rowArrow(1));
+    openBeamBars();
+    MoveOver(window->beamBarPage()->arrow(1));
+    ASSERT_EQ(window->beamBarPage()->hoverArrow(), 1);
+    openPage();
+    EXPECT_EQ(window->beamBarPage()->hoverArrow(), -1);
+    EXPECT_EQ(page->MpColPage(), 1);
+    EXPECT_EQ(page->MpRowPage(), 1);
+    EXPECT_EQ(columnHeaders(), kSizePages[0]);
+    EXPECT_EQ(rowHeaders(), kSizePages[0]);
+    EXPECT_EQ(arrowKeys(), (QStringList{"zuod", "youe", "upd", "downe"}));
+    EXPECT_EQ(text(kB150, kH150), "1.12");
+}
+
+}  // namespace
