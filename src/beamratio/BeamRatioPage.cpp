@@ -50,6 +50,12 @@ void MakeEtchedRule(QWidget* parent, int x1, int x2) {
     MakeRuleLine(parent, x1, x2, 390, Qt::white);
 }
 
+// The caption of a bar type lies on its rule and hides the part of the rule behind it.
+void MakeTypeCaption(QWidget* parent, const QString& caption, int left, int width) {
+    QLabel* label = MakeLabel(parent, caption, left, 270, width, 255, false);
+    label->setAutoFillBackground(true);
+}
+
 QComboBox* MakeBarSelector(QWidget* parent, int left, int top, const QString& toolTip) {
     QComboBox* combo = MakeSelector(parent, left, top, 855, 300);
     combo->setToolTip(toolTip);
@@ -86,15 +92,15 @@ void BeamRatioPage::createCurrentBarsFrame() {
     const QString countTip = QStringLiteral("输入查询的钢筋根数");
     const QString diameterTip = QStringLiteral("输入查询的钢筋直径");
 
-    MakeLabel(f, QStringLiteral("类型1"), 240, 270, 460, 255, false);
     MakeEtchedRule(f, 120, 1680);
+    MakeTypeCaption(f, QStringLiteral("类型1"), 240, 460);
     MakeLabel(f, QStringLiteral("根数:"), 120, 600, 555, 255);
     cboMpNum[0] = MakeBarSelector(f, 840, 577, countTip);
     MakeLabel(f, QStringLiteral("直径: "), 120, 960, 555, 255);
     cboMpDia[0] = MakeBarSelector(f, 840, 937, diameterTip);
 
-    MakeLabel(f, QStringLiteral("类型2"), 2400, 270, 465, 255, false);
     MakeEtchedRule(f, 2280, 3600);
+    MakeTypeCaption(f, QStringLiteral("类型2"), 2400, 465);
     MakeLabel(f, QStringLiteral("根数:"), 2160, 600, 615, 255);
     cboMpNum[1] = MakeBarSelector(f, 2760, 577, countTip);
     MakeLabel(f, QStringLiteral("直径: "), 2160, 960, 735, 255);
