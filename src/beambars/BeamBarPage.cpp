@@ -59,7 +59,7 @@ void BeamBarPage::createControls(QWidget* parent) {
 }
 
 void BeamBarPage::BuildMbTable() {
-    MbRows = CountListItems(kMbDiameterList, QStringLiteral(",")) + 1;
+    MbRows = CountListItems(kBarDiameterList, QStringLiteral(",")) + 1;
     MbCols = kCountsPerPage + 1;
 
     txtMb->resetTemplate();
@@ -69,7 +69,7 @@ void BeamBarPage::BuildMbTable() {
     }
     for (int c = 1; c < MbCols; ++c) txtMb->setText(c, QString::number(c));
     for (int r = 1; r < MbRows; ++r) {
-        txtMb->setText(CellIndex(r, 0, MbCols), GetListItem(kMbDiameterList, r, QStringLiteral(",")));
+        txtMb->setText(CellIndex(r, 0, MbCols), GetListItem(kBarDiameterList, r, QStringLiteral(",")));
     }
     txtMb->layoutStandard(StandardCellSize(kFrameHeight, kFrameWidth, MbRows, MbCols, kSumFrameHeight));
     FillMbTable();

@@ -7,9 +7,6 @@
 
 namespace vz {
 
-// The diameters of the table's rows, in mm.
-inline const QString kMbDiameterList = QStringLiteral("6,8,10,12,14,16,18,20,22,25,28,30,32,36,40");
-
 // Area in mm² of n bars of d mm, as a table cell shows it.
 int MbArea(int d, int n);
 

@@ -1,10 +1,8 @@
 #include "beamratio/BeamRatioPage.h"
 
-#include <vector>
 
 #include "app/general/modGeneral.h"
 #include "beambars/BeamBarPage.h"
-#include "beambars/MbLogic.h"
 #include "beamratio/MpLogic.h"
 #include "grid/CellGrid.h"
 #include "grid/CellIndex.h"
@@ -12,8 +10,7 @@
 #include "grid/Controls.h"
 #include "grid/GridLayout.h"
 #include "grid/PageFrame.h"
-#include "grid/PagingArrow.h"
-#include "grid/SectionSizes.h"
+#include "grid/TwoWayPaging.h"
 
 namespace vz {
 
@@ -25,15 +22,6 @@ constexpr int kTableRows = 12;           // header row included
 constexpr int kCurrentBarsHeight = 1455;  // the current-bars frame below the table
 constexpr int kReservedBelowTable = kCurrentBarsHeight + 360;
 constexpr int kDefaultBarPosition = 1;  // "2" bars, "8" mm
-
-QColor ColourOf(MpColour colour) {
-    switch (colour) {
-        case MpColour::White: return colours::kData;
-        case MpColour::Black: return colours::kText;
-        case MpColour::DarkRed: return colours::kDarkRed;
-    }
-    return colours::kText;
-}
 
 // One line of an etched rule, one pixel high, from x1 to x2 at y (twips).
 void MakeRuleLine(QWidget* parent, int x1, int x2, int y, const QColor& colour) {
@@ -117,32 +105,16 @@ void BeamRatioPage::createCurrentBarsFrame() {
 }
 
 void BeamRatioPage::createArrows() {
-    using Direction = PagingArrow::Direction;
-    const struct {
-        PagingArrow*& arrow;
-        Direction direction;
-        int left, top;
-        const char* toolTip;
-    } arrows[] = {
-        {picMpHMove[0], Direction::Left, 6915, 4680, "前一页"},
-        {picMpHMove[1], Direction::Right, 7575, 4680, "后一页"},
-        {picMpVMove[0], Direction::Up, 7335, 4260, "上一页"},
-        {picMpVMove[1], Direction::Down, 7335, 4920, "下一页"},
-    };
-    for (const auto& a : arrows) {
-        a.arrow = new PagingArrow(a.direction, Fra);
-        a.arrow->place(a.left, a.top);
-        a.arrow->setHighlightToolTip(QString::fromUtf8(a.toolTip));
-    }
-    columnPaging_ = new ArrowPair(picMpHMove[0], picMpHMove[1], kMpPageCount, Fra);
-    rowPaging_ = new ArrowPair(picMpVMove[0], picMpVMove[1], kMpPageCount, Fra);
-    QObject::connect(columnPaging_, &ArrowPair::pageChanged, Fra, [this] { ShowMpPage(); });
-    QObject::connect(rowPaging_, &ArrowPair::pageChanged, Fra, [this] { ShowMpPage(); });
-    QObject::connect(Fra, &PageFrame::pointerMoved, Fra, [this] { showArrowStatePictures(); });
+    paging_ = new TwoWayPaging(Fra, kMpSizeStart, kMpSizeLimit, kMpPageCount, {6915, 4680, 7575, 4680},
+                               {7335, 4260, 7335, 4920});
+    QObject::connect(paging_, &TwoWayPaging::pageChanged, Fra, [this] { ShowMpPage(); });
+    QObject::connect(Fra, &PageFrame::pointerMoved, paging_, &TwoWayPaging::showStatePictures);
 }
 
-int BeamRatioPage::MpColPage() const { return columnPaging_->page(); }
-int BeamRatioPage::MpRowPage() const { return rowPaging_->page(); }
+int BeamRatioPage::MpColPage() const { return paging_->columnPage(); }
+int BeamRatioPage::MpRowPage() const { return paging_->rowPage(); }
+PagingArrow* BeamRatioPage::columnArrow(int index) const { return paging_->columnArrow(index); }
+PagingArrow* BeamRatioPage::rowArrow(int index) const { return paging_->rowArrow(index); }
 
 void BeamRatioPage::BuildMpTable() {
     MpBuilding = true;
@@ -153,9 +125,8 @@ void BeamRatioPage::BuildMpTable() {
     // A cell that cannot be made is left out; the page goes on without it.
     txtMp->createCells(MpRows, MpCols, false);
     txtMp->layoutStandard(StandardCellSize(kFrameHeight, kFrameWidth, MpRows, MpCols, kReservedBelowTable));
-    columnPaging_->setPage(1);
-    rowPaging_->setPage(1);
-    labelHeaders();
+    paging_->reset();
+    paging_->labelHeaders(*txtMp);
     txtMp->coverCornerCell();
 
     fillSelectors();
@@ -166,10 +137,9 @@ void BeamRatioPage::BuildMpTable() {
 
 void BeamRatioPage::fillSelectors() {
     // The same diameters as the beam bar table, so that each term of its sum is an entry here.
-    const int diameters = CountListItems(kMbDiameterList, QStringLiteral(","));
     for (int k = 0; k < 2; ++k) {
         cboMpDia[k]->clear();
-        for (int i = 1; i <= diameters; ++i) cboMpDia[k]->addItem(GetListItem(kMbDiameterList, i, QStringLiteral(",")));
+        cboMpDia[k]->addItems(ListItems(kBarDiameterList));
         selectBarEntry(cboMpDia[k], kDefaultBarPosition);
         cboMpNum[k]->clear();
         cboMpNum[k]->addItems(NumberRange(1, 20));
@@ -190,21 +160,8 @@ void BeamRatioPage::selectBarEntry(QComboBox* combo, int position) {
     onBarPicked();
 }
 
-void BeamRatioPage::labelHeaders() {
-    // Rows are paged by the number of data columns; the table is square.
-    const std::vector<double> sizes = SectionSizes(kMpSizeStart, kMpSizeLimit);
-    const int perPage = MpCols - 1;
-    for (int slot = 1; slot <= perPage; ++slot) {
-        double size = 0;
-        if (SectionSizeOnPage(sizes, MpColPage(), perPage, slot, size)) txtMp->setText(slot, NumberText(size));
-        if (SectionSizeOnPage(sizes, MpRowPage(), perPage, slot, size)) {
-            txtMp->setText(CellIndex(slot, 0, MpCols), NumberText(size));
-        }
-    }
-}
-
 void BeamRatioPage::ShowMpPage() {
-    labelHeaders();
+    paging_->labelHeaders(*txtMp);
     FillMpTable();
 }
 
@@ -255,20 +212,9 @@ void BeamRatioPage::fillRatioCells(double area) {
     for (int r = 1; r < MpRows; ++r) {
         const double b = LeadingNumber(txtMp->text(CellIndex(r, 0, MpCols)));
         for (int c = 1; c < MpCols; ++c) {
-            QLineEdit* cell = txtMp->cell(r, c);
-            if (cell == nullptr) continue;
-            const MpCellView view = MpRatioCell(area, b, LeadingNumber(txtMp->text(c)), cover);
-            txtMp->setText(CellIndex(r, c, MpCols), view.text);
-            CellGrid::setBackground(cell, ColourOf(view.background));
-            CellGrid::setForeground(cell, ColourOf(view.foreground));
-            cell->setToolTip(view.toolTip);
+            txtMp->show(CellIndex(r, c, MpCols), MpRatioCell(area, b, LeadingNumber(txtMp->text(c)), cover));
         }
     }
-}
-
-void BeamRatioPage::showArrowStatePictures() {
-    columnPaging_->showStatePictures();
-    rowPaging_->showStatePictures();
 }
 
 }  // namespace vz

@@ -14,10 +14,10 @@ class QWidget;
 
 namespace vz {
 
-class ArrowPair;
 class BeamBarPage;
 class CellGrid;
 class PagingArrow;
+class TwoWayPaging;
 
 class BeamRatioPage : public Page {
 public:
@@ -27,7 +27,6 @@ public:
     PageFrame* frame() const override { return Fra; }
     void build() override { BuildMpTable(); }
     void unloadCells() override;
-    void toolbarPointerMoved() override { showArrowStatePictures(); }
 
     // True once the user picked bars here; the beam bar page's clicks set it false.
     bool inputsEdited() const { return MpInputsEdited; }
@@ -40,8 +39,8 @@ public:
     QLineEdit* areaBox() const { return txtMpArea; }
     QComboBox* coverSelector() const { return cboMpBaoHuCeng; }
     // Back (0) and forward (1) through the heights; up (0) and down (1) through the widths.
-    PagingArrow* columnArrow(int index) const { return picMpHMove[index == 0 ? 0 : 1]; }
-    PagingArrow* rowArrow(int index) const { return picMpVMove[index == 0 ? 0 : 1]; }
+    PagingArrow* columnArrow(int index) const;
+    PagingArrow* rowArrow(int index) const;
     // The pages of sizes shown across and down, 1 .. 3.
     int MpColPage() const;
     int MpRowPage() const;
@@ -57,12 +56,10 @@ private:
     void createArrows();
     void fillSelectors();
     void selectBarEntry(QComboBox* combo, int position);
-    void labelHeaders();
     void onBarPicked();
     double areaFromSelectors();
     double areaFromBeamBars();
     void fillRatioCells(double area);
-    void showArrowStatePictures();
 
     BeamBarPage& beamBars_;
 
@@ -73,10 +70,8 @@ private:
     std::array<QComboBox*, 2> cboMpDia{};
     QLineEdit* txtMpArea = nullptr;
     QComboBox* cboMpBaoHuCeng = nullptr;
-    std::array<PagingArrow*, 2> picMpHMove{};
-    std::array<PagingArrow*, 2> picMpVMove{};
-    ArrowPair* columnPaging_ = nullptr;
-    ArrowPair* rowPaging_ = nullptr;
+    // The arrows picMpHMove (heights) and picMpVMove (widths) with their pages.
+    TwoWayPaging* paging_ = nullptr;
 
     int MpRows = 0;
     int MpCols = 0;

@@ -18,7 +18,7 @@ std::optional<MpSumTerm> ReadTerm(const QString& term) {
     return MpSumTerm{GetListItem(term, 1, bar), GetListItem(term, 2, bar)};
 }
 
-MpCellView OutOfLimits(const QString& toolTip) { return {QStringLiteral("-"), MpColour::DarkRed, MpColour::Black, toolTip}; }
+CellView OutOfLimits(const QString& toolTip) { return {QStringLiteral("-"), CellColour::DarkRed, CellColour::Black, toolTip}; }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ MpSumReading MpReadSumExpression(const QString& sum) {
     return reading;
 }
 
-MpCellView MpRatioCell(double area, double b, double h, double cover) {
+CellView MpRatioCell(double area, double b, double h, double cover) {
     const double h0 = h - cover;
     // A section without a usable height or width has no ratio to speak of.
     const double ratio = h0 > 0 && b > 0 ? RoundToDecimals(100 * area / (b * h0), 2) : 0.0;
@@ -47,9 +47,9 @@ MpCellView MpRatioCell(double area, double b, double h, double cover) {
     if (ratio > kHighestRatio) return OutOfLimits(QStringLiteral("配筋率大于5%"));
 
     const QString text = NumberText(ratio);
-    const MpColour foreground = ratio > kHighRatio ? MpColour::DarkRed : MpColour::Black;
+    const CellColour foreground = ratio > kHighRatio ? CellColour::DarkRed : CellColour::Black;
     const QString toolTip = NumberText(b) + u'X' + NumberText(h) + QStringLiteral("时配筋率是") + text + u'%';
-    return {text, MpColour::White, foreground, toolTip};
+    return {text, CellColour::White, foreground, toolTip};
 }
 
 }  // namespace vz

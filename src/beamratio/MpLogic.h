@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 
+#include "grid/CellView.h"
+
 namespace vz {
 
 // The section sizes the headers page through: 150 to 2700 mm, three pages of 11 in
@@ -42,19 +44,9 @@ struct MpSumReading {
 // "2φ20 + 3φ22 = 1768" -> terms (2, 20) and (3, 22), area 1768.
 MpSumReading MpReadSumExpression(const QString& sum);
 
-enum class MpColour { White, Black, DarkRed };
-
-struct MpCellView {
-    QString text;
-    MpColour background = MpColour::White;
-    MpColour foreground = MpColour::Black;
-    QString toolTip;
-    bool operator==(const MpCellView&) const = default;
-};
-
 // The cell of section b x h (mm) for the area As (mm²) and the cover (mm): the ratio
 // As / (b h0) in percent, h0 = h - cover, rounded to two decimals. Ratios of 0.2 or
 // less and above 5 show "-" on dark red; above 2.5 they are written in dark red.
-MpCellView MpRatioCell(double area, double b, double h, double cover);
+CellView MpRatioCell(double area, double b, double h, double cover);
 
 }  // namespace vz

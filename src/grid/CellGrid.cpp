@@ -167,6 +167,15 @@ void CellGrid::setText(int index, const QString& text) {
     }
 }
 
+void CellGrid::show(int index, const CellView& view) {
+    QLineEdit* c = cell(index);
+    if (c == nullptr) return;
+    setText(index, view.text);
+    setBackground(c, colours::Of(view.background));
+    setForeground(c, colours::Of(view.foreground));
+    c->setToolTip(view.toolTip);
+}
+
 QString CellGrid::text(int index) const {
     const QLineEdit* c = cell(index);
     return c != nullptr ? c->text() : QString();

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "grid/CellView.h"
 #include "grid/GridLayout.h"
 
 namespace vz {
@@ -66,6 +67,8 @@ public:
     bool hover(int index, int& lastCell, bool keepDashCells = false);
 
     void setText(int index, const QString& text);
+    // Text, colours and tool tip of a cell as its table's logic decided them.
+    void show(int index, const CellView& view);
     QString text(int index) const;
 
     static void setBackground(QLineEdit* cell, const QColor& colour);

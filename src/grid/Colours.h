@@ -3,6 +3,8 @@
 
 #include <QColor>
 
+#include "grid/CellView.h"
+
 namespace vz::colours {
 
 inline const QColor kHeader{255, 255, 192};   // header cells, corner cell, corner picture
@@ -14,5 +16,16 @@ inline const QColor kMaroon{128, 0, 0};       // stirrup legs too far apart
 inline const QColor kLabelRed{255, 0, 0};     // corner picture labels
 inline const QColor kArrow{72, 0, 120};       // usable paging arrow, dark violet
 inline const QColor kArrowGreyed{160, 160, 160};
+
+
+inline QColor Of(CellColour colour) {
+    switch (colour) {
+        case CellColour::White: return kData;
+        case CellColour::Black: return kText;
+        case CellColour::DarkRed: return kDarkRed;
+        case CellColour::Maroon: return kMaroon;
+    }
+    return kText;
+}
 
 }  // namespace vz::colours

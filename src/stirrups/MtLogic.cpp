@@ -29,15 +29,15 @@ double MtRatio(int b, int h, const MtArrangement& a) {
     return (a.nb * as1 * hc + (a.nh * bc) * as1) * 100 / ((hc * bc) * a.s);
 }
 
-MtCellView MtCell(int b, int h, const MtArrangement& a) {
+CellView MtCell(int b, int h, const MtArrangement& a) {
     const double ratio = RoundToDecimals(MtRatio(b, h, a), 3);
     const bool tooFarApart = LegsTooFarApart(h - 2 * a.c, b - 2 * a.c, a);
 
-    MtCellView view;
-    view.foreground = tooFarApart ? MtColour::Maroon : MtColour::Black;
+    CellView view;
+    view.foreground = tooFarApart ? CellColour::Maroon : CellColour::Black;
     if (ratio < kMinimumRatio) {
         view.text = QStringLiteral("-");
-        view.background = MtColour::DarkRed;
+        view.background = CellColour::DarkRed;
         view.toolTip = QStringLiteral("配箍率小于0.4%");
         return view;
     }

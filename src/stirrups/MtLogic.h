@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "grid/CellView.h"
+
 namespace vz {
 
 // The section sizes the headers page through: 300 to 1700 mm, two pages of 10 in
@@ -25,18 +27,8 @@ struct MtArrangement {
 // stirrups times the leg area over the core area times the spacing.
 double MtRatio(int b, int h, const MtArrangement& a);
 
-enum class MtColour { White, Black, DarkRed, Maroon };
-
-struct MtCellView {
-    QString text;
-    MtColour background = MtColour::White;
-    MtColour foreground = MtColour::Black;
-    QString toolTip;
-    bool operator==(const MtCellView&) const = default;
-};
-
 // The cell of section b x h: the ratio rounded to 3 decimals, "-" on dark red below
 // 0.4; maroon text wherever the legs are more than 300 mm apart in either direction.
-MtCellView MtCell(int b, int h, const MtArrangement& a);
+CellView MtCell(int b, int h, const MtArrangement& a);
 
 }  // namespace vz

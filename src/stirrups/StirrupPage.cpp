@@ -1,16 +1,13 @@
 #include "stirrups/StirrupPage.h"
 
-#include <vector>
 
 #include "app/general/modGeneral.h"
 #include "grid/CellGrid.h"
 #include "grid/CellIndex.h"
-#include "grid/Colours.h"
 #include "grid/Controls.h"
 #include "grid/GridLayout.h"
 #include "grid/PageFrame.h"
-#include "grid/PagingArrow.h"
-#include "grid/SectionSizes.h"
+#include "grid/TwoWayPaging.h"
 #include "stirrups/MtLogic.h"
 
 namespace vz {
@@ -24,39 +21,11 @@ constexpr int kParameterFrameHeight = 1335;
 // Kept free below the grid: the parameter frame and the gap above it.
 constexpr int kReservedHeight = kParameterFrameHeight + 360;
 
-const QString kMtDiameterList = QStringLiteral("6,8,10,12,14,16,18,20,22,25,28,30,32,36,40");
-
 // Default positions of the selectors after a build: 3 legs, 8 mm, 75 mm, 30 mm.
 constexpr int kDefaultLegsPosition = 1;
 constexpr int kDefaultDiameterPosition = 1;
 constexpr int kDefaultSpacingPosition = 1;
 constexpr int kDefaultCoverPosition = 3;
-
-QStringList ListItems(const QString& list) {
-    const QString comma = QStringLiteral(",");
-    QStringList items;
-    const int count = CountListItems(list, comma);
-    for (int n = 1; n <= count; ++n) items << GetListItem(list, n, comma);
-    return items;
-}
-
-PagingArrow* MakeArrow(PagingArrow::Direction direction, QWidget* parent, int left, int top,
-                       const QString& toolTip) {
-    auto* arrow = new PagingArrow(direction, parent);
-    arrow->place(left, top);
-    arrow->setHighlightToolTip(toolTip);
-    return arrow;
-}
-
-QColor ColourOf(MtColour colour) {
-    switch (colour) {
-        case MtColour::White: return colours::kData;
-        case MtColour::Black: return colours::kText;
-        case MtColour::DarkRed: return colours::kDarkRed;
-        case MtColour::Maroon: return colours::kMaroon;
-    }
-    return colours::kText;
-}
 
 }  // namespace
 
@@ -78,7 +47,7 @@ void StirrupPage::createControls(QWidget* parent) {
         txtMtResult->setText(txtMt->text(i));
         txtMtResult->setCursorPosition(0);
     });
-    QObject::connect(Fra, &PageFrame::pointerMoved, Fra, [this] { showArrowStatePictures(); });
+    QObject::connect(Fra, &PageFrame::pointerMoved, paging_, &TwoWayPaging::showStatePictures);
 }
 
 void StirrupPage::createParameterFrame() {
@@ -105,20 +74,15 @@ void StirrupPage::createParameterFrame() {
 }
 
 void StirrupPage::createArrows() {
-    using Direction = PagingArrow::Direction;
-    picMtHMove[0] = MakeArrow(Direction::Left, Fra, 6915, 4560, QStringLiteral("前一页"));
-    picMtHMove[1] = MakeArrow(Direction::Right, Fra, 7575, 4560, QStringLiteral("后一页"));
-    picMtVMove[0] = MakeArrow(Direction::Up, Fra, 7335, 4155, QStringLiteral("上一页"));
-    picMtVMove[1] = MakeArrow(Direction::Down, Fra, 7335, 4800, QStringLiteral("下一页"));
-    columnPaging_ = new ArrowPair(picMtHMove[0], picMtHMove[1], kMtPageCount, Fra);
-    rowPaging_ = new ArrowPair(picMtVMove[0], picMtVMove[1], kMtPageCount, Fra);
-    for (ArrowPair* pair : {columnPaging_, rowPaging_}) {
-        QObject::connect(pair, &ArrowPair::pageChanged, Fra, [this] { ShowMtPage(); });
-    }
+    paging_ = new TwoWayPaging(Fra, kMtSizeStart, kMtSizeLimit, kMtPageCount, {6915, 4560, 7575, 4560},
+                               {7335, 4155, 7335, 4800});
+    QObject::connect(paging_, &TwoWayPaging::pageChanged, Fra, [this] { ShowMtPage(); });
 }
 
-int StirrupPage::MtColPage() const { return columnPaging_->page(); }
-int StirrupPage::MtRowPage() const { return rowPaging_->page(); }
+int StirrupPage::MtColPage() const { return paging_->columnPage(); }
+int StirrupPage::MtRowPage() const { return paging_->rowPage(); }
+PagingArrow* StirrupPage::columnArrow(int index) const { return paging_->columnArrow(index); }
+PagingArrow* StirrupPage::rowArrow(int index) const { return paging_->rowArrow(index); }
 
 void StirrupPage::BuildMtTable() {
     MtBuilding = true;
@@ -128,9 +92,8 @@ void StirrupPage::BuildMtTable() {
     txtMt->resetTemplate();
     // A cell that cannot be made leaves a hole; the page goes on without it.
     txtMt->createCells(MtRows, MtCols, false);
-    columnPaging_->setPage(1);
-    rowPaging_->setPage(1);
-    labelHeaders();
+    paging_->reset();
+    paging_->labelHeaders(*txtMt);
     txtMt->layoutStandard(StandardCellSize(kFrameHeight, kFrameWidth, MtRows, MtCols, kReservedHeight));
     txtMt->coverCornerCell();
     fillSelectors();
@@ -140,7 +103,7 @@ void StirrupPage::BuildMtTable() {
 }
 
 void StirrupPage::fillSelectors() {
-    fillSelector(cboMtGujingDia, ListItems(kMtDiameterList), kDefaultDiameterPosition);
+    fillSelector(cboMtGujingDia, ListItems(kBarDiameterList), kDefaultDiameterPosition);
     fillSelector(cboMtBaoHuCeng, NumberRange(15, 80, 5), kDefaultCoverPosition);
     fillSelector(cboMtZhiNumb, NumberRange(2, 20), kDefaultLegsPosition);
     fillSelector(cboMtZhiNumh, NumberRange(2, 20), kDefaultLegsPosition);
@@ -160,22 +123,8 @@ void StirrupPage::onSelectorClicked() {
 }
 
 void StirrupPage::ShowMtPage() {
-    labelHeaders();
+    paging_->labelHeaders(*txtMt);
     FillMtTable();
-}
-
-void StirrupPage::labelHeaders() {
-    const std::vector<double> sizes = SectionSizes(kMtSizeStart, kMtSizeLimit);
-    const int perPage = MtCols - 1;
-    double size = 0;
-    for (int c = 1; c < MtCols; ++c) {
-        if (SectionSizeOnPage(sizes, MtColPage(), perPage, c, size)) txtMt->setText(c, NumberText(size));
-    }
-    for (int r = 1; r < MtRows; ++r) {
-        if (SectionSizeOnPage(sizes, MtRowPage(), perPage, r, size)) {
-            txtMt->setText(CellIndex(r, 0, MtCols), NumberText(size));
-        }
-    }
 }
 
 MtArrangement StirrupPage::selectedArrangement() const {
@@ -194,23 +143,9 @@ void StirrupPage::FillMtTable() {
         const int b = LeadingWholeNumber(txtMt->text(CellIndex(r, 0, MtCols)));
         for (int c = 1; c < MtCols; ++c) {
             const int h = LeadingWholeNumber(txtMt->text(c));
-            showCell(CellIndex(r, c, MtCols), MtCell(b, h, a));
+            txtMt->show(CellIndex(r, c, MtCols), MtCell(b, h, a));
         }
     }
-}
-
-void StirrupPage::showCell(int index, const MtCellView& view) {
-    QLineEdit* cell = txtMt->cell(index);
-    if (cell == nullptr) return;
-    txtMt->setText(index, view.text);
-    CellGrid::setBackground(cell, ColourOf(view.background));
-    CellGrid::setForeground(cell, ColourOf(view.foreground));
-    cell->setToolTip(view.toolTip);
-}
-
-void StirrupPage::showArrowStatePictures() {
-    columnPaging_->showStatePictures();
-    rowPaging_->showStatePictures();
 }
 
 void StirrupPage::unloadCells() { txtMt->removeCells(); }

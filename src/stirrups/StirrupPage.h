@@ -16,11 +16,10 @@ class QWidget;
 
 namespace vz {
 
-class ArrowPair;
 class CellGrid;
 class PagingArrow;
+class TwoWayPaging;
 struct MtArrangement;
-struct MtCellView;
 
 class StirrupPage : public Page {
 public:
@@ -41,8 +40,8 @@ public:
     QComboBox* coverSelector() const { return cboMtBaoHuCeng; }
     QLineEdit* resultBox() const { return txtMtResult; }
     // Back (0) and forward (1) through the heights; up (0) and down (1) through the widths.
-    PagingArrow* columnArrow(int index) const { return picMtHMove[index == 0 ? 0 : 1]; }
-    PagingArrow* rowArrow(int index) const { return picMtVMove[index == 0 ? 0 : 1]; }
+    PagingArrow* columnArrow(int index) const;
+    PagingArrow* rowArrow(int index) const;
     // The pages of sizes shown across and down, 1 or 2.
     int MtColPage() const;
     int MtRowPage() const;
@@ -59,10 +58,7 @@ private:
     void fillSelectors();
     void fillSelector(QComboBox* combo, const QStringList& entries, int position);
     void onSelectorClicked();
-    void labelHeaders();
     MtArrangement selectedArrangement() const;
-    void showCell(int index, const MtCellView& view);
-    void showArrowStatePictures();
 
     QStringList spacings_;
 
@@ -75,10 +71,8 @@ private:
     QComboBox* cboMtSpace = nullptr;
     QComboBox* cboMtBaoHuCeng = nullptr;
     QLineEdit* txtMtResult = nullptr;
-    std::array<PagingArrow*, 2> picMtHMove{};
-    std::array<PagingArrow*, 2> picMtVMove{};
-    ArrowPair* columnPaging_ = nullptr;
-    ArrowPair* rowPaging_ = nullptr;
+    // The arrows picMtHMove (heights) and picMtVMove (widths) with their pages.
+    TwoWayPaging* paging_ = nullptr;
 
     int MtRows = 0;
     int MtCols = 0;

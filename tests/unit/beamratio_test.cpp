@@ -62,20 +62,20 @@ TEST(MpReadSumExpression, NothingBeforeTheEqualsSignMeansNoSelection) {
     }
 }
 
-constexpr MpColour W = MpColour::White;
-constexpr MpColour K = MpColour::Black;
-constexpr MpColour R = MpColour::DarkRed;
+constexpr CellColour W = CellColour::White;
+constexpr CellColour K = CellColour::Black;
+constexpr CellColour R = CellColour::DarkRed;
 
 struct CellCase {
     double area, b, h, cover;
     const char* text;
-    MpColour background, foreground;
+    CellColour background, foreground;
     const char* toolTip;
 };
 
 void ExpectCells(const std::vector<CellCase>& cases) {
     for (const CellCase& c : cases) {
-        const MpCellView view = MpRatioCell(c.area, c.b, c.h, c.cover);
+        const CellView view = MpRatioCell(c.area, c.b, c.h, c.cover);
         const std::string where = "As " + std::to_string(c.area) + " at " + std::to_string(c.b) + "x" +
                                   std::to_string(c.h) + " cover " + std::to_string(c.cover);
         EXPECT_EQ(Std(view.text), c.text) << where;

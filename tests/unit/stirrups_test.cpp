@@ -20,13 +20,13 @@ constexpr MtArrangement kDefaults{3, 3, 8, 75, 30};  // nb, nh, d, s, c
 MtArrangement With(int nb, int nh, int d, int s, int c) { return {nb, nh, d, s, c}; }
 
 // A cell as the table prints it: "1.152*" is maroon with the leg tool tip.
-void ExpectPrintedCell(const MtCellView& view, const char* printed, const char* where) {
+void ExpectPrintedCell(const CellView& view, const char* printed, const char* where) {
     const size_t length = std::strlen(printed);
     const bool maroon = length > 0 && printed[length - 1] == '*';
     const QString text = QString::fromLatin1(printed, static_cast<qsizetype>(maroon ? length - 1 : length));
     EXPECT_EQ(view.text, text) << where;
-    EXPECT_EQ(view.background, MtColour::White) << where;
-    EXPECT_EQ(view.foreground, maroon ? MtColour::Maroon : MtColour::Black) << where;
+    EXPECT_EQ(view.background, CellColour::White) << where;
+    EXPECT_EQ(view.foreground, maroon ? CellColour::Maroon : CellColour::Black) << where;
     EXPECT_EQ(view.toolTip, maroon ? QStringLiteral("肢距大于300") : QStringLiteral("配箍率等于") + text) << where;
 }
 
@@ -75,15 +75,15 @@ TEST(MtCell, BelowTheMinimumShowsADashOnDarkRed) {
     const struct {
         int b, h;
         MtArrangement a;
-        MtColour foreground;
+        CellColour foreground;
     } cases[] = {
-        {1700, 800, kDefaults, MtColour::Maroon},
-        {1700, 1700, kDefaults, MtColour::Maroon},
-        {750, 750, With(3, 3, 6, 300, 30), MtColour::Maroon},  // 0.082, legs 345 apart
-        {300, 300, With(2, 2, 6, 300, 30), MtColour::Black},   // legs 240 apart
+        {1700, 800, kDefaults, CellColour::Maroon},
+        {1700, 1700, kDefaults, CellColour::Maroon},
+        {750, 750, With(3, 3, 6, 300, 30), CellColour::Maroon},  // 0.082, legs 345 apart
+        {300, 300, With(2, 2, 6, 300, 30), CellColour::Black},   // legs 240 apart
     };
     for (const auto& c : cases) {
-        const MtCellView expected{QStringLiteral("-"), MtColour::DarkRed, c.foreground, QStringLiteral("配箍率小于0.4%")};
+        const CellView expected{QStringLiteral("-"), CellColour::DarkRed, c.foreground, QStringLiteral("配箍率小于0.4%")};
         EXPECT_EQ(MtCell(c.b, c.h, c.a), expected) << c.b << " x " << c.h;
     }
     EXPECT_NEAR(MtRatio(750, 750, With(3, 3, 6, 300, 30)), 0.082, 0.0005);
@@ -103,12 +103,12 @@ TEST(MtCell, TheMinimumIsJudgedOnTheRoundedRatio) {
         {450, 900, With(2, 2, 6, 50, 15), "-*"},      // 0.39928, legs 870 apart
     };
     for (const auto& c : cases) {
-        const MtCellView view = MtCell(c.b, c.h, c.a);
+        const CellView view = MtCell(c.b, c.h, c.a);
         const std::string where = std::to_string(c.b) + " x " + std::to_string(c.h);
         if (c.printed[0] == '-') {
             EXPECT_EQ(view.text, QStringLiteral("-")) << where;
-            EXPECT_EQ(view.background, MtColour::DarkRed) << where;
-            EXPECT_EQ(view.foreground, c.printed[1] == '*' ? MtColour::Maroon : MtColour::Black) << where;
+            EXPECT_EQ(view.background, CellColour::DarkRed) << where;
+            EXPECT_EQ(view.foreground, c.printed[1] == '*' ? CellColour::Maroon : CellColour::Black) << where;
             EXPECT_EQ(view.toolTip, QStringLiteral("配箍率小于0.4%")) << where;
         } else {
             ExpectPrintedCell(view, c.printed, where.c_str());
@@ -150,8 +150,8 @@ TEST(MtCell, LegSpacingRuleTellsTheTwoLegCountsApart) {
 TEST(MtCell, FourLegsEachWayKeepTheFirstPageBlack) {
     for (int b = 300; b <= 750; b += 50) {
         for (int h = 300; h <= 750; h += 50) {
-            const MtCellView view = MtCell(b, h, With(4, 4, 8, 75, 30));
-            EXPECT_EQ(view.foreground, MtColour::Black) << b << " x " << h;
+            const CellView view = MtCell(b, h, With(4, 4, 8, 75, 30));
+            EXPECT_EQ(view.foreground, CellColour::Black) << b << " x " << h;
             EXPECT_NE(view.toolTip, QStringLiteral("肢距大于300")) << b << " x " << h;
         }
     }

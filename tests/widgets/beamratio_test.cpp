@@ -404,7 +404,7 @@ TEST_F(BeamRatioPageTest, ArrowsLightUpPerPairAndTheFrameResetsAllFour) {
     EXPECT_EQ(page->columnArrow(0)->toolTip(), QStringLiteral("前一页"));
     EXPECT_FALSE(page->columnArrow(1)->isHighlighted());
     MoveOver(window->toolbar());
-    EXPECT_FALSE(page->columnArrow(0)->isHighlighted());
+    EXPECT_TRUE(page->columnArrow(0)->isHighlighted());  // the toolbar takes only the beam bar page's highlight
 
     // Up at 7335, 4260 and down at 7335, 4920; back and forward at 4680.
     EXPECT_EQ(page->rowArrow(0)->pos(), QPoint(489, 284));

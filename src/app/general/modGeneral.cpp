@@ -70,6 +70,13 @@ int CountListItems(const QString& list, const QString& delimiter) {
     }
 }
 
+QStringList ListItems(const QString& list, const QString& delimiter) {
+    QStringList items;
+    const int count = CountListItems(list, delimiter);
+    for (int n = 1; n <= count; ++n) items << GetListItem(list, n, delimiter);
+    return items;
+}
+
 double LeadingNumber(const QString& text) {
     qsizetype i = 0;
     const qsizetype size = text.size();

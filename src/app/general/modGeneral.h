@@ -7,6 +7,7 @@
 // as the shortest plain decimal text.
 
 #include <QString>
+#include <QStringList>
 
 namespace vz {
 
@@ -22,6 +23,12 @@ QString GetListItem(const QString& list, int n, const QString& delimiter);
 // A delimiter of blanks only counts as one blank; an empty delimiter gives
 // 0 for an empty text and 1 otherwise.
 int CountListItems(const QString& list, const QString& delimiter);
+
+// Every item of a delimited list text, in order.
+QStringList ListItems(const QString& list, const QString& delimiter = QStringLiteral(","));
+
+// The bar diameters in mm of the beam tables and of the bar and stirrup selectors.
+inline const QString kBarDiameterList = QStringLiteral("6,8,10,12,14,16,18,20,22,25,28,30,32,36,40");
 
 // The text's leading number: leading blanks skipped, then the longest decimal
 // number (sign, digits, optional fraction); the rest is ignored. 0 when the text

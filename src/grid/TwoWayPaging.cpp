@@ -1,0 +1,61 @@
+#include "grid/TwoWayPaging.h"
+
+#include "app/general/modGeneral.h"
+#include "grid/CellGrid.h"
+#include "grid/CellIndex.h"
+#include "grid/PagingArrow.h"
+#include "grid/SectionSizes.h"
+
+namespace vz {
+
+namespace {
+
+PagingArrow* MakeArrow(QWidget* frame, PagingArrow::Direction direction, int left, int top, const char* toolTip) {
+    auto* arrow = new PagingArrow(direction, frame);
+    arrow->place(left, top);
+    arrow->setHighlightToolTip(QString::fromUtf8(toolTip));
+    return arrow;
+}
+
+}  // namespace
+
+TwoWayPaging::TwoWayPaging(QWidget* frame, double sizeStart, double sizeLimit, int pageCount, ArrowPlaces c,
+                           ArrowPlaces r)
+    : QObject(frame), sizes_(SectionSizes(sizeStart, sizeLimit)) {
+    using Direction = PagingArrow::Direction;
+    columns_ = new ArrowPair(MakeArrow(frame, Direction::Left, c.backLeft, c.backTop, "前一页"),
+                             MakeArrow(frame, Direction::Right, c.forwardLeft, c.forwardTop, "后一页"), pageCount, this);
+    rows_ = new ArrowPair(MakeArrow(frame, Direction::Up, r.backLeft, r.backTop, "上一页"),
+                          MakeArrow(frame, Direction::Down, r.forwardLeft, r.forwardTop, "下一页"), pageCount, this);
+    for (ArrowPair* pair : {columns_, rows_}) connect(pair, &ArrowPair::pageChanged, this, &TwoWayPaging::pageChanged);
+}
+
+int TwoWayPaging::columnPage() const { return columns_->page(); }
+int TwoWayPaging::rowPage() const { return rows_->page(); }
+PagingArrow* TwoWayPaging::columnArrow(int index) const { return columns_->arrow(index); }
+PagingArrow* TwoWayPaging::rowArrow(int index) const { return rows_->arrow(index); }
+
+void TwoWayPaging::reset() {
+    columns_->setPage(1);
+    rows_->setPage(1);
+}
+
+void TwoWayPaging::showStatePictures() {
+    columns_->showStatePictures();
+    rows_->showStatePictures();
+}
+
+void TwoWayPaging::labelHeaders(CellGrid& grid) const {
+    const int perPage = grid.columns() - 1;
+    double size = 0;
+    for (int c = 1; c < grid.columns(); ++c) {
+        if (SectionSizeOnPage(sizes_, columnPage(), perPage, c, size)) grid.setText(c, NumberText(size));
+    }
+    for (int r = 1; r < grid.rows(); ++r) {
+        if (SectionSizeOnPage(sizes_, rowPage(), perPage, r, size)) {
+            grid.setText(CellIndex(r, 0, grid.columns()), NumberText(size));
+        }
+    }
+}
+
+}  // namespace vz
