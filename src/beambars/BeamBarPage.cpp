@@ -145,14 +145,7 @@ void BeamBarPage::onCellClicked(int index) {
     if (cell == nullptr) return;
 
     const SlotKey clicked{MbSecondPage ? c + MbCols - 1 : c, r};
-    if (!CellGrid::isMarked(cell)) {
-        setMarkOfSlot(slots_.slot(0), false);
-        CellGrid::setMarked(cell, true);
-        slots_.pick(clicked);
-    } else {
-        CellGrid::setMarked(cell, false);
-        slots_.takeBack(clicked);
-    }
+    CellGrid::toggleSelection(cell, clicked, slots_, [this](const SlotKey& dropped) { setMarkOfSlot(dropped, false); });
     writeSumExpression();
 }
 

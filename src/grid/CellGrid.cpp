@@ -216,6 +216,18 @@ bool CellGrid::isMarked(const QLineEdit* cell) {
     return cell != nullptr && foreground(cell) == colours::kDarkRed;
 }
 
+void CellGrid::toggleSelection(QLineEdit* cell, const SlotKey& key, TwoSlotSelection& selection,
+                               const std::function<void(const SlotKey&)>& unmarkDropped) {
+    if (!isMarked(cell)) {
+        unmarkDropped(selection.slot(0));
+        setMarked(cell, true);
+        selection.pick(key);
+    } else {
+        setMarked(cell, false);
+        selection.takeBack(key);
+    }
+}
+
 bool CellGrid::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
     if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) {

@@ -14,6 +14,7 @@
 
 #include "grid/CellView.h"
 #include "grid/GridLayout.h"
+#include "grid/TwoSlotSelection.h"
 
 namespace vz {
 
@@ -80,6 +81,12 @@ public:
     // A marked cell shows a selection: dark red, bold text.
     static void setMarked(QLineEdit* cell, bool marked);
     static bool isMarked(const QLineEdit* cell);
+
+    // A click on a data cell of a bar page, decided by the cell's mark alone: an
+    // unmarked cell becomes the newer pick and the older one drops out of the slots
+    // (unmarkDropped takes its mark off, if it shows); a marked cell is taken back.
+    static void toggleSelection(QLineEdit* cell, const SlotKey& key, TwoSlotSelection& selection,
+                                const std::function<void(const SlotKey&)>& unmarkDropped);
 
 signals:
     void cellPointerMoved(int index);

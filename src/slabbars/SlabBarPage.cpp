@@ -179,15 +179,7 @@ void SlabBarPage::onCellClicked(int index) {
     QLineEdit* cell = txtMs->cell(index);
     if (cell == nullptr) return;
 
-    const SlotKey clicked{r, c};
-    if (!CellGrid::isMarked(cell)) {
-        setMarkOfSlot(slots_.slot(0), false);
-        CellGrid::setMarked(cell, true);
-        slots_.pick(clicked);
-    } else {
-        CellGrid::setMarked(cell, false);
-        slots_.takeBack(clicked);
-    }
+    CellGrid::toggleSelection(cell, SlotKey{r, c}, slots_, [this](const SlotKey& dropped) { setMarkOfSlot(dropped, false); });
     writeSumExpression();
 }
 
