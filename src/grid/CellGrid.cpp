@@ -36,8 +36,7 @@ void CellGrid::resetTemplate() {
     cell0->setMouseTracking(true);
     cell0->setFocusPolicy(Qt::NoFocus);  // a cell is read, never edited: no focus frame
     cell0->setContextMenuPolicy(Qt::NoContextMenu);
-    setBackground(cell0, colours::kData);
-    setForeground(cell0, colours::kText);
+    setColours(cell0, colours::kData, colours::kText);
     setBold(cell0, false);
     cell0->setToolTip(QString());
 }
@@ -171,8 +170,7 @@ void CellGrid::show(int index, const CellView& view) {
     QLineEdit* c = cell(index);
     if (c == nullptr) return;
     setText(index, view.text);
-    setBackground(c, colours::Of(view.background));
-    setForeground(c, colours::Of(view.foreground));
+    setColours(c, colours::Of(view.background), colours::Of(view.foreground));
     c->setToolTip(view.toolTip);
 }
 
@@ -181,20 +179,23 @@ QString CellGrid::text(int index) const {
     return c != nullptr ? c->text() : QString();
 }
 
-void CellGrid::setBackground(QLineEdit* cell, const QColor& colour) {
+void CellGrid::setColours(QLineEdit* cell, const QColor& background, const QColor& foreground) {
     if (cell == nullptr) return;
-    QPalette palette = cell->palette();
-    if (palette.color(QPalette::Base) == colour) return;
-    palette.setColor(QPalette::Base, colour);
+    const QPalette& current = cell->palette();
+    if (current.color(QPalette::Base) == background && current.color(QPalette::Text) == foreground) return;
+    // One palette change for both colours: each change makes the cell resolve and repaint.
+    QPalette palette = current;
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Text, foreground);
     cell->setPalette(palette);
 }
 
+void CellGrid::setBackground(QLineEdit* cell, const QColor& colour) {
+    if (cell != nullptr) setColours(cell, colour, foreground(cell));
+}
+
 void CellGrid::setForeground(QLineEdit* cell, const QColor& colour) {
-    if (cell == nullptr) return;
-    QPalette palette = cell->palette();
-    if (palette.color(QPalette::Text) == colour) return;
-    palette.setColor(QPalette::Text, colour);
-    cell->setPalette(palette);
+    if (cell != nullptr) setColours(cell, background(cell), colour);
 }
 
 QColor CellGrid::background(const QLineEdit* cell) { return cell->palette().color(QPalette::Base); }

@@ -72,6 +72,7 @@ public:
     void show(int index, const CellView& view);
     QString text(int index) const;
 
+    static void setColours(QLineEdit* cell, const QColor& background, const QColor& foreground);
     static void setBackground(QLineEdit* cell, const QColor& colour);
     static void setForeground(QLineEdit* cell, const QColor& colour);
     static QColor background(const QLineEdit* cell);

@@ -1,8 +1,8 @@
 #include "modGeneral.h"
 
 #include <cfenv>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -115,11 +115,14 @@ double RoundHalfEven(double value) {
 
 double RoundToDecimals(double value, int decimals) {
     if (!std::isfinite(value)) return value;
-    // printf rounds the exact binary value correctly, halves to even; scaling by
+    // to_chars rounds the exact binary value correctly, halves to even; scaling by
     // 10^k first would add an error of its own.
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return std::strtod(buffer, nullptr);
+    char buffer[400];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (written.ec != std::errc()) return value;
+    double rounded = value;
+    std::from_chars(buffer, written.ptr, rounded);
+    return rounded;
 }
 
 int LeadingWholeNumber(const QString& text) {
@@ -133,10 +136,13 @@ QString NumberText(double value) {
     if (std::isinf(value)) return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
     if (value == 0.0) return QStringLiteral("0");
 
+    // Whole numbers, the most common cell values, need no digit juggling.
+    if (value == std::trunc(value) && std::fabs(value) < 1e15) return QString::number(static_cast<qint64>(value));
+
     // 15 significant digits as d.dddddddddddddde±x, then written out positionally.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value);
-    std::string text(buffer);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    std::string text(buffer, written.ptr);
     const bool negative = text.front() == '-';
     if (negative) text.erase(0, 1);
     const auto ePos = text.find('e');

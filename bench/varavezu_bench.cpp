@@ -1,0 +1,370 @@
+// Benchmarks of the real main window on Qt's offscreen platform, with the budgets the
+// program is held to: varavezu_bench [--check-budgets] [Google Benchmark flags]
+//
+// A page switch is measured from the toolbar button's click to the page rendered once
+// into an image, against the floor of the same number of plain read-only line edits
+// created, laid out, rendered and deleted in a bare window.
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolBar>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "anchorage/AnchoragePage.h"
+#include "app/Pictures.h"
+#include "app/frmTextGrid.h"
+#include "beambars/BeamBarPage.h"
+#include "beamratio/BeamRatioPage.h"
+#include "copy/CadText.h"
+#include "grid/CellGrid.h"
+#include "grid/GridLayout.h"
+#include "grid/Page.h"
+#include "grid/PageFrame.h"
+#include "slabbars/SlabBarPage.h"
+#include "stirrups/StirrupPage.h"
+
+using namespace vz;
+
+namespace {
+
+struct PageInfo {
+    const char* key;
+    int cellsCreated;  // cells a build creates (cell 0 of each array is permanent)
+};
+
+const PageInfo kPages[] = {{"mb", 175}, {"mp", 143}, {"ms", 98}, {"tjpg", 120}, {"mg", 138}};
+
+frmTextGrid& Window() {
+    static frmTextGrid* window = [] {
+        auto* w = new frmTextGrid;
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }();
+    return *window;
+}
+
+void Render(QWidget& widget) {
+    static QImage image;
+    if (image.size() != widget.size()) image = QImage(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    widget.render(&image);
+    benchmark::DoNotOptimize(image.bits());
+}
+
+void ShowPage(const char* key) {
+    frmTextGrid& w = Window();
+    w.button(QString::fromLatin1(key))->trigger();
+}
+
+// The whole switch: tear-down of the page shown, build and fill, one render.
+void BM_PageSwitch(benchmark::State& state) {
+    const PageInfo& page = kPages[state.range(0)];
+    ShowPage(page.key);
+    for (auto _ : state) {
+        ShowPage(page.key);
+        Render(Window());
+    }
+    state.SetLabel(page.key);
+}
+BENCHMARK(BM_PageSwitch)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// The switch in its three parts.
+void BM_PageSwitchParts(benchmark::State& state) {
+    const PageInfo& page = kPages[state.range(0)];
+    const int part = static_cast<int>(state.range(1));
+    frmTextGrid& w = Window();
+    ShowPage(page.key);
+    Page* shown = w.page(w.currentPage());
+    for (auto _ : state) {
+        if (part != 0) state.PauseTiming();
+        shown->unloadCells();
+        if (part == 0) state.PauseTiming();
+        if (part == 1) state.ResumeTiming();
+        shown->build();
+        if (part == 1) state.PauseTiming();
+        if (part == 2) state.ResumeTiming();
+        Render(w);
+        if (part != 2) state.ResumeTiming();
+    }
+    static const char* const parts[] = {"teardown", "build", "render"};
+    state.SetLabel(std::string(page.key) + " " + parts[part]);
+}
+BENCHMARK(BM_PageSwitchParts)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
+
+// What the toolkit costs at least: as many plain read-only line edits with a short
+// text, created, placed, rendered and deleted in a bare window of the same size.
+void BM_Floor(benchmark::State& state) {
+    const PageInfo& page = kPages[state.range(0)];
+    QWidget window;
+    window.resize(Window().size());
+    window.show();
+    std::vector<QLineEdit*> cells(static_cast<size_t>(page.cellsCreated));
+    for (auto _ : state) {
+        for (size_t i = 0; i < cells.size(); ++i) {
+            auto* cell = new QLineEdit(&window);
+            cell->setReadOnly(true);
+            cell->setText(QString::number(i * 7));
+            cell->setGeometry(static_cast<int>(i % 11) * 50, static_cast<int>(i / 11) * 20, 52, 22);
+            cell->show();
+            cells[i] = cell;
+        }
+        Render(window);
+        for (QLineEdit* cell : cells) delete cell;
+    }
+    state.SetLabel(page.key);
+}
+BENCHMARK(BM_Floor)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+void SendMove(QWidget* widget) {
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+void SendClick(QWidget* widget) {
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    const QPointF global = widget->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+}
+
+CellGrid* GridOf(const char* key) {
+    frmTextGrid& w = Window();
+    const QString k = QString::fromLatin1(key);
+    if (k == QStringLiteral("mb")) return w.beamBarPage()->grid();
+    if (k == QStringLiteral("ms")) return w.slabBarPage()->grid();
+    return w.anchoragePage()->anchorageTable();
+}
+
+// One pointer move from one data cell to its neighbour.
+void BM_HoverMove(benchmark::State& state) {
+    static const char* const keys[] = {"mb", "ms", "mg"};
+    const char* key = keys[state.range(0)];
+    ShowPage(key);
+    CellGrid* grid = GridOf(key);
+    QWidget* cells[] = {grid->cell(2, 3), grid->cell(2, 4)};
+    int next = 0;
+    for (auto _ : state) {
+        SendMove(cells[next]);
+        next ^= 1;
+    }
+    state.SetLabel(key);
+}
+BENCHMARK(BM_HoverMove)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// One click that changes the sum expression (it picks and takes back in turn).
+void BM_Click(benchmark::State& state) {
+    const char* key = state.range(0) == 0 ? "mb" : "ms";
+    ShowPage(key);
+    QWidget* cell = GridOf(key)->cell(3, 2);
+    for (auto _ : state) SendClick(cell);
+    state.SetLabel(key);
+}
+BENCHMARK(BM_Click)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
+// Each page's fill alone: every data cell recomputed.
+void BM_Fill(benchmark::State& state) {
+    frmTextGrid& w = Window();
+    const PageInfo& page = kPages[state.range(0)];
+    ShowPage(page.key);
+    for (auto _ : state) {
+        switch (state.range(0)) {
+            case 0: w.beamBarPage()->FillMbTable(); break;
+            case 1: w.beamRatioPage()->FillMpTable(); break;
+            case 2: w.slabBarPage()->FillMsTable(); break;
+            case 3: w.stirrupPage()->FillMtTable(); break;
+            default: w.anchoragePage()->ComputeMgLengths(); break;
+        }
+    }
+    state.SetLabel(page.key);
+}
+BENCHMARK(BM_Fill)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+void BM_CadText(benchmark::State& state) {
+    const QString sum = QStringLiteral("4φ20 + 3φ25 = 2730");
+    for (auto _ : state) benchmark::DoNotOptimize(CadText(sum));
+}
+BENCHMARK(BM_CadText);
+
+// The grid alone: build and fill of a side x side grid, per cell; removal untimed.
+void BM_GridScaling(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    PageFrame frame(nullptr);
+    frame.resize(545, 361);
+    CellGrid grid(&frame, QStringLiteral("a"), QStringLiteral("b"));
+    const CellSize size{100, 100};
+    for (auto _ : state) {
+        grid.resetTemplate();
+        grid.createCells(side, side, true);
+        grid.layoutStandard(size);
+        for (int i = 1; i < side * side; ++i) grid.setText(i, QString::number(i));
+        state.PauseTiming();
+        grid.removeCells();
+        state.ResumeTiming();
+    }
+    state.counters["per_cell_us"] =
+        benchmark::Counter(static_cast<double>(side * side), benchmark::Counter::kIsIterationInvariantRate |
+                                                                 benchmark::Counter::kInvert);
+    state.SetLabel(std::to_string(side * side) + " cells");
+}
+BENCHMARK(BM_GridScaling)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+void BM_Startup(benchmark::State& state) {
+    for (auto _ : state) {
+        frmTextGrid window;
+        window.show();
+        Render(window);
+    }
+}
+BENCHMARK(BM_Startup)->Unit(benchmark::kMicrosecond);
+
+// A bare main window with the same toolbar.
+void BM_BareStartup(benchmark::State& state) {
+    static const char* const captions[] = {"梁钢筋表", "梁配筋率表", "板钢筋表", "体积配箍率", "锚固长度", "退出"};
+    static const char* const pictures[] = {"l", "p", "b", "tj", "d", "tc"};
+    for (auto _ : state) {
+        QMainWindow window;
+        window.setFixedSize(Window().size());
+        auto* toolbar = window.addToolBar(QStringLiteral("t"));
+        toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        for (int i = 0; i < 6; ++i) toolbar->addAction(ToolbarIcon(QString::fromLatin1(pictures[i])), QString::fromUtf8(captions[i]));
+        window.show();
+        Render(window);
+    }
+}
+BENCHMARK(BM_BareStartup)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// Keeps the median real time of every benchmark, in microseconds.
+class MedianCollector : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median) continue;
+            if (run.run_type == Run::RT_Iteration && medians_.count(run.run_name.str()) != 0) continue;
+            medians_[run.run_name.str()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
+        }
+    }
+    double us(const std::string& name) const {
+        const auto found = medians_.find(name);
+        return found == medians_.end() ? -1 : found->second;
+    }
+
+private:
+    std::map<std::string, double> medians_;
+};
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
+}
+
+class BudgetCheck {
+public:
+    void atMost(const std::string& what, double value, double limit, const char* unit) {
+        const bool ok = value >= 0 && value <= limit;
+        failed_ += ok ? 0 : 1;
+        std::printf("%-52s %10.2f %-3s (budget %8.2f) %s\n", what.c_str(), value, unit, limit, ok ? "ok" : "OVER BUDGET");
+    }
+    int failures() const { return failed_; }
+
+private:
+    int failed_ = 0;
+};
+
+// Widget count and resident memory after the first round of switches and after 1000.
+void CheckSwitchesLeakNothing(BudgetCheck& budgets) {
+    auto round = [] {
+        for (const PageInfo& page : kPages) {
+            ShowPage(page.key);
+            Render(Window());
+        }
+    };
+    round();
+    QApplication::processEvents();
+    const auto widgetsBefore = QApplication::allWidgets().size();
+    const double memoryBefore = ResidentMegabytes();
+    for (int i = 1; i < 200; ++i) round();
+    QApplication::processEvents();
+    const auto widgetsAfter = QApplication::allWidgets().size();
+    const double memoryAfter = ResidentMegabytes();
+    std::printf("\nafter 1000 page switches: widgets %lld -> %lld, resident %.1f MB -> %.1f MB\n",
+                static_cast<long long>(widgetsBefore), static_cast<long long>(widgetsAfter), memoryBefore, memoryAfter);
+    budgets.atMost("widgets added by 1000 page switches", static_cast<double>(widgetsAfter - widgetsBefore), 0, "");
+    budgets.atMost("resident memory added by 1000 page switches", memoryAfter - memoryBefore, 1.0, "MB");
+}
+
+int CheckBudgets(const MedianCollector& m) {
+    BudgetCheck budgets;
+    std::printf("\n%-52s %10s\n", "figure", "median");
+    for (int p = 0; p < 5; ++p) {
+        const std::string i = std::to_string(p);
+        const double floor = m.us("BM_Floor/" + i);
+        const double switchTime = m.us("BM_PageSwitch/" + i);
+        std::printf("%-52s %10.1f us  floor %8.1f us  ratio %.2f\n", (std::string("page switch ") + kPages[p].key).c_str(),
+                    switchTime, floor, switchTime / floor);
+        budgets.atMost(std::string("page switch / floor, ") + kPages[p].key, switchTime / floor, 1.25, "x");
+    }
+    static const char* const hovers[] = {"mb", "ms", "mg"};
+    for (int h = 0; h < 3; ++h) {
+        budgets.atMost(std::string("hover move, ") + hovers[h], m.us("BM_HoverMove/" + std::to_string(h)), 100, "us");
+    }
+    for (int p = 0; p < 5; ++p) {
+        budgets.atMost(std::string("fill, ") + kPages[p].key, m.us("BM_Fill/" + std::to_string(p)), 200, "us");
+    }
+    const double perCell100 = m.us("BM_GridScaling/10") / 100;
+    const double perCell1600 = m.us("BM_GridScaling/40") / 1600;
+    std::printf("%-52s %10.2f us at 100, %.2f us at 400, %.2f us at 1600\n", "grid build + fill per cell", perCell100,
+                m.us("BM_GridScaling/20") / 400, perCell1600);
+    budgets.atMost("per-cell cost at 1600 / at 100", perCell1600 / perCell100, 1.5, "x");
+    budgets.atMost("start-up / bare window", m.us("BM_Startup") / m.us("BM_BareStartup"), 1.3, "x");
+    CheckSwitchesLeakNothing(budgets);
+    std::printf("%d budget(s) over\n", budgets.failures());
+    return budgets.failures() == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    std::vector<char*> args(argv, argv + argc);
+    const auto check = std::find_if(args.begin(), args.end(), [](const char* a) { return std::string(a) == "--check-budgets"; });
+    const bool checkBudgets = check != args.end();
+    if (checkBudgets) args.erase(check);
+    // Medians of five repetitions unless the caller says otherwise.
+    std::string repetitions = "--benchmark_repetitions=5";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    args.insert(args.begin() + 1, {repetitions.data(), aggregates.data()});
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+
+    MedianCollector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    return checkBudgets ? CheckBudgets(collector) : 0;
+}
