@@ -139,6 +139,13 @@ QIcon ToolbarIcon(const QString& key) {
 
 QIcon WindowIcon() { return QIcon(new DrawnIconEngine(DrawWindowIcon)); }
 
+void PaintWindowIcon(QPainter& p, const QRectF& box) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawWindowIcon(p, box);
+    p.restore();
+}
+
 void PaintPin(QPainter& p, const QRectF& box, const QString& key) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);

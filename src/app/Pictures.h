@@ -16,6 +16,10 @@ QIcon ToolbarIcon(const QString& key);
 
 QIcon WindowIcon();
 
+// The window icon's picture painted into the box; the installed desktop icon is made
+// from it, so that the launcher and the window show the same picture.
+void PaintWindowIcon(QPainter& painter, const QRectF& box);
+
 // The pin picture: "unpin" while the window stays on top, "pin" while it is ordinary.
 void PaintPin(QPainter& painter, const QRectF& box, const QString& key);
 
