@@ -43,6 +43,8 @@ public:
     bool secondPage() const { return MbSecondPage; }
     int hoverArrow() const { return MbHoverArrow; }
     int lastCell() const { return MbLastCell; }
+    // The picks, as (bar count, table row).
+    const TwoSlotSelection& selection() const { return slots_; }
 
     void BuildMbTable();
     void FillMbTable();

@@ -35,6 +35,8 @@ public:
     QComboBox* spacingSelector() const { return cboMsSpace; }
     QLineEdit* areaBox() const { return txtMsArea; }
     int lastCell() const { return MsLastCell; }
+    // The picks, as (table row, table column).
+    const TwoSlotSelection& selection() const { return slots_; }
 
     void BuildMsTable(const QString& spaceList, const QString& diaList);
     void FillMsTable();
