@@ -70,13 +70,16 @@ void ShowPage(const char* key) {
 }
 
 // The whole switch: tear-down of the page shown, build and fill, one render.
+// (One round is a function of its own, out of line, so that a profiler can count it.)
+[[gnu::noinline]] void SwitchAndRender(const char* key) {
+    ShowPage(key);
+    Render(Window());
+}
+
 void BM_PageSwitch(benchmark::State& state) {
     const PageInfo& page = kPages[state.range(0)];
     ShowPage(page.key);
-    for (auto _ : state) {
-        ShowPage(page.key);
-        Render(Window());
-    }
+    for (auto _ : state) SwitchAndRender(page.key);
     state.SetLabel(page.key);
 }
 BENCHMARK(BM_PageSwitch)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
@@ -106,24 +109,26 @@ BENCHMARK(BM_PageSwitchParts)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})->Unit(b
 
 // What the toolkit costs at least: as many plain read-only line edits with a short
 // text, created, placed, rendered and deleted in a bare window of the same size.
+[[gnu::noinline]] void FloorRound(QWidget& window, int count) {
+    std::vector<QLineEdit*> cells(static_cast<size_t>(count));
+    for (size_t i = 0; i < cells.size(); ++i) {
+        auto* cell = new QLineEdit(&window);
+        cell->setReadOnly(true);
+        cell->setText(QString::number(i * 7));
+        cell->setGeometry(static_cast<int>(i % 11) * 50, static_cast<int>(i / 11) * 20, 52, 22);
+        cell->show();
+        cells[i] = cell;
+    }
+    Render(window);
+    for (QLineEdit* cell : cells) delete cell;
+}
+
 void BM_Floor(benchmark::State& state) {
     const PageInfo& page = kPages[state.range(0)];
     QWidget window;
     window.resize(Window().size());
     window.show();
-    std::vector<QLineEdit*> cells(static_cast<size_t>(page.cellsCreated));
-    for (auto _ : state) {
-        for (size_t i = 0; i < cells.size(); ++i) {
-            auto* cell = new QLineEdit(&window);
-            cell->setReadOnly(true);
-            cell->setText(QString::number(i * 7));
-            cell->setGeometry(static_cast<int>(i % 11) * 50, static_cast<int>(i / 11) * 20, 52, 22);
-            cell->show();
-            cells[i] = cell;
-        }
-        Render(window);
-        for (QLineEdit* cell : cells) delete cell;
-    }
+    for (auto _ : state) FloorRound(window, page.cellsCreated);
     state.SetLabel(page.key);
 }
 BENCHMARK(BM_Floor)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "grid/CellIndex.h"
+#include "grid/CellStyle.h"
 #include "grid/Colours.h"
 #include "grid/CornerPicture.h"
 #include "grid/Twips.h"
@@ -14,19 +15,30 @@ namespace {
 
 QLineEdit* NewCell(QWidget* parent) { return new QLineEdit(parent); }
 
+// Only a changed name is set: every change is news to a listening screen reader.
+void SetAccessibleName(QLineEdit* cell, const QString& name) {
+    if (cell != nullptr && cell->accessibleName() != name) cell->setAccessibleName(name);
+}
+
 }  // namespace
 
 CellGrid::CellGrid(QWidget* frame, const QString& rowLabel, const QString& columnLabel)
-    : QObject(frame), frame_(frame), factory_(NewCell) {
+    : QObject(frame), style_(std::make_unique<CellStyle>()), frame_(frame), factory_(NewCell) {
     auto* cell0 = new QLineEdit(frame);
+    cell0->setStyle(style_.get());
     cells_.push_back(cell0);
     watch(cell0, 0);
     resetTemplate();
     corner_ = new CornerPicture(rowLabel, columnLabel, frame);
     corner_->setGeometry(cell0->geometry());
+    cell0->setAccessibleName(rowLabel + u'/' + columnLabel);
 }
 
-CellGrid::~CellGrid() = default;
+CellGrid::~CellGrid() {
+    // The cells go before the style they are drawn with.
+    removeCells();
+    delete cells_.front();
+}
 
 void CellGrid::resetTemplate() {
     QLineEdit* cell0 = templateCell();
@@ -50,6 +62,7 @@ QLineEdit* CellGrid::makeCopyOfTemplate() {
     QLineEdit* cell = factory_(frame_);
     if (cell == nullptr) return nullptr;
     const QLineEdit* cell0 = templateCell();
+    cell->setStyle(style_.get());
     cell->setGeometry(cell0->geometry());
     cell->setReadOnly(cell0->isReadOnly());
     cell->setAlignment(cell0->alignment());
@@ -163,7 +176,27 @@ void CellGrid::setText(int index, const QString& text) {
     if (QLineEdit* c = cell(index)) {
         c->setText(text);
         c->setCursorPosition(0);
+        nameCellsOfHeader(index);
     }
+}
+
+void CellGrid::nameCellsOfHeader(int index) {
+    int row = 0;
+    int column = 0;
+    if (index == 0 || !CellRowCol(index, columns_, row, column)) return;
+    if (row == 0) {
+        SetAccessibleName(cell(index), corner_->columnLabel());
+        for (int r = 1; r < rows_; ++r) nameDataCell(r, column);
+    } else if (column == 0) {
+        SetAccessibleName(cell(index), corner_->rowLabel());
+        for (int c = 1; c < columns_; ++c) nameDataCell(row, c);
+    }
+}
+
+void CellGrid::nameDataCell(int row, int column) {
+    const QString name = corner_->rowLabel() + u' ' + text(CellIndex(row, 0, columns_)) + QStringLiteral(", ") +
+                         corner_->columnLabel() + u' ' + text(column);
+    SetAccessibleName(cell(row, column), name);
 }
 
 void CellGrid::show(int index, const CellView& view) {

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "grid/CellView.h"
@@ -18,6 +19,7 @@
 
 namespace vz {
 
+class CellStyle;
 class CornerPicture;
 
 class CellGrid : public QObject {
@@ -99,7 +101,14 @@ protected:
 private:
     QLineEdit* makeCopyOfTemplate();
     void watch(QLineEdit* cell, int index);
+    // Assistive technology reads where a cell is by its name: a header is named by the
+    // corner's label of its kind, a data cell by both labels and its two headers'
+    // texts ("φ 20, n 4"). A header's new text renames the cells of its row or column.
+    void nameCellsOfHeader(int index);
+    void nameDataCell(int row, int column);
 
+    // Declared first, so that it outlives the cells that use it.
+    std::unique_ptr<CellStyle> style_;
     QWidget* frame_;
     CornerPicture* corner_;
     std::vector<QLineEdit*> cells_;  // index = cell index; nullptr for a cell that failed

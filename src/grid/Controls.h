@@ -19,10 +19,19 @@ inline QGroupBox* MakeGroup(QWidget* parent, const QString& caption, int left, i
     return group;
 }
 
+// A frame's caption as a name read aloud: "查询结果:" is "查询结果".
+inline QString CaptionAsName(QString caption) {
+    caption = caption.trimmed();
+    while (caption.endsWith(u':') || caption.endsWith(u'：')) caption.chop(1);
+    return caption.trimmed();
+}
+
 // A read-only result box without border, in bold "宋体" 9 pt, on a system colour.
+// Assistive technology names it by the caption of the frame it sits in.
 inline QLineEdit* MakeResultBox(QWidget* parent, int left, int top, int width, int height,
                                 QPalette::ColorRole background) {
     auto* box = new QLineEdit(parent);
+    if (const auto* frame = qobject_cast<const QGroupBox*>(parent)) box->setAccessibleName(CaptionAsName(frame->title()));
     box->setGeometry(TwipsRect(left, top, width, height));
     box->setReadOnly(true);
     box->setFrame(false);

@@ -1,9 +1,11 @@
 #include "grid/PagingArrow.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
+#include "grid/ButtonAccessible.h"
 #include "grid/Colours.h"
 #include "grid/Twips.h"
 
@@ -31,10 +33,27 @@ QPainterPath RightArrowShape(double length, double thickness) {
     return path;
 }
 
+// What an arrow without a tool tip is called, read aloud.
+QString DirectionName(PagingArrow::Direction d) {
+    static const char* const names[] = {"前一页", "后一页", "上一页", "下一页"};
+    return QString::fromUtf8(names[static_cast<int>(d)]);
+}
+
+QAccessibleInterface* ArrowAccessibleFactory(const QString&, QObject* object) {
+    auto* arrow = qobject_cast<PagingArrow*>(object);
+    if (arrow == nullptr) return nullptr;
+    return new ButtonAccessible(arrow, [arrow] { arrow->press(); }, [arrow] { return arrow->isUsable(); });
+}
+
 }  // namespace
 
 PagingArrow::PagingArrow(Direction direction, QWidget* parent) : QWidget(parent), direction_(direction) {
+    [[maybe_unused]] static const bool factoryInstalled = [] {
+        QAccessible::installFactory(ArrowAccessibleFactory);
+        return true;
+    }();
     setMouseTracking(true);
+    setAccessibleName(DirectionName(direction));
     applyLook();
 }
 
@@ -47,6 +66,10 @@ void PagingArrow::place(int leftTwips, int topTwips) {
 void PagingArrow::setUsable(bool usable) {
     if (usable_ == usable) return;
     usable_ = usable;
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
     update();
 }
 
@@ -69,7 +92,13 @@ void PagingArrow::showHighlight() {
 
 void PagingArrow::setHighlightToolTip(const QString& text) {
     toolTip_ = text;
+    setAccessibleName(text.isEmpty() ? DirectionName(direction_) : text);
     applyLook();
+}
+
+void PagingArrow::press() {
+    if (!highlighted_) emit hovered();
+    if (highlighted_) emit clicked();
 }
 
 void PagingArrow::applyLook() {

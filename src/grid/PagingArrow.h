@@ -2,6 +2,8 @@
 // Paging arrows. An arrow shows either its state picture (a usable or a greyed arrow)
 // or, while the pointer is over a usable arrow, the highlighted arrow, which is a
 // little larger, carries the tool tip and is the only look that takes a click.
+// Assistive technology sees a button named by the tool tip (by its direction when it
+// has none), unavailable while greyed, that can be pressed.
 
 #include <QObject>
 #include <QString>
@@ -31,6 +33,10 @@ public:
     bool isHighlighted() const { return highlighted_; }
 
     void setHighlightToolTip(const QString& text);
+
+    // What the pointer moving onto the arrow and a click on it do together; the
+    // press of assistive technology.
+    void press();
 
 signals:
     void hovered();
