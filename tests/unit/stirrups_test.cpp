@@ -8,11 +8,6 @@
 
 using namespace vz;
 
-QT_BEGIN_NAMESPACE
-// Readable failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace {
 
 constexpr MtArrangement kDefaults{3, 3, 8, 75, 30};  // nb, nh, d, s, c

@@ -20,11 +20,6 @@
 using namespace vz;
 using namespace vz::test;
 
-QT_BEGIN_NAMESPACE
-// Readable failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace {
 
 const QColor kWhite{255, 255, 255};
