@@ -48,6 +48,7 @@ void AnchoragePage::createControls(QWidget* parent) {
     txtMgJieguo = new QLineEdit(Frame2);
     txtMgJieguo->setGeometry(TwipsRect(120, 240, 4095, 270));
     txtMgJieguo->setReadOnly(true);
+    txtMgJieguo->setAccessibleName(CaptionAsName(Frame2->title()));
 
     QObject::connect(txtMg, &CellGrid::cellPointerMoved, Fra, [this](int i) { onCellPointerMoved(txtMg, i); });
     QObject::connect(txtDj, &CellGrid::cellPointerMoved, Fra, [this](int i) { onCellPointerMoved(txtDj, i); });

@@ -1,14 +1,30 @@
 #include "app/PinPicture.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "app/Pictures.h"
+#include "grid/ButtonAccessible.h"
 #include "grid/Twips.h"
 
 namespace vz {
 
+namespace {
+
+QAccessibleInterface* PinAccessibleFactory(const QString&, QObject* object) {
+    auto* pin = qobject_cast<PinPicture*>(object);
+    if (pin == nullptr) return nullptr;
+    return new ButtonAccessible(pin, [pin] { emit pin->clicked(); }, [] { return true; });
+}
+
+}  // namespace
+
 PinPicture::PinPicture(QWidget* parent) : QFrame(parent) {
+    [[maybe_unused]] static const bool factoryInstalled = [] {
+        QAccessible::installFactory(PinAccessibleFactory);
+        return true;
+    }();
     setFixedSize(TwipsToPixels(255), TwipsToPixels(255));
     setPinned(true);
 }
@@ -16,6 +32,7 @@ PinPicture::PinPicture(QWidget* parent) : QFrame(parent) {
 void PinPicture::setPinned(bool pinned) {
     tag_ = pinned ? QStringLiteral("unpin") : QStringLiteral("pin");
     setToolTip(pinned ? QStringLiteral("总在最前") : QStringLiteral("普通"));
+    setAccessibleName(toolTip());
     setFrameShape(pinned ? QFrame::Box : QFrame::NoFrame);
     update();
 }

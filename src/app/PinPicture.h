@@ -1,7 +1,8 @@
 #pragma once
 // The pin on the toolbar. Its tag says what a click does next: "unpin" while the
 // window stays on top (single border, tool tip "总在最前"), "pin" while it is an
-// ordinary window (no border, tool tip "普通").
+// ordinary window (no border, tool tip "普通"). Assistive technology sees a button
+// named by its tool tip, which it can press.
 
 #include <QFrame>
 

@@ -97,6 +97,10 @@ void SlabBarPage::createCustomFrame() {
     txtMsArea->setGeometry(TwipsRect(5520, 352, 1215, 270));
     txtMsArea->setReadOnly(true);
     CellGrid::setBackground(txtMsArea, colours::kData);
+    // Assistive technology names each control by the label in front of it.
+    lblFai->setBuddy(cboMsDia);
+    lblAt->setBuddy(cboMsSpace);
+    lblArea->setBuddy(txtMsArea);
 
     QObject::connect(cboMsDia, &QComboBox::activated, Fra, [this] { UpdateMsArea(); });
     QObject::connect(cboMsSpace, &QComboBox::activated, Fra, [this] { UpdateMsArea(); });
