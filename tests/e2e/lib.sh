@@ -1,3 +1,5 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2034  # the E2E_ results are read by the test scripts
 # Shared helpers of the end-to-end tests. A test script sources this file and calls
 # e2e_init with the program's path; it then gets its own X server (and, on request, a
 # window manager), its own runtime directory, and a trap that ends everything it started.
@@ -45,10 +47,10 @@ e2e_dump_logs() {
 e2e_cleanup() {
     local i pid
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
-        kill "${E2E_PIDS[i]}" 2>/dev/null || true
+        e2e_signal TERM "${E2E_PIDS[i]}"
     done
     for pid in "${E2E_PIDS[@]}"; do
-        e2e_poll 2 e2e_has_ended "$pid" || kill -KILL "$pid" 2>/dev/null || true
+        e2e_poll 2 e2e_has_ended "$pid" || e2e_signal KILL "$pid"
     done
     if [[ -n "$E2E_WORK" && -z "${E2E_KEEP:-}" ]]; then rm -rf "$E2E_WORK"; fi
 }
@@ -107,11 +109,14 @@ e2e_expect_within() {
 e2e_start_x() {
     local display_file="$E2E_WORK/display"
     # The server picks a free display number itself and writes it to fd 3 once it is ready.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >"$E2E_WORK/xvfb.log" 2>&1 &
+    # Without -noreset it would reset whenever its last client leaves (xdpyinfo below, or
+    # a program that ends) and refuse the next client that comes in during the reset.
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >"$E2E_WORK/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     local xvfb=$!
     e2e_poll 10 grep -q '^[0-9][0-9]*$' "$display_file" || e2e_fail "Xvfb did not report a display number"
-    export DISPLAY=":$(head -n 1 "$display_file")"
+    DISPLAY=":$(head -n 1 "$display_file")"
+    export DISPLAY
     e2e_expect_within 10 "the X server $DISPLAY (Xvfb pid $xvfb) does not answer" xdpyinfo_quiet
 }
 
@@ -141,13 +146,23 @@ e2e_start_program() {
     E2E_PIDS+=($!)
 }
 
-# True once the process has ended (the shell reaps its children as they end).
-e2e_has_ended() {
-    ! kill -0 "$1" 2>/dev/null
+# True while the process is a live child of this shell. The shell reaps its children as
+# they end, and process ids are soon used again, so an id alone says nothing about
+# whether the process is still the one this test started.
+e2e_is_running() {
+    local stat state ppid
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    read -r state ppid _ <<<"${stat##*) }"
+    [[ "$ppid" == "$$" && "$state" != Z ]]
 }
 
-e2e_is_running() {
-    kill -0 "$1" 2>/dev/null
+e2e_has_ended() {
+    ! e2e_is_running "$1"
+}
+
+# Sends the signal only to a process of this test that still runs.
+e2e_signal() {
+    if e2e_is_running "$2"; then kill -s "$1" "$2" 2>/dev/null || true; fi
 }
 
 # Waits for the process to end and leaves its exit status in E2E_EXIT_STATUS; fails the
@@ -165,35 +180,41 @@ e2e_expect_exit_status() {
     [[ "$E2E_EXIT_STATUS" == "$expected" ]] || e2e_fail "$what ended with status $E2E_EXIT_STATUS, expected $expected"
 }
 
-# The program's top-level windows, mapped or not, one id a line. Qt's hidden client
-# leader window carries the same title but no _NET_WM_PID, so it is left out.
+# The program's top-level windows, mapped or not (a minimised window is unmapped), one
+# id a line. Qt's hidden client leader window carries the same title but no _NET_WM_PID,
+# so it is left out.
 e2e_program_windows() {
-    local id
-    for id in $(xdotool search --name '^Varavezu$' 2>/dev/null || true); do
-        [[ -n "$(e2e_window_pid "$id")" ]] && echo "$id"
-    done
-    return 0
+    local ids
+    mapfile -t ids < <(xdotool search --name '^Varavezu$' 2>/dev/null || true)
+    e2e_windows_with_pid "${ids[@]}"
 }
 
 # The program's windows that are mapped and viewable.
 e2e_visible_windows() {
-    xdotool search --onlyvisible --name '^Varavezu$' 2>/dev/null || true
+    local ids
+    mapfile -t ids < <(xdotool search --onlyvisible --name '^Varavezu$' 2>/dev/null || true)
+    e2e_windows_with_pid "${ids[@]}"
 }
 
-e2e_count() {
-    "$@" | grep -c . || true
+e2e_windows_with_pid() {
+    local id
+    for id in "$@"; do
+        [[ -z "$id" || -z "$(e2e_window_pid "$id")" ]] || echo "$id"
+    done
+    return 0
 }
 
 e2e_window_pid() {
     xprop -id "$1" _NET_WM_PID 2>/dev/null | sed -n 's/^_NET_WM_PID(CARDINAL) = //p'
 }
 
-# Leaves the id of the process's visible window in E2E_WINDOW, once there is one and
-# the window manager (when running) has taken it on.
+# Leaves in E2E_WINDOW the id of the process's visible normal top-level window, once
+# there is one and the window manager (when running) has taken it on. The window is
+# found by its process, not by its title, so that a wrong title shows as such.
 e2e_find_window_of() {
     local pid=$1 id
-    for id in $(e2e_visible_windows); do
-        [[ "$(e2e_window_pid "$id")" == "$pid" ]] || continue
+    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '= _NET_WM_WINDOW_TYPE_NORMAL' || continue
         [[ -z "$E2E_WM" ]] || e2e_wm_state_is "$id" Normal || continue
         E2E_WINDOW=$id
         return 0
@@ -260,7 +281,7 @@ e2e_watch_clients() {
 e2e_stop_watching_clients() {
     # A last change may still be on its way to xprop.
     sleep 0.2
-    kill "$E2E_WATCH_PID" 2>/dev/null || true
+    e2e_signal TERM "$E2E_WATCH_PID"
     wait "$E2E_WATCH_PID" 2>/dev/null || true
     E2E_MOST_CLIENTS=$(awk -F'#' '/_NET_CLIENT_LIST/ { n = ($2 ~ /0x/) ? split($2, ids, ",") : 0; if (n > most) most = n } END { print most + 0 }' "$E2E_WATCH_FILE")
 }

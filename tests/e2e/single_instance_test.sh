@@ -2,7 +2,7 @@
 # One instance per user: a second start brings the running window back (also from
 # minimised) and ends with status 0 without a window of its own; a socket left behind
 # by a killed instance does not stop the next start; five starts at the same moment
-# leave exactly one window.
+# leave exactly one window; another user cannot stop the start.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 e2e_start_x
@@ -15,6 +15,10 @@ expect_only_window_of() {
     [[ "$count" == 1 ]] || e2e_fail "$context: $count program windows, expected 1 ($(tr '\n' ' ' <<<"$windows"))"
     [[ "$(e2e_window_pid "$windows")" == "$pid" ]] ||
         e2e_fail "$context: the window belongs to process $(e2e_window_pid "$windows"), expected $pid"
+}
+
+window_shown_or_ended() {
+    e2e_find_window_of "$1" || e2e_has_ended "$1"
 }
 
 no_program_windows() {
@@ -45,15 +49,17 @@ e2e_step "a second start restores the window from minimised"
 xdotool windowminimize "$window"
 e2e_expect_within 3 "the window was not minimised" e2e_wm_state_is "$window" Iconic
 e2e_has_net_wm_state "$window" _NET_WM_STATE_HIDDEN || e2e_fail "minimised window lacks _NET_WM_STATE_HIDDEN"
+[[ -z "$(e2e_visible_windows)" ]] || e2e_fail "a window is still shown while minimised"
 expect_start_hands_over_to "$first" "window minimised"
 e2e_poll 3 e2e_wm_state_is "$window" Normal ||
     e2e_fail "the second start did not restore the window (WM_STATE $(e2e_wm_state "$window"))"
 e2e_expect_within 3 "the restored window is not viewable" e2e_is_viewable "$window"
 e2e_expect_within 3 "the restored window still has _NET_WM_STATE_HIDDEN" \
     e2e_lacks_net_wm_state "$window" _NET_WM_STATE_HIDDEN
+[[ "$(e2e_visible_windows)" == "$window" ]] || e2e_fail "after the restore the shown windows are: $(e2e_visible_windows)"
 
 e2e_step "a start after the first instance was killed runs"
-kill -KILL "$first"
+e2e_signal KILL "$first"
 e2e_wait_exit "$first" 3 "the killed instance"
 [[ -n "$(find "$XDG_RUNTIME_DIR" -type s)" ]] || e2e_fail "the killed instance left no socket behind to start against"
 e2e_expect_within 3 "the killed instance's window stays" no_program_windows
@@ -63,7 +69,7 @@ e2e_wait_for_window "$after_kill"
 e2e_is_running "$after_kill" || e2e_fail "the start after the kill ended"
 expect_only_window_of "$after_kill" "start after the kill"
 expect_start_hands_over_to "$after_kill" "start after the kill, then another"
-kill "$after_kill"
+e2e_signal TERM "$after_kill"
 e2e_wait_exit "$after_kill" 3 "the instance started after the kill"
 
 e2e_step "five starts at the same moment leave one window"
@@ -100,5 +106,33 @@ e2e_wait_for_window "$survivor"
 e2e_stop_watching_clients
 ((E2E_MOST_CLIENTS <= 1)) || e2e_fail "five simultaneous starts showed $E2E_MOST_CLIENTS windows at once"
 expect_only_window_of "$survivor" "five simultaneous starts"
+
+e2e_step "another user's socket in the shared temporary directory does not stop the start"
+# Without a runtime directory the program keeps its socket in the temporary directory,
+# where every user can create files. Another user listening under the program's socket
+# name there must not be taken for the running instance.
+squatter_python=/usr/bin/python3
+if [[ "$(id -u)" != 0 ]] || ! command -v setpriv >/dev/null || [[ ! -x "$squatter_python" ]]; then
+    echo "-- skipped: acting as another user needs root, setpriv and $squatter_python"
+else
+    e2e_signal TERM "$survivor"
+    e2e_wait_exit "$survivor" 3 "the instance left from the simultaneous starts"
+    chmod 711 "$E2E_WORK" # lets the other user through to the shared directory
+    shared_tmp=$(mktemp -d "$E2E_WORK/tmp.XXXXXX")
+    chmod 1777 "$shared_tmp"
+    squatted="$shared_tmp/varavezu-$(id -u).socket"
+    setpriv --reuid=nobody --regid=nogroup --clear-groups "$squatter_python" -c '
+import os, socket, sys
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1]); os.chmod(sys.argv[1], 0o777); s.listen(5)
+while True: s.accept()[0].close()' "$squatted" >"$E2E_WORK/squatter.log" 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_expect_within 5 "the other user's socket was not created" test -S "$squatted"
+    XDG_RUNTIME_DIR="" TMPDIR=$shared_tmp e2e_start_program
+    e2e_poll 5 window_shown_or_ended "$E2E_LAST_PID" || true
+    e2e_find_window_of "$E2E_LAST_PID" ||
+        e2e_fail "with another user's socket in the temporary directory the start showed no window" \
+            "($(e2e_is_running "$E2E_LAST_PID" && echo still running || echo ended))"
+fi
 
 echo "PASS [$E2E_NAME]"

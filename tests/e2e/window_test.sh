@@ -1,24 +1,20 @@
 #!/usr/bin/env bash
 # The main window as the window system sees it: its title, fixed size of 554 x 405
 # pixels centred on the screen, on top of other windows at start and toggled by the pin;
-# "退出" and closing the window end the program with status 0.
+# "退出" and closing the window end the program with status 0. The first part runs
+# without a window manager, which would place the window by its own rules.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
-command -v import >/dev/null && command -v convert >/dev/null || e2e_fail "ImageMagick is not installed"
+if ! command -v import >/dev/null || ! command -v convert >/dev/null; then e2e_fail "ImageMagick is not installed"; fi
 e2e_start_x
-e2e_start_wm
 
 readonly kWidth=554 kHeight=405 kScreenWidth=1024 kScreenHeight=768
-# Inside the pin on the toolbar, whose box starts 8 px from the window's top-left.
-readonly kPinX=14 kPinY=16
+# The pin's box: 17 x 17 px at (8, 8) px from the window's top-left; a click at
+# (kPinX, kPinY) is well inside it.
+readonly kPinBox=17x17+8+8 kPinX=14 kPinY=16
 
 window_value() {
     xwininfo -id "$1" | sed -n "s/^[[:space:]]*$2:[[:space:]]*//p"
-}
-
-# "left, right, top, bottom" of the window manager's frame around the window.
-frame_extent() {
-    xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = //p' | tr -d ' ' | cut -d, -f"$2"
 }
 
 abs() {
@@ -33,28 +29,24 @@ expect_title() {
         e2e_fail "_NET_WM_NAME is not \"Varavezu\": $(xprop -id "$window" _NET_WM_NAME)"
 }
 
+# Minimum and maximum size both at the window's size: it can be neither resized nor
+# maximised.
 expect_fixed_size() {
     local window=$1 width height hints
     width=$(window_value "$window" Width)
     height=$(window_value "$window" Height)
     [[ "$width x $height" == "$kWidth x $kHeight" ]] || e2e_fail "window is $width x $height, expected $kWidth x $kHeight"
     hints=$(xprop -id "$window" WM_NORMAL_HINTS)
-    grep -q "minimum size: $kWidth by $kHeight" <<<"$hints" && grep -q "maximum size: $kWidth by $kHeight" <<<"$hints" ||
+    if ! grep -q "minimum size: $kWidth by $kHeight" <<<"$hints" || ! grep -q "maximum size: $kWidth by $kHeight" <<<"$hints"; then
         e2e_fail "window size is not fixed at $kWidth x $kHeight: $hints"
-    ! xprop -id "$window" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_MAXIMIZE ||
-        e2e_fail "the window can be maximised: $(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)"
+    fi
 }
 
-# The window manager's decorations shift the window a little from the screen's centre,
-# by no more than their own size.
 expect_centred() {
-    local window=$1 x y dx dy
+    local window=$1 x y
     x=$(window_value "$window" "Absolute upper-left X")
     y=$(window_value "$window" "Absolute upper-left Y")
-    dx=$(abs $((2 * x + kWidth - kScreenWidth)))
-    dy=$(abs $((2 * y + kHeight - kScreenHeight)))
-    ((dx <= 2 * ($(frame_extent "$window" 1) + $(frame_extent "$window" 2)) + 1)) &&
-        ((dy <= 2 * ($(frame_extent "$window" 3) + $(frame_extent "$window" 4)) + 1)) ||
+    (($(abs $((2 * x + kWidth - kScreenWidth))) <= 1 && $(abs $((2 * y + kHeight - kScreenHeight))) <= 1)) ||
         e2e_fail "window at ($x, $y) is not centred on the $kScreenWidth x $kScreenHeight screen"
 }
 
@@ -82,6 +74,14 @@ last_toolbar_button_x() {
     echo $((${left#+} + width - 8))
 }
 
+# Where the pin's single border (the only pure black in the toolbar's top-left corner)
+# is drawn, as WIDTHxHEIGHT+X+Y.
+pin_border_box() {
+    local window=$1 shot="$E2E_WORK/pin.png"
+    import -window "$window" "$shot"
+    convert "$shot" -crop 40x32+0+0 +repage -fill white +opaque black -format '%@' info:
+}
+
 start_and_wait_for_window() {
     e2e_start_program
     program=$E2E_LAST_PID
@@ -102,21 +102,28 @@ expect_title "$window"
 expect_fixed_size "$window"
 expect_centred "$window"
 
+e2e_step "退出 ends the program"
+e2e_click "$window" "$(last_toolbar_button_x "$window")" "$kPinY"
+expect_ends_with_status_0 "退出"
+
+e2e_start_wm
+start_and_wait_for_window
+
 e2e_step "on top at start, toggled by the pin"
 expect_on_top "$window" "at start"
 e2e_click "$window" "$kPinX" "$kPinY"
 expect_ordinary "$window" "after one click on the pin"
 e2e_click "$window" "$kPinX" "$kPinY"
 expect_on_top "$window" "after a second click on the pin"
-
-e2e_step "退出 ends the program"
-e2e_click "$window" "$(last_toolbar_button_x "$window")" "$kPinY"
-expect_ends_with_status_0 "退出"
+# Looked at now, checked last, so that a misplaced pin does not hide the closing check.
+pin_box=$(pin_border_box "$window")
 
 e2e_step "closing the window ends the program"
-start_and_wait_for_window
 xdotool windowactivate --sync "$window"
 xdotool key alt+F4
 expect_ends_with_status_0 "closing the window"
+
+e2e_step "the pin's place on the toolbar"
+[[ "$pin_box" == "$kPinBox" ]] || e2e_fail "the pin's border is drawn at $pin_box px, expected $kPinBox"
 
 echo "PASS [$E2E_NAME]"
