@@ -164,7 +164,7 @@ QString RandomText(Dice& dice) {
 
 // A text as the action log shows it: control characters escaped, long texts cut.
 QString Shown(const QString& text) {
-    constexpr qsizetype kShownChars = 24;
+    constexpr qsizetype kShownChars = 60;
     QString shown;
     for (qsizetype i = 0; i < text.size() && i < kShownChars; ++i) {
         const QChar ch = text.at(i);
@@ -231,7 +231,8 @@ public:
         add(window.pin(), "picPin");
         for (QAction* action : window.toolbar()->actions()) {
             if (QWidget* button = window.toolbar()->widgetForAction(action)) {
-                names_.insert(button, QStringLiteral("button \"%1\"").arg(action->data().toString()));
+                names_.insert(button, action->isSeparator() ? QStringLiteral("toolbar separator")
+                                                            : QStringLiteral("button \"%1\"").arg(action->data().toString()));
             }
         }
     }
