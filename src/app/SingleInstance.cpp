@@ -40,6 +40,10 @@ bool SingleInstance::claim() {
 }
 
 bool SingleInstance::askRunningInstance(int timeoutMs) const {
+    // In a shared temporary directory another user could listen under our name: only
+    // a socket of our own is a running instance of ours.
+    const QFileInfo file(socketPath_);
+    if (file.exists() && file.ownerId() != getuid()) return false;
     QLocalSocket socket;
     socket.connectToServer(socketPath_);
     if (!socket.waitForConnected(timeoutMs)) return false;
@@ -51,12 +55,11 @@ bool SingleInstance::askRunningInstance(int timeoutMs) const {
 }
 
 bool SingleInstance::listen() {
+    // With access for the user only, the server is bound elsewhere and renamed onto
+    // the path, so a socket file left by an instance that died is simply replaced; a
+    // file of another user's in a shared directory is not, and the start goes on
+    // without the check.
     server_.setSocketOptions(QLocalServer::UserAccessOption);
-    if (server_.listen(socketPath_)) return true;
-    // Nobody answered the connect, so a socket file left by an instance that died
-    // is in the way; only then is it removed.
-    if (server_.serverError() != QAbstractSocket::AddressInUseError) return false;
-    QLocalServer::removeServer(socketPath_);
     return server_.listen(socketPath_);
 }
 

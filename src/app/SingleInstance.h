@@ -16,8 +16,8 @@ public:
     explicit SingleInstance(QObject* parent = nullptr);
 
     // True when this process is the one that runs; false when a running instance was
-    // found and asked to show its window. Without a usable runtime directory every
-    // process runs (no check is possible).
+    // found and asked to show its window. When no check is possible (the lock cannot
+    // be taken, or another user's socket holds the name) the process runs.
     bool claim();
 
     QString socketPath() const { return socketPath_; }

@@ -32,6 +32,9 @@ constexpr int kFrameLeft = 60;
 constexpr int kFrameTop = 600;
 constexpr int kFrameWidth = 8175;
 constexpr int kFrameHeight = 5415;
+constexpr int kPinLeft = 120;
+constexpr int kPinTop = 120;
+constexpr int kPinSize = 255;
 
 struct ToolbarButton {
     const char* caption;
@@ -101,8 +104,14 @@ void frmTextGrid::createToolbar() {
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     addToolBar(Qt::TopToolBarArea, Toolbar1);
 
+    // The pin sits at (120, 120) twips on the toolbar, where the toolbar's own layout
+    // would not put it; the buttons start after the room kept for it.
+    auto* pinRoom = new QWidget(Toolbar1);
+    pinRoom->setFixedSize(TwipsToPixels(kPinLeft + kPinSize), 1);
+    Toolbar1->addWidget(pinRoom);
     picPin = new PinPicture(Toolbar1);
-    Toolbar1->addWidget(picPin);
+    picPin->move(TwipsToPixels(kPinLeft), TwipsToPixels(kPinTop));
+    picPin->raise();
     connect(picPin, &PinPicture::clicked, this, &frmTextGrid::togglePin);
 
     for (const ToolbarButton& b : kButtons) {

@@ -1,6 +1,5 @@
 #include "stirrups/StirrupPage.h"
 
-
 #include "app/general/modGeneral.h"
 #include "grid/CellGrid.h"
 #include "grid/CellIndex.h"

@@ -46,8 +46,10 @@ TEST(MainWindow, ToolbarButtonsInOrderWithCaptionsAndToolTips) {
     };
     QList<QAction*> actions = w->toolbar()->actions();
     ASSERT_FALSE(actions.isEmpty());
-    EXPECT_EQ(w->toolbar()->widgetForAction(actions.front()), w->pin());  // the pin comes first
-    actions.removeFirst();
+    actions.removeFirst();  // the room kept for the pin, at (120, 120) twips on the toolbar
+    EXPECT_EQ(w->pin()->parentWidget(), w->toolbar());
+    EXPECT_EQ(w->pin()->geometry(), QRect(8, 8, 17, 17));
+    EXPECT_LT(w->pin()->geometry().right(), w->toolbar()->widgetForAction(actions.front())->geometry().left());
     ASSERT_EQ(actions.size(), 7);
     for (int i = 0; i < 7; ++i) {
         if (expected[i].key == nullptr) {
