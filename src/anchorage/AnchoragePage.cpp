@@ -112,9 +112,9 @@ void AnchoragePage::ComputeMgLengths() {
     const int concrete = cboMgConcrete->currentIndex();
     const int seismic = cboMgKangzhen->currentIndex();
     for (int r = 1; r < MgRows; ++r) {
+        const MgRowFactors factors = MgFactorsOfRow(r, concrete, seismic);
         for (int c = 1; c < MgCols; ++c) {
-            const int d = LeadingWholeNumber(txtMg->text(c));
-            const MgLengths lengths = MgAnchorageLengths(r, d, concrete, seismic);
+            const MgLengths lengths = MgLengthsOf(factors, LeadingWholeNumber(txtMg->text(c)));
             const int index = CellIndex(r, c, MgCols);
             txtMg->setText(index, QString::number(lengths.anchorage));
             txtDj->setText(index, QString::number(lengths.lap));

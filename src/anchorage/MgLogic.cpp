@@ -24,16 +24,25 @@ double SelectedValue(const QString& list, int position) {
 
 }  // namespace
 
-MgLengths MgAnchorageLengths(int row, int d, int concretePosition, int seismicPosition) {
-    const double ft = SelectedValue(kMgFtList, concretePosition);
-    const double zeta = SelectedValue(kMgZetaList, seismicPosition);
-    const double alpha = ListValue(kMgAlphaList, row);
-    const double fy = ListValue(kMgFyList, row);
+MgRowFactors MgFactorsOfRow(int row, int concretePosition, int seismicPosition) {
+    MgRowFactors f;
+    f.ft = SelectedValue(kMgFtList, concretePosition);
+    f.zeta = SelectedValue(kMgZetaList, seismicPosition);
+    f.alpha = ListValue(kMgAlphaList, row);
+    f.fy = ListValue(kMgFyList, row);
     // Row 1 holds the plain bars, which never get the factor for thick bars.
-    const double c = row >= 2 && d > kThickBarAbove ? kRibbedThickBarFactor : 1.0;
+    f.ribbed = row >= 2;
+    return f;
+}
 
+MgLengths MgAnchorageLengths(int row, int d, int concretePosition, int seismicPosition) {
+    return MgLengthsOf(MgFactorsOfRow(row, concretePosition, seismicPosition), d);
+}
+
+MgLengths MgLengthsOf(const MgRowFactors& f, int d) {
+    const double c = f.ribbed && d > kThickBarAbove ? kRibbedThickBarFactor : 1.0;
     // Multiplied from left to right and divided last: the tables agree to the last bit.
-    const double la = c * zeta * alpha * fy * d / ft;
+    const double la = c * f.zeta * f.alpha * f.fy * d / f.ft;
     // The lap length comes from the unrounded anchorage length.
     return {static_cast<int>(RoundHalfEven(la)), static_cast<int>(RoundHalfEven(kLapFactor * la))};
 }

@@ -30,9 +30,24 @@ struct MgLengths {
     bool operator==(const MgLengths&) const = default;
 };
 
-// Both lengths, made whole, of the bar of table row `row` (1 = "HPB235" .. 4 =
-// "RRB400") and diameter d mm, for the selected entries of the concrete and the
-// seismic grade selectors; a position of -1 (nothing selected) takes the first entry.
+// What the lengths of one table row depend on besides the diameter.
+struct MgRowFactors {
+    double ft = 0;       // concrete design tensile strength, N/mm²
+    double zeta = 0;     // seismic anchorage factor
+    double alpha = 0;    // bar shape factor
+    double fy = 0;       // steel design tensile strength, N/mm²
+    bool ribbed = false; // ribbed bars thicker than 25 mm get the factor 1.1
+};
+
+// The factors of table row `row` (1 = "HPB235" .. 4 = "RRB400") for the selected
+// entries of the concrete and the seismic grade selectors; a position of -1 (nothing
+// selected) takes the first entry. A fill reads them once a row, not once a cell.
+MgRowFactors MgFactorsOfRow(int row, int concretePosition, int seismicPosition);
+
+// Both lengths, made whole, of a bar of d mm in a row with these factors.
+MgLengths MgLengthsOf(const MgRowFactors& factors, int d);
+
+// Both lengths of the bar of table row `row` and diameter d mm.
 MgLengths MgAnchorageLengths(int row, int d, int concretePosition, int seismicPosition);
 
 // Layout of each of the two tables, in twips: a corner cell, a header row of
