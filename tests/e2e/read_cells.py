@@ -20,7 +20,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 DIAMETERS = [6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 30, 32, 36, 40]
 PI = 3.14159265
@@ -79,7 +79,7 @@ def wait_for(deadline, what, attempt):
     while True:
         try:
             result = attempt()
-        except gi.repository.GLib.Error:
+        except GLib.Error:
             result = None  # the tree is still being built
         if result is not None:
             return result
@@ -95,17 +95,27 @@ def read_cells(frame):
     return cells if len(cells) == CELL_COUNT else None
 
 
+def row_headers(cells):
+    """The diameter headers, top to bottom."""
+    return sorted((c for c in cells if c.name == "φ"), key=lambda c: c.y)
+
+
+def column_headers(cells):
+    """The count headers, left to right."""
+    return sorted((c for c in cells if c.name == "n"), key=lambda c: c.x)
+
+
 def check_table(cells, counts):
     """Every problem found in the table read, given the counts its columns should show."""
     problems = []
-    row_headers = sorted((c for c in cells if c.name == "φ"), key=lambda c: c.y)
-    column_headers = sorted((c for c in cells if c.name == "n"), key=lambda c: c.x)
-    if [h.text for h in row_headers] != [str(d) for d in DIAMETERS]:
-        problems.append(f"row headers read {[h.text for h in row_headers]}")
-    if [h.text for h in column_headers] != [str(n) for n in counts]:
-        problems.append(f"column headers read {[h.text for h in column_headers]}")
-    row_top = {int(h.text): h.y for h in row_headers if h.text.isdigit()}
-    column_left = {int(h.text): h.x for h in column_headers if h.text.isdigit()}
+    row_headers_read = row_headers(cells)
+    column_headers_read = column_headers(cells)
+    if [h.text for h in row_headers_read] != [str(d) for d in DIAMETERS]:
+        problems.append(f"row headers read {[h.text for h in row_headers_read]}")
+    if [h.text for h in column_headers_read] != [str(n) for n in counts]:
+        problems.append(f"column headers read {[h.text for h in column_headers_read]}")
+    row_top = {int(h.text): h.y for h in row_headers_read if h.text.isdigit()}
+    column_left = {int(h.text): h.x for h in column_headers_read if h.text.isdigit()}
 
     seen = set()
     for cell in cells:
@@ -137,8 +147,7 @@ def read_page(frame, counts, deadline):
     """Reads the table until its headers show the counts, then checks it."""
     def page_shown():
         cells = read_cells(frame)
-        if cells is None or [c.text for c in sorted((c for c in cells if c.name == "n"), key=lambda c: c.x)] != [
-                str(n) for n in counts]:
+        if cells is None or [h.text for h in column_headers(cells)] != [str(n) for n in counts]:
             return None
         return cells
 
