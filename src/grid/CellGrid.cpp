@@ -173,9 +173,9 @@ bool CellGrid::hover(int index, int& lastCell, bool keepDashCells) {
 }
 
 void CellGrid::setText(int index, const QString& text) {
+    // A cell's text always fits its cell, so where the cursor stands does not matter.
     if (QLineEdit* c = cell(index)) {
         c->setText(text);
-        c->setCursorPosition(0);
         nameCellsOfHeader(index);
     }
 }
