@@ -30,11 +30,17 @@ public:
     }
 
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
-        QPixmap pixmap(size * scale);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        // Before Qt 6.8 the size asked for is already in device pixels.
+        const QSize devicePixels = size;
+#else
+        const QSize devicePixels = (QSizeF(size) * scale).toSize();
+#endif
+        QPixmap pixmap(devicePixels);
         pixmap.setDevicePixelRatio(scale);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        paint(&painter, QRect(QPoint(0, 0), (QSizeF(devicePixels) / scale).toSize()), mode, state);
         return pixmap;
     }
 

@@ -120,7 +120,9 @@ TEST_F(HighDpiTest, PicturesAreDrawnAtTheDeviceResolution) {
         onButton.setDevicePixelRatio(2.0);
         onButton.fill(Qt::white);
         QPainter painter(&onButton);
-        painter.drawPixmap(QRect(0, 0, 16, 16), ToolbarIcon(QString::fromLatin1(key)).pixmap(QSize(16, 16), 2.0));
+        const QPixmap pixmap = ToolbarIcon(QString::fromLatin1(key)).pixmap(QSize(16, 16), 2.0);
+        EXPECT_EQ(pixmap.size(), QSize(32, 32));  // drawn at the device resolution, not larger
+        painter.drawPixmap(QRect(0, 0, 16, 16), pixmap);
         painter.end();
         EXPECT_TRUE(HasDetailFinerThanLogicalPixels(onButton));
     }
