@@ -82,26 +82,26 @@ void BeamRatioPage::createCurrentBarsFrame() {
 
     MakeEtchedRule(f, 120, 1680);
     MakeTypeCaption(f, QStringLiteral("类型1"), 240, 460);
-    MakeLabel(f, QStringLiteral("根数:"), 120, 600, 555, 255);
     cboMpNum[0] = MakeBarSelector(f, 840, 577, countTip);
-    MakeLabel(f, QStringLiteral("直径: "), 120, 960, 555, 255);
+    MakeLabel(f, QStringLiteral("根数:"), 120, 600, 555, 255)->setBuddy(cboMpNum[0]);
     cboMpDia[0] = MakeBarSelector(f, 840, 937, diameterTip);
+    MakeLabel(f, QStringLiteral("直径: "), 120, 960, 555, 255)->setBuddy(cboMpDia[0]);
 
     MakeEtchedRule(f, 2280, 3600);
     MakeTypeCaption(f, QStringLiteral("类型2"), 2400, 465);
-    MakeLabel(f, QStringLiteral("根数:"), 2160, 600, 615, 255);
     cboMpNum[1] = MakeBarSelector(f, 2760, 577, countTip);
-    MakeLabel(f, QStringLiteral("直径: "), 2160, 960, 735, 255);
+    MakeLabel(f, QStringLiteral("根数:"), 2160, 600, 615, 255)->setBuddy(cboMpNum[1]);
     cboMpDia[1] = MakeBarSelector(f, 2760, 937, diameterTip);
+    MakeLabel(f, QStringLiteral("直径: "), 2160, 960, 735, 255)->setBuddy(cboMpDia[1]);
 
-    MakeLabel(f, QStringLiteral("面积(mm2):"), 3960, 600, 1095, 255);
     txtMpArea = new QLineEdit(f);
+    MakeLabel(f, QStringLiteral("面积(mm2):"), 3960, 600, 1095, 255)->setBuddy(txtMpArea);
     txtMpArea->setGeometry(TwipsRect(5160, 592, 975, 270));
     txtMpArea->setReadOnly(true);
     CellGrid::setBackground(txtMpArea, colours::kData);
     txtMpArea->setToolTip(QStringLiteral("输入钢筋面积后回车确认"));
-    MakeLabel(f, QStringLiteral("保护层厚度:"), 3960, 960, 1095, 255);
     cboMpBaoHuCeng = MakeSelector(f, 5160, 937, 975, 300);
+    MakeLabel(f, QStringLiteral("保护层厚度:"), 3960, 960, 1095, 255)->setBuddy(cboMpBaoHuCeng);
 }
 
 void BeamRatioPage::createArrows() {

@@ -52,18 +52,18 @@ void StirrupPage::createControls(QWidget* parent) {
 void StirrupPage::createParameterFrame() {
     fraMtOtherPara = MakeGroup(Fra, QStringLiteral("当前配筋:"), 120, 3960, 6435, kParameterFrameHeight);
     QGroupBox* f = fraMtOtherPara;
-    MakeLabel(f, QStringLiteral("肢数b:"), 120, 368, 615, 255);
     cboMtZhiNumb = MakeSelector(f, 840, 345, 855, 300);
-    MakeLabel(f, QStringLiteral("肢数h: "), 120, 840, 615, 255);
+    MakeLabel(f, QStringLiteral("肢数b:"), 120, 368, 615, 255)->setBuddy(cboMtZhiNumb);
     cboMtZhiNumh = MakeSelector(f, 840, 817, 855, 300);
-    MakeLabel(f, QStringLiteral("箍筋直径:"), 1920, 368, 975, 255);
+    MakeLabel(f, QStringLiteral("肢数h: "), 120, 840, 615, 255)->setBuddy(cboMtZhiNumh);
     cboMtGujingDia = MakeSelector(f, 3000, 345, 855, 300);
-    MakeLabel(f, QStringLiteral("箍筋间距:"), 1920, 840, 975, 255);
+    MakeLabel(f, QStringLiteral("箍筋直径:"), 1920, 368, 975, 255)->setBuddy(cboMtGujingDia);
     cboMtSpace = MakeSelector(f, 3000, 817, 855, 300);
-    MakeLabel(f, QStringLiteral("保护层厚度:"), 4080, 368, 1095, 255);
+    MakeLabel(f, QStringLiteral("箍筋间距:"), 1920, 840, 975, 255)->setBuddy(cboMtSpace);
     cboMtBaoHuCeng = MakeSelector(f, 5400, 345, 855, 300);
-    MakeLabel(f, QStringLiteral("查询结果(%):"), 4080, 840, 1215, 255);
+    MakeLabel(f, QStringLiteral("保护层厚度:"), 4080, 368, 1095, 255)->setBuddy(cboMtBaoHuCeng);
     txtMtResult = new QLineEdit(f);
+    MakeLabel(f, QStringLiteral("查询结果(%):"), 4080, 840, 1215, 255)->setBuddy(txtMtResult);
     txtMtResult->setGeometry(TwipsRect(5400, 832, 855, 300));
     txtMtResult->setReadOnly(true);
 

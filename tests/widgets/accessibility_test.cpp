@@ -151,7 +151,14 @@ TEST_F(AccessibilityTest, SelectorsOfferTheirEntryAndAreLabelled) {
         {"slab spacing", window->slabBarPage()->spacingSelector(), "间距@:"},
         {"concrete", window->anchoragePage()->concreteSelector(), "混凝土等级:"},
         {"seismic grade", window->anchoragePage()->seismicSelector(), "抗震等级:"},
+        {"beam ratio count 2", window->beamRatioPage()->countSelector(1), "根数:"},
+        {"beam ratio diameter 1", window->beamRatioPage()->diameterSelector(0), "直径: "},
+        {"beam ratio cover", window->beamRatioPage()->coverSelector(), "保护层厚度:"},
+        {"stirrup legs across b", window->stirrupPage()->legsAcrossBSelector(), "肢数b:"},
+        {"stirrup spacing", window->stirrupPage()->spacingSelector(), "箍筋间距:"},
     };
+    show("mp");
+    show("tjpg");
     show("ms");
     show("mg");
     for (const Case& c : cases) {
