@@ -1,0 +1,140 @@
+// Copying as CAD text when the clipboard is in a bad state: empty, holding another
+// program's data of other kinds, or dropping the text as soon as it is set; and
+// releasing Ctrl in a box that has nothing to copy.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+#include <functional>
+
+#include "app/frmTextGrid.h"
+#include "beambars/BeamBarPage.h"
+#include "copy/CadText.h"
+#include "grid/CellGrid.h"
+#include "slabbars/SlabBarPage.h"
+#include "support/WindowDriver.h"
+
+using namespace vz;
+using namespace vz::test;
+
+namespace {
+
+const QString kSum = QStringLiteral("2φ10 + 2φ8 = 258");
+const QString kSumCad = QStringLiteral("2%%13010 + 2%%1308 = 258");
+const QString kForeignText = QStringLiteral("another program's text");
+const QString kForeignFormat = QStringLiteral("application/x-another-program");
+
+QClipboard* Clipboard() { return QApplication::clipboard(); }
+
+// Data another program may have left on the clipboard, none of it this program's text.
+QMimeData* ForeignData(bool withText) {
+    auto* data = new QMimeData;
+    data->setData(kForeignFormat, QByteArrayLiteral("\x01\x02"));
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    data->setImageData(image);
+    if (withText) data->setText(kForeignText);
+    return data;
+}
+
+bool HoldsForeignData() {
+    const QMimeData* data = Clipboard()->mimeData();
+    return data != nullptr && data->hasFormat(kForeignFormat) && data->hasImage();
+}
+
+void ReleaseCtrl(QLineEdit* box) { QTest::keyRelease(box, Qt::Key_Control); }
+
+class ClipboardFaultsTest : public ::testing::Test {
+protected:
+    void SetUp() override { window = OpenWindow(); }
+
+    // The beam bar sum box after clicking 2φ10 and 2φ8, its whole text selected.
+    QLineEdit* selectedBeamSum() {
+        BeamBarPage* page = window->beamBarPage();
+        Click(page->grid()->cell(3, 2));
+        Click(page->grid()->cell(2, 2));
+        QLineEdit* box = page->sumBox();
+        box->selectAll();
+        return box;
+    }
+
+    std::unique_ptr<frmTextGrid> window;
+    QObject receiver;  // ends the test's connections to the clipboard with the test
+};
+
+TEST_F(ClipboardFaultsTest, ACopyReplacesWhateverTheClipboardHeld) {
+    const struct {
+        const char* state;
+        std::function<void()> leave;
+    } states[] = {
+        {"cleared, no owner", [] { Clipboard()->clear(); }},
+        {"empty data", [] { Clipboard()->setMimeData(new QMimeData); }},
+        {"an image and another program's format", [] { Clipboard()->setMimeData(ForeignData(false)); }},
+        {"the same with text", [] { Clipboard()->setMimeData(ForeignData(true)); }},
+    };
+    QLineEdit* box = selectedBeamSum();
+    ASSERT_EQ(box->selectedText(), kSum);
+    for (const auto& s : states) {
+        s.leave();
+        ReleaseCtrl(box);
+        const QMimeData* data = Clipboard()->mimeData();
+        ASSERT_NE(data, nullptr) << s.state;
+        EXPECT_EQ(data->text(), kSumCad) << s.state;
+        EXPECT_FALSE(data->hasImage()) << s.state;
+        EXPECT_FALSE(data->hasFormat(kForeignFormat)) << s.state;
+
+        s.leave();
+        EXPECT_EQ(CopyCadText(kSum), kSumCad) << s.state;
+        EXPECT_EQ(Clipboard()->text(), kSumCad) << s.state;
+    }
+}
+
+TEST_F(ClipboardFaultsTest, AClipboardThatDropsTheTextLeavesTheCopyHarmless) {
+    // Like a clipboard taken back by another program as soon as anyone writes to it.
+    bool takingBack = false;
+    QObject::connect(Clipboard(), &QClipboard::dataChanged, &receiver, [&takingBack] {
+        if (takingBack) return;
+        takingBack = true;
+        Clipboard()->setMimeData(ForeignData(true));
+        takingBack = false;
+    });
+    QLineEdit* box = selectedBeamSum();
+    ReleaseCtrl(box);
+    EXPECT_EQ(Clipboard()->text(), kForeignText);
+    EXPECT_EQ(CopyCadText(kSum), kSumCad);
+    EXPECT_EQ(Clipboard()->text(), kForeignText);
+    EXPECT_EQ(box->text(), kSum);
+    EXPECT_EQ(box->selectedText(), kSum);
+
+    // Once the clipboard keeps what it is given, the same selection copies again.
+    Clipboard()->disconnect(&receiver);
+    ReleaseCtrl(box);
+    EXPECT_EQ(Clipboard()->text(), kSumCad);
+}
+
+TEST_F(ClipboardFaultsTest, BoxesWithNothingInThemLeaveTheClipboardAlone) {
+    Clipboard()->setMimeData(ForeignData(false));
+    const auto expectNoCopyFrom = [](QLineEdit* box) {
+        ASSERT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+        box->selectAll();
+        ReleaseCtrl(box);
+        EXPECT_TRUE(HoldsForeignData()) << box->objectName().toStdString();
+    };
+    BeamBarPage* beam = window->beamBarPage();
+    expectNoCopyFrom(beam->sumBox());
+    expectNoCopyFrom(beam->resultBox());
+    PressToolbarButton(*window, QStringLiteral("ms"));
+    SlabBarPage* slab = window->slabBarPage();
+    expectNoCopyFrom(slab->sumBox());
+    expectNoCopyFrom(slab->resultBox());
+
+    EXPECT_EQ(CopyCadText(QString()), QString());
+    EXPECT_TRUE(HoldsForeignData());
+}
+
+}  // namespace
