@@ -3,21 +3,13 @@
 // a Linux desktop as fallbacks so that the captions render everywhere.
 
 #include <QFont>
-#include <QStringList>
+#include <QString>
 
 namespace vz {
 
-// "宋体" (a serif face) or "黑体" (a sans face).
-inline QFont CjkFont(const QString& name, int pointSize, bool bold = false) {
-    QFont font;
-    if (name == QStringLiteral("黑体")) {
-        font.setFamilies({QStringLiteral("SimHei"), QStringLiteral("黑体"), QStringLiteral("Noto Sans CJK SC")});
-    } else {
-        font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC")});
-    }
-    font.setPointSize(pointSize);
-    font.setBold(bold);
-    return font;
-}
+// "宋体" (a serif face) or "黑体" (a sans face), as the first of its candidate
+// families that the system has. The family is chosen once: a font naming families
+// the system lacks sends every new widget through the font fallback search again.
+QFont CjkFont(const QString& name, int pointSize, bool bold = false);
 
 }  // namespace vz

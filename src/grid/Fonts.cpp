@@ -1,0 +1,32 @@
+#include "grid/Fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace vz {
+
+namespace {
+
+QString FirstInstalled(const QStringList& candidates) {
+    for (const QString& family : candidates) {
+        if (QFontDatabase::hasFamily(family)) return family;
+    }
+    return QString();  // the system's default font
+}
+
+}  // namespace
+
+QFont CjkFont(const QString& name, int pointSize, bool bold) {
+    static const QString sans = FirstInstalled({QStringLiteral("SimHei"), QStringLiteral("黑体"),
+                                                QStringLiteral("Noto Sans CJK SC")});
+    static const QString serif = FirstInstalled({QStringLiteral("SimSun"), QStringLiteral("宋体"),
+                                                 QStringLiteral("Noto Serif CJK SC")});
+    QFont font;
+    const QString& family = name == QStringLiteral("黑体") ? sans : serif;
+    if (!family.isEmpty()) font.setFamily(family);
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace vz
