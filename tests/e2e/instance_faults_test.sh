@@ -152,8 +152,9 @@ e2e_poll 5 window_shown_or_ended "$E2E_LAST_PID" || e2e_fail "runtime directory 
 if e2e_has_ended "$E2E_LAST_PID"; then
     e2e_expect_exit_status "$E2E_LAST_PID" 1 0 "the second start with the runtime directory missing"
     expect_one_window_of "$missing_dir_start" "runtime directory missing, second start"
+else
+    end_instance "$E2E_LAST_PID" "the second start with the runtime directory missing"
 fi
-end_instance "$E2E_LAST_PID" "the last start with the runtime directory missing"
 end_instance "$missing_dir_start" "the start with the runtime directory missing"
 
 check_other_user
