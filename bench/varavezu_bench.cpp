@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QToolBar>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -135,6 +136,30 @@ void BM_Floor(benchmark::State& state) {
     state.SetLabel(page.key);
 }
 BENCHMARK(BM_Floor)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
+
+// The switch of a page against its floor, the two taken in turn in every iteration, so
+// that whatever the machine does meanwhile weighs on both alike.
+void BM_SwitchAgainstFloor(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const PageInfo& page = kPages[state.range(0)];
+    QWidget bare;
+    bare.resize(Window().size());
+    bare.show();
+    ShowPage(page.key);
+    Clock::duration switches{};
+    Clock::duration floors{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        SwitchAndRender(page.key);
+        const auto switched = Clock::now();
+        FloorRound(bare, page.cellsCreated);
+        floors += Clock::now() - switched;
+        switches += switched - start;
+    }
+    state.counters["ratio"] = std::chrono::duration<double>(switches) / std::chrono::duration<double>(floors);
+    state.SetLabel(page.key);
+}
+BENCHMARK(BM_SwitchAgainstFloor)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
 
 void SendMove(QWidget* widget) {
     const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
@@ -277,10 +302,14 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred || run.run_type != Run::RT_Aggregate) continue;
             const double us = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
-            if (run.aggregate_name == "median") medians_[run.run_name.str()] = us;
-            if (run.aggregate_name == "fastest") fastest_[run.run_name.str()] = us;
+            // A benchmark with a ratio counter is judged by that ratio.
+            const auto ratio = run.counters.find("ratio");
+            const double figure = ratio != run.counters.end() ? ratio->second.value : us;
+            if (run.aggregate_name == "median") medians_[run.run_name.str()] = figure;
+            if (run.aggregate_name == "fastest") fastest_[run.run_name.str()] = figure;
         }
     }
+    // Microseconds, or the ratio of a benchmark that counts one.
     double us(const std::string& name) const { return Find(fastest_, name); }
     double medianUs(const std::string& name) const { return Find(medians_, name); }
 
@@ -306,9 +335,10 @@ class BudgetCheck {
 public:
     explicit BudgetCheck(const RepetitionCollector& times) : times_(times) {}
 
-    // A figure in microseconds: its median is shown, its fastest repetition is checked.
-    void timeAtMost(const std::string& what, const std::string& benchmark, double limitUs) {
-        check(what, times_.medianUs(benchmark), times_.us(benchmark), limitUs, "us");
+    // A benchmark's figure (microseconds, or its ratio): the median is shown, the
+    // fastest repetition is checked.
+    void figureAtMost(const std::string& what, const std::string& benchmark, double limit, const char* unit = "us") {
+        check(what, times_.medianUs(benchmark), times_.us(benchmark), limit, unit);
     }
     // The ratio of two benchmarks' times.
     void ratioAtMost(const std::string& what, const std::string& numerator, const std::string& denominator,
@@ -356,16 +386,15 @@ int CheckBudgets(const RepetitionCollector& times) {
     BudgetCheck budgets(times);
     std::printf("\n%-44s %10s %10s %-3s %8s\n", "budget", "median", "fastest", "", "limit");
     for (int p = 0; p < 5; ++p) {
-        const std::string i = std::to_string(p);
-        budgets.ratioAtMost(std::string("page switch / floor, ") + kPages[p].key, "BM_PageSwitch/" + i, "BM_Floor/" + i,
-                            1.25);
+        budgets.figureAtMost(std::string("page switch / floor, ") + kPages[p].key,
+                             "BM_SwitchAgainstFloor/" + std::to_string(p), 1.25, "x");
     }
     static const char* const hovers[] = {"mb", "ms", "mg"};
     for (int h = 0; h < 3; ++h) {
-        budgets.timeAtMost(std::string("hover move, ") + hovers[h], "BM_HoverMove/" + std::to_string(h), 100);
+        budgets.figureAtMost(std::string("hover move, ") + hovers[h], "BM_HoverMove/" + std::to_string(h), 100);
     }
     for (int p = 0; p < 5; ++p) {
-        budgets.timeAtMost(std::string("fill, ") + kPages[p].key, "BM_Fill/" + std::to_string(p), 200);
+        budgets.figureAtMost(std::string("fill, ") + kPages[p].key, "BM_Fill/" + std::to_string(p), 200);
     }
     // Per cell: 1600 cells against 100.
     budgets.ratioAtMost("grid cost per cell, 1600 / 100 cells (x 16)", "BM_GridScaling/40", "BM_GridScaling/10", 1.5 * 16);

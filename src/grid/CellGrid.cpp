@@ -67,13 +67,15 @@ QLineEdit* CellGrid::makeCopyOfTemplate() {
     cell->setReadOnly(cell0->isReadOnly());
     cell->setAlignment(cell0->alignment());
     cell->setPalette(cell0->palette());
-    cell->setFont(cell0->font());
     cell->setCursor(cell0->cursor());
     cell->setMouseTracking(true);
     cell->setFocusPolicy(cell0->focusPolicy());
     cell->setContextMenuPolicy(cell0->contextMenuPolicy());
-    cell->setText(cell0->text());
-    cell->setToolTip(cell0->toolTip());
+    // A new cell already has the frame's font, no text and no tool tip; setting what
+    // it has would only cost another round of change events.
+    if (cell->font() != cell0->font()) cell->setFont(cell0->font());
+    if (!cell0->text().isEmpty()) cell->setText(cell0->text());
+    if (!cell0->toolTip().isEmpty()) cell->setToolTip(cell0->toolTip());
     return cell;
 }
 
