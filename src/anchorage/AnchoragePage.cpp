@@ -13,8 +13,6 @@ namespace vz {
 
 namespace {
 
-constexpr int kFrameWidth = 8175;
-constexpr int kFrameHeight = 5415;
 constexpr int kTitleWidth = 1575;
 constexpr int kTitleHeight = 255;
 constexpr int kAnchorageTitleTop = 180;
@@ -34,7 +32,6 @@ AnchoragePage::~AnchoragePage() = default;
 
 void AnchoragePage::createControls(QWidget* parent) {
     Fra = new PageFrame(parent);
-    Fra->resize(TwipsRect(0, 0, kFrameWidth, kFrameHeight).size());
     lblMaogu = MakeLabel(Fra, QStringLiteral("钢筋锚固长度表"), 3960, 240, kTitleWidth, kTitleHeight);
     lblDajie = MakeLabel(Fra, QStringLiteral("钢筋搭接长度表"), 4560, 1560, kTitleWidth, kTitleHeight);
     txtMg = new CellGrid(Fra, QStringLiteral("等级"), QStringLiteral("φ"));
@@ -60,9 +57,9 @@ void AnchoragePage::BuildMgTables() {
     MgRows = kRowCount;
     MgCols = CountListItems(kMgDiameterList, kComma) + 1;
 
-    const int titleLeft = (kFrameWidth - kTitleWidth) / 2;
+    const int titleLeft = (kPageFrameWidth - kTitleWidth) / 2;
     lblMaogu->setGeometry(TwipsRect(titleLeft, kAnchorageTitleTop, kTitleWidth, kTitleHeight));
-    const int columnWidth = MgColumnWidth(kFrameWidth, MgCols);
+    const int columnWidth = MgColumnWidth(kPageFrameWidth, MgCols);
     const TwipsBox anchorageCorner{kGridMargin, kAnchorageTitleTop + kTitleHeight + kTitleGap, kMgCornerWidth,
                                    kMgCellHeight};
     const TwipsBox lastAnchorageCell = MgCellBox(MgRows - 1, MgCols - 1, anchorageCorner, columnWidth);

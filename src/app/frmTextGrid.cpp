@@ -30,8 +30,6 @@ constexpr int kWindowWidth = 8310;
 constexpr int kWindowHeight = 6075;
 constexpr int kFrameLeft = 60;
 constexpr int kFrameTop = 600;
-constexpr int kFrameWidth = 8175;
-constexpr int kFrameHeight = 5415;
 constexpr int kPinLeft = 120;
 constexpr int kPinTop = 120;
 constexpr int kPinSize = 255;
@@ -157,7 +155,7 @@ void frmTextGrid::createPages() {
 void frmTextGrid::placeFrames() {
     for (int i = 0; i < kPageCount; ++i) {
         PageFrame* frame = pages_[i]->frame();
-        frame->setGeometry(TwipsRect(kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight));
+        frame->setGeometry(TwipsRect(kFrameLeft, kFrameTop, kPageFrameWidth, kPageFrameHeight));
         frame->setVisible(i == CurrentPage);
     }
 }

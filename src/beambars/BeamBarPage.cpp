@@ -14,8 +14,6 @@ namespace vz {
 
 namespace {
 
-constexpr int kFrameWidth = 8175;
-constexpr int kFrameHeight = 5415;
 constexpr int kCountsPerPage = 10;
 constexpr int kSumFrameHeight = 615;  // kept free below the grid
 constexpr int kDefaultCoverPosition = 3;  // "30"
@@ -31,7 +29,6 @@ BeamBarPage::~BeamBarPage() = default;
 
 void BeamBarPage::createControls(QWidget* parent) {
     Fra = new PageFrame(parent);
-    Fra->resize(TwipsRect(0, 0, kFrameWidth, kFrameHeight).size());
     txtMb = new CellGrid(Fra, QStringLiteral("φ"), QStringLiteral("n"));
     txtMb->templateCell()->setCursor(Qt::CrossCursor);
 
@@ -71,7 +68,7 @@ void BeamBarPage::BuildMbTable() {
     for (int r = 1; r < MbRows; ++r) {
         txtMb->setText(CellIndex(r, 0, MbCols), GetListItem(kBarDiameterList, r, QStringLiteral(",")));
     }
-    txtMb->layoutStandard(StandardCellSize(kFrameHeight, kFrameWidth, MbRows, MbCols, kSumFrameHeight));
+    txtMb->layoutStandard(StandardCellSize(kPageFrameHeight, kPageFrameWidth, MbRows, MbCols, kSumFrameHeight));
     FillMbTable();
     txtMb->coverCornerCell();
 

@@ -16,8 +16,6 @@ namespace vz {
 
 namespace {
 
-constexpr int kFrameWidth = 8175;
-constexpr int kFrameHeight = 5415;
 constexpr int kTableRows = 12;           // header row included
 constexpr int kCurrentBarsHeight = 1455;  // the current-bars frame below the table
 constexpr int kReservedBelowTable = kCurrentBarsHeight + 360;
@@ -61,7 +59,6 @@ BeamRatioPage::~BeamRatioPage() = default;
 
 void BeamRatioPage::createControls(QWidget* parent) {
     Fra = new PageFrame(parent);
-    Fra->resize(TwipsRect(0, 0, kFrameWidth, kFrameHeight).size());
     txtMp = new CellGrid(Fra, QStringLiteral("b"), QStringLiteral("h"));
     createCurrentBarsFrame();
     createArrows();
@@ -124,7 +121,7 @@ void BeamRatioPage::BuildMpTable() {
     txtMp->resetTemplate();
     // A cell that cannot be made is left out; the page goes on without it.
     txtMp->createCells(MpRows, MpCols, false);
-    txtMp->layoutStandard(StandardCellSize(kFrameHeight, kFrameWidth, MpRows, MpCols, kReservedBelowTable));
+    txtMp->layoutStandard(StandardCellSize(kPageFrameHeight, kPageFrameWidth, MpRows, MpCols, kReservedBelowTable));
     paging_->reset();
     paging_->labelHeaders(*txtMp);
     txtMp->coverCornerCell();

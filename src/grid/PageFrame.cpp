@@ -2,9 +2,12 @@
 
 #include <QMouseEvent>
 
+#include "grid/Twips.h"
+
 namespace vz {
 
 PageFrame::PageFrame(QWidget* parent) : QFrame(parent) {
+    resize(TwipsRect(0, 0, kPageFrameWidth, kPageFrameHeight).size());
     setMouseTracking(true);
     setFrameShape(QFrame::NoFrame);
 }

@@ -6,6 +6,10 @@
 
 namespace vz {
 
+// Every page's frame is this size in twips; the main window places it.
+inline constexpr int kPageFrameWidth = 8175;
+inline constexpr int kPageFrameHeight = 5415;
+
 class PageFrame : public QFrame {
     Q_OBJECT
 public:

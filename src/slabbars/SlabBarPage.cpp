@@ -17,8 +17,6 @@ namespace vz {
 
 namespace {
 
-constexpr int kFrameWidth = 8175;
-constexpr int kFrameHeight = 5415;
 constexpr int kSumFrameHeight = 615;
 constexpr int kCustomFrameHeight = 975;
 // Kept free below the grid: the sum frame, the custom frame and the space around them.
@@ -64,7 +62,6 @@ SlabBarPage::~SlabBarPage() = default;
 
 void SlabBarPage::createControls(QWidget* parent) {
     Fra = new PageFrame(parent);
-    Fra->resize(TwipsRect(0, 0, kFrameWidth, kFrameHeight).size());
     txtMs = new CellGrid(Fra, QStringLiteral("φ"), QStringLiteral("@"));
 
     fraMsJieguo = MakeGroup(Fra, QStringLiteral("查询结果:"), 120, 3600, 3615, 615);
@@ -116,7 +113,7 @@ void SlabBarPage::BuildMsTable(const QString& spaceList, const QString& diaList)
         return;
     }
     labelHeaders(spaceList);
-    txtMs->layoutStandard(StandardCellSize(kFrameHeight, kFrameWidth, MsRows, MsCols, kReservedHeight));
+    txtMs->layoutStandard(StandardCellSize(kPageFrameHeight, kPageFrameWidth, MsRows, MsCols, kReservedHeight));
     FillMsTable();
     txtMs->coverCornerCell();
     fillSelectors(spaceList, diaList);

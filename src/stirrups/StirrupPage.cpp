@@ -13,8 +13,6 @@ namespace vz {
 
 namespace {
 
-constexpr int kFrameWidth = 8175;
-constexpr int kFrameHeight = 5415;
 constexpr int kSizesPerPage = 10;
 constexpr int kParameterFrameHeight = 1335;
 // Kept free below the grid: the parameter frame and the gap above it.
@@ -36,7 +34,6 @@ StirrupPage::~StirrupPage() = default;
 
 void StirrupPage::createControls(QWidget* parent) {
     Fra = new PageFrame(parent);
-    Fra->resize(TwipsRect(0, 0, kFrameWidth, kFrameHeight).size());
     txtMt = new CellGrid(Fra, QStringLiteral("b"), QStringLiteral("h"));
     createParameterFrame();
     createArrows();
@@ -93,7 +90,7 @@ void StirrupPage::BuildMtTable() {
     txtMt->createCells(MtRows, MtCols, false);
     paging_->reset();
     paging_->labelHeaders(*txtMt);
-    txtMt->layoutStandard(StandardCellSize(kFrameHeight, kFrameWidth, MtRows, MtCols, kReservedHeight));
+    txtMt->layoutStandard(StandardCellSize(kPageFrameHeight, kPageFrameWidth, MtRows, MtCols, kReservedHeight));
     txtMt->coverCornerCell();
     fillSelectors();
 
