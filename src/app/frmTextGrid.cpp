@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
