@@ -109,7 +109,10 @@ void BM_PageSwitchParts(benchmark::State& state) {
     static const char* const parts[] = {"teardown", "build", "render"};
     state.SetLabel(std::string(page.key) + " " + parts[part]);
 }
-BENCHMARK(BM_PageSwitchParts)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
+BENCHMARK(BM_PageSwitchParts)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("fastest", Fastest);
 
 // What the toolkit costs at least: as many plain read-only line edits with a short
 // text, created, placed, rendered and deleted in a bare window of the same size.
@@ -159,7 +162,10 @@ void BM_SwitchAgainstFloor(benchmark::State& state) {
     state.counters["ratio"] = std::chrono::duration<double>(switches) / std::chrono::duration<double>(floors);
     state.SetLabel(page.key);
 }
-BENCHMARK(BM_SwitchAgainstFloor)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
+BENCHMARK(BM_SwitchAgainstFloor)
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("fastest", Fastest);
 
 void SendMove(QWidget* widget) {
     const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
@@ -250,12 +256,16 @@ void BM_GridScaling(benchmark::State& state) {
         grid.removeCells();
         state.ResumeTiming();
     }
-    state.counters["per_cell_us"] =
-        benchmark::Counter(static_cast<double>(side * side), benchmark::Counter::kIsIterationInvariantRate |
-                                                                 benchmark::Counter::kInvert);
+    state.counters["per_cell_us"] = benchmark::Counter(
+        static_cast<double>(side * side), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetLabel(std::to_string(side * side) + " cells");
 }
-BENCHMARK(BM_GridScaling)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
+BENCHMARK(BM_GridScaling)
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(40)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("fastest", Fastest);
 
 void BM_Startup(benchmark::State& state) {
     for (auto _ : state) {
@@ -277,7 +287,8 @@ void BM_BareStartup(benchmark::State& state) {
         window.setFixedSize(Window().size());
         auto* toolbar = window.addToolBar(QStringLiteral("t"));
         toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        for (int i = 0; i < 6; ++i) toolbar->addAction(ToolbarIcon(QString::fromLatin1(pictures[i])), QString::fromUtf8(captions[i]));
+        for (int i = 0; i < 6; ++i)
+            toolbar->addAction(ToolbarIcon(QString::fromLatin1(pictures[i])), QString::fromUtf8(captions[i]));
         window.show();
         if (cells > 0) {
             FloorRound(window, cells);
@@ -286,7 +297,11 @@ void BM_BareStartup(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_BareStartup)->Arg(0)->Arg(kPages[0].cellsCreated)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
+BENCHMARK(BM_BareStartup)
+    ->Arg(0)
+    ->Arg(kPages[0].cellsCreated)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("fastest", Fastest);
 
 }  // namespace
 
@@ -378,7 +393,8 @@ void CheckSwitchesLeakNothing(BudgetCheck& budgets) {
     const double memoryAfter = ResidentMegabytes();
     std::printf("after 1000 page switches: widgets %lld -> %lld, resident %.1f MB -> %.1f MB\n",
                 static_cast<long long>(widgetsBefore), static_cast<long long>(widgetsAfter), memoryBefore, memoryAfter);
-    budgets.valueAtMost("widgets added by 1000 page switches", static_cast<double>(widgetsAfter - widgetsBefore), 0, "");
+    budgets.valueAtMost("widgets added by 1000 page switches", static_cast<double>(widgetsAfter - widgetsBefore), 0,
+                        "");
     budgets.valueAtMost("memory added by 1000 page switches", memoryAfter - memoryBefore, 1.0, "MB");
 }
 
@@ -397,7 +413,8 @@ int CheckBudgets(const RepetitionCollector& times) {
         budgets.figureAtMost(std::string("fill, ") + kPages[p].key, "BM_Fill/" + std::to_string(p), 200);
     }
     // Per cell: 1600 cells against 100.
-    budgets.ratioAtMost("grid cost per cell, 1600 / 100 cells (x 16)", "BM_GridScaling/40", "BM_GridScaling/10", 1.5 * 16);
+    budgets.ratioAtMost("grid cost per cell, 1600 / 100 cells (x 16)", "BM_GridScaling/40", "BM_GridScaling/10",
+                        1.5 * 16);
     // The start page's cells alone cost several times a bare window with the toolbar, so
     // the start is held to the bare window that also shows that many plain cells.
     budgets.ratioAtMost("start-up / bare window with 175 cells", "BM_Startup", "BM_BareStartup/175", 1.3);
@@ -416,7 +433,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
 
     std::vector<char*> args(argv, argv + argc);
-    const auto check = std::find_if(args.begin(), args.end(), [](const char* a) { return std::string(a) == "--check-budgets"; });
+    const auto check =
+        std::find_if(args.begin(), args.end(), [](const char* a) { return std::string(a) == "--check-budgets"; });
     const bool checkBudgets = check != args.end();
     if (checkBudgets) args.erase(check);
     // Five repetitions unless the caller says otherwise; the console shows their statistics.

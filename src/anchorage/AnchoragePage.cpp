@@ -16,9 +16,9 @@ namespace {
 constexpr int kTitleWidth = 1575;
 constexpr int kTitleHeight = 255;
 constexpr int kAnchorageTitleTop = 180;
-constexpr int kTitleGap = 60;    // between a title and its table
-constexpr int kTableGap = 720;   // between the anchorage table and the lap table
-constexpr int kRowCount = 5;     // the header row and four steel grades
+constexpr int kTitleGap = 60;                // between a title and its table
+constexpr int kTableGap = 720;               // between the anchorage table and the lap table
+constexpr int kRowCount = 5;                 // the header row and four steel grades
 constexpr int kDefaultConcretePosition = 3;  // C30
 constexpr int kDefaultSeismicPosition = 0;   // grade one
 

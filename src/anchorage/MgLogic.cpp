@@ -9,7 +9,7 @@ namespace vz {
 namespace {
 
 constexpr double kRibbedThickBarFactor = 1.1;  // ribbed bars thicker than 25 mm
-constexpr int kThickBarAbove = 25;  // mm
+constexpr int kThickBarAbove = 25;             // mm
 constexpr double kLapFactor = 1.2;
 
 // Item n (first = 1) of a factor list as a number.

@@ -32,11 +32,11 @@ struct MgLengths {
 
 // What the lengths of one table row depend on besides the diameter.
 struct MgRowFactors {
-    double ft = 0;       // concrete design tensile strength, N/mm²
-    double zeta = 0;     // seismic anchorage factor
-    double alpha = 0;    // bar shape factor
-    double fy = 0;       // steel design tensile strength, N/mm²
-    bool ribbed = false; // ribbed bars thicker than 25 mm get the factor 1.1
+    double ft = 0;        // concrete design tensile strength, N/mm²
+    double zeta = 0;      // seismic anchorage factor
+    double alpha = 0;     // bar shape factor
+    double fy = 0;        // steel design tensile strength, N/mm²
+    bool ribbed = false;  // ribbed bars thicker than 25 mm get the factor 1.1
 };
 
 // The factors of table row `row` (1 = "HPB235" .. 4 = "RRB400") for the selected

@@ -58,9 +58,7 @@ const QColor kInk{40, 40, 90};
 QPointF P(const QRectF& box, double x, double y) {
     return {box.left() + x * box.width() / 16.0, box.top() + y * box.height() / 16.0};
 }
-QRectF R(const QRectF& box, double x, double y, double w, double h) {
-    return {P(box, x, y), P(box, x + w, y + h)};
-}
+QRectF R(const QRectF& box, double x, double y, double w, double h) { return {P(box, x, y), P(box, x + w, y + h)}; }
 double U(const QRectF& box) { return box.width() / 16.0; }
 
 void DrawBeamSection(QPainter& p, const QRectF& b) {
@@ -134,7 +132,7 @@ void DrawWindowIcon(QPainter& p, const QRectF& b) {
 
 QIcon ToolbarIcon(const QString& key) {
     static const std::pair<const char*, void (*)(QPainter&, const QRectF&)> drawings[] = {
-        {"l", DrawBeamSection}, {"p", DrawPercent}, {"b", DrawSlab},
+        {"l", DrawBeamSection}, {"p", DrawPercent},   {"b", DrawSlab},
         {"tj", DrawStirrup},    {"d", DrawAnchorage}, {"tc", DrawExit},
     };
     for (const auto& [name, draw] : drawings) {

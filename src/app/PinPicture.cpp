@@ -15,7 +15,8 @@ namespace {
 QAccessibleInterface* PinAccessibleFactory(const QString&, QObject* object) {
     auto* pin = qobject_cast<PinPicture*>(object);
     if (pin == nullptr) return nullptr;
-    return new ButtonAccessible(pin, [pin] { emit pin->clicked(); }, [] { return true; });
+    return new ButtonAccessible(
+        pin, [pin] { emit pin->clicked(); }, [] { return true; });
 }
 
 }  // namespace

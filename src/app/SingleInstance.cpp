@@ -1,10 +1,10 @@
 #include "app/SingleInstance.h"
 
+#include <unistd.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <unistd.h>
 
 namespace vz {
 

@@ -9,17 +9,17 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "anchorage/AnchoragePage.h"
 #include "app/Pictures.h"
 #include "app/PinPicture.h"
-#include "anchorage/AnchoragePage.h"
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioPage.h"
-#include "slabbars/SlabBarPage.h"
-#include "stirrups/StirrupPage.h"
 #include "grid/Fonts.h"
 #include "grid/Page.h"
 #include "grid/PageFrame.h"
 #include "grid/Twips.h"
+#include "slabbars/SlabBarPage.h"
+#include "stirrups/StirrupPage.h"
 
 namespace vz {
 
@@ -41,12 +41,9 @@ struct ToolbarButton {
 };
 
 const ToolbarButton kButtons[] = {
-    {"梁钢筋表", "mb", "梁钢筋面积查询表", "l"},
-    {"梁配筋率表", "mp", "梁配筋率查询表", "p"},
-    {"板钢筋表", "ms", "板钢筋面积查询表", "b"},
-    {"体积配箍率", "tjpg", "体积配箍率", "tj"},
-    {"锚固长度", "mg", "锚固长度", "d"},
-    {"退出", "exit", "", "tc"},
+    {"梁钢筋表", "mb", "梁钢筋面积查询表", "l"}, {"梁配筋率表", "mp", "梁配筋率查询表", "p"},
+    {"板钢筋表", "ms", "板钢筋面积查询表", "b"}, {"体积配箍率", "tjpg", "体积配箍率", "tj"},
+    {"锚固长度", "mg", "锚固长度", "d"},         {"退出", "exit", "", "tc"},
 };
 
 const char* const kPageKeys[frmTextGrid::kPageCount] = {"mb", "mp", "ms", "tjpg", "mg"};
@@ -114,7 +111,8 @@ void frmTextGrid::createToolbar() {
     for (const ToolbarButton& b : kButtons) {
         const QString key = QString::fromLatin1(b.key);
         if (key == QStringLiteral("exit")) Toolbar1->addSeparator();
-        QAction* action = Toolbar1->addAction(ToolbarIcon(QString::fromLatin1(b.picture)), QString::fromUtf8(b.caption));
+        QAction* action =
+            Toolbar1->addAction(ToolbarIcon(QString::fromLatin1(b.picture)), QString::fromUtf8(b.caption));
         action->setData(key);
         action->setToolTip(QString::fromUtf8(b.toolTip));
         connect(action, &QAction::triggered, this, [this, key] { ButtonClick(key); });
@@ -166,9 +164,7 @@ QAction* frmTextGrid::button(const QString& key) const {
     return nullptr;
 }
 
-Page* frmTextGrid::page(int index) const {
-    return index >= 0 && index < kPageCount ? pages_[index].get() : nullptr;
-}
+Page* frmTextGrid::page(int index) const { return index >= 0 && index < kPageCount ? pages_[index].get() : nullptr; }
 
 BeamBarPage* frmTextGrid::beamBarPage() const { return static_cast<BeamBarPage*>(pages_[0].get()); }
 BeamRatioPage* frmTextGrid::beamRatioPage() const { return static_cast<BeamRatioPage*>(pages_[1].get()); }
@@ -233,7 +229,8 @@ void frmTextGrid::endAfterCreationFailure(PageFrame* frame) {
     QMessageBox::critical(this, QStringLiteral("钢筋面积查询"),
                           QStringLiteral("对不起!你运行的程序太多，请先关闭再运行"));
     // Queued, so that a failure during the load still ends the program once it runs.
-    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
 }
 
 }  // namespace vz

@@ -15,7 +15,7 @@ namespace vz {
 namespace {
 
 constexpr int kCountsPerPage = 10;
-constexpr int kSumFrameHeight = 615;  // kept free below the grid
+constexpr int kSumFrameHeight = 615;      // kept free below the grid
 constexpr int kDefaultCoverPosition = 3;  // "30"
 
 }  // namespace

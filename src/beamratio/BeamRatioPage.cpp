@@ -1,6 +1,5 @@
 #include "beamratio/BeamRatioPage.h"
 
-
 #include "app/general/modGeneral.h"
 #include "beambars/BeamBarPage.h"
 #include "beamratio/MpLogic.h"
@@ -16,7 +15,7 @@ namespace vz {
 
 namespace {
 
-constexpr int kTableRows = 12;           // header row included
+constexpr int kTableRows = 12;            // header row included
 constexpr int kCurrentBarsHeight = 1455;  // the current-bars frame below the table
 constexpr int kReservedBelowTable = kCurrentBarsHeight + 360;
 constexpr int kDefaultBarPosition = 1;  // "2" bars, "8" mm

@@ -18,7 +18,9 @@ std::optional<MpSumTerm> ReadTerm(const QString& term) {
     return MpSumTerm{GetListItem(term, 1, bar), GetListItem(term, 2, bar)};
 }
 
-CellView OutOfLimits(const QString& toolTip) { return {QStringLiteral("-"), CellColour::DarkRed, CellColour::Black, toolTip}; }
+CellView OutOfLimits(const QString& toolTip) {
+    return {QStringLiteral("-"), CellColour::DarkRed, CellColour::Black, toolTip};
+}
 
 }  // namespace
 

@@ -11,7 +11,7 @@ namespace vz {
 
 namespace {
 
-const QChar kBarSymbol(0x03C6);  // φ
+const QChar kBarSymbol(0x03C6);                          // φ
 const QString kSmallBarsCode = QStringLiteral("%%130");  // 6 to 10 mm
 const QString kLargeBarsCode = QStringLiteral("%%131");  // 12 mm and more
 

@@ -248,9 +248,7 @@ void CellGrid::setMarked(QLineEdit* cell, bool marked) {
     setBold(cell, marked);
 }
 
-bool CellGrid::isMarked(const QLineEdit* cell) {
-    return cell != nullptr && foreground(cell) == colours::kDarkRed;
-}
+bool CellGrid::isMarked(const QLineEdit* cell) { return cell != nullptr && foreground(cell) == colours::kDarkRed; }
 
 void CellGrid::toggleSelection(QLineEdit* cell, const SlotKey& key, TwoSlotSelection& selection,
                                const std::function<void(const SlotKey&)>& unmarkDropped) {

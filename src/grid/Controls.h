@@ -31,7 +31,8 @@ inline QString CaptionAsName(QString caption) {
 inline QLineEdit* MakeResultBox(QWidget* parent, int left, int top, int width, int height,
                                 QPalette::ColorRole background) {
     auto* box = new QLineEdit(parent);
-    if (const auto* frame = qobject_cast<const QGroupBox*>(parent)) box->setAccessibleName(CaptionAsName(frame->title()));
+    if (const auto* frame = qobject_cast<const QGroupBox*>(parent))
+        box->setAccessibleName(CaptionAsName(frame->title()));
     box->setGeometry(TwipsRect(left, top, width, height));
     box->setReadOnly(true);
     box->setFrame(false);

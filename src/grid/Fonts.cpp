@@ -17,10 +17,10 @@ QString FirstInstalled(const QStringList& candidates) {
 }  // namespace
 
 QFont CjkFont(const QString& name, int pointSize, bool bold) {
-    static const QString sans = FirstInstalled({QStringLiteral("SimHei"), QStringLiteral("黑体"),
-                                                QStringLiteral("Noto Sans CJK SC")});
-    static const QString serif = FirstInstalled({QStringLiteral("SimSun"), QStringLiteral("宋体"),
-                                                 QStringLiteral("Noto Serif CJK SC")});
+    static const QString sans =
+        FirstInstalled({QStringLiteral("SimHei"), QStringLiteral("黑体"), QStringLiteral("Noto Sans CJK SC")});
+    static const QString serif =
+        FirstInstalled({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC")});
     QFont font;
     const QString& family = name == QStringLiteral("黑体") ? sans : serif;
     if (!family.isEmpty()) font.setFamily(family);

@@ -42,7 +42,8 @@ QString DirectionName(PagingArrow::Direction d) {
 QAccessibleInterface* ArrowAccessibleFactory(const QString&, QObject* object) {
     auto* arrow = qobject_cast<PagingArrow*>(object);
     if (arrow == nullptr) return nullptr;
-    return new ButtonAccessible(arrow, [arrow] { arrow->press(); }, [arrow] { return arrow->isUsable(); });
+    return new ButtonAccessible(
+        arrow, [arrow] { arrow->press(); }, [arrow] { return arrow->isUsable(); });
 }
 
 }  // namespace
@@ -139,7 +140,8 @@ void PagingArrow::mousePressEvent(QMouseEvent* event) {
 }
 
 void PagingArrow::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && highlighted_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        pressed_ && highlighted_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click) emit clicked();
     QWidget::mouseReleaseEvent(event);

@@ -23,8 +23,9 @@ TwoWayPaging::TwoWayPaging(QWidget* frame, double sizeStart, double sizeLimit, i
                            ArrowPlaces r)
     : QObject(frame), sizes_(SectionSizes(sizeStart, sizeLimit)) {
     using Direction = PagingArrow::Direction;
-    columns_ = new ArrowPair(MakeArrow(frame, Direction::Left, c.backLeft, c.backTop, "前一页"),
-                             MakeArrow(frame, Direction::Right, c.forwardLeft, c.forwardTop, "后一页"), pageCount, this);
+    columns_ =
+        new ArrowPair(MakeArrow(frame, Direction::Left, c.backLeft, c.backTop, "前一页"),
+                      MakeArrow(frame, Direction::Right, c.forwardLeft, c.forwardTop, "后一页"), pageCount, this);
     rows_ = new ArrowPair(MakeArrow(frame, Direction::Up, r.backLeft, r.backTop, "上一页"),
                           MakeArrow(frame, Direction::Down, r.forwardLeft, r.forwardTop, "下一页"), pageCount, this);
     for (ArrowPair* pair : {columns_, rows_}) connect(pair, &ArrowPair::pageChanged, this, &TwoWayPaging::pageChanged);

@@ -8,8 +8,8 @@ namespace vz {
 
 namespace {
 
-constexpr int kLastEvenRow = 9;       // rows 1 .. 9: 6 to 22 mm in steps of 2
-constexpr int kRowOf25 = 10;          // the one diameter off the even steps
+constexpr int kLastEvenRow = 9;  // rows 1 .. 9: 6 to 22 mm in steps of 2
+constexpr int kRowOf25 = 10;     // the one diameter off the even steps
 
 QString Term(int d, int s) {
     return QStringLiteral("φ") + QString::number(d) + QStringLiteral(" @ ") + QString::number(s);
@@ -38,9 +38,7 @@ QString MsCustomAreaText(int d, double s) {
     return NumberText(RoundHalfEven(area));
 }
 
-QString MsResultText(int d, int s) {
-    return Term(d, s) + QStringLiteral(" = ") + QString::number(MsArea(d, s));
-}
+QString MsResultText(int d, int s) { return Term(d, s) + QStringLiteral(" = ") + QString::number(MsArea(d, s)); }
 
 QString MsSumExpression(const std::vector<MsTerm>& terms) {
     QString text;

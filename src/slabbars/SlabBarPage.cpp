@@ -180,7 +180,8 @@ void SlabBarPage::onCellClicked(int index) {
     QLineEdit* cell = txtMs->cell(index);
     if (cell == nullptr) return;
 
-    CellGrid::toggleSelection(cell, SlotKey{r, c}, slots_, [this](const SlotKey& dropped) { setMarkOfSlot(dropped, false); });
+    CellGrid::toggleSelection(cell, SlotKey{r, c}, slots_,
+                              [this](const SlotKey& dropped) { setMarkOfSlot(dropped, false); });
     writeSumExpression();
 }
 

@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!vz::GetListItem(list, count + 1, delimiter).isEmpty()) std::abort();
     for (int n = 1; n <= count; ++n) {
         const QString item = vz::GetListItem(list, n, delimiter);
-        if (!list.contains(item)) std::abort();          // every item is text of the list
-        if (item.contains(delimiter)) std::abort();      // and holds no delimiter
+        if (!list.contains(item)) std::abort();      // every item is text of the list
+        if (item.contains(delimiter)) std::abort();  // and holds no delimiter
     }
     return 0;
 }

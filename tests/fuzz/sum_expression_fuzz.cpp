@@ -38,7 +38,8 @@ void ReadBackWrittenExpression(const uint8_t* data, size_t size) {
         if (reading.terms[k]->count != QString::number(terms[k].count)) std::abort();
         if (reading.terms[k]->diameter != QString::number(terms[k].diameter)) std::abort();
     }
-    if (!terms.empty() && vz::NumberText(reading.area) != vz::GetListItem(written, 2, QStringLiteral("="))) std::abort();
+    if (!terms.empty() && vz::NumberText(reading.area) != vz::GetListItem(written, 2, QStringLiteral("=")))
+        std::abort();
 }
 
 }  // namespace

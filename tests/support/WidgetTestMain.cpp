@@ -1,8 +1,8 @@
 // Runs widget tests inside a QApplication on Qt's offscreen platform (unless the
 // environment names another one), so no display is needed.
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

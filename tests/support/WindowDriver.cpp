@@ -18,8 +18,8 @@ std::unique_ptr<frmTextGrid> OpenWindow() {
 
 void MoveOver(QWidget* widget, QPoint at) {
     if (at == QPoint(-1, -1)) at = widget->rect().center();
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
 

@@ -76,12 +76,8 @@ TEST(MgAnchorageLengths, RibbedBarsThickerThan25mmGetTheFactor) {
         int row, d;
         MgLengths expected;
     } cases[] = {
-        {kHRB335, 25, {844, 1013}},
-        {kHRB335, 28, {1040, 1248}},
-        {kHRB400, 25, {1013, 1216}},
-        {kHRB400, 28, {1248, 1498}},
-        {kRRB400, 28, {1248, 1498}},
-        {kHPB235, 25, {676, 811}},  // plain bars: no step
+        {kHRB335, 25, {844, 1013}},  {kHRB335, 28, {1040, 1248}}, {kHRB400, 25, {1013, 1216}},
+        {kHRB400, 28, {1248, 1498}}, {kRRB400, 28, {1248, 1498}}, {kHPB235, 25, {676, 811}},  // plain bars: no step
         {kHPB235, 28, {757, 908}},
     };
     for (const auto& c : cases) {
@@ -126,7 +122,7 @@ TEST(MgAnchorageLengths, OtherGradesIncludingTheExtremes) {
 
 TEST(MgAnchorageLengths, NothingSelectedReadsAsTheFirstEntry) {
     EXPECT_EQ(MgAnchorageLengths(kHRB400, 40, kNothingSelected, kGradeFour), (MgLengths{2437, 2924}));  // C15
-    EXPECT_EQ(MgAnchorageLengths(kHRB335, 10, kC30, kNothingSelected), (MgLengths{338, 405}));        // grade one
+    EXPECT_EQ(MgAnchorageLengths(kHRB335, 10, kC30, kNothingSelected), (MgLengths{338, 405}));          // grade one
     EXPECT_EQ(MgAnchorageLengths(kHRB400, 40, kNothingSelected, kNothingSelected), (MgLengths{2802, 3363}));
 }
 
@@ -164,15 +160,12 @@ TEST(MgLayout, TwoTablesOfFiveRowsAndFourteenColumnsStacked) {
         int row, column;
         TwipsBox expected;
     } cases[] = {
-        {anchorage, 0, 1, {960, 495, 565, 300}},    // first diameter touches the grade column
-        {anchorage, 0, 2, {1495, 495, 565, 300}},   // further columns overlap by 30
-        {anchorage, 1, 0, {60, 795, 900, 300}},
-        {anchorage, 2, 0, {60, 1065, 900, 300}},
-        {anchorage, 2, 9, {5240, 1065, 565, 300}},
-        {anchorage, 4, 13, {7380, 1605, 565, 300}},  // ends at 7945 and 1905
-        {lap, 0, 13, {7380, 2625, 565, 300}},
-        {lap, 4, 0, {60, 3735, 900, 300}},
-        {lap, 4, 13, {7380, 3735, 565, 300}},        // ends at 4035
+        {anchorage, 0, 1, {960, 495, 565, 300}},   // first diameter touches the grade column
+        {anchorage, 0, 2, {1495, 495, 565, 300}},  // further columns overlap by 30
+        {anchorage, 1, 0, {60, 795, 900, 300}},    {anchorage, 2, 0, {60, 1065, 900, 300}},
+        {anchorage, 2, 9, {5240, 1065, 565, 300}}, {anchorage, 4, 13, {7380, 1605, 565, 300}},  // ends at 7945 and 1905
+        {lap, 0, 13, {7380, 2625, 565, 300}},      {lap, 4, 0, {60, 3735, 900, 300}},
+        {lap, 4, 13, {7380, 3735, 565, 300}},  // ends at 4035
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MgCellBox(c.row, c.column, c.corner, width), c.expected) << c.row << "," << c.column;

@@ -38,12 +38,8 @@ TEST(MbMinWidths, RoundsThenRaisesToTheNextTen) {
         int d, n, cover;
         MbWidths expected;
     } cases[] = {
-        {20, 4, 30, {230, 220}},
-        {25, 2, 30, {150, 140}},  // 147.5 made 148 first
-        {6, 1, 30, {70, 70}},
-        {40, 10, 30, {1000, 820}},
-        {8, 20, 80, {890, 800}},
-        {25, 3, 25, {200, 180}},
+        {20, 4, 30, {230, 220}}, {25, 2, 30, {150, 140}},  // 147.5 made 148 first
+        {6, 1, 30, {70, 70}},    {40, 10, 30, {1000, 820}}, {8, 20, 80, {890, 800}}, {25, 3, 25, {200, 180}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MbMinWidths(c.d, c.n, c.cover), c.expected) << c.n << "φ" << c.d << " cover " << c.cover;

@@ -17,11 +17,9 @@ TEST(MpCurrentArea, AddsBothBarTypes) {
         MpBarType first, second;
         double area;
     } cases[] = {
-        {{2, 8}, {2, 8}, 201.0619296},
-        {{2, 20}, {3, 22}, 1768.71666195},
-        {{3, 20}, {0, 0}, 942.477795},    // a selector showing nothing counts as 0
-        {{0, 0}, {2, 8}, 100.5309648},
-        {{0, 25}, {4, 0}, 0},
+        {{2, 8}, {2, 8}, 201.0619296}, {{2, 20}, {3, 22}, 1768.71666195},
+        {{3, 20}, {0, 0}, 942.477795},  // a selector showing nothing counts as 0
+        {{0, 0}, {2, 8}, 100.5309648}, {{0, 25}, {4, 0}, 0},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(MpCurrentArea({c.first, c.second}), c.area, 1e-6)
@@ -117,7 +115,7 @@ TEST(MpRatioCell, LimitsApplyToTheRoundedRatio) {
         {251, 100, 130, 30, "2.51", W, R, "100X130时配筋率是2.51%"},
         {500, 100, 130, 30, "5", W, R, "100X130时配筋率是5%"},
         {500.4, 100, 130, 30, "5", W, R, "100X130时配筋率是5%"},  // 5.004
-        {500.6, 100, 130, 30, "-", R, K, "配筋率大于5%"},       // 5.006
+        {500.6, 100, 130, 30, "-", R, K, "配筋率大于5%"},         // 5.006
         {1500, 200, 330, 30, "2.5", W, K, "200X330时配筋率是2.5%"},
     });
 }
@@ -125,8 +123,8 @@ TEST(MpRatioCell, LimitsApplyToTheRoundedRatio) {
 TEST(MpRatioCell, HalvesRoundToTheEvenNeighbour) {
     // Ratios that are exact halves of a hundredth in binary.
     ExpectCells({
-        {37.5, 100, 130, 30, "0.38", W, K, "100X130时配筋率是0.38%"},    // 0.375
-        {62.5, 100, 130, 30, "0.62", W, K, "100X130时配筋率是0.62%"},    // 0.625
+        {37.5, 100, 130, 30, "0.38", W, K, "100X130时配筋率是0.38%"},   // 0.375
+        {62.5, 100, 130, 30, "0.62", W, K, "100X130时配筋率是0.62%"},   // 0.625
         {112.5, 100, 130, 30, "1.12", W, K, "100X130时配筋率是1.12%"},  // 1.125
     });
 }

@@ -35,14 +35,14 @@ TEST(CadText, ChoosesTheCodeByTheDiameterThatFollows) {
 TEST(CadText, EdgesOfTheSelection) {
     const CadCase cases[] = {
         {"", ""},
-        {"φ", "φ"},                  // a φ at the end is kept
+        {"φ", "φ"},  // a φ at the end is kept
         {"4φ20 + 2φ", "4%%13120 + 2φ"},
-        {"1257", "1257"},            // no φ: unchanged
+        {"1257", "1257"},  // no φ: unchanged
         {"= 258", "= 258"},
-        {"φ1", "%%1311"},            // a 1 that ends the text
-        {"2φ1x", "2%%1301x"},        // a 1 before a non-digit
+        {"φ1", "%%1311"},      // a 1 that ends the text
+        {"2φ1x", "2%%1301x"},  // a 1 before a non-digit
         {"φ1 ", "%%1301 "},
-        {"φ x", "%%131 x"},          // no digit at all
+        {"φ x", "%%131 x"},  // no digit at all
         {"φφ8", "%%131%%1308"},
     };
     for (const auto& c : cases) EXPECT_EQ(CadText(QString::fromUtf8(c.text)), QString::fromUtf8(c.cad)) << c.text;

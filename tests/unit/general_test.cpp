@@ -30,17 +30,17 @@ TEST(GetListItem, ReadsItemsAsTheListTextsAreWritten) {
         {"6,8,10", 1, ",", "6"},
         {"6,8,10", 3, ",", "10"},
         {"6,8,10", 4, ",", ""},
-        {" 6, 8 ,10 ", 2, ",", "8 "},   // the blank before the comma stays
+        {" 6, 8 ,10 ", 2, ",", "8 "},  // the blank before the comma stays
         {"6,8,", 3, ",", ""},
-        {",8", 1, ",", ""},              // an empty first item
-        {",  8", 2, ",", "  8"},         // after an empty item the blanks are kept
+        {",8", 1, ",", ""},       // an empty first item
+        {",  8", 2, ",", "  8"},  // after an empty item the blanks are kept
         {"2φ20", 2, "φ", "20"},
         {"2φ20", 1, "φ", "2"},
         {"2φ20 + 3φ25 = 2101", 2, "=", "2101"},
         {"2φ20 + 3φ25 = 2101", 1, "=", "2φ20 + 3φ25 "},
         {"2φ20 + 3φ22 ", 1, "+", "2φ20 "},
         {"2φ20 + 3φ22 ", 2, "+", "3φ22"},
-        {"aXbxc", 2, "x", "c"},          // case-sensitive
+        {"aXbxc", 2, "x", "c"},  // case-sensitive
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GetListItem(QString::fromUtf8(c.list), c.n, QString::fromUtf8(c.delimiter)),
@@ -104,10 +104,9 @@ TEST(LeadingNumber, TakesTheLongestNumberAtTheStart) {
         const char* text;
         double expected;
     } cases[] = {
-        {"6φ", 6},       {"150mm", 150},  {"112.5", 112.5}, {"-50", -50}, {" -50", -50},
-        {"abc", 0},      {"", 0},         {"   ", 0},       {"12.", 12},  {"1.5.3", 1.5},
-        {"+7", 7},       {"-", 0},        {".5", 0.5},      {"-0", 0},    {"1e308", 1},
-        {"nan", 0},      {"inf", 0},      {"３", 0},        {"20 = 628", 20},
+        {"6φ", 6},    {"150mm", 150}, {"112.5", 112.5}, {"-50", -50}, {" -50", -50},    {"abc", 0},  {"", 0},
+        {"   ", 0},   {"12.", 12},    {"1.5.3", 1.5},   {"+7", 7},    {"-", 0},         {".5", 0.5}, {"-0", 0},
+        {"1e308", 1}, {"nan", 0},     {"inf", 0},       {"３", 0},    {"20 = 628", 20},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LeadingNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
@@ -127,7 +126,7 @@ TEST(Rounding, GoesToTheNearestWithHalvesToEven) {
         double value;
         int decimals;
         double expected;
-    } decimal[] = {{0.285, 2, 0.28}, {0.125, 2, 0.12}, {0.375, 2, 0.38}, {1.0005, 3, 1.0},
+    } decimal[] = {{0.285, 2, 0.28},  {0.125, 2, 0.12}, {0.375, 2, 0.38}, {1.0005, 3, 1.0},
                    {0.99990, 3, 1.0}, {0.3995, 3, 0.4}, {2.675, 2, 2.67}, {-0.125, 2, -0.12}};
     for (const auto& c : decimal) EXPECT_EQ(RoundToDecimals(c.value, c.decimals), c.expected) << c.value;
 }
@@ -137,10 +136,18 @@ TEST(NumberText, WritesTheShortestPlainDecimal) {
         double value;
         const char* expected;
     } cases[] = {
-        {0, "0"},          {-0.0, "0"},        {1257, "1257"},           {0.27, "0.27"},
-        {1.5, "1.5"},      {-50, "-50"},       {112.5, "112.5"},         {0.1 + 0.2, "0.3"},
-        {1e15, "1000000000000000"},            {123456789012345678.0, "123456789012346000"},
-        {0.000012, "0.000012"},                {2.0 / 3.0, "0.666666666666667"},
+        {0, "0"},
+        {-0.0, "0"},
+        {1257, "1257"},
+        {0.27, "0.27"},
+        {1.5, "1.5"},
+        {-50, "-50"},
+        {112.5, "112.5"},
+        {0.1 + 0.2, "0.3"},
+        {1e15, "1000000000000000"},
+        {123456789012345678.0, "123456789012346000"},
+        {0.000012, "0.000012"},
+        {2.0 / 3.0, "0.666666666666667"},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), QString::fromLatin1(c.expected)) << c.value;
     for (double v : {0.583, 1.676, 4.37, 1768.0, 337.76, 0.914}) {

@@ -35,9 +35,9 @@ TEST(GridLayout, EveryPageSizesItsCellsFromTheFrame) {
     const struct {
         int rows, columns, reserved, height, width;
     } pages[] = {
-        {12, 12, 1455 + 360, 304, 701},  // beam ratio
+        {12, 12, 1455 + 360, 304, 701},      // beam ratio
         {11, 9, 615 + 975 + 480, 307, 959},  // slab bars: floor(292.5) + 15
-        {11, 11, 1335 + 360, 345, 770},  // stirrups
+        {11, 11, 1335 + 360, 345, 770},      // stirrups
     };
     for (const auto& p : pages) {
         const CellSize size = StandardCellSize(5415, 8175, p.rows, p.columns, p.reserved);

@@ -54,10 +54,7 @@ TEST(MtCell, SecondPagesWithTheDefaults) {
     } cases[] = {
         {300, 800, "1.109*"},  // leg spacing (800 - 60) / 2 = 370
         {300, 1300, "1*"},     // 0.99990... rounds up to a whole number
-        {800, 800, "0.543*"},
-        {1600, 800, "0.402*"},
-        {800, 1600, "0.402*"},
-        {1300, 900, "0.402*"},
+        {800, 800, "0.543*"}, {1600, 800, "0.402*"}, {800, 1600, "0.402*"}, {1300, 900, "0.402*"},
     };
     for (const auto& c : cases) {
         const std::string where = std::to_string(c.b) + " x " + std::to_string(c.h);
@@ -78,7 +75,8 @@ TEST(MtCell, BelowTheMinimumShowsADashOnDarkRed) {
         {300, 300, With(2, 2, 6, 300, 30), CellColour::Black},   // legs 240 apart
     };
     for (const auto& c : cases) {
-        const CellView expected{QStringLiteral("-"), CellColour::DarkRed, c.foreground, QStringLiteral("配箍率小于0.4%")};
+        const CellView expected{QStringLiteral("-"), CellColour::DarkRed, c.foreground,
+                                QStringLiteral("配箍率小于0.4%")};
         EXPECT_EQ(MtCell(c.b, c.h, c.a), expected) << c.b << " x " << c.h;
     }
     EXPECT_NEAR(MtRatio(750, 750, With(3, 3, 6, 300, 30)), 0.082, 0.0005);
@@ -90,12 +88,12 @@ TEST(MtCell, TheMinimumIsJudgedOnTheRoundedRatio) {
         MtArrangement a;
         const char* printed;  // "-" below the minimum
     } cases[] = {
-        {1300, 1600, With(7, 8, 6, 75, 15), "0.4"},   // 0.39989 rounds to 0.4
-        {1400, 1500, With(8, 7, 6, 75, 15), "0.4"},   // 0.39966
-        {550, 650, With(2, 2, 6, 50, 15), "0.4*"},    // 0.39991, legs 620 apart
-        {1000, 1500, With(5, 8, 6, 75, 15), "-"},     // 0.39949 rounds to 0.399
-        {800, 1700, With(4, 9, 6, 75, 15), "-"},      // 0.39901
-        {450, 900, With(2, 2, 6, 50, 15), "-*"},      // 0.39928, legs 870 apart
+        {1300, 1600, With(7, 8, 6, 75, 15), "0.4"},  // 0.39989 rounds to 0.4
+        {1400, 1500, With(8, 7, 6, 75, 15), "0.4"},  // 0.39966
+        {550, 650, With(2, 2, 6, 50, 15), "0.4*"},   // 0.39991, legs 620 apart
+        {1000, 1500, With(5, 8, 6, 75, 15), "-"},    // 0.39949 rounds to 0.399
+        {800, 1700, With(4, 9, 6, 75, 15), "-"},     // 0.39901
+        {450, 900, With(2, 2, 6, 50, 15), "-*"},     // 0.39928, legs 870 apart
     };
     for (const auto& c : cases) {
         const CellView view = MtCell(c.b, c.h, c.a);
@@ -120,8 +118,8 @@ TEST(MtCell, RoundsTheExactDoubleNotAScaledOne) {
         MtArrangement a;
         const char* text;
     } cases[] = {
-        {450, 1300, With(18, 17, 20, 50, 15), "35.339"},  // 35.33850000000000335
-        {300, 1300, With(9, 11, 25, 75, 15), "27.485"},   // 27.48549999999999827
+        {450, 1300, With(18, 17, 20, 50, 15), "35.339"},   // 35.33850000000000335
+        {300, 1300, With(9, 11, 25, 75, 15), "27.485"},    // 27.48549999999999827
         {1300, 450, With(5, 20, 40, 50, 15), "129.575*"},  // 129.5745000000000005, legs 317.5 apart
     };
     for (const auto& c : cases) ExpectPrintedCell(MtCell(c.b, c.h, c.a), c.text, c.text);

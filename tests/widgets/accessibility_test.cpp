@@ -90,8 +90,12 @@ TEST_F(AccessibilityTest, CellIsNamedByItsHeaders) {
         const char* value;
     };
     const Case cases[] = {
-        {kRow20, 4, "φ 20, n 4", "1257"},   {kRow6, 1, "φ 6, n 1", "28"},      {kRow40, 10, "φ 40, n 10", "12566"},
-        {kRow20, 0, "φ", "20"},             {0, 4, "n", "4"},                  {kRow25, 3, "φ 25, n 3", "1473"},
+        {kRow20, 4, "φ 20, n 4", "1257"},
+        {kRow6, 1, "φ 6, n 1", "28"},
+        {kRow40, 10, "φ 40, n 10", "12566"},
+        {kRow20, 0, "φ", "20"},
+        {0, 4, "n", "4"},
+        {kRow25, 3, "φ 25, n 3", "1473"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,7 +170,8 @@ TEST_F(AccessibilityTest, SelectorsOfferTheirEntryAndAreLabelled) {
         EXPECT_EQ(Accessible(c.selector)->role(), QAccessible::ComboBox);
         EXPECT_FALSE(c.selector->currentText().isEmpty());
         EXPECT_EQ(Value(c.selector), c.selector->currentText());
-        EXPECT_TRUE(LabelNames(c.selector).contains(QString::fromUtf8(c.label))) << LabelNames(c.selector).join(u'|').toStdString();
+        EXPECT_TRUE(LabelNames(c.selector).contains(QString::fromUtf8(c.label)))
+            << LabelNames(c.selector).join(u'|').toStdString();
     }
 
     Pick(beamBars->coverSelector(), 2);
@@ -180,8 +185,9 @@ TEST_F(AccessibilityTest, ToolbarButtonsAreNamedByTheirCaptions) {
         const char* toolTip;
     };
     const Case cases[] = {
-        {"mb", "梁钢筋表", "梁钢筋面积查询表"}, {"mp", "梁配筋率表", "梁配筋率查询表"}, {"ms", "板钢筋表", "板钢筋面积查询表"},
-        {"tjpg", "体积配箍率", "体积配箍率"},    {"mg", "锚固长度", "锚固长度"},          {"exit", "退出", ""},
+        {"mb", "梁钢筋表", "梁钢筋面积查询表"}, {"mp", "梁配筋率表", "梁配筋率查询表"},
+        {"ms", "板钢筋表", "板钢筋面积查询表"}, {"tjpg", "体积配箍率", "体积配箍率"},
+        {"mg", "锚固长度", "锚固长度"},         {"exit", "退出", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -223,10 +229,10 @@ TEST_F(AccessibilityTest, TwoWayArrowsAreNamedByTheirToolTips) {
     BeamRatioPage* ratio = window->beamRatioPage();
     StirrupPage* stirrups = window->stirrupPage();
     const Case cases[] = {
-        {"beam ratio", ratio->columnArrow(0), "前一页"},   {"beam ratio", ratio->columnArrow(1), "后一页"},
-        {"beam ratio", ratio->rowArrow(0), "上一页"},      {"beam ratio", ratio->rowArrow(1), "下一页"},
-        {"stirrups", stirrups->columnArrow(0), "前一页"},  {"stirrups", stirrups->columnArrow(1), "后一页"},
-        {"stirrups", stirrups->rowArrow(0), "上一页"},     {"stirrups", stirrups->rowArrow(1), "下一页"},
+        {"beam ratio", ratio->columnArrow(0), "前一页"},  {"beam ratio", ratio->columnArrow(1), "后一页"},
+        {"beam ratio", ratio->rowArrow(0), "上一页"},     {"beam ratio", ratio->rowArrow(1), "下一页"},
+        {"stirrups", stirrups->columnArrow(0), "前一页"}, {"stirrups", stirrups->columnArrow(1), "后一页"},
+        {"stirrups", stirrups->rowArrow(0), "上一页"},    {"stirrups", stirrups->rowArrow(1), "下一页"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.page) + " " + c.name);

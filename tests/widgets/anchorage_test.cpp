@@ -184,7 +184,7 @@ TEST_F(AnchoragePageTest, TablesAndTitlesAreStackedInTwips) {
         {mg->cell(kCols), QRect(4, 53, 60, 20)},            // 60, 795
         {mg->cell(2 * kCols), QRect(4, 71, 60, 20)},        // 1065
         {dj->templateCell(), QRect(4, 175, 60, 20)},        // top 2625
-        {dj->cell(kHRB335At28), QRect(349, 213, 38, 20)},  // 5240, 3195
+        {dj->cell(kHRB335At28), QRect(349, 213, 38, 20)},   // 5240, 3195
     };
     for (const auto& c : cases) EXPECT_EQ(c.widget->geometry(), c.expected) << c.widget->objectName().toStdString();
     // The anchorage table ends at 1905, the lap table at 4035, both at 7945 across.
@@ -293,8 +293,8 @@ TEST_F(AnchoragePageTest, MovingAlongARowKeepsTheSharedHeaderLit) {
 TEST_F(AnchoragePageTest, HeadersCornersAndOtherControlsChangeNothing) {
     MoveOver(dj->cell(kHRB335At28));
     const auto before = screen();
-    QWidget* elsewhere[] = {mg->cell(5),  mg->cell(3 * kCols), mg->templateCell(), mg->corner(),
-                            dj->cell(13), dj->cell(kCols),     dj->templateCell(), dj->corner(),
+    QWidget* elsewhere[] = {mg->cell(5),       mg->cell(3 * kCols),      mg->templateCell(), mg->corner(),
+                            dj->cell(13),      dj->cell(kCols),          dj->templateCell(), dj->corner(),
                             page->resultBox(), page->concreteSelector(), page->frame()};
     for (QWidget* w : elsewhere) MoveOver(w, QPoint(1, 1));
     EXPECT_TRUE(screen() == before);
@@ -343,9 +343,8 @@ TEST_F(AnchoragePageTest, LeavingThePageRemovesTheCellsOfBothTables) {
 
 TEST_F(AnchoragePageTest, ACellThatCannotBeCreatedIsLeftOut) {
     int made = 0;
-    mg->setCellFactory([&made](QWidget* parent) -> QLineEdit* {
-        return ++made == kHRB335At28 ? nullptr : new QLineEdit(parent);
-    });
+    mg->setCellFactory(
+        [&made](QWidget* parent) -> QLineEdit* { return ++made == kHRB335At28 ? nullptr : new QLineEdit(parent); });
     PressToolbarButton(*window, QStringLiteral("mg"));
     mg->setCellFactory([](QWidget* parent) { return new QLineEdit(parent); });
 

@@ -108,7 +108,7 @@ TEST_F(BeamBarPageTest, HoverHighlightsTheCellAndItsHeadersUntilAnotherDataCell)
 
 TEST_F(BeamBarPageTest, ToolTipUsesTheCoverSelectedAtTheMoment) {
     EXPECT_TRUE(cell(kRow25, 3)->toolTip().isEmpty());
-    Pick(page->coverSelector(), 2);  // 25
+    Pick(page->coverSelector(), 2);                              // 25
     EXPECT_EQ(cell(kRow25, 3)->text(), QStringLiteral("1473"));  // the table does not change
     MoveOver(cell(kRow25, 3));
     EXPECT_EQ(cell(kRow25, 3)->toolTip(), QStringLiteral("3φ25 = 1473  200/180"));
@@ -124,7 +124,7 @@ TEST_F(BeamBarPageTest, ClicksBuildTheSumOfUpToTwoSelections) {
         {kRow20, 4, "4φ20 = 1257"},
         {kRow25, 3, "4φ20 + 3φ25 = 2730"},
         {kRow6, 1, "3φ25 + 1φ6 = 1501"},  // the 4φ20 selection drops out
-        {kRow25, 3, "1φ6 = 28"},           // taking back the older one
+        {kRow25, 3, "1φ6 = 28"},          // taking back the older one
         {kRow6, 1, ""},
     };
     for (const auto& s : steps) {
@@ -257,9 +257,8 @@ TEST_F(BeamBarPageTest, ARebuildKeepsTheSumAndMarksItsSelectionsAgain) {
 
 TEST_F(BeamBarPageTest, CellsThatCannotBeCreatedEndTheProgramWithAMessage) {
     int made = 0;
-    grid->setCellFactory([&made](QWidget* parent) -> QLineEdit* {
-        return ++made > 40 ? nullptr : new QLineEdit(parent);
-    });
+    grid->setCellFactory(
+        [&made](QWidget* parent) -> QLineEdit* { return ++made > 40 ? nullptr : new QLineEdit(parent); });
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;

@@ -81,8 +81,8 @@ protected:
         Click(arrow);
     }
     QStringList arrowKeys() const {
-        return {page->columnArrow(0)->pictureKey(), page->columnArrow(1)->pictureKey(),
-                page->rowArrow(0)->pictureKey(), page->rowArrow(1)->pictureKey()};
+        return {page->columnArrow(0)->pictureKey(), page->columnArrow(1)->pictureKey(), page->rowArrow(0)->pictureKey(),
+                page->rowArrow(1)->pictureKey()};
     }
 
     std::unique_ptr<frmTextGrid> window;
@@ -133,7 +133,7 @@ TEST_F(BeamRatioPageTest, CurrentBarsFrameHoldsTheSelectorsWithTheirEntries) {
         EXPECT_EQ(page->diameterSelector(k)->toolTip(), QStringLiteral("输入查询的钢筋直径")) << k;
         EXPECT_FALSE(page->countSelector(k)->isEditable()) << k;
     }
-    EXPECT_EQ(page->countSelector(1)->geometry().topLeft(), QPoint(184, 38));  // 2760, 577
+    EXPECT_EQ(page->countSelector(1)->geometry().topLeft(), QPoint(184, 38));    // 2760, 577
     EXPECT_EQ(page->diameterSelector(0)->geometry().topLeft(), QPoint(56, 62));  // 840, 937
     EXPECT_EQ(page->coverSelector()->count(), 14);
     EXPECT_EQ(page->coverSelector()->itemText(13), QStringLiteral("80"));
@@ -316,7 +316,7 @@ TEST_F(BeamRatioPageTest, PagingColumnsForwardAndBackRestoresTheirHeaders) {
         {1, 2, {"zuoe", "youe"}, "1.76"},  // h 700
         {1, 3, {"zuoe", "youd"}, "0.71"},  // h 1700
         {0, 2, {"zuoe", "youe"}, "1.76"},
-        {0, 1, {"zuod", "youe"}, "-"},     // h 150
+        {0, 1, {"zuod", "youe"}, "-"},  // h 150
     };
     for (const auto& s : steps) {
         clickArrow(page->columnArrow(s.arrow));

@@ -63,8 +63,8 @@ TEST_F(CopyTest, ReleasingCtrlAloneCopiesThePartSelected) {
     } selections[] = {
         {0, 4, "2%%13010"},
         {7, 3, "2%%1308"},
-        {0, 2, "2φ"},         // ends right after the φ
-        {11, 5, "= 258"},     // no φ at all
+        {0, 2, "2φ"},      // ends right after the φ
+        {11, 5, "= 258"},  // no φ at all
     };
     for (const auto& s : selections) {
         box->setSelection(s.start, s.length);

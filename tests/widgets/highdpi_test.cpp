@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPainter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QToolBar>
 #include <QWindow>
@@ -70,8 +70,8 @@ TEST_F(HighDpiTest, BeamBarGridKeepsItsLogicalGeometry) {
     };
     // 770 x 307 data cells; header lefts step 740 from 560, tops 277 from 420.
     const Case cases[] = {
-        {1, 1, {560, 420, 770, 307}},  {15, 10, {7220, 4298, 770, 307}}, {8, 4, {2780, 2359, 770, 307}},
-        {0, 1, {560, 120, 770, 300}},  {0, 10, {7220, 120, 770, 300}},   {15, 0, {60, 4298, 500, 307}},
+        {1, 1, {560, 420, 770, 307}}, {15, 10, {7220, 4298, 770, 307}}, {8, 4, {2780, 2359, 770, 307}},
+        {0, 1, {560, 120, 770, 300}}, {0, 10, {7220, 120, 770, 300}},   {15, 0, {60, 4298, 500, 307}},
         {0, 0, {60, 120, 500, 300}},
     };
     for (const Case& c : cases) {

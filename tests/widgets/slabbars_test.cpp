@@ -87,8 +87,8 @@ TEST_F(SlabBarPageTest, CellsShowTheAreaPerMetre) {
         int r, c;
         const char* text;
     } cells[] = {
-        {kRow8, kCol200, "251"},  {kRow6, kCol300, "94"},   {kRow25, kCol50, "9817"}, {kRow18, kCol100, "2545"},
-        {kRow6, kCol50, "565"},   {kRow12, kCol200, "565"}, {kRow8, kCol75, "670"},   {kRow16, kCol300, "670"},
+        {kRow8, kCol200, "251"}, {kRow6, kCol300, "94"},   {kRow25, kCol50, "9817"}, {kRow18, kCol100, "2545"},
+        {kRow6, kCol50, "565"},  {kRow12, kCol200, "565"}, {kRow8, kCol75, "670"},   {kRow16, kCol300, "670"},
     };
     for (const auto& c : cells) EXPECT_EQ(cell(c.r, c.c)->text(), QString::fromLatin1(c.text)) << c.r << "," << c.c;
     EXPECT_EQ(background(5, 5), colours::kData);
@@ -156,7 +156,7 @@ TEST_F(SlabBarPageTest, PicksBuildTheSumOfUpToTwoCells) {
         {kRow8, kCol200, "φ8 @ 200 = 251"},
         {kRow10, kCol150, "φ8 @ 200 + φ10 @ 150 = 775"},
         {kRow12, kCol100, "φ10 @ 150 + φ12 @ 100 = 1655"},  // the 8 mm pick drops out
-        {kRow10, kCol150, "φ12 @ 100 = 1131"},               // taking back the older one
+        {kRow10, kCol150, "φ12 @ 100 = 1131"},              // taking back the older one
         {kRow12, kCol100, ""},
     };
     for (const auto& s : steps) {
@@ -230,7 +230,7 @@ TEST_F(SlabBarPageTest, ATypedSpacingCountsOnAPickOrAPointerMoveOverTheFrame) {
     Pick(page->diameterSelector(), 2);  // 10
     Pick(spacing(), 4);                 // 150: 524
     typeSpacing(QStringLiteral("0"));
-    MoveOver(page->sumBox());           // over a control, not the frame
+    MoveOver(page->sumBox());  // over a control, not the frame
     EXPECT_EQ(area(), QStringLiteral("524"));
     MoveOver(page->frame(), QPoint(2, 2));
     EXPECT_EQ(area(), QString());
@@ -276,9 +276,8 @@ TEST_F(SlabBarPageTest, CellsThatCannotBeCreatedEndTheProgramWithAMessage) {
     Pick(page->diameterSelector(), 9);  // 25 at 75: 6545
     PressToolbarButton(*window, QStringLiteral("mb"));
     int made = 0;
-    grid->setCellFactory([&made](QWidget* parent) -> QLineEdit* {
-        return ++made > 30 ? nullptr : new QLineEdit(parent);
-    });
+    grid->setCellFactory(
+        [&made](QWidget* parent) -> QLineEdit* { return ++made > 30 ? nullptr : new QLineEdit(parent); });
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;

@@ -154,8 +154,9 @@ std::vector<QString> HostileTexts() {
 
 // A short text of number-like and other characters.
 QString RandomText(Dice& dice) {
-    static const QStringList pieces = QStringLiteral("0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 . - + e E a φ @ ٣ 🧱 , \t")
-                                          .split(u' ') << QStringLiteral(" ");
+    static const QStringList pieces =
+        QStringLiteral("0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 . - + e E a φ @ ٣ 🧱 , \t").split(u' ')
+        << QStringLiteral(" ");
     QString text;
     const int length = dice.below(13);
     for (int i = 0; i < length; ++i) text += pieces.at(dice.below(static_cast<int>(pieces.size())));
@@ -168,7 +169,8 @@ QString Shown(const QString& text) {
     QString shown;
     for (qsizetype i = 0; i < text.size() && i < kShownChars; ++i) {
         const QChar ch = text.at(i);
-        shown += ch.isPrint() || ch.isSurrogate() ? QString(ch) : QStringLiteral("\\u%1").arg(ch.unicode(), 4, 16, QChar(u'0'));
+        shown += ch.isPrint() || ch.isSurrogate() ? QString(ch)
+                                                  : QStringLiteral("\\u%1").arg(ch.unicode(), 4, 16, QChar(u'0'));
     }
     if (text.size() > kShownChars) shown += QStringLiteral("… (%1 chars)").arg(text.size());
     return u'"' + shown + u'"';
@@ -231,8 +233,9 @@ public:
         add(window.pin(), "picPin");
         for (QAction* action : window.toolbar()->actions()) {
             if (QWidget* button = window.toolbar()->widgetForAction(action)) {
-                names_.insert(button, action->isSeparator() ? QStringLiteral("toolbar separator")
-                                                            : QStringLiteral("button \"%1\"").arg(action->data().toString()));
+                names_.insert(button, action->isSeparator()
+                                          ? QStringLiteral("toolbar separator")
+                                          : QStringLiteral("button \"%1\"").arg(action->data().toString()));
             }
         }
     }
@@ -248,7 +251,8 @@ public:
         QString name = QString::fromLatin1(widget->metaObject()->className());
         if (const auto* label = qobject_cast<const QLabel*>(widget)) name += u' ' + Shown(label->text());
         if (const auto* group = qobject_cast<const QGroupBox*>(widget)) name += u' ' + Shown(group->title());
-        if (widget->parentWidget() != nullptr && widget != &window_) name += QStringLiteral(" in ") + of(widget->parentWidget());
+        if (widget->parentWidget() != nullptr && widget != &window_)
+            name += QStringLiteral(" in ") + of(widget->parentWidget());
         return name;
     }
 
@@ -331,7 +335,8 @@ void CheckFrames(const frmTextGrid& window, Broken& broken) {
     for (int i = 0; i < frmTextGrid::kPageCount; ++i) {
         if (!window.page(i)->frame()->isVisible()) continue;
         ++visible;
-        if (i != window.currentPage()) broken << QStringLiteral("Fra(%1) is visible, the current page is %2").arg(i).arg(window.currentPage());
+        if (i != window.currentPage())
+            broken << QStringLiteral("Fra(%1) is visible, the current page is %2").arg(i).arg(window.currentPage());
     }
     if (visible != 1) broken << QStringLiteral("%1 frames are visible").arg(visible);
 }
@@ -342,7 +347,10 @@ void CheckCellsExist(const frmTextGrid& window, Broken& broken) {
         const int expected = shown ? kShapes[page].rows * kShapes[page].columns : 1;
         for (const CellGrid* grid : GridsOf(window, page)) {
             if (grid->cellCount() != expected) {
-                broken << QStringLiteral("page %1 has %2 cells instead of %3").arg(page).arg(grid->cellCount()).arg(expected);
+                broken << QStringLiteral("page %1 has %2 cells instead of %3")
+                              .arg(page)
+                              .arg(grid->cellCount())
+                              .arg(expected);
                 continue;
             }
             if (!shown) continue;
@@ -351,7 +359,8 @@ void CheckCellsExist(const frmTextGrid& window, Broken& broken) {
             }
             for (int i = 0; i < expected; ++i) {
                 const QLineEdit* cell = grid->cell(i);
-                if (cell == nullptr || (i > 0 && !cell->isVisible())) broken << QStringLiteral("page %1's cell %2 is not shown").arg(page).arg(i);
+                if (cell == nullptr || (i > 0 && !cell->isVisible()))
+                    broken << QStringLiteral("page %1's cell %2 is not shown").arg(page).arg(i);
             }
         }
     }
@@ -375,7 +384,10 @@ void CheckDataCells(const frmTextGrid& window, Broken& broken) {
     ForEachDataCell(window, [&](const QLineEdit* cell, int index) {
         if (cell->text().isEmpty()) broken << QStringLiteral("data cell %1 of page %2 is empty").arg(index).arg(page);
         if (dashesDarkRed && cell->text() == QStringLiteral("-") && CellGrid::background(cell) != colours::kDarkRed) {
-            broken << QStringLiteral("\"-\" cell %1 of page %2 has the background %3").arg(index).arg(page).arg(CellGrid::background(cell).name());
+            broken << QStringLiteral("\"-\" cell %1 of page %2 has the background %3")
+                          .arg(index)
+                          .arg(page)
+                          .arg(CellGrid::background(cell).name());
         }
     });
 }
@@ -388,7 +400,11 @@ std::set<int> MarkedCells(const CellGrid* grid, Broken& broken) {
         const QLineEdit* cell = grid->cell(i);
         if (cell == nullptr) continue;
         const bool darkRed = CellGrid::foreground(cell) == colours::kDarkRed;
-        if (darkRed != cell->font().bold()) broken << QStringLiteral("cell %1 is %2dark red but %3bold").arg(i).arg(darkRed ? "" : "not ").arg(cell->font().bold() ? "" : "not ");
+        if (darkRed != cell->font().bold())
+            broken << QStringLiteral("cell %1 is %2dark red but %3bold")
+                          .arg(i)
+                          .arg(darkRed ? "" : "not ")
+                          .arg(cell->font().bold() ? "" : "not ");
         if (darkRed) marked.insert(i);
     }
     return marked;
@@ -402,11 +418,14 @@ QString ListOf(const std::set<int>& cells) {
 
 void CompareMarks(const CellGrid* grid, const std::set<int>& expected, const char* page, Broken& broken) {
     const std::set<int> marked = MarkedCells(grid, broken);
-    if (marked != expected) broken << QStringLiteral("%1 marks cells %2, its picks are cells %3").arg(QString::fromLatin1(page), ListOf(marked), ListOf(expected));
+    if (marked != expected)
+        broken << QStringLiteral("%1 marks cells %2, its picks are cells %3")
+                      .arg(QString::fromLatin1(page), ListOf(marked), ListOf(expected));
 }
 
 void CheckDistinctSlots(const TwoSlotSelection& picks, const char* page, Broken& broken) {
-    if (!picks.slot(0).isEmpty() && picks.slot(0) == picks.slot(1)) broken << QStringLiteral("%1 holds the same pick twice").arg(page);
+    if (!picks.slot(0).isEmpty() && picks.slot(0) == picks.slot(1))
+        broken << QStringLiteral("%1 holds the same pick twice").arg(page);
 }
 
 // Beam bar picks are (bar count, table row). The sum expression: the picks in use,
@@ -426,7 +445,8 @@ QString BeamSumOf(const TwoSlotSelection& picks, Broken& broken) {
         total += static_cast<long long>(std::nearbyint(kTablePi * n * d * d / 4));
         terms << QStringLiteral("%1φ%2").arg(n).arg(d);
     }
-    return terms.isEmpty() ? QString() : terms.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + QString::number(total);
+    return terms.isEmpty() ? QString()
+                           : terms.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + QString::number(total);
 }
 
 void CheckBeamBars(const frmTextGrid& window, Broken& broken) {
@@ -434,7 +454,9 @@ void CheckBeamBars(const frmTextGrid& window, Broken& broken) {
     const TwoSlotSelection& picks = page->selection();
     CheckDistinctSlots(picks, "the beam bar page", broken);
     const QString expected = BeamSumOf(picks, broken);
-    if (page->sumBox()->text() != expected) broken << QStringLiteral("beam bar sum box %1, its picks give %2").arg(Shown(page->sumBox()->text()), Shown(expected));
+    if (page->sumBox()->text() != expected)
+        broken << QStringLiteral("beam bar sum box %1, its picks give %2")
+                      .arg(Shown(page->sumBox()->text()), Shown(expected));
     if (window.currentPage() != kBeamBars) return;
 
     // A pick shows in the column whose header is its count, if the page shows that count.
@@ -466,7 +488,8 @@ QString SlabSumOf(const TwoSlotSelection& picks, Broken& broken) {
         total += static_cast<long long>(std::nearbyint(1000 * kTablePi * d * d / (4 * spacing)));
         terms << QStringLiteral("φ%1 @ %2").arg(d).arg(spacing);
     }
-    return terms.isEmpty() ? QString() : terms.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + QString::number(total);
+    return terms.isEmpty() ? QString()
+                           : terms.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + QString::number(total);
 }
 
 void CheckSlabBars(const frmTextGrid& window, Broken& broken) {
@@ -474,11 +497,14 @@ void CheckSlabBars(const frmTextGrid& window, Broken& broken) {
     const TwoSlotSelection& picks = page->selection();
     CheckDistinctSlots(picks, "the slab bar page", broken);
     const QString expected = SlabSumOf(picks, broken);
-    if (page->sumBox()->text() != expected) broken << QStringLiteral("slab bar sum box %1, its picks give %2").arg(Shown(page->sumBox()->text()), Shown(expected));
+    if (page->sumBox()->text() != expected)
+        broken << QStringLiteral("slab bar sum box %1, its picks give %2")
+                      .arg(Shown(page->sumBox()->text()), Shown(expected));
 
     static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]+$"));
     const QString area = page->areaBox()->text();
-    if (!area.isEmpty() && !wholeNumber.match(area).hasMatch()) broken << QStringLiteral("txtMsArea shows %1").arg(Shown(area));
+    if (!area.isEmpty() && !wholeNumber.match(area).hasMatch())
+        broken << QStringLiteral("txtMsArea shows %1").arg(Shown(area));
     if (window.currentPage() != kSlabBars) return;
 
     std::set<int> expectedMarks;
@@ -549,7 +575,11 @@ private:
         QWidget* hit = window_.childAt(inWindow);
         if (hit == nullptr) hit = &window_;
         MoveOver(hit, hit->mapFrom(&window_, inWindow));
-        return QStringLiteral("move over %1 at (%2, %3), onto %4").arg(names_.of(target)).arg(at.x()).arg(at.y()).arg(names_.of(hit));
+        return QStringLiteral("move over %1 at (%2, %3), onto %4")
+            .arg(names_.of(target))
+            .arg(at.x())
+            .arg(at.y())
+            .arg(names_.of(hit));
     }
 
     // A click on a cell (header cells included), on a corner picture or on an arrow,
@@ -565,7 +595,8 @@ private:
             const bool hoverFirst = dice_.chance(75);
             if (hoverFirst) MoveOver(arrow);
             Click(arrow);
-            return QStringLiteral("click %1%2").arg(names_.of(arrow), hoverFirst ? QStringLiteral(" after moving onto it") : QString());
+            return QStringLiteral("click %1%2")
+                .arg(names_.of(arrow), hoverFirst ? QStringLiteral(" after moving onto it") : QString());
         }
         QWidget* target = kind == 2 ? static_cast<QWidget*>(grid->corner())
                                     : grid->cell(1 + dice_.below(grid->rows() * grid->columns() - 1));
@@ -580,7 +611,10 @@ private:
         QComboBox* selector = dice_.oneOf(selectors);
         const int index = dice_.below(selector->count());
         Pick(selector, index);
-        return QStringLiteral("pick %1 entry %2 %3").arg(names_.of(selector)).arg(index).arg(Shown(selector->itemText(index)));
+        return QStringLiteral("pick %1 entry %2 %3")
+            .arg(names_.of(selector))
+            .arg(index)
+            .arg(Shown(selector->itemText(index)));
     }
 
     // Text typed key by key, in one go (as an input method commits it) or pasted,
@@ -656,7 +690,10 @@ private:
         } else {
             QTest::keyRelease(box, Qt::Key_Control);
         }
-        return QStringLiteral("%1 in %2, %3 chars selected from %4").arg(QString::fromLatin1(withC ? "Ctrl+C" : "release Ctrl"), names_.of(box)).arg(selected).arg(start);
+        return QStringLiteral("%1 in %2, %3 chars selected from %4")
+            .arg(QString::fromLatin1(withC ? "Ctrl+C" : "release Ctrl"), names_.of(box))
+            .arg(selected)
+            .arg(start);
     }
 
     QString switchPage() {

@@ -91,7 +91,8 @@ protected:
             EXPECT_EQ(x->toolTip(), QStringLiteral("配箍率小于0.4%")) << where;
         } else {
             EXPECT_EQ(CellGrid::background(x), kWhite) << where;
-            EXPECT_EQ(x->toolTip(), maroon ? QStringLiteral("肢距大于300") : QStringLiteral("配箍率等于") + text) << where;
+            EXPECT_EQ(x->toolTip(), maroon ? QStringLiteral("肢距大于300") : QStringLiteral("配箍率等于") + text)
+                << where;
         }
     }
     void expectDefaultTable() const {
@@ -271,10 +272,10 @@ TEST_F(StirrupPageTest, RowsPageDownAndUpWhileTheColumnsStay) {
     for (int r = 1; r <= 10; ++r) {
         for (int c = 1; c <= 10; ++c) EXPECT_EQ(CellGrid::foreground(cell(r, c)), kMaroon) << r << ", " << c;
     }
-    expectCell(1, 1, "0.543*");    // b 800, h 800
-    expectCell(9, 1, "0.402*");    // b 1600, h 800
-    expectCell(10, 1, "-*");       // b 1700, h 800
-    expectCell(10, 10, "-*");      // b 1700, h 1700
+    expectCell(1, 1, "0.543*");  // b 800, h 800
+    expectCell(9, 1, "0.402*");  // b 1600, h 800
+    expectCell(10, 1, "-*");     // b 1700, h 800
+    expectCell(10, 10, "-*");    // b 1700, h 1700
 
     MoveOver(page->rowArrow(0));
     EXPECT_EQ(page->rowArrow(0)->toolTip(), QStringLiteral("上一页"));
