@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -217,22 +218,41 @@ void BM_Click(benchmark::State& state) {
 BENCHMARK(BM_Click)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
 
 // Each page's fill alone: every data cell recomputed.
+// The beam bar page's sum expression: two picked arrangements, 2φ20 and 3φ22, or none.
+void SetBeamBarSum(bool picked) {
+    frmTextGrid& w = Window();
+    ShowPage("mb");  // a rebuild keeps the picks; clicking a picked cell takes it back
+    CellGrid* grid = w.beamBarPage()->grid();
+    for (QLineEdit* cell : {grid->cell(8, 2), grid->cell(9, 3)}) {
+        if (CellGrid::isMarked(cell) != picked) SendClick(cell);
+    }
+}
+
+// Each page's fill alone: every data cell recomputed. The beam ratio page fills from its
+// own selectors (argument 1) or, as after a click on the beam bar page, from the beam
+// bar page's sum, which it reads into its selectors first (argument 5).
 void BM_Fill(benchmark::State& state) {
     frmTextGrid& w = Window();
-    const PageInfo& page = kPages[state.range(0)];
-    ShowPage(page.key);
+    const int page = static_cast<int>(state.range(0));
+    if (page == 1 || page == 5) {
+        SetBeamBarSum(page == 5);
+        ShowPage("mp");
+        w.beamRatioPage()->setInputsEdited(page == 1);
+    } else {
+        ShowPage(kPages[page].key);
+    }
     for (auto _ : state) {
-        switch (state.range(0)) {
+        switch (page) {
             case 0: w.beamBarPage()->FillMbTable(); break;
-            case 1: w.beamRatioPage()->FillMpTable(); break;
             case 2: w.slabBarPage()->FillMsTable(); break;
             case 3: w.stirrupPage()->FillMtTable(); break;
-            default: w.anchoragePage()->ComputeMgLengths(); break;
+            case 4: w.anchoragePage()->ComputeMgLengths(); break;
+            default: w.beamRatioPage()->FillMpTable(); break;
         }
     }
-    state.SetLabel(page.key);
+    state.SetLabel(page == 5 ? "mp from the beam bar sum" : kPages[page].key);
 }
-BENCHMARK(BM_Fill)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
+BENCHMARK(BM_Fill)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
 
 void BM_CadText(benchmark::State& state) {
     const QString sum = QStringLiteral("4φ20 + 3φ25 = 2730");
@@ -331,7 +351,7 @@ public:
 private:
     static double Find(const std::map<std::string, double>& figures, const std::string& name) {
         const auto found = figures.find(name);
-        return found == figures.end() ? -1 : found->second;
+        return found == figures.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
     }
 
     std::map<std::string, double> medians_;
@@ -368,7 +388,7 @@ public:
 
 private:
     void check(const std::string& what, double median, double checked, double limit, const char* unit) {
-        const bool ok = checked >= 0 && checked <= limit;
+        const bool ok = checked <= limit;  // false for a figure that is missing (NaN)
         failed_ += ok ? 0 : 1;
         std::printf("%-44s %10.2f %10.2f %-3s %8.2f  %s\n", what.c_str(), median, checked, unit, limit,
                     ok ? "ok" : "OVER BUDGET");
@@ -412,6 +432,7 @@ int CheckBudgets(const RepetitionCollector& times) {
     for (int p = 0; p < 5; ++p) {
         budgets.figureAtMost(std::string("fill, ") + kPages[p].key, "BM_Fill/" + std::to_string(p), 200);
     }
+    budgets.figureAtMost("fill, mp from the beam bar sum", "BM_Fill/5", 200);
     // Per cell: 1600 cells against 100.
     budgets.ratioAtMost("grid cost per cell, 1600 / 100 cells (x 16)", "BM_GridScaling/40", "BM_GridScaling/10",
                         1.5 * 16);
@@ -437,10 +458,13 @@ int main(int argc, char** argv) {
         std::find_if(args.begin(), args.end(), [](const char* a) { return std::string(a) == "--check-budgets"; });
     const bool checkBudgets = check != args.end();
     if (checkBudgets) args.erase(check);
-    // Five repetitions unless the caller says otherwise; the console shows their statistics.
+    // Five repetitions unless the caller says otherwise, spread over the whole run in a
+    // random order so that a busy moment of the machine spoils few of one benchmark's
+    // repetitions; the console shows their statistics.
     std::string repetitions = "--benchmark_repetitions=5";
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
     std::string aggregates = "--benchmark_display_aggregates_only=true";
-    args.insert(args.begin() + 1, {repetitions.data(), aggregates.data()});
+    args.insert(args.begin() + 1, {repetitions.data(), interleaving.data(), aggregates.data()});
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
 

@@ -1,5 +1,7 @@
 #include "beamratio/MpLogic.h"
 
+#include <QStringBuilder>
+
 #include "app/general/modGeneral.h"
 
 namespace vz {
@@ -50,7 +52,8 @@ CellView MpRatioCell(double area, double b, double h, double cover) {
 
     const QString text = NumberText(ratio);
     const CellColour foreground = ratio > kHighRatio ? CellColour::DarkRed : CellColour::Black;
-    const QString toolTip = NumberText(b) + u'X' + NumberText(h) + QStringLiteral("时配筋率是") + text + u'%';
+    // Built in one piece: the tool tip is written for every cell of every fill.
+    const QString toolTip = NumberText(b) % u'X' % NumberText(h) % u"时配筋率是" % text % u'%';
     return {text, CellColour::White, foreground, toolTip};
 }
 

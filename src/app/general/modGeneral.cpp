@@ -34,6 +34,25 @@ bool IsBlanksOnly(const QString& text) {
 
 bool IsAsciiDigit(QChar ch) { return ch >= u'0' && ch <= u'9'; }
 
+// The shortest fixed-point text that reads back as the value, or "" when it needs more
+// than 15 significant digits.
+QString ShortestFixedText(double value) {
+    char buffer[400];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (written.ec != std::errc()) return QString();
+    int significant = 0;
+    bool leading = true;
+    for (const char* c = buffer; c != written.ptr; ++c) {
+        if (*c < '0' || *c > '9') continue;
+        if (leading && *c == '0') continue;
+        leading = false;
+        ++significant;
+    }
+    // Zeros closing a large whole part count too; such numbers take the longer way.
+    if (significant > 15) return QString();
+    return QString::fromLatin1(buffer, written.ptr - buffer);
+}
+
 }  // namespace
 
 QString GetListItem(const QString& list, int n, const QString& delimiter) {
@@ -138,6 +157,11 @@ QString NumberText(double value) {
 
     // Whole numbers, the most common cell values, need no digit juggling.
     if (value == std::trunc(value) && std::fabs(value) < 1e15) return QString::number(static_cast<qint64>(value));
+
+    // The shortest text that reads back as the value is the answer when it has at most
+    // 15 significant digits (ratios rounded to 2 or 3 decimals always do): the value
+    // then lies far closer to it than to any other 15-digit decimal.
+    if (QString shortest = ShortestFixedText(value); !shortest.isEmpty()) return shortest;
 
     // 15 significant digits as d.dddddddddddddde±x, then written out positionally.
     char buffer[64];
