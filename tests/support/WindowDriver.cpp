@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -37,6 +38,22 @@ void PressToolbarButton(frmTextGrid& window, const QString& key) {
     QAction* action = window.button(key);
     auto* button = qobject_cast<QToolButton*>(window.toolbar()->widgetForAction(action));
     Click(button);
+}
+
+MessageBoxSeen AcceptMessageBoxDuring(const std::function<void()>& action) {
+    MessageBoxSeen seen;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&seen] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box == nullptr || !box->isVisible()) continue;
+            seen = {box->windowTitle(), box->text(), box->icon()};
+            box->accept();
+        }
+    });
+    closer.start(10);
+    action();
+    return seen;
 }
 
 }  // namespace vz::test

@@ -2,9 +2,11 @@
 // Drives the real main window the way a user does: pointer moves, clicks, picks.
 
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "app/frmTextGrid.h"
@@ -22,5 +24,14 @@ void Click(QWidget* widget);
 void Pick(QComboBox* combo, int index);
 // A user's click on a toolbar button, by its key ("mb", "mp", "ms", "tjpg", "mg", "exit").
 void PressToolbarButton(frmTextGrid& window, const QString& key);
+
+// What a message box said.
+struct MessageBoxSeen {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+// Runs the action, accepting the message box it shows, and tells what the box said.
+MessageBoxSeen AcceptMessageBoxDuring(const std::function<void()>& action);
 
 }  // namespace vz::test

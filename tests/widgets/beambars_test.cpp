@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTimer>
 #include <QToolBar>
 
 #include "app/frmTextGrid.h"
@@ -259,27 +258,11 @@ TEST_F(BeamBarPageTest, CellsThatCannotBeCreatedEndTheProgramWithAMessage) {
     int made = 0;
     grid->setCellFactory(
         [&made](QWidget* parent) -> QLineEdit* { return ++made > 40 ? nullptr : new QLineEdit(parent); });
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            if (box == nullptr || !box->isVisible()) continue;
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            box->accept();
-        }
-    });
-    closer.start(10);
-    PressToolbarButton(*window, QStringLiteral("mb"));
-    closer.stop();
+    const MessageBoxSeen box = AcceptMessageBoxDuring([&] { PressToolbarButton(*window, QStringLiteral("mb")); });
 
-    EXPECT_EQ(title, QStringLiteral("钢筋面积查询"));
-    EXPECT_EQ(text, QStringLiteral("对不起!你运行的程序太多，请先关闭再运行"));
-    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(box.title, QStringLiteral("钢筋面积查询"));
+    EXPECT_EQ(box.text, QStringLiteral("对不起!你运行的程序太多，请先关闭再运行"));
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_FALSE(page->frame()->isVisible());
     EXPECT_TRUE(window->toolbar()->isEnabled());
 }

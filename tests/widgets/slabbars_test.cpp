@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 
 #include "app/frmTextGrid.h"
@@ -278,27 +277,11 @@ TEST_F(SlabBarPageTest, CellsThatCannotBeCreatedEndTheProgramWithAMessage) {
     int made = 0;
     grid->setCellFactory(
         [&made](QWidget* parent) -> QLineEdit* { return ++made > 30 ? nullptr : new QLineEdit(parent); });
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            if (box == nullptr || !box->isVisible()) continue;
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            box->accept();
-        }
-    });
-    closer.start(10);
-    PressToolbarButton(*window, QStringLiteral("ms"));
-    closer.stop();
+    const MessageBoxSeen box = AcceptMessageBoxDuring([&] { PressToolbarButton(*window, QStringLiteral("ms")); });
 
-    EXPECT_EQ(title, QStringLiteral("钢筋面积查询"));
-    EXPECT_EQ(text, QStringLiteral("对不起!你运行的程序太多，请先关闭再运行"));
-    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(box.title, QStringLiteral("钢筋面积查询"));
+    EXPECT_EQ(box.text, QStringLiteral("对不起!你运行的程序太多，请先关闭再运行"));
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_FALSE(page->frame()->isVisible());
     // The build stopped at the first cell that failed, before the selectors were reset.
     EXPECT_EQ(made, 31);
