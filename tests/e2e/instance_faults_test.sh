@@ -12,23 +12,10 @@ readonly handover_budget_us=2000000 # a start that finds the running instance en
 readonly other_user=nobody other_group=nogroup
 readonly system_python=/usr/bin/python3
 
-expect_one_window_of() {
-    local pid=$1 context=$2 windows count
-    windows=$(e2e_program_windows)
-    count=$(grep -c . <<<"$windows" || true)
-    [[ "$count" == 1 ]] || e2e_fail "$context: $count program windows, expected 1 ($(tr '\n' ' ' <<<"$windows"))"
-    [[ "$(e2e_window_pid "$windows")" == "$pid" ]] ||
-        e2e_fail "$context: the window belongs to process $(e2e_window_pid "$windows"), expected $pid"
-}
-
-window_shown_or_ended() {
-    e2e_find_window_of "$1" || e2e_has_ended "$1"
-}
-
 # The start must show its window within a few seconds and keep running.
 expect_window_despite() {
     local pid=$1 context=$2
-    e2e_poll 5 window_shown_or_ended "$pid" || e2e_fail "$context: no window after 5 s, the start hangs"
+    e2e_poll 5 e2e_window_shown_or_ended "$pid" || e2e_fail "$context: no window after 5 s, the start hangs"
     if e2e_has_ended "$pid"; then
         e2e_wait_exit "$pid" 1
         e2e_fail "$context: the program ended with status $E2E_EXIT_STATUS and showed no window"
@@ -138,7 +125,7 @@ echo "-- the slowest handover took $slowest_ms ms"
 e2e_wait_for_window "$survivor"
 e2e_stop_watching_clients
 ((E2E_MOST_CLIENTS <= 1)) || e2e_fail "the simultaneous starts showed $E2E_MOST_CLIENTS windows at once"
-expect_one_window_of "$survivor" "$simultaneous_starts simultaneous starts"
+e2e_expect_only_window_of "$survivor" "$simultaneous_starts simultaneous starts"
 end_instance "$survivor" "the instance left from the simultaneous starts"
 
 e2e_step "a start whose runtime directory is missing shows its window"
@@ -148,10 +135,10 @@ missing_dir_start=$E2E_LAST_PID
 expect_window_despite "$missing_dir_start" "runtime directory missing"
 # Without a working check a second start may show a window of its own; it must not hang.
 XDG_RUNTIME_DIR="$E2E_WORK/no-such-dir" TMPDIR=$private_tmp e2e_start_program
-e2e_poll 5 window_shown_or_ended "$E2E_LAST_PID" || e2e_fail "runtime directory missing: a second start hangs"
+e2e_poll 5 e2e_window_shown_or_ended "$E2E_LAST_PID" || e2e_fail "runtime directory missing: a second start hangs"
 if e2e_has_ended "$E2E_LAST_PID"; then
     e2e_expect_exit_status "$E2E_LAST_PID" 1 0 "the second start with the runtime directory missing"
-    expect_one_window_of "$missing_dir_start" "runtime directory missing, second start"
+    e2e_expect_only_window_of "$missing_dir_start" "runtime directory missing, second start"
 else
     end_instance "$E2E_LAST_PID" "the second start with the runtime directory missing"
 fi
@@ -221,7 +208,7 @@ expect_still_minimised() {
 # never an end with status 0, which would mean it took the owner's instance for its own.
 expect_other_user_runs_apart() {
     local pid=$1 context=$2
-    e2e_poll 10 window_shown_or_ended "$pid" || e2e_fail "$context: the other user's start hangs"
+    e2e_poll 10 e2e_window_shown_or_ended "$pid" || e2e_fail "$context: the other user's start hangs"
     if e2e_has_ended "$pid"; then
         e2e_wait_exit "$pid" 1
         [[ "$E2E_EXIT_STATUS" != 0 ]] || e2e_fail "$context: the other user's start handed over to the owner's instance"

@@ -285,3 +285,18 @@ e2e_stop_watching_clients() {
     wait "$E2E_WATCH_PID" 2>/dev/null || true
     E2E_MOST_CLIENTS=$(awk -F'#' '/_NET_CLIENT_LIST/ { n = ($2 ~ /0x/) ? split($2, ids, ",") : 0; if (n > most) most = n } END { print most + 0 }' "$E2E_WATCH_FILE")
 }
+
+# Exactly one program window, and it belongs to process PID: e2e_expect_only_window_of PID CONTEXT
+e2e_expect_only_window_of() {
+    local pid=$1 context=$2 windows count
+    windows=$(e2e_program_windows)
+    count=$(grep -c . <<<"$windows" || true)
+    [[ "$count" == 1 ]] || e2e_fail "$context: $count program windows, expected 1 ($(tr '\n' ' ' <<<"$windows"))"
+    [[ "$(e2e_window_pid "$windows")" == "$pid" ]] ||
+        e2e_fail "$context: the window belongs to process $(e2e_window_pid "$windows"), expected $pid"
+}
+
+# Process PID has shown its window or has ended.
+e2e_window_shown_or_ended() {
+    e2e_find_window_of "$1" || e2e_has_ended "$1"
+}

@@ -8,19 +8,6 @@ e2e_init "$@"
 e2e_start_x
 e2e_start_wm
 
-expect_only_window_of() {
-    local pid=$1 context=$2 windows count
-    windows=$(e2e_program_windows)
-    count=$(grep -c . <<<"$windows" || true)
-    [[ "$count" == 1 ]] || e2e_fail "$context: $count program windows, expected 1 ($(tr '\n' ' ' <<<"$windows"))"
-    [[ "$(e2e_window_pid "$windows")" == "$pid" ]] ||
-        e2e_fail "$context: the window belongs to process $(e2e_window_pid "$windows"), expected $pid"
-}
-
-window_shown_or_ended() {
-    e2e_find_window_of "$1" || e2e_has_ended "$1"
-}
-
 no_program_windows() {
     [[ -z "$(e2e_program_windows)" ]]
 }
@@ -35,7 +22,7 @@ expect_start_hands_over_to() {
     e2e_stop_watching_clients
     ((E2E_MOST_CLIENTS <= 1)) || e2e_fail "$context: the second start showed a window of its own"
     e2e_is_running "$running" || e2e_fail "$context: the running instance ended"
-    expect_only_window_of "$running" "$context"
+    e2e_expect_only_window_of "$running" "$context"
 }
 
 e2e_step "a second start leaves the one window"
@@ -67,7 +54,7 @@ e2e_start_program
 after_kill=$E2E_LAST_PID
 e2e_wait_for_window "$after_kill"
 e2e_is_running "$after_kill" || e2e_fail "the start after the kill ended"
-expect_only_window_of "$after_kill" "start after the kill"
+e2e_expect_only_window_of "$after_kill" "start after the kill"
 expect_start_hands_over_to "$after_kill" "start after the kill, then another"
 e2e_signal TERM "$after_kill"
 e2e_wait_exit "$after_kill" 3 "the instance started after the kill"
@@ -105,7 +92,7 @@ done
 e2e_wait_for_window "$survivor"
 e2e_stop_watching_clients
 ((E2E_MOST_CLIENTS <= 1)) || e2e_fail "five simultaneous starts showed $E2E_MOST_CLIENTS windows at once"
-expect_only_window_of "$survivor" "five simultaneous starts"
+e2e_expect_only_window_of "$survivor" "five simultaneous starts"
 
 e2e_step "another user's socket in the shared temporary directory does not stop the start"
 # Without a runtime directory the program keeps its socket in the temporary directory,
@@ -129,7 +116,7 @@ while True: s.accept()[0].close()' "$squatted" >"$E2E_WORK/squatter.log" 2>&1 &
     E2E_PIDS+=($!)
     e2e_expect_within 5 "the other user's socket was not created" test -S "$squatted"
     XDG_RUNTIME_DIR="" TMPDIR=$shared_tmp e2e_start_program
-    e2e_poll 5 window_shown_or_ended "$E2E_LAST_PID" || true
+    e2e_poll 5 e2e_window_shown_or_ended "$E2E_LAST_PID" || true
     e2e_find_window_of "$E2E_LAST_PID" ||
         e2e_fail "with another user's socket in the temporary directory the start showed no window" \
             "($(e2e_is_running "$E2E_LAST_PID" && echo still running || echo ended))"
