@@ -76,19 +76,24 @@ void BeamRatioPage::createCurrentBarsFrame() {
     const QString countTip = QStringLiteral("输入查询的钢筋根数");
     const QString diameterTip = QStringLiteral("输入查询的钢筋直径");
 
-    MakeEtchedRule(f, 120, 1680);
-    MakeTypeCaption(f, QStringLiteral("类型1"), 240, 460);
-    cboMpNum[0] = MakeBarSelector(f, 840, 577, countTip);
-    MakeLabel(f, QStringLiteral("根数:"), 120, 600, 555, 255)->setBuddy(cboMpNum[0]);
-    cboMpDia[0] = MakeBarSelector(f, 840, 937, diameterTip);
-    MakeLabel(f, QStringLiteral("直径: "), 120, 960, 555, 255)->setBuddy(cboMpDia[0]);
-
-    MakeEtchedRule(f, 2280, 3600);
-    MakeTypeCaption(f, QStringLiteral("类型2"), 2400, 465);
-    cboMpNum[1] = MakeBarSelector(f, 2760, 577, countTip);
-    MakeLabel(f, QStringLiteral("根数:"), 2160, 600, 615, 255)->setBuddy(cboMpNum[1]);
-    cboMpDia[1] = MakeBarSelector(f, 2760, 937, diameterTip);
-    MakeLabel(f, QStringLiteral("直径: "), 2160, 960, 735, 255)->setBuddy(cboMpDia[1]);
+    // The two bar types side by side, each a caption on an etched rule over a count and a diameter.
+    const struct {
+        const char* caption;
+        int ruleFrom, ruleTo, captionLeft, captionWidth;
+        int labelLeft, countLabelWidth, diameterLabelWidth, selectorLeft;
+    } types[] = {
+        {"类型1", 120, 1680, 240, 460, 120, 555, 555, 840},
+        {"类型2", 2280, 3600, 2400, 465, 2160, 615, 735, 2760},
+    };
+    for (int k = 0; k < 2; ++k) {
+        const auto& t = types[k];
+        MakeEtchedRule(f, t.ruleFrom, t.ruleTo);
+        MakeTypeCaption(f, QString::fromUtf8(t.caption), t.captionLeft, t.captionWidth);
+        cboMpNum[k] = MakeBarSelector(f, t.selectorLeft, 577, countTip);
+        MakeLabel(f, QStringLiteral("根数:"), t.labelLeft, 600, t.countLabelWidth, 255)->setBuddy(cboMpNum[k]);
+        cboMpDia[k] = MakeBarSelector(f, t.selectorLeft, 937, diameterTip);
+        MakeLabel(f, QStringLiteral("直径: "), t.labelLeft, 960, t.diameterLabelWidth, 255)->setBuddy(cboMpDia[k]);
+    }
 
     txtMpArea = new QLineEdit(f);
     MakeLabel(f, QStringLiteral("面积(mm2):"), 3960, 600, 1095, 255)->setBuddy(txtMpArea);
