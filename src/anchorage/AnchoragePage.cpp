@@ -1,7 +1,7 @@
 #include "anchorage/AnchoragePage.h"
 
 #include "anchorage/MgLogic.h"
-#include "app/general/modGeneral.h"
+#include "general/modGeneral.h"
 #include "grid/CellGrid.h"
 #include "grid/CellIndex.h"
 #include "grid/Colours.h"

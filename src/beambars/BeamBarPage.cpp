@@ -1,6 +1,6 @@
 #include "beambars/BeamBarPage.h"
 
-#include "app/general/modGeneral.h"
+#include "general/modGeneral.h"
 #include "beambars/MbLogic.h"
 #include "copy/CadText.h"
 #include "grid/CellGrid.h"

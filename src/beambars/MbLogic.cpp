@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/general/modGeneral.h"
+#include "general/modGeneral.h"
 
 namespace vz {
 

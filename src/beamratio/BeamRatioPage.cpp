@@ -1,6 +1,6 @@
 #include "beamratio/BeamRatioPage.h"
 
-#include "app/general/modGeneral.h"
+#include "general/modGeneral.h"
 #include "beambars/BeamBarPage.h"
 #include "beamratio/MpLogic.h"
 #include "grid/CellGrid.h"

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <functional>
 
-#include "app/general/modGeneral.h"
+#include "general/modGeneral.h"
 #include "copy/CadText.h"
 #include "grid/CellGrid.h"
 #include "grid/CellIndex.h"

@@ -1,6 +1,6 @@
 #include "stirrups/MtLogic.h"
 
-#include "app/general/modGeneral.h"
+#include "general/modGeneral.h"
 
 namespace vz {
 

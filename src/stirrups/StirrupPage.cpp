@@ -1,6 +1,6 @@
 #include "stirrups/StirrupPage.h"
 
-#include "app/general/modGeneral.h"
+#include "general/modGeneral.h"
 #include "grid/CellGrid.h"
 #include "grid/CellIndex.h"
 #include "grid/Controls.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/general/modGeneral.h"
+#include "general/modGeneral.h"
 #include "fuzz/FuzzInput.h"
 #include "slabbars/MsLogic.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/general/modGeneral.h"
+#include "general/modGeneral.h"
 #include "beambars/MbLogic.h"
 #include "beamratio/MpLogic.h"
 #include "fuzz/FuzzInput.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/general/modGeneral.h"
+#include "general/modGeneral.h"
 #include "grid/CellIndex.h"
 
 using namespace vz;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/general/modGeneral.h"
+#include "general/modGeneral.h"
 #include "slabbars/MsLogic.h"
 
 using namespace vz;
