@@ -3,8 +3,6 @@
 #include "anchorage/MgLogic.h"
 #include "general/modGeneral.h"
 #include "grid/CellGrid.h"
-#include "grid/CellIndex.h"
-#include "grid/Colours.h"
 #include "grid/Controls.h"
 #include "grid/GridLayout.h"
 #include "grid/PageFrame.h"
@@ -23,10 +21,12 @@ constexpr int kDefaultConcretePosition = 3;  // C30
 constexpr int kDefaultSeismicPosition = 0;   // grade one
 
 const QString kComma = QStringLiteral(",");
+// The seismic grades one to four.
+const QString kSeismicGradeList = QStringLiteral("1,2,3,4");
 
 }  // namespace
 
-AnchoragePage::AnchoragePage(QWidget* parent) { createControls(parent); }
+AnchoragePage::AnchoragePage(QWidget* parent) : diameters_(ListNumbers(kMgDiameterList)) { createControls(parent); }
 
 AnchoragePage::~AnchoragePage() = default;
 
@@ -34,8 +34,13 @@ void AnchoragePage::createControls(QWidget* parent) {
     Fra = new PageFrame(parent);
     lblMaogu = MakeLabel(Fra, QStringLiteral("钢筋锚固长度表"), 3960, 240, kTitleWidth, kTitleHeight);
     lblDajie = MakeLabel(Fra, QStringLiteral("钢筋搭接长度表"), 4560, 1560, kTitleWidth, kTitleHeight);
-    txtMg = new CellGrid(Fra, QStringLiteral("等级"), QStringLiteral("φ"));
-    txtDj = new CellGrid(Fra, QStringLiteral("等级"), QStringLiteral("φ"));
+    txtMg = new CellGrid(Fra, QStringLiteral("等级"), QStringLiteral("φ"), lblMaogu->text());
+    txtDj = new CellGrid(Fra, QStringLiteral("等级"), QStringLiteral("φ"), lblDajie->text());
+    LinkAsTwins(*txtMg, *txtDj);
+    txtMg->setCellFunction(
+        [this](int row, int column) { return CellView{QString::number(lengthsOf(row, column).anchorage)}; });
+    txtDj->setCellFunction(
+        [this](int row, int column) { return CellView{QString::number(lengthsOf(row, column).lap)}; });
 
     fraMgConcrete = MakeGroup(Fra, QStringLiteral("混凝土等级:"), 120, 4680, 1575, 615);
     cboMgConcrete = MakeSelector(fraMgConcrete, 120, 240, 1335, 300);
@@ -47,10 +52,11 @@ void AnchoragePage::createControls(QWidget* parent) {
     txtMgJieguo->setReadOnly(true);
     txtMgJieguo->setAccessibleName(CaptionAsName(Frame2->title()));
 
-    QObject::connect(txtMg, &CellGrid::cellPointerMoved, Fra, [this](int i) { onCellPointerMoved(txtMg, i); });
-    QObject::connect(txtDj, &CellGrid::cellPointerMoved, Fra, [this](int i) { onCellPointerMoved(txtDj, i); });
-    QObject::connect(cboMgConcrete, &QComboBox::activated, Fra, [this] { ComputeMgLengths(); });
-    QObject::connect(cboMgKangzhen, &QComboBox::activated, Fra, [this] { ComputeMgLengths(); });
+    for (CellGrid* table : {txtMg, txtDj}) {
+        QObject::connect(table, &CellGrid::cellHovered, Fra, [this](CellPos cell) { onCellHovered(cell); });
+    }
+    OnPick(cboMgConcrete, Fra, [this] { ComputeMgLengths(); });
+    OnPick(cboMgKangzhen, Fra, [this] { ComputeMgLengths(); });
 }
 
 void AnchoragePage::BuildMgTables() {
@@ -74,78 +80,40 @@ void AnchoragePage::BuildMgTables() {
 }
 
 void AnchoragePage::buildTable(CellGrid* table, const TwipsBox& corner, int columnWidth) {
-    table->resetTemplate();
-    table->placeCell(0, corner);
-    // A cell that cannot be made is left out; the rest of the table still works.
-    table->createCells(MgRows, MgCols, false);
-    for (int r = 0; r < MgRows; ++r) {
-        for (int c = 0; c < MgCols; ++c) {
-            if (r == 0 && c == 0) continue;
-            const int index = CellIndex(r, c, MgCols);
-            table->placeCell(index, MgCellBox(r, c, corner, columnWidth));
-            if (r == 0) table->setText(index, GetListItem(kMgDiameterList, c, kComma));
-            if (c == 0) table->setText(index, GetListItem(kMgRowList, r, kComma));
-            CellGrid::setBackground(table->cell(index), r == 0 || c == 0 ? colours::kHeader : colours::kData);
-        }
-    }
-    table->coverCornerCell();
+    // A table that cannot be made stays empty; the rest of the page still works.
+    table->build(MgRows, MgCols);
+    table->layout([&corner, columnWidth](int row, int column) { return MgCellBox(row, column, corner, columnWidth); });
+    table->setHeaders(ListItems(kMgDiameterList, kComma), ListItems(kMgRowList, kComma));
 }
 
 void AnchoragePage::fillSelectors() {
-    cboMgConcrete->clear();
-    cboMgConcrete->addItems(NumberRange(15, 80, 5));
-    selectEntry(cboMgConcrete, kDefaultConcretePosition);
-    cboMgKangzhen->clear();
-    cboMgKangzhen->addItems(NumberRange(1, 4));
-    selectEntry(cboMgKangzhen, kDefaultSeismicPosition);
+    // A selection from code counts like the user's pick: the tables follow it.
+    const auto picked = [this] { ComputeMgLengths(); };
+    FillSelector(cboMgConcrete, ListItems(kMgConcreteGradeList), kDefaultConcretePosition, picked);
+    FillSelector(cboMgKangzhen, ListItems(kSeismicGradeList), kDefaultSeismicPosition, picked);
 }
 
-void AnchoragePage::selectEntry(QComboBox* selector, int position) {
-    selector->setCurrentIndex(position);
-    ComputeMgLengths();
+MgLengths AnchoragePage::lengthsOf(int row, int column) const {
+    return MgLengthsOf(rowFactors_[static_cast<std::size_t>(row - 1)], NumberAt(diameters_, column - 1));
 }
 
 void AnchoragePage::ComputeMgLengths() {
     const int concrete = cboMgConcrete->currentIndex();
     const int seismic = cboMgKangzhen->currentIndex();
-    for (int r = 1; r < MgRows; ++r) {
-        const MgRowFactors factors = MgFactorsOfRow(r, concrete, seismic);
-        for (int c = 1; c < MgCols; ++c) {
-            const MgLengths lengths = MgLengthsOf(factors, LeadingWholeNumber(txtMg->text(c)));
-            const int index = CellIndex(r, c, MgCols);
-            txtMg->setText(index, QString::number(lengths.anchorage));
-            txtDj->setText(index, QString::number(lengths.lap));
-        }
-    }
+    rowFactors_.clear();
+    for (int r = 1; r < MgRows; ++r) rowFactors_.push_back(MgFactorsOfRow(r, concrete, seismic));
+    txtMg->refill();
+    txtDj->refill();
 }
 
-void AnchoragePage::unloadCells() {
-    txtMg->removeCells();
-    txtDj->removeCells();
+void AnchoragePage::leave() {
+    txtMg->release();
+    txtDj->release();
 }
 
-void AnchoragePage::onCellPointerMoved(CellGrid* table, int index) {
-    int r = 0;
-    int c = 0;
-    if (!CellRowCol(index, MgCols, r, c) || r == 0 || c == 0 || r >= MgRows) return;
-    // Only one cell of the page is marked at a time, whichever table holds it.
-    showMark(txtDj, DjLastCell, false);
-    showMark(txtMg, MgLastCell, false);
-    showMark(table, index, true);
-    (table == txtMg ? MgLastCell : DjLastCell) = index;
-    txtMgJieguo->setText(MgResultText(txtMg->text(index), txtDj->text(index)));
+void AnchoragePage::onCellHovered(CellPos cell) {
+    txtMgJieguo->setText(MgResultText(txtMg->text(cell), txtDj->text(cell)));
     txtMgJieguo->setCursorPosition(0);
-}
-
-void AnchoragePage::showMark(CellGrid* table, int index, bool on) {
-    int r = 0;
-    int c = 0;
-    if (index < 1 || !CellRowCol(index, MgCols, r, c)) return;
-    const QColor& header = on ? colours::kHover : colours::kHeader;
-    CellGrid::setBackground(table->cell(0, c), header);
-    CellGrid::setBackground(table->cell(r, 0), header);
-    CellGrid::setBackground(table->cell(index), on ? colours::kHover : colours::kData);
-    CellGrid::setMarked(twinTable(table)->cell(index), on);
 }
 
 }  // namespace vz

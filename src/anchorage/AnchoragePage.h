@@ -4,6 +4,10 @@
 // seismic grade picked below them. Hovering a cell marks it, its headers and its
 // twin in the other table, and shows both lengths.
 
+#include <vector>
+
+#include "anchorage/MgLogic.h"
+#include "grid/CellView.h"
 #include "grid/GridLayout.h"
 #include "grid/Page.h"
 
@@ -24,7 +28,7 @@ public:
 
     PageFrame* frame() const override { return Fra; }
     void build() override { BuildMgTables(); }
-    void unloadCells() override;
+    void leave() override;
 
     CellGrid* anchorageTable() const { return txtMg; }
     CellGrid* lapTable() const { return txtDj; }
@@ -33,8 +37,6 @@ public:
     QComboBox* concreteSelector() const { return cboMgConcrete; }
     QComboBox* seismicSelector() const { return cboMgKangzhen; }
     QLineEdit* resultBox() const { return txtMgJieguo; }
-    int lastAnchorageCell() const { return MgLastCell; }
-    int lastLapCell() const { return DjLastCell; }
 
     void BuildMgTables();
     // Writes every data cell of both tables from the selected grades.
@@ -44,12 +46,13 @@ private:
     void createControls(QWidget* parent);
     void buildTable(CellGrid* table, const TwipsBox& corner, int columnWidth);
     void fillSelectors();
-    // A selection from code counts like the user's pick: the tables follow it.
-    void selectEntry(QComboBox* selector, int position);
-    void onCellPointerMoved(CellGrid* table, int index);
-    // Puts the mark of a table's cell on (hover colours, twin in dark red bold) or off.
-    void showMark(CellGrid* table, int index, bool on);
-    CellGrid* twinTable(const CellGrid* table) const { return table == txtMg ? txtDj : txtMg; }
+    MgLengths lengthsOf(int row, int column) const;
+    void onCellHovered(CellPos cell);
+
+    const std::vector<int> diameters_;
+    // The factors of each steel grade row for the grades selected; a fill reads them
+    // once a row, not once a cell.
+    std::vector<MgRowFactors> rowFactors_;
 
     PageFrame* Fra = nullptr;
     QLabel* lblMaogu = nullptr;
@@ -65,9 +68,6 @@ private:
 
     int MgRows = 0;
     int MgCols = 0;
-    // The cells marked last; they outlive a rebuild and are never set back to 0.
-    int MgLastCell = 0;
-    int DjLastCell = 0;
 };
 
 }  // namespace vz

@@ -15,6 +15,8 @@ inline const QString kMgDiameterList = QStringLiteral("10,12,14,16,18,20,22,25,2
 // The steel grades of the table rows 1 .. 4.
 inline const QString kMgRowList = QStringLiteral("HPB235,HRB335,HRB400,RRB400");
 
+// The concrete grades C15 .. C80 that the concrete grade selector offers.
+inline const QString kMgConcreteGradeList = QStringLiteral("15,20,25,30,35,40,45,50,55,60,65,70,75,80");
 // Concrete design tensile strength ft in N/mm², by entry of the concrete grade
 // selector (C15 .. C80); from C40 on the value stays that of C40.
 inline const QString kMgFtList = QStringLiteral("0.91,1.1,1.27,1.43,1.57,1.71,1.71,1.71,1.71,1.71,1.71,1.71,1.71,1.71");

@@ -46,7 +46,10 @@ const ToolbarButton kButtons[] = {
     {"锚固长度", "mg", "锚固长度", "d"},         {"退出", "exit", "", "tc"},
 };
 
-const char* const kPageKeys[frmTextGrid::kPageCount] = {"mb", "mp", "ms", "tjpg", "mg"};
+// The toolbar keys of the pages, in the order of PageId.
+const char* const kPageKeys[kPageCount] = {"mb", "mp", "ms", "tjpg", "mg"};
+
+int Slot(PageId id) { return static_cast<int>(id); }
 
 // Keeps the toolbar disabled for as long as a page is torn down and built, and
 // enables it again however the switch ends.
@@ -77,9 +80,9 @@ frmTextGrid::frmTextGrid(QWidget* parent) : QMainWindow(parent) {
     createToolbar();
     createPages();
 
-    CurrentPage = 0;
+    CurrentPage = PageId::BeamBars;
     placeFrames();
-    pages_[0]->build();
+    page(CurrentPage)->build();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -142,18 +145,18 @@ void frmTextGrid::createPages() {
     const CreationFailureHandler onFailure = [this](PageFrame* f) { endAfterCreationFailure(f); };
     auto beamBars = std::make_unique<BeamBarPage>(area, onFailure);
     auto beamRatio = std::make_unique<BeamRatioPage>(area, *beamBars);
-    pages_[1] = std::move(beamRatio);
-    pages_[0] = std::move(beamBars);
-    pages_[2] = std::make_unique<SlabBarPage>(area, MsSpaceList, MsDiaList, onFailure);
-    pages_[3] = std::make_unique<StirrupPage>(area, MsSpaceList);
-    pages_[4] = std::make_unique<AnchoragePage>(area);
+    pages_[Slot(PageId::BeamRatio)] = std::move(beamRatio);
+    pages_[Slot(PageId::BeamBars)] = std::move(beamBars);
+    pages_[Slot(PageId::SlabBars)] = std::make_unique<SlabBarPage>(area, MsSpaceList, MsDiaList, onFailure);
+    pages_[Slot(PageId::Stirrups)] = std::make_unique<StirrupPage>(area, MsSpaceList);
+    pages_[Slot(PageId::Anchorage)] = std::make_unique<AnchoragePage>(area);
 }
 
 void frmTextGrid::placeFrames() {
     for (int i = 0; i < kPageCount; ++i) {
         PageFrame* frame = pages_[i]->frame();
         frame->setGeometry(TwipsRect(kFrameLeft, kFrameTop, kPageFrameWidth, kPageFrameHeight));
-        frame->setVisible(i == CurrentPage);
+        frame->setVisible(i == Slot(CurrentPage));
     }
 }
 
@@ -164,13 +167,16 @@ QAction* frmTextGrid::button(const QString& key) const {
     return nullptr;
 }
 
-Page* frmTextGrid::page(int index) const { return index >= 0 && index < kPageCount ? pages_[index].get() : nullptr; }
+Page* frmTextGrid::page(PageId id) const {
+    const int slot = Slot(id);
+    return slot >= 0 && slot < kPageCount ? pages_[slot].get() : nullptr;
+}
 
-BeamBarPage* frmTextGrid::beamBarPage() const { return static_cast<BeamBarPage*>(pages_[0].get()); }
-BeamRatioPage* frmTextGrid::beamRatioPage() const { return static_cast<BeamRatioPage*>(pages_[1].get()); }
-SlabBarPage* frmTextGrid::slabBarPage() const { return static_cast<SlabBarPage*>(pages_[2].get()); }
-StirrupPage* frmTextGrid::stirrupPage() const { return static_cast<StirrupPage*>(pages_[3].get()); }
-AnchoragePage* frmTextGrid::anchoragePage() const { return static_cast<AnchoragePage*>(pages_[4].get()); }
+BeamBarPage* frmTextGrid::beamBarPage() const { return static_cast<BeamBarPage*>(page(PageId::BeamBars)); }
+BeamRatioPage* frmTextGrid::beamRatioPage() const { return static_cast<BeamRatioPage*>(page(PageId::BeamRatio)); }
+SlabBarPage* frmTextGrid::slabBarPage() const { return static_cast<SlabBarPage*>(page(PageId::SlabBars)); }
+StirrupPage* frmTextGrid::stirrupPage() const { return static_cast<StirrupPage*>(page(PageId::Stirrups)); }
+AnchoragePage* frmTextGrid::anchoragePage() const { return static_cast<AnchoragePage*>(page(PageId::Anchorage)); }
 
 void frmTextGrid::ButtonClick(const QString& key) {
     ToolbarDisabled disabled(Toolbar1);
@@ -184,20 +190,21 @@ void frmTextGrid::ButtonClick(const QString& key) {
     }
     for (int i = 0; i < kPageCount; ++i) {
         if (key == QLatin1String(kPageKeys[i])) {
-            showPage(i);
+            showPage(static_cast<PageId>(i));
             return;
         }
     }
 }
 
-void frmTextGrid::showPage(int index) {
-    pages_[index]->build();
-    if (!ending_) pages_[index]->frame()->show();
-    CurrentPage = index;
+void frmTextGrid::showPage(PageId id) {
+    Page* shown = page(id);
+    shown->build();
+    if (!ending_) shown->frame()->show();
+    CurrentPage = id;
 }
 
-void frmTextGrid::UnloadPageCells(int page) {
-    if (Page* p = this->page(page)) p->unloadCells();
+void frmTextGrid::UnloadPageCells(PageId id) {
+    if (Page* p = page(id)) p->leave();
 }
 
 void frmTextGrid::togglePin() {

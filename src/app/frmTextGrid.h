@@ -7,12 +7,13 @@
 #include <array>
 #include <memory>
 
+#include "grid/Page.h"
+
 class QAction;
 class QToolBar;
 
 namespace vz {
 
-class Page;
 class PinPicture;
 class AnchoragePage;
 class BeamBarPage;
@@ -23,17 +24,15 @@ class StirrupPage;
 class frmTextGrid : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr int kPageCount = 5;
-
     // The load: places the frames, builds the beam bar page and pins the window.
     explicit frmTextGrid(QWidget* parent = nullptr);
     ~frmTextGrid() override;
 
-    int currentPage() const { return CurrentPage; }
+    PageId currentPage() const { return CurrentPage; }
     QToolBar* toolbar() const { return Toolbar1; }
     QAction* button(const QString& key) const;
     PinPicture* pin() const { return picPin; }
-    Page* page(int index) const;
+    Page* page(PageId id) const;
     BeamBarPage* beamBarPage() const;
     BeamRatioPage* beamRatioPage() const;
     SlabBarPage* slabBarPage() const;
@@ -42,8 +41,8 @@ public:
 
     // A toolbar button's click, by the button's key.
     void ButtonClick(const QString& key);
-    // Removes the cells that the page's build created.
-    void UnloadPageCells(int page);
+    // Leaves the page shown: what the pointer and keyboard did on its tables ends.
+    void UnloadPageCells(PageId page);
 
     // Restores the window from minimised and brings it to the front.
     void bringToFront();
@@ -59,7 +58,7 @@ private:
     void createToolbar();
     void createPages();
     void placeFrames();
-    void showPage(int index);
+    void showPage(PageId id);
     void togglePin();
     void setStaysOnTop(bool onTop);
     void endAfterCreationFailure(class PageFrame* frame);
@@ -67,7 +66,7 @@ private:
     QToolBar* Toolbar1 = nullptr;
     PinPicture* picPin = nullptr;
     std::array<std::unique_ptr<Page>, kPageCount> pages_;
-    int CurrentPage = 0;
+    PageId CurrentPage = PageId::BeamBars;
     // Set once a page could not create its cells: the program is about to end.
     bool ending_ = false;
 };

@@ -5,7 +5,10 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
+#include "beambars/MbLogic.h"
+#include "grid/CellView.h"
 #include "grid/Page.h"
 #include "grid/TwoSlotSelection.h"
 
@@ -27,7 +30,7 @@ public:
 
     PageFrame* frame() const override { return Fra; }
     void build() override { BuildMbTable(); }
-    void unloadCells() override;
+    void leave() override;
     void toolbarPointerMoved() override;
 
     // Called whenever a click leaves a non-empty sum expression.
@@ -42,9 +45,10 @@ public:
     PagingArrow* arrow(int index) const { return picMbMove[index == 0 ? 0 : 1]; }
     bool secondPage() const { return MbSecondPage; }
     int hoverArrow() const { return MbHoverArrow; }
-    int lastCell() const { return MbLastCell; }
     // The picks, as (bar count, table row).
     const TwoSlotSelection& selection() const { return slots_; }
+    // The picked bars in slot order, as the sum box adds them up.
+    std::vector<MbTerm> pickedBars() const;
 
     void BuildMbTable();
     void FillMbTable();
@@ -52,8 +56,11 @@ public:
 
 private:
     void createControls(QWidget* parent);
-    void onCellPointerMoved(int index);
-    void onCellClicked(int index);
+    CellView cellView(int row, int column) const;
+    int countOf(int column) const;
+    int diameterOf(int row) const;
+    void onCellHovered(CellPos cell);
+    void onCellClicked(CellPos cell);
     void onPageChanged(int page);
     void writeSumExpression();
     // The column of a bar count on the page shown, 0 when the count is on the other page.
@@ -63,6 +70,8 @@ private:
 
     CreationFailureHandler onCreationFailure_;
     std::function<void()> onSumWritten_;
+    const std::vector<int> diameters_;
+    const std::vector<int> covers_;
 
     PageFrame* Fra = nullptr;
     CellGrid* txtMb = nullptr;
@@ -77,7 +86,6 @@ private:
 
     int MbRows = 0;
     int MbCols = 0;
-    int MbLastCell = 0;
     bool MbSecondPage = false;
     int MbHoverArrow = -1;
     // Slot keys are (bar count 1 .. 20, table row 1 .. 15).

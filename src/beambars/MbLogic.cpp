@@ -43,16 +43,20 @@ QString MbCellToolTip(int d, int n, int cover) {
     return MbResultText(d, n) + QStringLiteral("  ") + QString::number(w.top) + u'/' + QString::number(w.bottom);
 }
 
+long long MbSumArea(const std::vector<MbTerm>& terms) {
+    long long total = 0;
+    for (const MbTerm& t : terms) total += TermArea(t.count, t.diameter);
+    return total;
+}
+
 QString MbSumExpression(const std::vector<MbTerm>& terms) {
     QString text;
-    long long total = 0;
     for (const MbTerm& t : terms) {
-        total += TermArea(t.count, t.diameter);
         if (!text.trimmed().isEmpty()) text += QStringLiteral(" + ");
         text += Term(t.count, t.diameter);
     }
     if (text.trimmed().isEmpty()) return QString();
-    return text + QStringLiteral(" = ") + QString::number(total);
+    return text + QStringLiteral(" = ") + QString::number(MbSumArea(terms));
 }
 
 }  // namespace vz

@@ -30,6 +30,9 @@ struct MbTerm {
     int diameter = 0;
 };
 
+// The total area of the picked terms, each term's area made whole first.
+long long MbSumArea(const std::vector<MbTerm>& terms);
+
 // "4φ20 + 3φ25 = 2730" from the picked terms in slot order; "" for none. Each term's
 // area is made whole before the areas are added.
 QString MbSumExpression(const std::vector<MbTerm>& terms);

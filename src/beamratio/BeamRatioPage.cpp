@@ -1,10 +1,9 @@
 #include "beamratio/BeamRatioPage.h"
 
-#include "general/modGeneral.h"
 #include "beambars/BeamBarPage.h"
 #include "beamratio/MpLogic.h"
+#include "general/modGeneral.h"
 #include "grid/CellGrid.h"
-#include "grid/CellIndex.h"
 #include "grid/Colours.h"
 #include "grid/Controls.h"
 #include "grid/GridLayout.h"
@@ -49,7 +48,11 @@ QComboBox* MakeBarSelector(QWidget* parent, int left, int top, const QString& to
 
 }  // namespace
 
-BeamRatioPage::BeamRatioPage(QWidget* parent, BeamBarPage& beamBars) : beamBars_(beamBars) {
+BeamRatioPage::BeamRatioPage(QWidget* parent, BeamBarPage& beamBars)
+    : beamBars_(beamBars),
+      counts_(ListNumbers(kMpCountList)),
+      diameters_(ListNumbers(kBarDiameterList)),
+      covers_(ListNumbers(kCoverList)) {
     createControls(parent);
     beamBars_.setSumWrittenHandler([this] { MpInputsEdited = false; });
 }
@@ -58,16 +61,16 @@ BeamRatioPage::~BeamRatioPage() = default;
 
 void BeamRatioPage::createControls(QWidget* parent) {
     Fra = new PageFrame(parent);
-    txtMp = new CellGrid(Fra, QStringLiteral("b"), QStringLiteral("h"));
+    txtMp = new CellGrid(Fra, QStringLiteral("b"), QStringLiteral("h"), QStringLiteral("梁配筋率表"));
+    txtMp->setCellFunction([this](int row, int column) { return cellView(row, column); });
     createCurrentBarsFrame();
     createArrows();
 
-    QObject::connect(txtMp, &CellGrid::cellPointerMoved, Fra, [this](int i) { txtMp->hover(i, MpLastCell, true); });
     for (int k = 0; k < 2; ++k) {
-        QObject::connect(cboMpNum[k], &QComboBox::activated, Fra, [this] { onBarPicked(); });
-        QObject::connect(cboMpDia[k], &QComboBox::activated, Fra, [this] { onBarPicked(); });
+        OnPick(cboMpNum[k], Fra, [this] { onBarPicked(); });
+        OnPick(cboMpDia[k], Fra, [this] { onBarPicked(); });
     }
-    QObject::connect(cboMpBaoHuCeng, &QComboBox::activated, Fra, [this] { FillMpTable(); });
+    OnPick(cboMpBaoHuCeng, Fra, [this] { FillMpTable(); });
 }
 
 void BeamRatioPage::createCurrentBarsFrame() {
@@ -99,7 +102,7 @@ void BeamRatioPage::createCurrentBarsFrame() {
     MakeLabel(f, QStringLiteral("面积(mm2):"), 3960, 600, 1095, 255)->setBuddy(txtMpArea);
     txtMpArea->setGeometry(TwipsRect(5160, 592, 975, 270));
     txtMpArea->setReadOnly(true);
-    CellGrid::setBackground(txtMpArea, colours::kData);
+    SetBoxBackground(txtMpArea, colours::kData);
     txtMpArea->setToolTip(QStringLiteral("输入钢筋面积后回车确认"));
     cboMpBaoHuCeng = MakeSelector(f, 5160, 937, 975, 300);
     MakeLabel(f, QStringLiteral("保护层厚度:"), 3960, 960, 1095, 255)->setBuddy(cboMpBaoHuCeng);
@@ -122,13 +125,11 @@ void BeamRatioPage::BuildMpTable() {
     MpRows = kTableRows;
     MpCols = MpRows;
 
-    txtMp->resetTemplate();
-    // A cell that cannot be made is left out; the page goes on without it.
-    txtMp->createCells(MpRows, MpCols, false);
+    // A table that cannot be made stays empty; the page goes on without it.
+    txtMp->build(MpRows, MpCols);
     txtMp->layoutStandard(StandardCellSize(kPageFrameHeight, kPageFrameWidth, MpRows, MpCols, kReservedBelowTable));
     paging_->reset();
-    paging_->labelHeaders(*txtMp);
-    txtMp->coverCornerCell();
+    labelHeaders();
 
     fillSelectors();
     beamBars_.forgetHoverArrow();
@@ -138,35 +139,33 @@ void BeamRatioPage::BuildMpTable() {
 
 void BeamRatioPage::fillSelectors() {
     // The same diameters as the beam bar table, so that each term of its sum is an entry here.
+    // A selection from code raises the Click that a pick raises; while the page is
+    // building it does not count as the user's.
+    const auto picked = [this] { onBarPicked(); };
     for (int k = 0; k < 2; ++k) {
-        cboMpDia[k]->clear();
-        cboMpDia[k]->addItems(ListItems(kBarDiameterList));
-        selectBarEntry(cboMpDia[k], kDefaultBarPosition);
-        cboMpNum[k]->clear();
-        cboMpNum[k]->addItems(NumberRange(1, 20));
-        selectBarEntry(cboMpNum[k], kDefaultBarPosition);
+        FillSelector(cboMpDia[k], ListItems(kBarDiameterList), kDefaultBarPosition, picked);
+        FillSelector(cboMpNum[k], ListItems(kMpCountList), kDefaultBarPosition, picked);
     }
     // Both cover lists have the same entries: the page opens with the beam bar page's cover.
-    cboMpBaoHuCeng->clear();
-    cboMpBaoHuCeng->addItems(NumberRange(15, 80, 5));
-    cboMpBaoHuCeng->setCurrentIndex(beamBars_.coverSelector()->currentIndex());
-    FillMpTable();  // the cover's Click, which waits for the end of the build
+    FillSelector(cboMpBaoHuCeng, ListItems(kCoverList), beamBars_.coverSelector()->currentIndex(),
+                 [this] { FillMpTable(); });
 }
 
-void BeamRatioPage::selectBarEntry(QComboBox* combo, int position) {
-    if (position < 0) return;  // not an entry: the selector stays as it is
-    combo->setCurrentIndex(position);
-    // A selection from code raises the Click that a pick raises; while the page is
-    // building or copying the beam bar page's bars it does not count as the user's.
-    onBarPicked();
+void BeamRatioPage::labelHeaders() {
+    paging_->sizesShown(MpCols - 1, heights_, widths_);
+    QStringList heights;
+    QStringList widths;
+    for (double h : heights_) heights << NumberText(h);
+    for (double b : widths_) widths << NumberText(b);
+    txtMp->setHeaders(heights, widths);
 }
 
 void BeamRatioPage::ShowMpPage() {
-    paging_->labelHeaders(*txtMp);
+    labelHeaders();
     FillMpTable();
 }
 
-void BeamRatioPage::unloadCells() { txtMp->removeCells(); }
+void BeamRatioPage::leave() { txtMp->release(); }
 
 void BeamRatioPage::onBarPicked() {
     if (MpBuilding) return;
@@ -176,13 +175,16 @@ void BeamRatioPage::onBarPicked() {
 
 void BeamRatioPage::FillMpTable() {
     if (MpBuilding) return;
-    fillRatioCells(MpInputsEdited ? areaFromSelectors() : areaFromBeamBars());
+    area_ = MpInputsEdited ? areaFromSelectors() : areaFromBeamBars();
+    cover_ = NumberAt(covers_, cboMpBaoHuCeng->currentIndex());
+    txtMp->refill();
 }
 
 double BeamRatioPage::areaFromSelectors() {
     std::array<MpBarType, 2> bars;
     for (int k = 0; k < 2; ++k) {
-        bars[k] = {LeadingNumber(cboMpNum[k]->currentText()), LeadingNumber(cboMpDia[k]->currentText())};
+        bars[k] = {static_cast<double>(NumberAt(counts_, cboMpNum[k]->currentIndex())),
+                   static_cast<double>(NumberAt(diameters_, cboMpDia[k]->currentIndex()))};
     }
     const double area = MpCurrentArea(bars);
     txtMpArea->setText(NumberText(RoundHalfEven(area)));
@@ -190,32 +192,30 @@ double BeamRatioPage::areaFromSelectors() {
 }
 
 double BeamRatioPage::areaFromBeamBars() {
-    const MpSumReading sum = MpReadSumExpression(beamBars_.sumBox()->text());
-    if (!sum.hasSelection) return areaFromSelectors();
+    const std::vector<MbTerm> bars = beamBars_.pickedBars();
+    if (bars.empty()) return areaFromSelectors();
 
+    // The selectors show the beam bar page's first two bar types; this is no pick of the user's.
     MpBuilding = true;
-    for (int k = 0; k < 2; ++k) {
-        if (sum.terms[k]) {
-            selectBarEntry(cboMpNum[k], cboMpNum[k]->findText(sum.terms[k]->count));
-            selectBarEntry(cboMpDia[k], cboMpDia[k]->findText(sum.terms[k]->diameter));
+    const auto picked = [this] { onBarPicked(); };
+    for (std::size_t k = 0; k < 2; ++k) {
+        if (k < bars.size()) {
+            SelectFromCode(cboMpNum[k], cboMpNum[k]->findText(QString::number(bars[k].count)), picked);
+            SelectFromCode(cboMpDia[k], cboMpDia[k]->findText(QString::number(bars[k].diameter)), picked);
         } else {
             cboMpNum[k]->setCurrentIndex(-1);
             cboMpDia[k]->setCurrentIndex(-1);
         }
     }
-    txtMpArea->setText(NumberText(sum.area));
+    const double area = static_cast<double>(MbSumArea(bars));
+    txtMpArea->setText(NumberText(area));
     MpBuilding = false;
-    return sum.area;
+    return area;
 }
 
-void BeamRatioPage::fillRatioCells(double area) {
-    const double cover = LeadingNumber(cboMpBaoHuCeng->currentText());
-    for (int r = 1; r < MpRows; ++r) {
-        const double b = LeadingNumber(txtMp->text(CellIndex(r, 0, MpCols)));
-        for (int c = 1; c < MpCols; ++c) {
-            txtMp->show(CellIndex(r, c, MpCols), MpRatioCell(area, b, LeadingNumber(txtMp->text(c)), cover));
-        }
-    }
+CellView BeamRatioPage::cellView(int row, int column) const {
+    return MpRatioCell(area_, widths_[static_cast<std::size_t>(row - 1)],
+                       heights_[static_cast<std::size_t>(column - 1)], cover_);
 }
 
 }  // namespace vz

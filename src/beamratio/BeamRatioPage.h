@@ -4,7 +4,9 @@
 // The current bars follow the beam bar page's sum until the user picks bars here.
 
 #include <array>
+#include <vector>
 
+#include "grid/CellView.h"
 #include "grid/Page.h"
 
 class QComboBox;
@@ -26,7 +28,7 @@ public:
 
     PageFrame* frame() const override { return Fra; }
     void build() override { BuildMpTable(); }
-    void unloadCells() override;
+    void leave() override;
 
     // True once the user picked bars here; the beam bar page's clicks set it false.
     bool inputsEdited() const { return MpInputsEdited; }
@@ -44,7 +46,6 @@ public:
     // The pages of sizes shown across and down, 1 .. 3.
     int MpColPage() const;
     int MpRowPage() const;
-    int lastCell() const { return MpLastCell; }
 
     void BuildMpTable();
     void FillMpTable();
@@ -55,13 +56,16 @@ private:
     void createCurrentBarsFrame();
     void createArrows();
     void fillSelectors();
-    void selectBarEntry(QComboBox* combo, int position);
+    void labelHeaders();
     void onBarPicked();
     double areaFromSelectors();
     double areaFromBeamBars();
-    void fillRatioCells(double area);
+    CellView cellView(int row, int column) const;
 
     BeamBarPage& beamBars_;
+    const std::vector<int> counts_;
+    const std::vector<int> diameters_;
+    const std::vector<int> covers_;
 
     PageFrame* Fra = nullptr;
     CellGrid* txtMp = nullptr;
@@ -77,7 +81,12 @@ private:
     int MpCols = 0;
     bool MpBuilding = false;
     bool MpInputsEdited = false;
-    int MpLastCell = 0;
+    // What the cells are computed from: the section sizes shown across (h) and down
+    // (b), the current bars' area and the cover.
+    std::vector<double> heights_;
+    std::vector<double> widths_;
+    double area_ = 0;
+    double cover_ = 0;
 };
 
 }  // namespace vz

@@ -12,14 +12,6 @@ constexpr double kLowestRatio = 0.2;
 constexpr double kHighRatio = 2.5;
 constexpr double kHighestRatio = 5;
 
-bool IsBlank(const QString& text) { return text.trimmed().isEmpty(); }
-
-std::optional<MpSumTerm> ReadTerm(const QString& term) {
-    if (IsBlank(term)) return std::nullopt;
-    const QString bar = QStringLiteral("φ");
-    return MpSumTerm{GetListItem(term, 1, bar), GetListItem(term, 2, bar)};
-}
-
 CellView OutOfLimits(const QString& toolTip) {
     return {QStringLiteral("-"), CellColour::DarkRed, CellColour::Black, toolTip};
 }
@@ -30,17 +22,6 @@ double MpCurrentArea(const std::array<MpBarType, 2>& bars) {
     double area = 0;
     for (const MpBarType& bar : bars) area += kPi * bar.diameter * bar.diameter * bar.count / 4;
     return area;
-}
-
-MpSumReading MpReadSumExpression(const QString& sum) {
-    const QString equals = QStringLiteral("=");
-    const QString left = GetListItem(sum, 1, equals);
-    MpSumReading reading;
-    if (IsBlank(left)) return reading;
-    reading.hasSelection = true;
-    for (int k = 0; k < 2; ++k) reading.terms[k] = ReadTerm(GetListItem(left, k + 1, QStringLiteral("+")));
-    reading.area = LeadingNumber(GetListItem(sum, 2, equals));
-    return reading;
 }
 
 CellView MpRatioCell(double area, double b, double h, double cover) {

@@ -1,10 +1,8 @@
 #pragma once
-// The beam ratio table: the area of the current bars, the bars read back from the
-// beam bar page's sum expression, and the view of one ratio cell.
+// The beam ratio table: the area of the current bars and the view of one ratio cell.
 
 #include <QString>
 #include <array>
-#include <optional>
 
 #include "grid/CellView.h"
 
@@ -15,6 +13,8 @@ namespace vz {
 inline constexpr double kMpSizeStart = 150;
 inline constexpr double kMpSizeLimit = 2800;
 inline constexpr int kMpPageCount = 3;
+// The bar counts the two count selectors offer.
+inline const QString kMpCountList = QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
 
 // One bar type of the current bars: n bars of d mm (0 when its selector shows nothing).
 struct MpBarType {
@@ -24,25 +24,6 @@ struct MpBarType {
 
 // Area in mm² of both bar types, π d² n / 4 each, not rounded.
 double MpCurrentArea(const std::array<MpBarType, 2>& bars);
-
-// One term of a sum expression as its selectors should show it: "2" and "20".
-struct MpSumTerm {
-    QString count;
-    QString diameter;
-    bool operator==(const MpSumTerm&) const = default;
-};
-
-struct MpSumReading {
-    // False when nothing stands before "=": the beam bar page has no selection.
-    bool hasSelection = false;
-    // The first two terms; a missing term clears its selectors.
-    std::array<std::optional<MpSumTerm>, 2> terms;
-    // The total after "=", which counts every term.
-    double area = 0;
-};
-
-// "2φ20 + 3φ22 = 1768" -> terms (2, 20) and (3, 22), area 1768.
-MpSumReading MpReadSumExpression(const QString& sum);
 
 // The cell of section b x h (mm) for the area As (mm²) and the cover (mm): the ratio
 // As / (b h0) in percent, h0 = h - cover, rounded to two decimals. Ratios of 0.2 or

@@ -96,6 +96,18 @@ QStringList ListItems(const QString& list, const QString& delimiter) {
     return items;
 }
 
+std::vector<int> ListNumbers(const QString& list, const QString& delimiter) {
+    std::vector<int> numbers;
+    for (const QString& item : ListItems(list, delimiter)) numbers.push_back(LeadingWholeNumber(item));
+    return numbers;
+}
+
+int NumberAt(const std::vector<int>& numbers, int position) {
+    return position >= 0 && static_cast<std::size_t>(position) < numbers.size()
+               ? numbers[static_cast<std::size_t>(position)]
+               : 0;
+}
+
 double LeadingNumber(const QString& text) {
     qsizetype i = 0;
     const qsizetype size = text.size();

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace vz {
 
@@ -29,6 +30,14 @@ QStringList ListItems(const QString& list, const QString& delimiter = QStringLit
 
 // The bar diameters in mm of the beam tables and of the bar and stirrup selectors.
 inline const QString kBarDiameterList = QStringLiteral("6,8,10,12,14,16,18,20,22,25,28,30,32,36,40");
+// The concrete covers in mm that the cover selectors offer.
+inline const QString kCoverList = QStringLiteral("15,20,25,30,35,40,45,50,55,60,65,70,75,80");
+
+// The leading whole number of every item of a delimited list text, in order.
+std::vector<int> ListNumbers(const QString& list, const QString& delimiter = QStringLiteral(","));
+// Item `position` (first = 0) of a list of numbers; 0 for a position the list does not
+// have, as for a selector that shows no entry.
+int NumberAt(const std::vector<int>& numbers, int position);
 
 // The text's leading number: leading blanks skipped, then the longest decimal
 // number (sign, digits, optional fraction); the rest is ignored. 0 when the text

@@ -1,122 +1,94 @@
 #pragma once
-// The cell grid every page's table is made of: one array of read-only, centred text
-// cells. Cell 0 is permanent and serves as the template: cells 1 .. rows x columns - 1
-// are created as copies of it in its state at that moment, and removed again when the
-// page is left. Pointer moves and clicks on cells are reported by index.
+// One table of a page: its model, its view in the page's frame, and what the pointer
+// and the keyboard do to it. The page gives the shape, the layout in twips, the header
+// texts and a cell function of its logic; the grid lights the hovered data cell with
+// its headers and tells the page which cell was hovered or clicked. Nothing is made
+// or removed per page switch: a build reshapes (when needed) and refills the model.
 
-#include <QColor>
-#include <QHash>
-#include <QLineEdit>
 #include <QObject>
-#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QStringList>
 #include <functional>
-#include <memory>
-#include <vector>
 
 #include "grid/CellView.h"
 #include "grid/GridLayout.h"
+#include "grid/GridModel.h"
 #include "grid/TwoSlotSelection.h"
+
+class QTableView;
 
 namespace vz {
 
-class CellStyle;
-class CornerPicture;
+class GridView;
 
 class CellGrid : public QObject {
     Q_OBJECT
 public:
-    // Makes a new cell in the given parent; returns nullptr when none can be made.
-    using CellFactory = std::function<QLineEdit*(QWidget* parent)>;
+    // tableName is what assistive technology calls the table ("梁钢筋表").
+    CellGrid(QWidget* frame, const QString& rowLabel, const QString& columnLabel, const QString& tableName);
 
-    CellGrid(QWidget* frame, const QString& rowLabel, const QString& columnLabel);
-    ~CellGrid() override;
+    // The table's rows and columns, headers counted; no cell hovered or marked. False
+    // when the table cannot be made.
+    bool build(int rows, int columns);
+    int rows() const { return model_->rows(); }
+    int columns() const { return model_->columns(); }
 
-    QLineEdit* templateCell() const { return cells_.front(); }
-    CornerPicture* corner() const { return corner_; }
-
-    // Cell 0's settings at the start of a build: 500 x 300 at (60, 120), read-only,
-    // centred, white with black text, no tool tip.
-    void resetTemplate();
-
-    // Creates cells 1 .. rows x columns - 1, each a visible copy of cell 0. With
-    // stopOnFailure the creation stops at the first cell that cannot be made and
-    // false is returned; otherwise such a cell is skipped and the rest are made.
-    bool createCells(int rows, int columns, bool stopOnFailure);
-    // Removes every cell but cell 0, in ascending order.
-    void removeCells();
-
-    int rows() const { return rows_; }
-    int columns() const { return columns_; }
-    int cellCount() const;  // cells that exist, cell 0 included
-
-    // The cell with this index or at (row, column); nullptr when it does not exist.
-    QLineEdit* cell(int index) const;
-    QLineEdit* cell(int row, int column) const;
-
-    // Geometry and header colours of the standard layout (every page but the
-    // anchorage page), then the corner: cell 0 and its picture in the header colour.
+    // Places the cells: boxOf(row, column) in twips. Row 0's boxes give the columns,
+    // column 0's the rows; neighbours may overlap, and then share one rule.
+    void layout(const std::function<TwipsBox(int row, int column)>& boxOf);
     void layoutStandard(CellSize size);
-    void placeCell(int index, const TwipsBox& box);
-    void coverCornerCell();
 
-    // Tests replace the factory to make the creation fail.
-    void setCellFactory(CellFactory factory) { factory_ = std::move(factory); }
+    void setHeaders(const QStringList& columnHeaders, const QStringList& rowHeaders);
+    void setCellFunction(GridModel::CellFunction function) { model_->setCellFunction(std::move(function)); }
+    void refill() { model_->refill(); }
+    void setToolTip(CellPos cell, const QString& toolTip) { model_->setToolTip(cell, toolTip); }
 
-    // The hover highlight: does nothing for a header cell, the corner or a cell
-    // outside the grid (returns false). Otherwise the cell hovered last and its
-    // headers get their colours back, the new cell and its headers get the hover
-    // colour, and lastCell becomes index. With keepDashCells, cells showing "-"
-    // keep their own background throughout.
-    bool hover(int index, int& lastCell, bool keepDashCells = false);
+    // Lights a data cell as the pointer does and tells the page; anything else is ignored.
+    void hover(CellPos cell);
+    void clearHover() { model_->clearHovered(); }
+    CellPos hovered() const { return model_->hovered(); }
+    // The page is left: the pointer's last cell is forgotten.
+    void release();
 
-    void setText(int index, const QString& text);
-    // Text, colours and tool tip of a cell as its table's logic decided them.
-    void show(int index, const CellView& view);
-    QString text(int index) const;
-
-    static void setColours(QLineEdit* cell, const QColor& background, const QColor& foreground);
-    static void setBackground(QLineEdit* cell, const QColor& colour);
-    static void setForeground(QLineEdit* cell, const QColor& colour);
-    static QColor background(const QLineEdit* cell);
-    static QColor foreground(const QLineEdit* cell);
-    static void setBold(QLineEdit* cell, bool bold);
-
-    // A marked cell shows a selection: dark red, bold text.
-    static void setMarked(QLineEdit* cell, bool marked);
-    static bool isMarked(const QLineEdit* cell);
-
+    void setMarked(CellPos cell, bool marked) { model_->setMarked(cell, marked); }
+    bool isMarked(CellPos cell) const { return model_->isMarked(cell); }
+    void clearMarks() { model_->clearMarks(); }
     // A click on a data cell of a bar page, decided by the cell's mark alone: an
     // unmarked cell becomes the newer pick and the older one drops out of the slots
     // (unmarkDropped takes its mark off, if it shows); a marked cell is taken back.
-    static void toggleSelection(QLineEdit* cell, const SlotKey& key, TwoSlotSelection& selection,
-                                const std::function<void(const SlotKey&)>& unmarkDropped);
+    void toggleSelection(CellPos cell, const SlotKey& key, TwoSlotSelection& selection,
+                         const std::function<void(const SlotKey&)>& unmarkDropped);
+
+    CellLook look(CellPos cell) const { return model_->look(cell); }
+    QString text(CellPos cell) const { return model_->text(cell); }
+    QString rowLabel() const { return model_->rowLabel(); }
+    QString columnLabel() const { return model_->columnLabel(); }
+    // The part of the frame a cell shows in.
+    QRect cellRect(CellPos cell) const;
+
+    GridModel* model() const { return model_; }
+    QTableView* view() const;
+    void setPointerShape(Qt::CursorShape shape);
+    // Tests make the table fail to be made from this many cells on.
+    void setCellLimit(int cells) { model_->setCellLimit(cells); }
 
 signals:
-    void cellPointerMoved(int index);
-    void cellClicked(int index);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // A data cell was lit by the pointer or the keyboard.
+    void cellHovered(CellPos cell);
+    // A cell other than the corner was clicked, or Enter or Space pressed on the current cell.
+    void cellClicked(CellPos cell);
 
 private:
-    QLineEdit* makeCopyOfTemplate();
-    void watch(QLineEdit* cell, int index);
-    // Assistive technology reads where a cell is by its name: a header is named by the
-    // corner's label of its kind, a data cell by both labels and its two headers'
-    // texts ("φ 20, n 4"). A header's new text renames the cells of its row or column.
-    void nameCellsOfHeader(int index);
-    void nameDataCell(int row, int column);
+    void hoverByKey(CellPos cell);
 
-    // Declared first, so that it outlives the cells that use it.
-    std::unique_ptr<CellStyle> style_;
-    QWidget* frame_;
-    CornerPicture* corner_;
-    std::vector<QLineEdit*> cells_;  // index = cell index; nullptr for a cell that failed
-    QHash<const QObject*, int> indexOf_;
-    CellFactory factory_;
-    int rows_ = 0;
-    int columns_ = 0;
-    int pressedIndex_ = -1;
+    GridModel* model_;
+    GridView* view_;
 };
+
+// Two tables of the same shape whose cells belong together: hovering a cell in one
+// takes the highlight off the other and marks the cell's twin there, so that only one
+// cell of the pair is lit at a time.
+void LinkAsTwins(CellGrid& first, CellGrid& second);
 
 }  // namespace vz

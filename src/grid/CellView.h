@@ -16,4 +16,14 @@ struct CellView {
     bool operator==(const CellView&) const = default;
 };
 
+// A cell of a grid by row and column; row 0 holds the column headers, column 0 the
+// row headers, (0, 0) is the corner.
+struct CellPos {
+    int row = -1;
+    int column = -1;
+    bool operator==(const CellPos&) const = default;
+    bool isValid() const { return row >= 0 && column >= 0; }
+    bool isDataCell() const { return row > 0 && column > 0; }
+};
+
 }  // namespace vz

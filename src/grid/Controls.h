@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
+#include <functional>
 
 #include "grid/Fonts.h"
 #include "grid/Twips.h"
@@ -43,6 +44,13 @@ inline QLineEdit* MakeResultBox(QWidget* parent, int left, int top, int width, i
     return box;
 }
 
+// The background of a box that shows a value.
+inline void SetBoxBackground(QWidget* box, const QColor& colour) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, colour);
+    box->setPalette(palette);
+}
+
 inline QComboBox* MakeSelector(QWidget* parent, int left, int top, int width, int height) {
     auto* combo = new QComboBox(parent);
     combo->setGeometry(TwipsRect(left, top, width, height));
@@ -55,6 +63,29 @@ inline QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int 
     label->setGeometry(TwipsRect(left, top, width, height));
     label->setFont(CjkFont(QStringLiteral("宋体"), 9, bold));
     return label;
+}
+
+// Every pick of an entry by the user, also of the entry already shown, runs the
+// selector's Click handler, once.
+inline void OnPick(QComboBox* combo, QObject* context, std::function<void()> click) {
+    QObject::connect(combo, &QComboBox::activated, context, [click = std::move(click)] { click(); });
+}
+
+// Selecting an entry from code raises the selector's Click as a pick does; the page's
+// building flag decides whether it counts as the user's. A position the list does not
+// have leaves the selector as it is.
+inline void SelectFromCode(QComboBox* combo, int position, const std::function<void()>& click) {
+    if (position < 0 || position >= combo->count()) return;
+    combo->setCurrentIndex(position);
+    click();
+}
+
+// The selector's entries anew, then the entry at `position` selected from code.
+inline void FillSelector(QComboBox* combo, const QStringList& entries, int position,
+                         const std::function<void()>& click) {
+    combo->clear();
+    combo->addItems(entries);
+    SelectFromCode(combo, position, click);
 }
 
 // The texts from..to in steps, as a selector's entries: "15", "20", ... "80".

@@ -1,29 +1,17 @@
 #pragma once
-// The picture over a grid's corner cell: a diagonal from the top-left to the
-// bottom-right corner, the row label below it and the column label above it.
+// The picture in a grid's corner cell: a diagonal from the top-left to the
+// bottom-right corner, the row label below it and the column label above it, on the
+// header colour.
 
 #include <QColor>
-#include <QWidget>
+#include <QRect>
+#include <QString>
+
+class QPainter;
 
 namespace vz {
 
-class CornerPicture : public QWidget {
-    Q_OBJECT
-public:
-    CornerPicture(const QString& rowLabel, const QString& columnLabel, QWidget* parent);
-
-    QString rowLabel() const { return rowLabel_; }
-    QString columnLabel() const { return columnLabel_; }
-    void setBackground(const QColor& colour);
-    QColor background() const { return background_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString rowLabel_;
-    QString columnLabel_;
-    QColor background_;
-};
+void PaintCornerPicture(QPainter& painter, const QRect& box, const QString& rowLabel, const QString& columnLabel,
+                        const QColor& diagonal);
 
 }  // namespace vz

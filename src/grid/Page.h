@@ -1,6 +1,6 @@
 #pragma once
-// What the main window needs of a page: its frame, a build that creates and fills
-// its cells, and the removal of those cells when another page is chosen.
+// What the main window needs of a page: its frame, a build that lays out and fills
+// its tables, and leaving it when another page is chosen.
 
 #include <functional>
 
@@ -8,20 +8,24 @@ namespace vz {
 
 class PageFrame;
 
+// The five pages, in the order of the toolbar.
+enum class PageId { BeamBars, BeamRatio, SlabBars, Stirrups, Anchorage };
+inline constexpr int kPageCount = 5;
+
 class Page {
 public:
     virtual ~Page() = default;
 
     virtual PageFrame* frame() const = 0;
-    // Creates, lays out and fills the page's cells; leaves the frame's visibility alone.
+    // Lays out and fills the page's tables and selectors; leaves the frame's visibility alone.
     virtual void build() = 0;
-    // Removes every cell the build created; cell 0 of each array stays.
-    virtual void unloadCells() = 0;
+    // Another page is chosen: what the pointer and the keyboard were doing here ends.
+    virtual void leave() = 0;
     // The pointer moved over the toolbar.
     virtual void toolbarPointerMoved() {}
 };
 
-// What a page whose cells cannot be created calls: the program shows why and ends.
+// What a page whose table cannot be made calls: the program shows why and ends.
 using CreationFailureHandler = std::function<void(PageFrame* frame)>;
 
 }  // namespace vz

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QShortcut>
 
 #include "grid/ButtonAccessible.h"
 #include "grid/Colours.h"
@@ -97,6 +98,18 @@ void PagingArrow::setHighlightToolTip(const QString& text) {
     applyLook();
 }
 
+void PagingArrow::setKey(const QKeySequence& key) {
+    key_ = key;
+    applyLook();
+}
+
+QString PagingArrow::toolTipShown() const {
+    if (key_.isEmpty()) return toolTip_;
+    const QString keyText = key_.toString(QKeySequence::NativeText);
+    const QString text = toolTip_.isEmpty() ? DirectionName(direction_) : toolTip_;
+    return text + QStringLiteral(" (") + keyText + u')';
+}
+
 void PagingArrow::press() {
     if (!highlighted_) emit hovered();
     if (highlighted_) emit clicked();
@@ -107,7 +120,7 @@ void PagingArrow::applyLook() {
     const int longSide = highlighted_ ? 420 : 380;
     const int shortSide = highlighted_ ? 225 : 200;
     setGeometry(TwipsRect(leftTwips_, topTwips_, upright ? shortSide : longSide, upright ? longSide : shortSide));
-    setToolTip(highlighted_ ? toolTip_ : QString());
+    setToolTip(highlighted_ ? toolTipShown() : QString());
     update();
 }
 
@@ -164,6 +177,17 @@ void ArrowPair::setPage(int page) {
 
 void ArrowPair::showStatePictures() {
     for (PagingArrow* a : arrows_) a->showStatePicture();
+}
+
+void ArrowPair::bindKeys(QWidget* scope, const QKeySequence& back, const QKeySequence& forward) {
+    const QKeySequence keys[] = {back, forward};
+    for (int index = 0; index < 2; ++index) {
+        PagingArrow* arrow = arrows_[index];
+        arrow->setKey(keys[index]);
+        auto* shortcut = new QShortcut(keys[index], scope);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, arrow, &PagingArrow::press);
+    }
 }
 
 void ArrowPair::applyUsable() {

@@ -5,6 +5,7 @@
 // Assistive technology sees a button named by the tool tip (by its direction when it
 // has none), unavailable while greyed, that can be pressed.
 
+#include <QKeySequence>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -32,7 +33,11 @@ public:
     void showHighlight();
     bool isHighlighted() const { return highlighted_; }
 
+    // The highlighted arrow's tool tip; with a key, the key follows the text:
+    // "后一页 (Alt+→)". Assistive technology names the arrow by the text alone.
     void setHighlightToolTip(const QString& text);
+    void setKey(const QKeySequence& key);
+    QKeySequence key() const { return key_; }
 
     // What the pointer moving onto the arrow and a click on it do together; the
     // press of assistive technology.
@@ -50,6 +55,7 @@ protected:
 
 private:
     void applyLook();
+    QString toolTipShown() const;
 
     Direction direction_;
     int leftTwips_ = 0;
@@ -58,6 +64,7 @@ private:
     bool highlighted_ = false;
     bool pressed_ = false;
     QString toolTip_;
+    QKeySequence key_;
 };
 
 // A back and a forward arrow that page one direction through pages 1 .. pageCount.
@@ -76,6 +83,8 @@ public:
     void setPage(int page);
     // Both arrows back to their state pictures.
     void showStatePictures();
+    // Keys that work the arrows as a click does, while the keyboard is within scope.
+    void bindKeys(QWidget* scope, const QKeySequence& back, const QKeySequence& forward);
 
 signals:
     void highlighted(int index);

@@ -1,8 +1,5 @@
 #include "grid/TwoWayPaging.h"
 
-#include "general/modGeneral.h"
-#include "grid/CellGrid.h"
-#include "grid/CellIndex.h"
 #include "grid/PagingArrow.h"
 #include "grid/SectionSizes.h"
 
@@ -28,6 +25,8 @@ TwoWayPaging::TwoWayPaging(QWidget* frame, double sizeStart, double sizeLimit, i
                       MakeArrow(frame, Direction::Right, c.forwardLeft, c.forwardTop, "后一页"), pageCount, this);
     rows_ = new ArrowPair(MakeArrow(frame, Direction::Up, r.backLeft, r.backTop, "上一页"),
                           MakeArrow(frame, Direction::Down, r.forwardLeft, r.forwardTop, "下一页"), pageCount, this);
+    columns_->bindKeys(frame, QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::ALT | Qt::Key_Right));
+    rows_->bindKeys(frame, QKeySequence(Qt::ALT | Qt::Key_Up), QKeySequence(Qt::ALT | Qt::Key_Down));
     for (ArrowPair* pair : {columns_, rows_}) connect(pair, &ArrowPair::pageChanged, this, &TwoWayPaging::pageChanged);
 }
 
@@ -46,16 +45,12 @@ void TwoWayPaging::showStatePictures() {
     rows_->showStatePictures();
 }
 
-void TwoWayPaging::labelHeaders(CellGrid& grid) const {
-    const int perPage = grid.columns() - 1;
-    double size = 0;
-    for (int c = 1; c < grid.columns(); ++c) {
-        if (SectionSizeOnPage(sizes_, columnPage(), perPage, c, size)) grid.setText(c, NumberText(size));
-    }
-    for (int r = 1; r < grid.rows(); ++r) {
-        if (SectionSizeOnPage(sizes_, rowPage(), perPage, r, size)) {
-            grid.setText(CellIndex(r, 0, grid.columns()), NumberText(size));
-        }
+void TwoWayPaging::sizesShown(int perPage, std::vector<double>& heights, std::vector<double>& widths) const {
+    heights.resize(static_cast<std::size_t>(perPage));
+    widths.resize(static_cast<std::size_t>(perPage));
+    for (int slot = 1; slot <= perPage; ++slot) {
+        SectionSizeOnPage(sizes_, columnPage(), perPage, slot, heights[static_cast<std::size_t>(slot - 1)]);
+        SectionSizeOnPage(sizes_, rowPage(), perPage, slot, widths[static_cast<std::size_t>(slot - 1)]);
     }
 }
 

@@ -10,7 +10,6 @@
 namespace vz {
 
 class ArrowPair;
-class CellGrid;
 class PagingArrow;
 
 // Top-left corners, in twips, of the two arrows of one direction.
@@ -37,9 +36,9 @@ public:
     // Both directions on page 1, every arrow showing its state picture.
     void reset();
     void showStatePictures();
-    // Writes the sizes of the pages shown into the grid's header row and column; a
-    // header past the end of the sequence keeps its text.
-    void labelHeaders(CellGrid& grid) const;
+    // The sizes of the pages shown, perPage of them across (heights) and down (widths);
+    // a slot past the end of the sequence keeps its size.
+    void sizesShown(int perPage, std::vector<double>& heights, std::vector<double>& widths) const;
 
 signals:
     // One direction moved a page: the headers are to be labelled and the table refilled.

@@ -3,10 +3,9 @@
 #include <QKeyEvent>
 #include <functional>
 
-#include "general/modGeneral.h"
 #include "copy/CadText.h"
+#include "general/modGeneral.h"
 #include "grid/CellGrid.h"
-#include "grid/CellIndex.h"
 #include "grid/Colours.h"
 #include "grid/Controls.h"
 #include "grid/GridLayout.h"
@@ -54,7 +53,11 @@ private:
 
 SlabBarPage::SlabBarPage(QWidget* parent, const QString& spaceList, const QString& diameterList,
                          CreationFailureHandler onCreationFailure)
-    : spaceList_(spaceList), diameterList_(diameterList), onCreationFailure_(std::move(onCreationFailure)) {
+    : spaceList_(spaceList),
+      diameterList_(diameterList),
+      onCreationFailure_(std::move(onCreationFailure)),
+      spacings_(ListNumbers(spaceList)),
+      selectorDiameters_(ListNumbers(diameterList)) {
     createControls(parent);
 }
 
@@ -62,7 +65,8 @@ SlabBarPage::~SlabBarPage() = default;
 
 void SlabBarPage::createControls(QWidget* parent) {
     Fra = new PageFrame(parent);
-    txtMs = new CellGrid(Fra, QStringLiteral("φ"), QStringLiteral("@"));
+    txtMs = new CellGrid(Fra, QStringLiteral("φ"), QStringLiteral("@"), QStringLiteral("板钢筋表"));
+    txtMs->setCellFunction([this](int row, int column) { return cellView(row, column); });
 
     fraMsJieguo = MakeGroup(Fra, QStringLiteral("查询结果:"), 120, 3600, 3615, 615);
     txtMsJieguo = MakeResultBox(fraMsJieguo, 240, 240, 2175, 270, QPalette::Window);
@@ -72,8 +76,8 @@ void SlabBarPage::createControls(QWidget* parent) {
     InstallCadCopy(txtMsMianji);
     createCustomFrame();
 
-    QObject::connect(txtMs, &CellGrid::cellPointerMoved, Fra, [this](int i) { onCellPointerMoved(i); });
-    QObject::connect(txtMs, &CellGrid::cellClicked, Fra, [this](int i) { onCellClicked(i); });
+    QObject::connect(txtMs, &CellGrid::cellHovered, Fra, [this](CellPos cell) { onCellHovered(cell); });
+    QObject::connect(txtMs, &CellGrid::cellClicked, Fra, [this](CellPos cell) { onCellClicked(cell); });
     QObject::connect(Fra, &PageFrame::pointerMoved, Fra, [this] { UpdateMsArea(); });
 }
 
@@ -93,95 +97,79 @@ void SlabBarPage::createCustomFrame() {
     txtMsArea = new QLineEdit(fraMsUserDefine);
     txtMsArea->setGeometry(TwipsRect(5520, 352, 1215, 270));
     txtMsArea->setReadOnly(true);
-    CellGrid::setBackground(txtMsArea, colours::kData);
+    SetBoxBackground(txtMsArea, colours::kData);
     // Assistive technology names each control by the label in front of it.
     lblFai->setBuddy(cboMsDia);
     lblAt->setBuddy(cboMsSpace);
     lblArea->setBuddy(txtMsArea);
 
-    QObject::connect(cboMsDia, &QComboBox::activated, Fra, [this] { UpdateMsArea(); });
-    QObject::connect(cboMsSpace, &QComboBox::activated, Fra, [this] { UpdateMsArea(); });
+    OnPick(cboMsDia, Fra, [this] { UpdateMsArea(); });
+    OnPick(cboMsSpace, Fra, [this] { UpdateMsArea(); });
 }
 
 void SlabBarPage::BuildMsTable(const QString& spaceList, const QString& diaList) {
     MsRows = CountListItems(diaList, kListDelimiter) + 1;
     MsCols = CountListItems(spaceList, kListDelimiter) + 1;
 
-    txtMs->resetTemplate();
-    if (!txtMs->createCells(MsRows, MsCols, true)) {
+    if (!txtMs->build(MsRows, MsCols)) {
         onCreationFailure_(Fra);
         return;
     }
     labelHeaders(spaceList);
     txtMs->layoutStandard(StandardCellSize(kPageFrameHeight, kPageFrameWidth, MsRows, MsCols, kReservedHeight));
     FillMsTable();
-    txtMs->coverCornerCell();
     fillSelectors(spaceList, diaList);
     // The kept picks are marked again, so that marks, slots and sum box agree.
     for (int s = 0; s < 2; ++s) setMarkOfSlot(slots_.slot(s), true);
 }
 
+int SlabBarPage::diameterOf(int row) const { return MsRowLabel(row); }
+int SlabBarPage::spacingOf(int column) const { return NumberAt(spacings_, column - 1); }
+
 void SlabBarPage::labelHeaders(const QString& spaceList) {
-    for (int c = 1; c < MsCols; ++c) txtMs->setText(c, GetListItem(spaceList, c, kListDelimiter));
+    const QStringList spacings = ListItems(spaceList, kListDelimiter);
     // The rows are labelled from their number; with the designed list that is the list itself.
-    for (int r = 1; r < MsRows; ++r) txtMs->setText(CellIndex(r, 0, MsCols), QString::number(MsRowLabel(r)));
+    QStringList diameters;
+    for (int r = 1; r < MsRows; ++r) diameters << QString::number(diameterOf(r));
+    txtMs->setHeaders(spacings, diameters);
 }
 
 void SlabBarPage::fillSelectors(const QString& spaceList, const QString& diaList) {
     // Selecting from code counts as a pick: each selection updates the custom area.
-    cboMsDia->clear();
-    for (int i = 1; i < MsRows; ++i) cboMsDia->addItem(GetListItem(diaList, i, kListDelimiter));
-    cboMsDia->setCurrentIndex(kDefaultSelectorPosition);
-    UpdateMsArea();
-    cboMsSpace->clear();
-    for (int i = 1; i < MsCols; ++i) cboMsSpace->addItem(GetListItem(spaceList, i, kListDelimiter));
-    cboMsSpace->setCurrentIndex(kDefaultSelectorPosition);
-    UpdateMsArea();
+    const auto picked = [this] { UpdateMsArea(); };
+    FillSelector(cboMsDia, ListItems(diaList, kListDelimiter), kDefaultSelectorPosition, picked);
+    FillSelector(cboMsSpace, ListItems(spaceList, kListDelimiter), kDefaultSelectorPosition, picked);
 }
 
-void SlabBarPage::FillMsTable() {
-    for (int r = 1; r < MsRows; ++r) {
-        const int d = LeadingWholeNumber(txtMs->text(CellIndex(r, 0, MsCols)));
-        for (int c = 1; c < MsCols; ++c) {
-            const int s = LeadingWholeNumber(txtMs->text(c));
-            txtMs->setText(CellIndex(r, c, MsCols), QString::number(MsArea(d, s)));
-        }
-    }
+CellView SlabBarPage::cellView(int row, int column) const {
+    return {QString::number(MsArea(diameterOf(row), spacingOf(column)))};
 }
 
-void SlabBarPage::unloadCells() { txtMs->removeCells(); }
+void SlabBarPage::FillMsTable() { txtMs->refill(); }
+
+void SlabBarPage::leave() { txtMs->release(); }
 
 void SlabBarPage::UpdateMsArea() {
-    const int d = LeadingWholeNumber(cboMsDia->currentText());
+    const int d = NumberAt(selectorDiameters_, cboMsDia->currentIndex());
+    // The spacing box also takes a typed spacing: its text is what the user asks for.
     const double s = LeadingNumber(cboMsSpace->currentText());
     txtMsArea->setText(MsCustomAreaText(d, s));
 }
 
-void SlabBarPage::onCellPointerMoved(int index) {
-    if (!txtMs->hover(index, MsLastCell)) return;
-    int r = 0;
-    int c = 0;
-    CellRowCol(index, MsCols, r, c);
-    const int s = LeadingWholeNumber(txtMs->text(c));
-    const int d = LeadingWholeNumber(txtMs->text(CellIndex(r, 0, MsCols)));
-    txtMsJieguo->setText(MsResultText(d, s));
+void SlabBarPage::onCellHovered(CellPos cell) {
+    txtMsJieguo->setText(MsResultText(diameterOf(cell.row), spacingOf(cell.column)));
     txtMsJieguo->setCursorPosition(0);
 }
 
 void SlabBarPage::setMarkOfSlot(const SlotKey& slot, bool marked) {
     if (slot.isEmpty()) return;
-    CellGrid::setMarked(txtMs->cell(slot.first, slot.second), marked);
+    txtMs->setMarked({slot.first, slot.second}, marked);
 }
 
-void SlabBarPage::onCellClicked(int index) {
-    int r = 0;
-    int c = 0;
-    if (!CellRowCol(index, MsCols, r, c) || r == 0 || c == 0 || r >= MsRows) return;
-    QLineEdit* cell = txtMs->cell(index);
-    if (cell == nullptr) return;
-
-    CellGrid::toggleSelection(cell, SlotKey{r, c}, slots_,
-                              [this](const SlotKey& dropped) { setMarkOfSlot(dropped, false); });
+void SlabBarPage::onCellClicked(CellPos cell) {
+    if (!cell.isDataCell()) return;
+    txtMs->toggleSelection(cell, SlotKey{cell.row, cell.column}, slots_,
+                           [this](const SlotKey& dropped) { setMarkOfSlot(dropped, false); });
     writeSumExpression();
 }
 
@@ -190,10 +178,7 @@ void SlabBarPage::writeSumExpression() {
     for (int s = 0; s < 2; ++s) {
         const SlotKey& slot = slots_.slot(s);
         if (slot.second < 1) continue;
-        // The spacing comes from the list itself, the diameter from the row's header.
-        const int spacing = LeadingWholeNumber(GetListItem(spaceList_, slot.second, kListDelimiter));
-        const int diameter = LeadingWholeNumber(txtMs->text(CellIndex(slot.first, 0, MsCols)));
-        terms.push_back({diameter, spacing});
+        terms.push_back({diameterOf(slot.first), spacingOf(slot.second)});
     }
     txtMsMianji->setText(MsSumExpression(terms));
     txtMsMianji->setCursorPosition(0);

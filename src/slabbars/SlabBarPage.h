@@ -4,7 +4,9 @@
 // area of a custom diameter and spacing.
 
 #include <QString>
+#include <vector>
 
+#include "grid/CellView.h"
 #include "grid/Page.h"
 #include "grid/TwoSlotSelection.h"
 
@@ -26,7 +28,7 @@ public:
 
     PageFrame* frame() const override { return Fra; }
     void build() override { BuildMsTable(spaceList_, diameterList_); }
-    void unloadCells() override;
+    void leave() override;
 
     CellGrid* grid() const { return txtMs; }
     QLineEdit* resultBox() const { return txtMsJieguo; }
@@ -34,7 +36,6 @@ public:
     QComboBox* diameterSelector() const { return cboMsDia; }
     QComboBox* spacingSelector() const { return cboMsSpace; }
     QLineEdit* areaBox() const { return txtMsArea; }
-    int lastCell() const { return MsLastCell; }
     // The picks, as (table row, table column).
     const TwoSlotSelection& selection() const { return slots_; }
 
@@ -47,14 +48,19 @@ private:
     void createCustomFrame();
     void labelHeaders(const QString& spaceList);
     void fillSelectors(const QString& spaceList, const QString& diaList);
-    void onCellPointerMoved(int index);
-    void onCellClicked(int index);
+    CellView cellView(int row, int column) const;
+    int diameterOf(int row) const;
+    int spacingOf(int column) const;
+    void onCellHovered(CellPos cell);
+    void onCellClicked(CellPos cell);
     void writeSumExpression();
     void setMarkOfSlot(const SlotKey& slot, bool marked);
 
     QString spaceList_;
     QString diameterList_;
     CreationFailureHandler onCreationFailure_;
+    const std::vector<int> spacings_;
+    const std::vector<int> selectorDiameters_;
 
     PageFrame* Fra = nullptr;
     CellGrid* txtMs = nullptr;
@@ -72,7 +78,6 @@ private:
 
     int MsRows = 0;
     int MsCols = 0;
-    int MsLastCell = 0;
     // Slot keys are (table row, table column) of the picked cells.
     TwoSlotSelection slots_;
 };

@@ -13,6 +13,8 @@ namespace vz {
 inline constexpr double kMtSizeStart = 300;
 inline constexpr double kMtSizeLimit = 2000;
 inline constexpr int kMtPageCount = 2;
+// The numbers of stirrup legs the two leg selectors offer.
+inline const QString kMtLegCountList = QStringLiteral("2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
 
 // The stirrup arrangement the selectors describe, all in mm.
 struct MtArrangement {

@@ -2,7 +2,6 @@
 
 #include "general/modGeneral.h"
 #include "grid/CellGrid.h"
-#include "grid/CellIndex.h"
 #include "grid/Controls.h"
 #include "grid/GridLayout.h"
 #include "grid/PageFrame.h"
@@ -26,7 +25,12 @@ constexpr int kDefaultCoverPosition = 3;
 
 }  // namespace
 
-StirrupPage::StirrupPage(QWidget* parent, const QString& spaceList) : spacings_(ListItems(spaceList)) {
+StirrupPage::StirrupPage(QWidget* parent, const QString& spaceList)
+    : spacingEntries_(ListItems(spaceList)),
+      spacings_(ListNumbers(spaceList)),
+      diameters_(ListNumbers(kBarDiameterList)),
+      covers_(ListNumbers(kCoverList)),
+      legCounts_(ListNumbers(kMtLegCountList)) {
     createControls(parent);
 }
 
@@ -34,13 +38,13 @@ StirrupPage::~StirrupPage() = default;
 
 void StirrupPage::createControls(QWidget* parent) {
     Fra = new PageFrame(parent);
-    txtMt = new CellGrid(Fra, QStringLiteral("b"), QStringLiteral("h"));
+    txtMt = new CellGrid(Fra, QStringLiteral("b"), QStringLiteral("h"), QStringLiteral("体积配箍率表"));
+    txtMt->setCellFunction([this](int row, int column) { return cellView(row, column); });
     createParameterFrame();
     createArrows();
 
-    QObject::connect(txtMt, &CellGrid::cellPointerMoved, Fra, [this](int i) { txtMt->hover(i, MtLastCell, true); });
-    QObject::connect(txtMt, &CellGrid::cellClicked, Fra, [this](int i) {
-        txtMtResult->setText(txtMt->text(i));
+    QObject::connect(txtMt, &CellGrid::cellClicked, Fra, [this](CellPos cell) {
+        txtMtResult->setText(txtMt->text(cell));
         txtMtResult->setCursorPosition(0);
     });
     QObject::connect(Fra, &PageFrame::pointerMoved, paging_, &TwoWayPaging::showStatePictures);
@@ -65,7 +69,7 @@ void StirrupPage::createParameterFrame() {
     txtMtResult->setReadOnly(true);
 
     for (QComboBox* combo : {cboMtZhiNumb, cboMtZhiNumh, cboMtGujingDia, cboMtSpace, cboMtBaoHuCeng}) {
-        QObject::connect(combo, &QComboBox::activated, Fra, [this] { onSelectorClicked(); });
+        OnPick(combo, Fra, [this] { onSelectorClicked(); });
     }
 }
 
@@ -85,13 +89,11 @@ void StirrupPage::BuildMtTable() {
     MtRows = kSizesPerPage + 1;
     MtCols = MtRows;
 
-    txtMt->resetTemplate();
-    // A cell that cannot be made leaves a hole; the page goes on without it.
-    txtMt->createCells(MtRows, MtCols, false);
+    // A table that cannot be made stays empty; the page goes on without it.
+    txtMt->build(MtRows, MtCols);
     paging_->reset();
-    paging_->labelHeaders(*txtMt);
+    labelHeaders();
     txtMt->layoutStandard(StandardCellSize(kPageFrameHeight, kPageFrameWidth, MtRows, MtCols, kReservedHeight));
-    txtMt->coverCornerCell();
     fillSelectors();
 
     MtBuilding = false;
@@ -99,51 +101,54 @@ void StirrupPage::BuildMtTable() {
 }
 
 void StirrupPage::fillSelectors() {
-    fillSelector(cboMtGujingDia, ListItems(kBarDiameterList), kDefaultDiameterPosition);
-    fillSelector(cboMtBaoHuCeng, NumberRange(15, 80, 5), kDefaultCoverPosition);
-    fillSelector(cboMtZhiNumb, NumberRange(2, 20), kDefaultLegsPosition);
-    fillSelector(cboMtZhiNumh, NumberRange(2, 20), kDefaultLegsPosition);
-    fillSelector(cboMtSpace, spacings_, kDefaultSpacingPosition);
-}
-
-void StirrupPage::fillSelector(QComboBox* combo, const QStringList& entries, int position) {
-    combo->clear();
-    combo->addItems(entries);
-    combo->setCurrentIndex(position);
     // Selecting from code is a Click like the user's; the building flag holds it off.
-    onSelectorClicked();
+    const auto clicked = [this] { onSelectorClicked(); };
+    FillSelector(cboMtGujingDia, ListItems(kBarDiameterList), kDefaultDiameterPosition, clicked);
+    FillSelector(cboMtBaoHuCeng, ListItems(kCoverList), kDefaultCoverPosition, clicked);
+    FillSelector(cboMtZhiNumb, ListItems(kMtLegCountList), kDefaultLegsPosition, clicked);
+    FillSelector(cboMtZhiNumh, ListItems(kMtLegCountList), kDefaultLegsPosition, clicked);
+    FillSelector(cboMtSpace, spacingEntries_, kDefaultSpacingPosition, clicked);
 }
 
 void StirrupPage::onSelectorClicked() {
     if (!MtBuilding) FillMtTable();
 }
 
+void StirrupPage::labelHeaders() {
+    paging_->sizesShown(MtCols - 1, heights_, widths_);
+    QStringList heights;
+    QStringList widths;
+    for (double h : heights_) heights << NumberText(h);
+    for (double b : widths_) widths << NumberText(b);
+    txtMt->setHeaders(heights, widths);
+}
+
 void StirrupPage::ShowMtPage() {
-    paging_->labelHeaders(*txtMt);
+    labelHeaders();
     FillMtTable();
 }
 
 MtArrangement StirrupPage::selectedArrangement() const {
     MtArrangement a;
-    a.d = LeadingWholeNumber(cboMtGujingDia->currentText());
-    a.c = LeadingWholeNumber(cboMtBaoHuCeng->currentText());
-    a.nb = LeadingWholeNumber(cboMtZhiNumb->currentText());
-    a.nh = LeadingWholeNumber(cboMtZhiNumh->currentText());
-    a.s = LeadingWholeNumber(cboMtSpace->currentText());
+    a.d = NumberAt(diameters_, cboMtGujingDia->currentIndex());
+    a.c = NumberAt(covers_, cboMtBaoHuCeng->currentIndex());
+    a.nb = NumberAt(legCounts_, cboMtZhiNumb->currentIndex());
+    a.nh = NumberAt(legCounts_, cboMtZhiNumh->currentIndex());
+    a.s = NumberAt(spacings_, cboMtSpace->currentIndex());
     return a;
 }
 
-void StirrupPage::FillMtTable() {
-    const MtArrangement a = selectedArrangement();
-    for (int r = 1; r < MtRows; ++r) {
-        const int b = LeadingWholeNumber(txtMt->text(CellIndex(r, 0, MtCols)));
-        for (int c = 1; c < MtCols; ++c) {
-            const int h = LeadingWholeNumber(txtMt->text(c));
-            txtMt->show(CellIndex(r, c, MtCols), MtCell(b, h, a));
-        }
-    }
+CellView StirrupPage::cellView(int row, int column) const {
+    const int b = static_cast<int>(widths_[static_cast<std::size_t>(row - 1)]);
+    const int h = static_cast<int>(heights_[static_cast<std::size_t>(column - 1)]);
+    return MtCell(b, h, arrangement_);
 }
 
-void StirrupPage::unloadCells() { txtMt->removeCells(); }
+void StirrupPage::FillMtTable() {
+    arrangement_ = selectedArrangement();
+    txtMt->refill();
+}
+
+void StirrupPage::leave() { txtMt->release(); }
 
 }  // namespace vz

@@ -6,8 +6,11 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
+#include "grid/CellView.h"
 #include "grid/Page.h"
+#include "stirrups/MtLogic.h"
 
 class QComboBox;
 class QGroupBox;
@@ -19,7 +22,6 @@ namespace vz {
 class CellGrid;
 class PagingArrow;
 class TwoWayPaging;
-struct MtArrangement;
 
 class StirrupPage : public Page {
 public:
@@ -29,7 +31,7 @@ public:
 
     PageFrame* frame() const override { return Fra; }
     void build() override { BuildMtTable(); }
-    void unloadCells() override;
+    void leave() override;
 
     CellGrid* grid() const { return txtMt; }
     QGroupBox* parameterFrame() const { return fraMtOtherPara; }
@@ -45,7 +47,6 @@ public:
     // The pages of sizes shown across and down, 1 or 2.
     int MtColPage() const;
     int MtRowPage() const;
-    int lastCell() const { return MtLastCell; }
 
     void BuildMtTable();
     void FillMtTable();
@@ -56,11 +57,16 @@ private:
     void createParameterFrame();
     void createArrows();
     void fillSelectors();
-    void fillSelector(QComboBox* combo, const QStringList& entries, int position);
+    void labelHeaders();
     void onSelectorClicked();
     MtArrangement selectedArrangement() const;
+    CellView cellView(int row, int column) const;
 
-    QStringList spacings_;
+    const QStringList spacingEntries_;
+    const std::vector<int> spacings_;
+    const std::vector<int> diameters_;
+    const std::vector<int> covers_;
+    const std::vector<int> legCounts_;
 
     PageFrame* Fra = nullptr;
     CellGrid* txtMt = nullptr;
@@ -77,7 +83,11 @@ private:
     int MtRows = 0;
     int MtCols = 0;
     bool MtBuilding = false;
-    int MtLastCell = 0;
+    // What the cells are computed from: the section sizes shown across (h) and down
+    // (b), and the arrangement the selectors describe.
+    std::vector<double> heights_;
+    std::vector<double> widths_;
+    MtArrangement arrangement_{};
 };
 
 }  // namespace vz

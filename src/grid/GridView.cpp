@@ -1,0 +1,187 @@
+#include "grid/GridView.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "grid/CellDelegate.h"
+#include "grid/GridModel.h"
+#include "grid/Twips.h"
+
+namespace vz {
+
+namespace {
+
+// Section sizes in pixels from boxes that may overlap their successor: a section ends
+// where the next one starts, the last one where its box ends.
+std::vector<int> SectionSizes(const std::vector<int>& starts, const std::vector<int>& ends) {
+    std::vector<int> sizes(starts.size());
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        sizes[i] = (i + 1 < starts.size() ? starts[i + 1] : ends[i]) - starts[i];
+    }
+    return sizes;
+}
+
+std::vector<int> Differences(const std::vector<int>& starts, const std::vector<int>& ends) {
+    std::vector<int> sizes(starts.size());
+    for (std::size_t i = 0; i < starts.size(); ++i) sizes[i] = ends[i] - starts[i];
+    return sizes;
+}
+
+void ApplySizes(QHeaderView* header, const std::vector<int>& sizes) {
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const int section = static_cast<int>(i);
+        if (header->sectionSize(section) != sizes[i]) header->resizeSection(section, sizes[i]);
+    }
+}
+
+void SetUpHeader(QHeaderView* header) {
+    header->hide();
+    header->setMinimumSectionSize(1);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+}  // namespace
+
+GridView::GridView(GridModel* model, QWidget* frame)
+    : QTableView(frame), model_(model), delegate_(new CellDelegate(this)) {
+    setModel(model);
+    setItemDelegate(delegate_);
+    SetUpHeader(horizontalHeader());
+    SetUpHeader(verticalHeader());
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setShowGrid(false);
+    setCornerButtonEnabled(false);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+}
+
+void GridView::setTwipsLayout(const std::vector<TwipsBox>& columns, const std::vector<TwipsBox>& rows) {
+    if (columns.empty() || rows.empty() || (columns == columns_ && rows == rows_)) return;
+    columns_ = columns;
+    rows_ = rows;
+    std::vector<int> lefts, rights, tops, bottoms;
+    for (const TwipsBox& b : columns) {
+        lefts.push_back(TwipsToPixels(b.left));
+        rights.push_back(TwipsToPixels(b.left + b.width));
+    }
+    for (const TwipsBox& b : rows) {
+        tops.push_back(TwipsToPixels(b.top));
+        bottoms.push_back(TwipsToPixels(b.top + b.height));
+    }
+    ApplySizes(horizontalHeader(), SectionSizes(lefts, rights));
+    ApplySizes(verticalHeader(), SectionSizes(tops, bottoms));
+    delegate_->setCellSizes(Differences(lefts, rights), Differences(tops, bottoms));
+    setGeometry(QRect(QPoint(lefts.front(), tops.front()), QPoint(rights.back() - 1, bottoms.back() - 1)));
+}
+
+CellPos GridView::cellAt(const QPoint& viewportPoint) const {
+    const QModelIndex index = indexAt(viewportPoint);
+    return index.isValid() ? CellPos{index.row(), index.column()} : CellPos{};
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* event) {
+    const CellPos cell = cellAt(event->position().toPoint());
+    if (cell != pointerCell_) {
+        pointerCell_ = cell;
+        if (cell.isValid()) emit pointerOverCell(cell);
+    }
+    event->accept();
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+    keyboardInUse_ = false;
+    pressedCell_ = event->button() == Qt::LeftButton ? cellAt(event->position().toPoint()) : CellPos{};
+    event->accept();
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event) {
+    const CellPos pressed = pressedCell_;
+    pressedCell_ = CellPos{};
+    if (event->button() == Qt::LeftButton && pressed.isValid() && cellAt(event->position().toPoint()) == pressed) {
+        emit cellClicked(pressed);
+    }
+    event->accept();
+}
+
+// A second click in quick succession is a click like the first.
+void GridView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void GridView::leaveEvent(QEvent* event) {
+    forgetPointer();
+    QTableView::leaveEvent(event);
+}
+
+CellPos GridView::keyTarget(const QKeyEvent* event, CellPos from) const {
+    const int lastRow = model_->rows() - 1;
+    const int lastColumn = model_->columns() - 1;
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    CellPos to = from;
+    switch (event->key()) {
+        case Qt::Key_Left: --to.column; break;
+        case Qt::Key_Right: ++to.column; break;
+        case Qt::Key_Up: --to.row; break;
+        case Qt::Key_Down: ++to.row; break;
+        case Qt::Key_Home: to = ctrl ? CellPos{1, 1} : CellPos{from.row, 1}; break;
+        case Qt::Key_End: to = ctrl ? CellPos{lastRow, lastColumn} : CellPos{from.row, lastColumn}; break;
+        case Qt::Key_PageUp: to.row = 1; break;
+        case Qt::Key_PageDown: to.row = lastRow; break;
+        default: return CellPos{};
+    }
+    to.row = std::clamp(to.row, 1, lastRow);
+    to.column = std::clamp(to.column, 1, lastColumn);
+    return to;
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+    if (model_->rows() < 2 || model_->columns() < 2) return QTableView::keyPressEvent(event);
+    const CellPos current = model_->hovered().isDataCell() ? model_->hovered() : CellPos{1, 1};
+    keyboardInUse_ = true;
+    if (event->matches(QKeySequence::Copy)) {
+        copyCurrentCell();
+        return event->accept();
+    }
+    const bool plain = (event->modifiers() & ~(Qt::KeypadModifier | Qt::ControlModifier)) == 0;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
+        if (model_->hovered().isDataCell()) emit cellWorked(current);
+        return event->accept();
+    }
+    if (const CellPos to = plain ? keyTarget(event, current) : CellPos{}; to.isValid()) {
+        emit keyMovedTo(to);
+        return event->accept();
+    }
+    event->ignore();
+}
+
+void GridView::copyCurrentCell() const {
+    if (!model_->hovered().isDataCell()) return;
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(model_->text(model_->hovered()));
+}
+
+void GridView::focusInEvent(QFocusEvent* event) {
+    // Reached from the keyboard with no current cell yet, the table starts at its first cell.
+    const bool byKey = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    keyboardInUse_ = byKey;
+    if (byKey && !model_->hovered().isDataCell() && model_->rows() > 1 && model_->columns() > 1) {
+        emit keyMovedTo(CellPos{1, 1});
+    }
+    viewport()->update();
+    QTableView::focusInEvent(event);
+}
+
+void GridView::focusOutEvent(QFocusEvent* event) {
+    viewport()->update();
+    QTableView::focusOutEvent(event);
+}
+
+}  // namespace vz

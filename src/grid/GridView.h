@@ -1,0 +1,63 @@
+#pragma once
+// The view of one grid: a table without scroll bars or Qt's own header views (the
+// header row and column are cells of the model), sized in twips, painted by the lean
+// cell delegate. It turns the pointer and the keyboard into cells: the cell under the
+// pointer when it changes, a click (press and release on one cell), and the current
+// cell moved by the arrow keys, Home/End and PgUp/PgDn, worked by Enter or Space and
+// copied by Ctrl+C.
+
+#include <QTableView>
+#include <vector>
+
+#include "grid/CellView.h"
+#include "grid/GridLayout.h"
+
+namespace vz {
+
+class CellDelegate;
+class GridModel;
+
+class GridView : public QTableView {
+    Q_OBJECT
+public:
+    GridView(GridModel* model, QWidget* frame);
+
+    // Places the view in its frame and sizes its sections from the cells' boxes in
+    // twips; columns[c] and rows[r] give the left and width (top and height) of each.
+    void setTwipsLayout(const std::vector<TwipsBox>& columns, const std::vector<TwipsBox>& rows);
+    // Where the pointer was last seen is forgotten: the next move reports its cell.
+    void forgetPointer() { pointerCell_ = CellPos{}; }
+    CellPos cellAt(const QPoint& viewportPoint) const;
+    // The current cell shows a focus cue while the keyboard works the table.
+    bool showsFocusCue() const { return keyboardInUse_ && hasFocus(); }
+
+signals:
+    void pointerOverCell(CellPos cell);
+    void keyMovedTo(CellPos cell);
+    void cellClicked(CellPos cell);
+    void cellWorked(CellPos cell);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    CellPos keyTarget(const QKeyEvent* event, CellPos from) const;
+    void copyCurrentCell() const;
+
+    GridModel* model_;
+    CellDelegate* delegate_;
+    std::vector<TwipsBox> columns_;
+    std::vector<TwipsBox> rows_;
+    CellPos pointerCell_;
+    CellPos pressedCell_;
+    bool keyboardInUse_ = false;
+};
+
+}  // namespace vz
