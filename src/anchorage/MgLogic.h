@@ -35,7 +35,8 @@ MgLapShare MgLapShareAt(int position);
 // The lap factor ζl of a lap share.
 double MgLapFactor(MgLapShare lapShare);
 
-// The steel grades of the table rows 1 .. 4 under GB 50010-2002.
+// The steel grades of the table rows 1 .. 4 under GB 50010-2002 (the page's list
+// until it shows the edition picked; MgRowList gives either edition's).
 inline const QString kMgRowList = QStringLiteral("HPB235,HRB335,HRB400,RRB400");
 
 // The steel grades of the table rows 1 .. 4 under an edition, as a list text:
