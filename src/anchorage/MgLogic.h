@@ -1,8 +1,9 @@
 #pragma once
 // The anchorage and lap length rule: the tension anchorage length of a bar by steel
 // grade, diameter, concrete grade and seismic grade, la = c · ζ · α · fy · d / ft,
-// and the lap length of a tension splice, 1.2 la. No minimum length and no other
-// factor are applied.
+// under either edition of GB 50010 the page offers, and the lap length of a tension
+// splice, ζl · la, by the share of bars lapped at one section. No minimum length and
+// no other factor are applied.
 
 #include <QString>
 
@@ -12,19 +13,38 @@ namespace vz {
 
 // The diameters of the table columns, in mm.
 inline const QString kMgDiameterList = QStringLiteral("10,12,14,16,18,20,22,25,28,30,32,36,40");
-// The steel grades of the table rows 1 .. 4.
+
+// The edition of the code the tables follow. The values are the positions of the
+// edition selector's entries in kMgEditionList.
+enum class MgEdition { Gb2002 = 0, Gb2010 = 1 };
+inline const QString kMgEditionCaption = QStringLiteral("规范:");
+inline const QString kMgEditionList = QStringLiteral("GB 50010-2002,GB 50010-2010");
+
+// The share of the bars lapped at one section, which sets the lap factor ζl (1.2,
+// 1.4, 1.6 in both editions). The values are the positions of the lap share
+// selector's entries in kMgLapShareList.
+enum class MgLapShare { UpTo25 = 0, Half = 1, Full = 2 };
+inline const QString kMgLapShareCaption = QStringLiteral("接头百分率:");
+inline const QString kMgLapShareList = QStringLiteral("≤25%,50%,100%");
+
+// The edition and the lap share of a selector's entry; a selector that shows no
+// entry (-1), or a position past its entries, reads as its first entry.
+MgEdition MgEditionAt(int position);
+MgLapShare MgLapShareAt(int position);
+
+// The lap factor ζl of a lap share.
+double MgLapFactor(MgLapShare lapShare);
+
+// The steel grades of the table rows 1 .. 4 under GB 50010-2002 (the page's list
+// until it shows the edition picked; MgRowList gives either edition's).
 inline const QString kMgRowList = QStringLiteral("HPB235,HRB335,HRB400,RRB400");
 
 // The concrete grades C15 .. C80 that the concrete grade selector offers.
 inline const QString kMgConcreteGradeList = QStringLiteral("15,20,25,30,35,40,45,50,55,60,65,70,75,80");
-// Concrete design tensile strength ft in N/mm², by entry of the concrete grade
-// selector (C15 .. C80); from C40 on the value stays that of C40.
-inline const QString kMgFtList = QStringLiteral("0.91,1.1,1.27,1.43,1.57,1.71,1.71,1.71,1.71,1.71,1.71,1.71,1.71,1.71");
-// Seismic anchorage factor ζ by entry of the seismic grade selector (grades one .. four).
-inline const QString kMgZetaList = QStringLiteral("1.15,1.15,1.05,1");
-// Bar shape factor α and steel design tensile strength fy in N/mm², by table row.
-inline const QString kMgAlphaList = QStringLiteral("0.16,0.14,0.14,0.14");
-inline const QString kMgFyList = QStringLiteral("210,300,360,360");
+// The steel grades of the table rows 1 .. 4 under an edition, as a list text:
+// "HPB235,HRB335,HRB400,RRB400" or "HPB300,HRB335,HRB400,HRB500". Row 1 is the plain
+// bar in both.
+const QString& MgRowList(MgEdition edition);
 
 struct MgLengths {
     int anchorage = 0;  // mm
@@ -32,25 +52,26 @@ struct MgLengths {
     bool operator==(const MgLengths&) const = default;
 };
 
-// What the lengths of one table row depend on besides the diameter.
+// What the lengths of one table row depend on besides the diameter and the lap share.
 struct MgRowFactors {
     double ft = 0;        // concrete design tensile strength, N/mm²
-    double zeta = 0;      // seismic anchorage factor
+    double zeta = 0;      // seismic anchorage factor ζaE
     double alpha = 0;     // bar shape factor
     double fy = 0;        // steel design tensile strength, N/mm²
-    bool ribbed = false;  // ribbed bars thicker than 25 mm get the factor 1.1
+    bool ribbed = false;  // ribbed bars thicker than 25 mm get the factor ζa = 1.1
 };
 
-// The factors of table row `row` (1 = "HPB235" .. 4 = "RRB400") for the selected
-// entries of the concrete and the seismic grade selectors; a position of -1 (nothing
-// selected) takes the first entry. A fill reads them once a row, not once a cell.
-MgRowFactors MgFactorsOfRow(int row, int concretePosition, int seismicPosition);
+// The factors of table row `row` (1 .. 4, see MgRowList) for the selected entries of
+// the concrete and the seismic grade selectors; a position of -1 (nothing selected)
+// takes the first entry. A fill reads them once a row, not once a cell.
+MgRowFactors MgFactorsOfRow(int row, int concretePosition, int seismicPosition, MgEdition edition = MgEdition::Gb2002);
 
 // Both lengths, made whole, of a bar of d mm in a row with these factors.
-MgLengths MgLengthsOf(const MgRowFactors& factors, int d);
+MgLengths MgLengthsOf(const MgRowFactors& factors, int d, MgLapShare lapShare = MgLapShare::UpTo25);
 
 // Both lengths of the bar of table row `row` and diameter d mm.
-MgLengths MgAnchorageLengths(int row, int d, int concretePosition, int seismicPosition);
+MgLengths MgAnchorageLengths(int row, int d, int concretePosition, int seismicPosition,
+                             MgEdition edition = MgEdition::Gb2002, MgLapShare lapShare = MgLapShare::UpTo25);
 
 // Layout of each of the two tables, in twips: a corner cell, a header row of
 // diameters, a header column of steel grades; every row is 300 high, every column
