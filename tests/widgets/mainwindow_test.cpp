@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
@@ -22,6 +23,8 @@ using namespace vz::test;
 namespace {
 
 const char* const kPageKeys[] = {"mb", "mp", "ms", "tjpg", "mg"};
+
+PageId PageAt(int i) { return static_cast<PageId>(i); }
 
 TEST(MainWindow, HasItsCaptionFixedSizeAndNoMaximiseButton) {
     auto w = OpenWindow();
@@ -69,14 +72,14 @@ TEST(MainWindow, ToolbarButtonsInOrderWithCaptionsAndToolTips) {
 
 TEST(MainWindow, StartsOnTheBeamBarPagePinned) {
     auto w = OpenWindow();
-    EXPECT_EQ(w->currentPage(), 0);
-    for (int i = 0; i < frmTextGrid::kPageCount; ++i) EXPECT_EQ(w->page(i)->frame()->isVisible(), i == 0) << i;
+    EXPECT_EQ(w->currentPage(), PageId::BeamBars);
+    for (int i = 0; i < kPageCount; ++i) EXPECT_EQ(w->page(PageAt(i))->frame()->isVisible(), i == 0) << i;
     EXPECT_EQ(w->pin()->tag(), QStringLiteral("unpin"));
     EXPECT_EQ(w->pin()->toolTip(), QStringLiteral("总在最前"));
     EXPECT_EQ(w->pin()->frameShape(), QFrame::Box);
     EXPECT_TRUE(w->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
     // The frames sit at (60, 600) twips in the window, 8175 x 5415.
-    const QWidget* frame = w->page(0)->frame();
+    const QWidget* frame = w->page(PageId::BeamBars)->frame();
     EXPECT_EQ(QRect(frame->mapTo(w.get(), QPoint(0, 0)), frame->size()), QRect(4, 40, 545, 361));
 }
 
@@ -104,9 +107,9 @@ TEST(MainWindow, EachPageButtonShowsOnlyItsFrameAndEnablesTheToolbarAgain) {
         for (int to = 0; to < 5; ++to) {
             PressToolbarButton(*w, QString::fromLatin1(kPageKeys[from]));
             PressToolbarButton(*w, QString::fromLatin1(kPageKeys[to]));
-            EXPECT_EQ(w->currentPage(), to);
+            EXPECT_EQ(w->currentPage(), PageAt(to));
             for (int i = 0; i < 5; ++i) {
-                EXPECT_EQ(w->page(i)->frame()->isVisible(), i == to) << "from " << from << " to " << to;
+                EXPECT_EQ(w->page(PageAt(i))->frame()->isVisible(), i == to) << "from " << from << " to " << to;
             }
             EXPECT_TRUE(w->toolbar()->isEnabled());
         }
@@ -115,26 +118,29 @@ TEST(MainWindow, EachPageButtonShowsOnlyItsFrameAndEnablesTheToolbarAgain) {
 
 TEST(MainWindow, ToolbarIsDisabledWhileAPageIsBuilt) {
     auto w = OpenWindow();
-    int cellsMade = 0;
-    int madeWhileEnabled = 0;
-    w->beamBarPage()->grid()->setCellFactory([&](QWidget* parent) {
-        ++cellsMade;
-        madeWhileEnabled += w->toolbar()->isEnabled() ? 1 : 0;
-        return new QLineEdit(parent);
+    int changes = 0;
+    int changesWhileEnabled = 0;
+    QObject::connect(w->beamBarPage()->grid()->model(), &QAbstractItemModel::dataChanged, w.get(), [&] {
+        ++changes;
+        changesWhileEnabled += w->toolbar()->isEnabled() ? 1 : 0;
     });
     PressToolbarButton(*w, QStringLiteral("mb"));
-    EXPECT_EQ(cellsMade, 175);
-    EXPECT_EQ(madeWhileEnabled, 0);
+    EXPECT_GT(changes, 0);
+    EXPECT_EQ(changesWhileEnabled, 0);
     EXPECT_TRUE(w->toolbar()->isEnabled());
 }
 
-TEST(MainWindow, LeavingAPageRemovesItsCells) {
+TEST(MainWindow, PageSwitchesMakeAndRemoveNoWidgets) {
     auto w = OpenWindow();
     CellGrid* grid = w->beamBarPage()->grid();
-    EXPECT_EQ(grid->cellCount(), 176);
-    PressToolbarButton(*w, QStringLiteral("ms"));
-    EXPECT_EQ(grid->cellCount(), 1);  // cell 0 stays
-    EXPECT_EQ(grid->cell(1), nullptr);
+    const QTableView* view = grid->view();
+    const qsizetype widgets = w->findChildren<QWidget*>().size();
+    for (const char* key : kPageKeys) PressToolbarButton(*w, QString::fromLatin1(key));
+    PressToolbarButton(*w, QStringLiteral("mb"));
+    EXPECT_EQ(w->findChildren<QWidget*>().size(), widgets);
+    EXPECT_EQ(grid->view(), view);
+    EXPECT_EQ(grid->rows(), 16);
+    EXPECT_EQ(grid->columns(), 11);
 }
 
 TEST(MainWindow, PressingTheShownPageRebuildsIt) {
@@ -150,7 +156,6 @@ TEST(MainWindow, ExitClosesTheWindowAtOnce) {
     auto w = OpenWindow();
     PressToolbarButton(*w, QStringLiteral("exit"));
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(w->beamBarPage()->grid()->cellCount(), 1);
 }
 
 }  // namespace

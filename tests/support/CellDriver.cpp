@@ -1,0 +1,61 @@
+#include "support/CellDriver.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QTableView>
+#include <QTest>
+#include <QToolTip>
+
+#include "grid/CellIndex.h"
+#include "support/WindowDriver.h"
+
+namespace vz::test {
+
+namespace {
+
+QVariant Data(const Cell& cell, int role) {
+    const QAbstractItemModel* model = cell.grid()->view()->model();
+    return model->data(model->index(cell.pos().row, cell.pos().column), role);
+}
+
+}  // namespace
+
+Cell Cell::AtIndex(const CellGrid* grid, int index) {
+    int row = 0;
+    int column = 0;
+    if (!CellRowCol(index, grid->columns(), row, column)) return Cell(grid, -1, -1);
+    return Cell(grid, row, column);
+}
+
+QString Cell::text() const { return grid_->text(pos_); }
+QColor Cell::background() const { return Data(*this, Qt::BackgroundRole).value<QColor>(); }
+QColor Cell::foreground() const { return Data(*this, Qt::ForegroundRole).value<QColor>(); }
+bool Cell::bold() const { return grid_->look(pos_).bold; }
+bool Cell::isMarked() const { return grid_->isMarked(pos_); }
+QString Cell::toolTip() const { return Data(*this, Qt::ToolTipRole).toString(); }
+QRect Cell::geometry() const { return grid_->cellRect(pos_); }
+
+QPoint Cell::centre() const {
+    const QTableView* view = grid_->view();
+    return view->visualRect(view->model()->index(pos_.row, pos_.column)).center();
+}
+
+void MoveOver(const Cell& cell) { MoveOver(cell.grid()->view()->viewport(), cell.centre()); }
+
+void Click(const Cell& cell) { QTest::mouseClick(cell.grid()->view()->viewport(), Qt::LeftButton, {}, cell.centre()); }
+
+QString ToolTipShownAt(const Cell& cell) {
+    QWidget* viewport = cell.grid()->view()->viewport();
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, cell.centre(), viewport->mapToGlobal(cell.centre()));
+    QApplication::sendEvent(viewport, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+void PressKeyInTable(const CellGrid* grid, int key, Qt::KeyboardModifiers modifiers) {
+    QTableView* view = grid->view();
+    view->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(view, static_cast<Qt::Key>(key), modifiers);
+}
+
+}  // namespace vz::test

@@ -1,0 +1,48 @@
+#pragma once
+// Reads and drives a table's cells the way a user meets them: what a cell shows
+// (text, colours, bold, tool tip) through the view's model, where it shows in its
+// frame, and pointer moves, clicks and keys sent to the table's view.
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+#include "grid/CellGrid.h"
+
+namespace vz::test {
+
+class Cell {
+public:
+    Cell(const CellGrid* grid, int row, int column) : grid_(grid), pos_{row, column} {}
+    // The cell at index row x columns + column, as the cell index numbers them.
+    static Cell AtIndex(const CellGrid* grid, int index);
+
+    const CellGrid* grid() const { return grid_; }
+    CellPos pos() const { return pos_; }
+    QString text() const;
+    QColor background() const;
+    QColor foreground() const;
+    bool bold() const;
+    // A marked cell shows a selection: dark red, bold text.
+    bool isMarked() const;
+    QString toolTip() const;
+    // The part of the page frame the cell shows in, in pixels.
+    QRect geometry() const;
+    // The point of the table's viewport at the cell's centre.
+    QPoint centre() const;
+
+private:
+    const CellGrid* grid_;
+    CellPos pos_;
+};
+
+// The pointer moves onto the cell, no button held.
+void MoveOver(const Cell& cell);
+// Press and release of the left button on the cell.
+void Click(const Cell& cell);
+// The text of the tool tip that shows when the pointer rests on the cell ("" for none).
+QString ToolTipShownAt(const Cell& cell);
+// A key pressed and released in the table, which has the keyboard.
+void PressKeyInTable(const CellGrid* grid, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+}  // namespace vz::test
