@@ -14,7 +14,7 @@ using namespace vz;
 
 namespace {
 
-TEST(GridLayout, BeamBarGridComesOutAsDesigned) {
+TEST(GridLayout, BeamBarCellsAre770By307OverlappingBy30FromTheCorner) {
     // 16 rows and 11 columns in the 8175 x 5415 frame with 615 twips kept free below.
     const CellSize size = StandardCellSize(5415, 8175, 16, 11, 615);
     EXPECT_EQ(size.height, 307);

@@ -218,6 +218,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LegSpacingCase{"AlongBBelow", 1600, 300, 6, 2, 55, "0.975"},      // 190 / 1, 1490 / 5 = 298
                       LegSpacingCase{"AlongBExactly300", 350, 300, 2, 2, 25, "0.983"},  // 250 / 1, 300 / 1
                       LegSpacingCase{"AlongBAbove", 1600, 300, 6, 2, 45, "0.905*"},     // 210 / 1, 1510 / 5 = 302
+                      // No pick lands between 300 and 302 (a search over every size 300-1700, cover
+                      // and leg count found 302 and 302.5 the nearest), so a section off the lists
+                      // pins the limit closer: 601 / 2 = 300.5.
+                      LegSpacingCase{"AlongHHalfPast300OffTheLists", 300, 661, 2, 3, 30, "0.893*"},
+                      LegSpacingCase{"AlongBHalfPast300OffTheLists", 661, 300, 3, 2, 30, "0.893*"},
                       // 300 x 800, cover 30: hc = 740, bc = 240.
                       LegSpacingCase{"FourLegsAlongH", 300, 800, 3, 4, 30, "1.2"},        // 740 / 3 = 246.7, 240 / 2
                       LegSpacingCase{"FourLegsAlongB", 300, 800, 4, 3, 30, "1.389*"},     // 740 / 2 = 370
