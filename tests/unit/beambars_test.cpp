@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "NamedCases.h"
 #include "beambars/MbLogic.h"
 
 using namespace vz;
@@ -33,18 +34,39 @@ TEST(MbArea, SecondPageRunsFromElevenToTwentyBars) {
     EXPECT_EQ(MbArea(0, 4), 0);  // a header without a number
 }
 
-TEST(MbMinWidths, RoundsThenRaisesToTheNextTen) {
-    const struct {
-        int d, n, cover;
-        MbWidths expected;
-    } cases[] = {
-        {20, 4, 30, {230, 220}}, {25, 2, 30, {150, 140}},  // 147.5 made 148 first
-        {6, 1, 30, {70, 70}},    {40, 10, 30, {1000, 820}}, {8, 20, 80, {890, 800}}, {25, 3, 25, {200, 180}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(MbMinWidths(c.d, c.n, c.cover), c.expected) << c.n << "φ" << c.d << " cover " << c.cover;
-    }
+// Top bars keep a clear spacing of 1.5 d but at least 30 mm, which changes over at
+// d = 20 (1.5 x 20 = 30); bottom bars keep d but at least 25 mm, changing over at
+// d = 25. Each width is rounded, then raised to the next multiple of 10 unless it is
+// one already. The raw widths (before rounding) are in the comments.
+struct WidthCase {
+    const char* name;
+    int d, n, cover;
+    MbWidths expected;
+};
+
+class MbMinWidthsTest : public ::testing::TestWithParam<WidthCase> {};
+
+TEST_P(MbMinWidthsTest, TakesTheWiderSpacingAndRaisesToTheNextTen) {
+    const WidthCase& c = GetParam();
+    EXPECT_EQ(MbMinWidths(c.d, c.n, c.cover), c.expected) << c.n << "φ" << c.d << " cover " << c.cover;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Picks, MbMinWidthsTest,
+    ::testing::Values(
+        WidthCase{"TopThirtyBelowTwenty", 18, 4, 30, {230, 210}},  // top 3 x 30 + 72 + 60 = 222 (213 with 1.5 d)
+        WidthCase{"TopBothRulesAtTwenty", 20, 4, 30, {230, 220}},  // top 230 stays, bottom 215
+        WidthCase{
+            "TopOneAndAHalfDAboveTwenty", 22, 4, 30, {250, 230}},  // top 247 (238 with 30); bottom 223 (214 with d)
+        WidthCase{"BottomBothRulesAtTwentyFive", 25, 4, 30, {280, 240}},     // top 272.5, bottom 235
+        WidthCase{"BottomDAboveTwentyFive", 28, 4, 30, {300, 260}},          // bottom 256 (247 with 25)
+        WidthCase{"RaisedEvenFromOnePast", 22, 8, 30, {470, 420}},           // bottom 411
+        WidthCase{"HalfRoundedBeforeRaising", 25, 2, 30, {150, 140}},        // top 147.5 made 148 first
+        WidthCase{"OneBarHasNoSpacing", 6, 1, 30, {70, 70}},                 // 66
+        WidthCase{"TenOfTheWidestBars", 40, 10, 30, {1000, 820}},            // both multiples of 10 already
+        WidthCase{"TwentyBarsWithTheThickestCover", 8, 20, 80, {890, 800}},  // bottom 795
+        WidthCase{"CoverTwentyFive", 25, 3, 25, {200, 180}}),                // bottom 175
+    vz::testing::RowName());
 
 TEST(MbTexts, ExplainACellAndItsWidths) {
     EXPECT_EQ(MbResultText(20, 4), QStringLiteral("4φ20 = 1257"));

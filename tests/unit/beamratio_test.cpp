@@ -1,10 +1,10 @@
 // The beam ratio table: current area, the bars read from a beam bar sum expression,
-// the ratio cells and the section sizes its headers page through.
+// the ratio cells and their limits.
 
 #include <gtest/gtest.h>
 
+#include "NamedCases.h"
 #include "beamratio/MpLogic.h"
-#include "grid/SectionSizes.h"
 
 using namespace vz;
 
@@ -83,7 +83,7 @@ void ExpectCells(const std::vector<CellCase>& cases) {
     }
 }
 
-TEST(MpRatioCell, TwoBarsOfEightTwiceWithCoverThirty) {
+TEST(MpRatioCell, TheDefaultBarsShowTwoDecimalsOrADashBelowTheLowest) {
     ExpectCells({
         {201.0619296, 150, 150, 30, "1.12", W, K, "150X150时配筋率是1.12%"},
         {201.0619296, 200, 400, 30, "0.27", W, K, "200X400时配筋率是0.27%"},
@@ -91,7 +91,7 @@ TEST(MpRatioCell, TwoBarsOfEightTwiceWithCoverThirty) {
     });
 }
 
-TEST(MpRatioCell, TheBeamBarSumOf1768WithCoverThirty) {
+TEST(MpRatioCell, TheBeamBarSum1768ColoursEachBandOfTheRatio) {
     ExpectCells({
         {1768, 150, 150, 30, "-", R, K, "配筋率大于5%"},
         {1768, 150, 300, 30, "4.37", W, R, "150X300时配筋率是4.37%"},
@@ -136,26 +136,52 @@ TEST(MpRatioCell, ASectionWithoutHeightOrWidthShowsNoRatio) {
     });
 }
 
-TEST(MpSectionSizes, ThirtyThreeSizesOnThreePagesOfEleven) {
-    const std::vector<double> sizes = SectionSizes(kMpSizeStart, kMpSizeLimit);
-    ASSERT_EQ(sizes.size(), 33u);
-    EXPECT_EQ(sizes[13], 800);
-    EXPECT_EQ(sizes[14], 900);  // not 850
+// One bar type picked on this page (the second shows nothing), a section of the header
+// lists and a cover of the cover selector, each landing on or beside a limit once the
+// ratio is rounded. The combinations are the closest to each limit that a search over
+// every count 1-20, diameter, section 150-2700 and cover 15-80 found (the raw ratio in
+// the comment); the limits are compared on the rounded ratio, so a raw ratio a hair
+// past a limit that rounds onto it stays inside.
+struct LimitCase {
+    const char* name;
+    MpBarType bars;
+    double b, h, cover;
+    const char* text;
+    CellColour background, foreground;
+    const char* toolTip;
+};
 
-    const double pages[kMpPageCount][11] = {
-        {150, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650},
-        {700, 750, 800, 900, 1000, 1100, 1200, 1300, 1400, 1500, 1600},
-        {1700, 1800, 1900, 2000, 2100, 2200, 2300, 2400, 2500, 2600, 2700},
-    };
-    for (int page = 1; page <= kMpPageCount; ++page) {
-        for (int slot = 1; slot <= 11; ++slot) {
-            double size = 0;
-            ASSERT_TRUE(SectionSizeOnPage(sizes, page, 11, slot, size)) << page << "/" << slot;
-            EXPECT_EQ(size, pages[page - 1][slot - 1]) << "page " << page << " slot " << slot;
-        }
-    }
-    double beyond = 0;
-    EXPECT_FALSE(SectionSizeOnPage(sizes, kMpPageCount + 1, 11, 1, beyond));
+class MpRatioLimitTest : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(MpRatioLimitTest, JudgesTheLimitsOnTheRoundedRatio) {
+    const LimitCase& c = GetParam();
+    const double area = MpCurrentArea({c.bars, MpBarType{}});
+    const CellView view = MpRatioCell(area, c.b, c.h, c.cover);
+    EXPECT_EQ(Std(view.text), c.text);
+    EXPECT_EQ(view.background, c.background);
+    EXPECT_EQ(view.foreground, c.foreground);
+    EXPECT_EQ(Std(view.toolTip), c.toolTip);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    PickedBars, MpRatioLimitTest,
+    ::testing::Values(
+        // 0.2 %: a ratio of 0.2 or less is no ratio.
+        LimitCase{"OnTheLowestFromAbove", {15, 18}, 1100, 1800, 65, "-", R, K, "配筋率小于0.2%"},          // 0.2000018
+        LimitCase{"OnTheLowestFromBelow", {4, 25}, 550, 1800, 15, "-", R, K, "配筋率小于0.2%"},            // 0.1999995
+        LimitCase{"StepAboveTheLowest", {7, 22}, 550, 2400, 40, "0.21", W, K, "550X2400时配筋率是0.21%"},  // 0.2050002
+        LimitCase{"StepBelowTheLowest", {13, 25}, 1700, 2000, 75, "-", R, K, "配筋率小于0.2%"},            // 0.1949995
+        // 2.5 %: above it the ratio is written in dark red.
+        LimitCase{"OnTheHighFromAbove", {7, 18}, 150, 500, 25, "2.5", W, K, "150X500时配筋率是2.5%"},     // 2.5000464
+        LimitCase{"OnTheHighFromBelow", {10, 30}, 150, 1900, 15, "2.5", W, K, "150X1900时配筋率是2.5%"},  // 2.4999411
+        LimitCase{"StepAboveTheHigh", {15, 36}, 2300, 300, 35, "2.51", W, R, "2300X300时配筋率是2.51%"},  // 2.5050271
+        LimitCase{"StepBelowTheHigh", {16, 36}, 350, 1900, 35, "2.49", W, K, "350X1900时配筋率是2.49%"},  // 2.4949853
+        // 5 %: above it there is no ratio.
+        LimitCase{"OnTheHighestFromAbove", {7, 36}, 150, 1000, 50, "5", W, R, "150X1000时配筋率是5%"},   // 5.0000927
+        LimitCase{"OnTheHighestFromBelow", {20, 30}, 150, 1900, 15, "5", W, R, "150X1900时配筋率是5%"},  // 4.9998822
+        LimitCase{"StepAboveTheHighest", {19, 28}, 250, 1000, 65, "-", R, K, "配筋率大于5%"},            // 5.0050443
+        LimitCase{
+            "StepBelowTheHighest", {11, 40}, 150, 1900, 55, "4.99", W, R, "150X1900时配筋率是4.99%"}),  // 4.9947634
+    vz::testing::RowName());
 
 }  // namespace

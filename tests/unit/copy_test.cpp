@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "NamedCases.h"
 #include "copy/CadText.h"
+#include "general/modGeneral.h"
 
 using namespace vz;
 
@@ -32,7 +34,7 @@ TEST(CadText, ChoosesTheCodeByTheDiameterThatFollows) {
     for (const auto& c : cases) EXPECT_EQ(CadText(QString::fromUtf8(c.text)), QString::fromUtf8(c.cad)) << c.text;
 }
 
-TEST(CadText, EdgesOfTheSelection) {
+TEST(CadText, KeepsAFinalSymbolAndReadsPartialDiametersAtTheSelectionEdges) {
     const CadCase cases[] = {
         {"", ""},
         {"φ", "φ"},  // a φ at the end is kept
@@ -47,6 +49,41 @@ TEST(CadText, EdgesOfTheSelection) {
     };
     for (const auto& c : cases) EXPECT_EQ(CadText(QString::fromUtf8(c.text)), QString::fromUtf8(c.cad)) << c.text;
 }
+
+// Every diameter a bar page offers (the slab diameters 6 to 25 are among them), with
+// the code the reinforcement font draws it with: 10 is the last small bar, 12 the
+// first large one.
+struct DiameterCode {
+    const char* name;
+    int d;
+    const char* code;
+};
+
+const DiameterCode kDiameterCodes[] = {
+    {"D6", 6, "%%130"},   {"D8", 8, "%%130"},   {"D10", 10, "%%130"}, {"D12", 12, "%%131"}, {"D14", 14, "%%131"},
+    {"D16", 16, "%%131"}, {"D18", 18, "%%131"}, {"D20", 20, "%%131"}, {"D22", 22, "%%131"}, {"D25", 25, "%%131"},
+    {"D28", 28, "%%131"}, {"D30", 30, "%%131"}, {"D32", 32, "%%131"}, {"D36", 36, "%%131"}, {"D40", 40, "%%131"},
+};
+
+TEST(CadText, TheDiameterTableHoldsEveryDiameterOfTheBarList) {
+    QStringList diameters;
+    for (const DiameterCode& c : kDiameterCodes) diameters << QString::number(c.d);
+    EXPECT_EQ(diameters, ListItems(kBarDiameterList));
+}
+
+class CadTextDiameterTest : public ::testing::TestWithParam<DiameterCode> {};
+
+TEST_P(CadTextDiameterTest, GivesTheCodeOfTheDiameterInBeamAndSlabTexts) {
+    const DiameterCode& c = GetParam();
+    const QString d = QString::number(c.d);
+    const QString code = QString::fromLatin1(c.code);
+    EXPECT_EQ(CadText(QStringLiteral("4φ") + d + QStringLiteral(" = 1")), QStringLiteral("4") + code + d + " = 1");
+    EXPECT_EQ(CadText(QStringLiteral("φ") + d + QStringLiteral(" @ 150")), code + d + QStringLiteral(" @ 150"));
+    // The second term of a sum, after another bar.
+    EXPECT_EQ(CadText(QStringLiteral("2φ8 + 3φ") + d), QStringLiteral("2%%1308 + 3") + code + d);
+}
+
+INSTANTIATE_TEST_SUITE_P(BarList, CadTextDiameterTest, ::testing::ValuesIn(kDiameterCodes), vz::testing::RowName());
 
 TEST(CopyCadText, ReturnsTheCadTextEvenWithoutAClipboard) {
     // No application object here, so there is no clipboard to write to.

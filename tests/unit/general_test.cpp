@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "NamedCases.h"
 #include "general/modGeneral.h"
 #include "grid/CellIndex.h"
 
@@ -99,20 +100,76 @@ TEST(CellIndex, ConvertsBetweenIndexAndRowColumn) {
     EXPECT_EQ(column, 0);
 }
 
-TEST(LeadingNumber, TakesTheLongestNumberAtTheStart) {
-    const struct {
-        const char* text;
-        double expected;
-    } cases[] = {
-        {"6φ", 6},    {"150mm", 150}, {"112.5", 112.5}, {"-50", -50}, {" -50", -50},    {"abc", 0},  {"", 0},
-        {"   ", 0},   {"12.", 12},    {"1.5.3", 1.5},   {"+7", 7},    {"-", 0},         {".5", 0.5}, {"-0", 0},
-        {"1e308", 1}, {"nan", 0},     {"inf", 0},       {"３", 0},    {"20 = 628", 20},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(LeadingNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
+struct LeadingNumberCase {
+    const char* name;
+    const char* text;
+    double expected;
+};
+
+class LeadingNumberTest : public ::testing::TestWithParam<LeadingNumberCase> {};
+
+TEST_P(LeadingNumberTest, ReadsTheLongestAsciiDecimalAtTheStart) {
+    const LeadingNumberCase& c = GetParam();
+    const double value = LeadingNumber(QString::fromUtf8(c.text));
+    EXPECT_EQ(value, c.expected) << c.text;
+    if (c.expected == 0) {
+        EXPECT_FALSE(std::signbit(value)) << "a zero reads as plain 0: " << c.text;
     }
-    EXPECT_FALSE(std::signbit(LeadingNumber(QStringLiteral("-0"))));
 }
+
+// Only the ASCII digits 0-9 are digits to this reader: a digit of another script ends
+// the number (or is no number at all). U+0665, the Arabic-Indic five, narrowed to a
+// byte is 'e', so "1٥5" read by a wider digit test turns into 1e5.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LeadingNumberTest,
+    ::testing::Values(
+        LeadingNumberCase{"StopsAtTheBarSymbol", "6φ", 6}, LeadingNumberCase{"StopsAtTheUnit", "150mm", 150},
+        LeadingNumberCase{"TakesTheFraction", "112.5", 112.5}, LeadingNumberCase{"TakesTheMinus", "-50", -50},
+        LeadingNumberCase{"SkipsLeadingBlanks", " -50", -50}, LeadingNumberCase{"StopsAtABlank", "20 = 628", 20},
+        LeadingNumberCase{"LettersAreNoNumber", "abc", 0}, LeadingNumberCase{"EmptyTextIsNoNumber", "", 0},
+        LeadingNumberCase{"BlanksAreNoNumber", "   ", 0}, LeadingNumberCase{"PlusSign", "+7", 7},
+        LeadingNumberCase{"MinusAloneIsNoNumber", "-", 0}, LeadingNumberCase{"MinusZeroIsZero", "-0", 0},
+        LeadingNumberCase{"PointFirst", ".5", 0.5}, LeadingNumberCase{"MinusThenPoint", "-.5", -0.5},
+        LeadingNumberCase{"PlusThenPoint", "+.5", 0.5}, LeadingNumberCase{"PointLast", "5.", 5},
+        LeadingNumberCase{"PointAfterTwoDigits", "12.", 12}, LeadingNumberCase{"PointAloneIsNoNumber", ".", 0},
+        LeadingNumberCase{"MinusPointIsNoNumber", "-.", 0}, LeadingNumberCase{"TwoPointsInARow", "5..5", 5},
+        LeadingNumberCase{"SecondPointEndsIt", "1.2.3", 1.2}, LeadingNumberCase{"SecondPointAfterFive", "1.5.3", 1.5},
+        LeadingNumberCase{"PlusMinusIsNoNumber", "+-5", 0}, LeadingNumberCase{"MinusPlusIsNoNumber", "-+5", 0},
+        LeadingNumberCase{"TwoMinusesAreNoNumber", "--5", 0}, LeadingNumberCase{"BlankAfterTheSign", "- 5", 0},
+        LeadingNumberCase{"NoExponent", "1e308", 1}, LeadingNumberCase{"NoNan", "nan", 0},
+        LeadingNumberCase{"NoInfinity", "inf", 0}, LeadingNumberCase{"FullWidthDigit", "３", 0},
+        LeadingNumberCase{"FullWidthDigits", "１２", 0}, LeadingNumberCase{"FullWidthDigitEndsIt", "1２3", 1},
+        LeadingNumberCase{"FullWidthAfterThePoint", "1.５", 1}, LeadingNumberCase{"MinusThenFullWidth", "-５", 0},
+        LeadingNumberCase{"ArabicIndicDigits", "٢٥", 0}, LeadingNumberCase{"ArabicIndicFiveEndsIt", "1٥5", 1},
+        LeadingNumberCase{"ArabicIndicAfterThePoint", "2.٥", 2}, LeadingNumberCase{"ArabicIndicBeforeDigits", "٣50", 0},
+        LeadingNumberCase{"DevanagariDigits", "२५", 0}, LeadingNumberCase{"DevanagariEndsIt", "2५0", 2},
+        LeadingNumberCase{"DevanagariAfterThePoint", "7.०5", 7}),
+    vz::testing::RowName());
+
+struct WholeNumberCase {
+    const char* name;
+    const char* text;
+    int expected;
+};
+
+class LeadingWholeNumberTest : public ::testing::TestWithParam<WholeNumberCase> {};
+
+TEST_P(LeadingWholeNumberTest, RoundsTheLeadingNumberHalvesToEven) {
+    const WholeNumberCase& c = GetParam();
+    EXPECT_EQ(LeadingWholeNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LeadingWholeNumberTest,
+    ::testing::Values(WholeNumberCase{"SelectorEntry", "150", 150}, WholeNumberCase{"WithUnit", "150mm", 150},
+                      WholeNumberCase{"TypedFraction", "112.5", 112}, WholeNumberCase{"HalfToEvenDown", "2.5", 2},
+                      WholeNumberCase{"HalfToEvenUp", "3.5", 4}, WholeNumberCase{"NegativeHalf", "-2.5", -2},
+                      WholeNumberCase{"MinusPointFive", "-.5", 0}, WholeNumberCase{"NoNumber", "abc", 0},
+                      WholeNumberCase{"FullWidthDigits", "２０", 0}, WholeNumberCase{"FullWidthEndsIt", "2０", 2},
+                      WholeNumberCase{"ArabicIndicDigits", "٥0", 0}, WholeNumberCase{"ArabicIndicEndsIt", "1٥5", 1},
+                      WholeNumberCase{"DevanagariEndsIt", "20२", 20}, WholeNumberCase{"TwoSigns", "+-5", 0},
+                      WholeNumberCase{"PastTheWholeNumbers", "99999999999", 0}),
+    vz::testing::RowName());
 
 TEST(Rounding, GoesToTheNearestWithHalvesToEven) {
     const struct {
@@ -131,27 +188,55 @@ TEST(Rounding, GoesToTheNearestWithHalvesToEven) {
     for (const auto& c : decimal) EXPECT_EQ(RoundToDecimals(c.value, c.decimals), c.expected) << c.value;
 }
 
-TEST(NumberText, WritesTheShortestPlainDecimal) {
-    const struct {
-        double value;
-        const char* expected;
-    } cases[] = {
-        {0, "0"},
-        {-0.0, "0"},
-        {1257, "1257"},
-        {0.27, "0.27"},
-        {1.5, "1.5"},
-        {-50, "-50"},
-        {112.5, "112.5"},
-        {0.1 + 0.2, "0.3"},
-        {1e15, "1000000000000000"},
-        {123456789012345678.0, "123456789012346000"},
-        {0.000012, "0.000012"},
-        {2.0 / 3.0, "0.666666666666667"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), QString::fromLatin1(c.expected)) << c.value;
+struct NumberTextCase {
+    const char* name;
+    double value;
+    const char* expected;
+};
+
+class NumberTextTest : public ::testing::TestWithParam<NumberTextCase> {};
+
+TEST_P(NumberTextTest, WritesTheShortestPlainDecimalOfAtMost15Digits) {
+    const NumberTextCase& c = GetParam();
+    EXPECT_EQ(NumberText(c.value), QString::fromLatin1(c.expected)) << c.name;
+}
+
+// The texts beyond 15 significant digits were worked out with Python's decimal module:
+// the exact value of the double rounded to 15 significant digits, halves to even.
+INSTANTIATE_TEST_SUITE_P(
+    Values, NumberTextTest,
+    ::testing::Values(NumberTextCase{"Zero", 0, "0"}, NumberTextCase{"MinusZero", -0.0, "0"},
+                      NumberTextCase{"Whole", 1257, "1257"}, NumberTextCase{"Ratio", 0.27, "0.27"},
+                      NumberTextCase{"Half", 1.5, "1.5"}, NumberTextCase{"Negative", -50, "-50"},
+                      NumberTextCase{"Spacing", 112.5, "112.5"}, NumberTextCase{"ShortestReadBack", 0.1 + 0.2, "0.3"},
+                      NumberTextCase{"SmallFraction", 0.000012, "0.000012"},
+                      NumberTextCase{"TwoThirds", 2.0 / 3.0, "0.666666666666667"},
+                      NumberTextCase{"FractionOf16Digits", 0.1234567890123456, "0.123456789012346"},
+                      NumberTextCase{"TieBelow1e15ToEven", 100000000000000.5, "100000000000000"},
+                      NumberTextCase{"SeventeenDigitsBelow1e15", 123456789012345.67, "123456789012346"},
+                      NumberTextCase{"FifteenNinesWhole", 999999999999999.0, "999999999999999"},
+                      NumberTextCase{"FifteenNinesAndAHalfRoundUp", 999999999999999.5, "1000000000000000"},
+                      NumberTextCase{"TieJustBelow1e15ToEven", 999999999999998.5, "999999999999998"},
+                      NumberTextCase{"FractionJustBelow1e15", 999999999999999.9, "1000000000000000"},
+                      NumberTextCase{"Exactly1e15", 1e15, "1000000000000000"},
+                      NumberTextCase{"OneAbove1e15", 1e15 + 1, "1000000000000000"},
+                      NumberTextCase{"HalfAbove1e15", 1e15 + 0.5, "1000000000000000"},
+                      NumberTextCase{"SixteenDigits", 1234567890123456.0, "1234567890123460"},
+                      NumberTextCase{"SixteenDigitsTieUp", 1234567890123455.0, "1234567890123460"},
+                      NumberTextCase{"SixteenDigitsTieDown", 1234567890123445.0, "1234567890123440"},
+                      NumberTextCase{"NegativeSixteenDigits", -1234567890123456.0, "-1234567890123460"},
+                      NumberTextCase{"JustBelow1e16", 9999999999999998.0, "10000000000000000"},
+                      NumberTextCase{"Exactly1e16", 1e16, "10000000000000000"},
+                      NumberTextCase{"SeventeenDigits", 12345678901234567.0, "12345678901234600"},
+                      NumberTextCase{"JustBelow1e17", 99999999999999984.0, "100000000000000000"},
+                      NumberTextCase{"Exactly1e17", 1e17, "100000000000000000"},
+                      NumberTextCase{"JustAbove1e17", 100000000000000016.0, "100000000000000000"},
+                      NumberTextCase{"EighteenDigits", 123456789012345678.0, "123456789012346000"}),
+    vz::testing::RowName());
+
+TEST(NumberText, ReadsBackAsTheValueItWasMadeFrom) {
     for (double v : {0.583, 1.676, 4.37, 1768.0, 337.76, 0.914}) {
-        EXPECT_EQ(LeadingNumber(NumberText(v)), v) << v;  // read back gives the value
+        EXPECT_EQ(LeadingNumber(NumberText(v)), v) << v;
     }
 }
 

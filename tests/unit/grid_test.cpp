@@ -1,17 +1,20 @@
-// Cell geometry, the section size sequence and the two selection selection.
+// Cell geometry, the section size sequence and the two selection slots.
 
 #include <gtest/gtest.h>
 
+#include "NamedCases.h"
+#include "beamratio/MpLogic.h"
 #include "grid/GridLayout.h"
 #include "grid/SectionSizes.h"
 #include "grid/Twips.h"
 #include "grid/TwoSlotSelection.h"
+#include "stirrups/MtLogic.h"
 
 using namespace vz;
 
 namespace {
 
-TEST(GridLayout, BeamBarGridComesOutAsDesigned) {
+TEST(GridLayout, BeamBarCellsAre770By307OverlappingBy30FromTheCorner) {
     // 16 rows and 11 columns in the 8175 x 5415 frame with 615 twips kept free below.
     const CellSize size = StandardCellSize(5415, 8175, 16, 11, 615);
     EXPECT_EQ(size.height, 307);
@@ -21,11 +24,11 @@ TEST(GridLayout, BeamBarGridComesOutAsDesigned) {
     for (int c = 1; c <= 10; ++c) {
         EXPECT_EQ(StandardCellBox(0, c, size), (TwipsBox{headerLefts[c - 1], 120, 770, 300})) << c;
     }
+    // Each row 307 high, 30 twips over the one above.
+    const int rowTops[] = {420, 697, 974, 1251, 1528, 1805, 2082, 2359, 2636, 2913, 3190, 3467, 3744, 4021, 4298};
     for (int r = 1; r <= 15; ++r) {
-        EXPECT_EQ(StandardCellBox(r, 0, size), (TwipsBox{60, 420 + 277 * (r - 1), 500, 307})) << r;
+        EXPECT_EQ(StandardCellBox(r, 0, size), (TwipsBox{60, rowTops[r - 1], 500, 307})) << r;
     }
-    EXPECT_EQ(StandardCellBox(1, 0, size).top, 420);
-    EXPECT_EQ(StandardCellBox(15, 0, size).top, 4298);
     const TwipsBox last = StandardCellBox(15, 10, size);
     EXPECT_EQ(last.left + last.width, 7990);
     EXPECT_EQ(last.top + last.height, 4605);
@@ -59,38 +62,95 @@ TEST(Twips, NeighbouringCellsShareTheirEdgesInPixels) {
     EXPECT_EQ(TwipsRect(0, 0, 8310, 6075).size(), QSize(554, 405));
 }
 
-TEST(SectionSizes, StepFiftyBelowEightHundredThenOneHundred) {
-    const std::vector<double> beams = SectionSizes(150, 2800);
-    ASSERT_EQ(beams.size(), 33u);
-    EXPECT_EQ(beams.front(), 150);
-    EXPECT_EQ(beams[13], 800);
-    EXPECT_EQ(beams[14], 900);
-    EXPECT_EQ(beams.back(), 2700);
+// The two tables that page through section sizes: the beam ratio table with three
+// pages of 11, the stirrup table with two pages of 10.
+struct SequenceCase {
+    const char* name;
+    double start, limit;
+    std::vector<double> sizes;
+};
 
-    const std::vector<double> columns = SectionSizes(300, 2000);
-    ASSERT_EQ(columns.size(), 22u);
-    EXPECT_EQ(columns[10], 800);
-    EXPECT_EQ(columns[11], 900);
-    EXPECT_EQ(columns.back(), 1900);
-    EXPECT_TRUE(SectionSizes(150, 150).empty());
+class SectionSizeSequenceTest : public ::testing::TestWithParam<SequenceCase> {};
+
+TEST_P(SectionSizeSequenceTest, StepsFiftyBelowEightHundredThenOneHundredUpToTheLimit) {
+    const SequenceCase& c = GetParam();
+    EXPECT_EQ(SectionSizes(c.start, c.limit), c.sizes);
 }
 
-TEST(SectionSizes, PagesShowConsecutiveRunsAndStopAtTheEnd) {
-    const std::vector<double> sizes = SectionSizes(150, 2800);
-    const struct {
-        int page, slot;
-        double size;
-    } shown[] = {{1, 1, 150}, {1, 11, 650}, {2, 1, 700}, {2, 4, 900}, {2, 11, 1600}, {3, 1, 1700}, {3, 11, 2700}};
-    for (const auto& s : shown) {
-        double size = 0;
-        ASSERT_TRUE(SectionSizeOnPage(sizes, s.page, 11, s.slot, size));
-        EXPECT_EQ(size, s.size) << "page " << s.page << " slot " << s.slot;
+INSTANTIATE_TEST_SUITE_P(
+    Tables, SectionSizeSequenceTest,
+    ::testing::Values(
+        SequenceCase{"BeamRatio", kMpSizeStart, kMpSizeLimit, {150,  200,  250,  300,  350,  400,  450,  500,  550,
+                                                               600,  650,  700,  750,  800,  900,  1000, 1100, 1200,
+                                                               1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000, 2100,
+                                                               2200, 2300, 2400, 2500, 2600, 2700}},
+        SequenceCase{
+            "Stirrups", kMtSizeStart, kMtSizeLimit, {300, 350,  400,  450,  500,  550,  600,  650,  700,  750,  800,
+                                                     900, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900}},
+        SequenceCase{"EmptyWhenStartIsTheLimit", 150, 150, {}}),
+    vz::testing::RowName());
+
+// The sizes one header page shows in its slots 1 .. perPage; slots past the end of the
+// sequence report false and leave the size alone.
+struct HeaderPageCase {
+    const char* name;
+    double start, limit;
+    int perPage, page;
+    std::vector<double> shown;
+};
+
+class SectionSizeOnPageTest : public ::testing::TestWithParam<HeaderPageCase> {};
+
+TEST_P(SectionSizeOnPageTest, ShowsItsRunOfTheSequenceAndNothingPastTheEnd) {
+    const HeaderPageCase& c = GetParam();
+    const std::vector<double> sizes = SectionSizes(c.start, c.limit);
+    for (int slot = 1; slot <= c.perPage; ++slot) {
+        double size = -1;
+        const bool shown = SectionSizeOnPage(sizes, c.page, c.perPage, slot, size);
+        if (slot <= static_cast<int>(c.shown.size())) {
+            EXPECT_TRUE(shown) << "slot " << slot;
+            EXPECT_EQ(size, c.shown[slot - 1]) << "slot " << slot;
+        } else {
+            EXPECT_FALSE(shown) << "slot " << slot;
+            EXPECT_EQ(size, -1) << "slot " << slot;
+        }
     }
-    double untouched = -1;
-    EXPECT_FALSE(SectionSizeOnPage(sizes, 4, 11, 1, untouched));
-    EXPECT_FALSE(SectionSizeOnPage(sizes, 0, 11, 1, untouched));
-    EXPECT_EQ(untouched, -1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, SectionSizeOnPageTest,
+    ::testing::Values(
+        HeaderPageCase{"BeamRatioPage0", kMpSizeStart, kMpSizeLimit, 11, 0, {}},
+        HeaderPageCase{"BeamRatioPage1",
+                       kMpSizeStart,
+                       kMpSizeLimit,
+                       11,
+                       1,
+                       {150, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650}},
+        HeaderPageCase{"BeamRatioPage2",
+                       kMpSizeStart,
+                       kMpSizeLimit,
+                       11,
+                       2,
+                       {700, 750, 800, 900, 1000, 1100, 1200, 1300, 1400, 1500, 1600}},
+        HeaderPageCase{"BeamRatioPage3",
+                       kMpSizeStart,
+                       kMpSizeLimit,
+                       11,
+                       kMpPageCount,
+                       {1700, 1800, 1900, 2000, 2100, 2200, 2300, 2400, 2500, 2600, 2700}},
+        HeaderPageCase{"BeamRatioPastTheLastPage", kMpSizeStart, kMpSizeLimit, 11, kMpPageCount + 1, {}},
+        HeaderPageCase{
+            "StirrupPage1", kMtSizeStart, kMtSizeLimit, 10, 1, {300, 350, 400, 450, 500, 550, 600, 650, 700, 750}},
+        HeaderPageCase{"StirrupPage2",
+                       kMtSizeStart,
+                       kMtSizeLimit,
+                       10,
+                       kMtPageCount,
+                       {800, 900, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700}},
+        // Generated but never reached: the arrows stop at page 2.
+        HeaderPageCase{"StirrupPastTheLastPage", kMtSizeStart, kMtSizeLimit, 10, kMtPageCount + 1, {1800, 1900}}),
+    vz::testing::RowName());
 
 TEST(TwoSlotSelection, ANewPickPushesTheOlderOutAndTakingBackEmptiesSlotZero) {
     TwoSlotSelection selection;

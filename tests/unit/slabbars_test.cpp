@@ -10,6 +10,8 @@ using namespace vz;
 namespace {
 
 TEST(MsArea, MatchesTheDefaultSlabTable) {
+    // Different bars can give the same area: φ6 @ 50 and φ12 @ 200 are both 565,
+    // φ8 @ 75 and φ16 @ 300 both 670.
     const int spacings[] = {50, 75, 100, 125, 150, 200, 250, 300};
     const struct {
         int d;
@@ -26,13 +28,6 @@ TEST(MsArea, MatchesTheDefaultSlabTable) {
             EXPECT_EQ(MsArea(row.d, spacings[i]), row.areas[i]) << "φ" << row.d << " @ " << spacings[i];
         }
     }
-}
-
-TEST(MsArea, DifferentBarsCanGiveTheSameArea) {
-    EXPECT_EQ(MsArea(6, 50), 565);
-    EXPECT_EQ(MsArea(12, 200), 565);
-    EXPECT_EQ(MsArea(8, 75), 670);
-    EXPECT_EQ(MsArea(16, 300), 670);
 }
 
 TEST(MsArea, NoAreaWithoutASpacing) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
+#include "NamedCases.h"
 #include "stirrups/MtLogic.h"
 
 using namespace vz;
@@ -14,101 +16,168 @@ constexpr MtArrangement kDefaults{3, 3, 8, 75, 30};  // nb, nh, d, s, c
 
 MtArrangement With(int nb, int nh, int d, int s, int c) { return {nb, nh, d, s, c}; }
 
-// A cell as the table prints it: "1.152*" is maroon with the leg tool tip.
-void ExpectPrintedCell(const CellView& view, const char* printed, const char* where) {
+// A cell as the table prints it: a trailing "*" marks maroon text, the legs being more
+// than 300 apart; "-" is a ratio below the minimum, on dark red.
+void ExpectPrintedCell(const CellView& view, const char* printed, const std::string& where) {
     const size_t length = std::strlen(printed);
     const bool maroon = length > 0 && printed[length - 1] == '*';
     const QString text = QString::fromLatin1(printed, static_cast<qsizetype>(maroon ? length - 1 : length));
+    const bool belowMinimum = text == QStringLiteral("-");
     EXPECT_EQ(view.text, text) << where;
-    EXPECT_EQ(view.background, CellColour::White) << where;
+    EXPECT_EQ(view.background, belowMinimum ? CellColour::DarkRed : CellColour::White) << where;
     EXPECT_EQ(view.foreground, maroon ? CellColour::Maroon : CellColour::Black) << where;
-    EXPECT_EQ(view.toolTip, maroon ? QStringLiteral("肢距大于300") : QStringLiteral("配箍率等于") + text) << where;
+    const QString toolTip = belowMinimum ? QStringLiteral("配箍率小于0.4%")
+                            : maroon     ? QStringLiteral("肢距大于300")
+                                         : QStringLiteral("配箍率等于") + text;
+    EXPECT_EQ(view.toolTip, toolTip) << where;
 }
 
-TEST(MtCell, DefaultTableOnTheFirstPage) {
-    const int heights[] = {300, 350, 400, 450, 500, 550, 600, 650, 700, 750};
-    const struct {
-        int b;
-        const char* cells[10];
-    } rows[] = {
-        {300, {"1.676", "1.531", "1.429", "1.353", "1.295", "1.248", "1.21", "1.179", "1.152*", "1.129*"}},
-        {350, {"1.531", "1.387", "1.285", "1.209", "1.15", "1.104", "1.066", "1.034", "1.007*", "0.985*"}},
-        {450, {"1.353", "1.209", "1.107", "1.031", "0.973", "0.926", "0.888", "0.856", "0.83*", "0.807*"}},
-        {500, {"1.295", "1.15", "1.048", "0.973", "0.914", "0.867", "0.829", "0.798", "0.771*", "0.748*"}},
-        {650, {"1.179", "1.034", "0.932", "0.856", "0.798", "0.751", "0.713", "0.682", "0.655*", "0.632*"}},
-        {700, {"1.152*", "1.007*", "0.906*", "0.83*", "0.771*", "0.724*", "0.686*", "0.655*", "0.628*", "0.606*"}},
-        {750, {"1.129*", "0.985*", "0.883*", "0.807*", "0.748*", "0.702*", "0.664*", "0.632*", "0.606*", "0.583*"}},
-    };
-    for (const auto& row : rows) {
-        for (int j = 0; j < 10; ++j) {
-            const std::string where = std::to_string(row.b) + " x " + std::to_string(heights[j]);
-            ExpectPrintedCell(MtCell(row.b, heights[j], kDefaults), row.cells[j], where.c_str());
-        }
-    }
+std::string Section(int b, int h) { return std::to_string(b) + " x " + std::to_string(h); }
+
+// The table with the page's default selectors (3 legs each way, φ8 at 75, cover 30),
+// one row of a width each, as it was printed.
+struct DefaultRow {
+    const char* name;
+    int b;
+    std::vector<std::pair<int, const char*>> cells;  // height, printed cell
+};
+
+class MtDefaultTableTest : public ::testing::TestWithParam<DefaultRow> {};
+
+TEST_P(MtDefaultTableTest, ShowsThePrintedRatiosAndLegMarks) {
+    const DefaultRow& row = GetParam();
+    for (const auto& [h, printed] : row.cells)
+        ExpectPrintedCell(MtCell(row.b, h, kDefaults), printed, Section(row.b, h));
 }
 
-TEST(MtCell, SecondPagesWithTheDefaults) {
-    const struct {
-        int b, h;
-        const char* printed;
-    } cases[] = {
-        {300, 800, "1.109*"},  // leg spacing (800 - 60) / 2 = 370
-        {300, 1300, "1*"},     // 0.99990... rounds up to a whole number
-        {800, 800, "0.543*"}, {1600, 800, "0.402*"}, {800, 1600, "0.402*"}, {1300, 900, "0.402*"},
-    };
-    for (const auto& c : cases) {
-        const std::string where = std::to_string(c.b) + " x " + std::to_string(c.h);
-        ExpectPrintedCell(MtCell(c.b, c.h, kDefaults), c.printed, where.c_str());
-    }
-    EXPECT_LT(MtRatio(300, 1300, kDefaults), 1.0);
+INSTANTIATE_TEST_SUITE_P(Defaults, MtDefaultTableTest,
+                         ::testing::Values(DefaultRow{"FirstPage300",
+                                                      300,
+                                                      {{300, "1.676"},
+                                                       {350, "1.531"},
+                                                       {400, "1.429"},
+                                                       {450, "1.353"},
+                                                       {500, "1.295"},
+                                                       {550, "1.248"},
+                                                       {600, "1.21"},
+                                                       {650, "1.179"},
+                                                       {700, "1.152*"},
+                                                       {750, "1.129*"}}},
+                                           DefaultRow{"FirstPage350",
+                                                      350,
+                                                      {{300, "1.531"},
+                                                       {350, "1.387"},
+                                                       {400, "1.285"},
+                                                       {450, "1.209"},
+                                                       {500, "1.15"},
+                                                       {550, "1.104"},
+                                                       {600, "1.066"},
+                                                       {650, "1.034"},
+                                                       {700, "1.007*"},
+                                                       {750, "0.985*"}}},
+                                           DefaultRow{"FirstPage450",
+                                                      450,
+                                                      {{300, "1.353"},
+                                                       {350, "1.209"},
+                                                       {400, "1.107"},
+                                                       {450, "1.031"},
+                                                       {500, "0.973"},
+                                                       {550, "0.926"},
+                                                       {600, "0.888"},
+                                                       {650, "0.856"},
+                                                       {700, "0.83*"},
+                                                       {750, "0.807*"}}},
+                                           DefaultRow{"FirstPage500",
+                                                      500,
+                                                      {{300, "1.295"},
+                                                       {350, "1.15"},
+                                                       {400, "1.048"},
+                                                       {450, "0.973"},
+                                                       {500, "0.914"},
+                                                       {550, "0.867"},
+                                                       {600, "0.829"},
+                                                       {650, "0.798"},
+                                                       {700, "0.771*"},
+                                                       {750, "0.748*"}}},
+                                           DefaultRow{"FirstPage650",
+                                                      650,
+                                                      {{300, "1.179"},
+                                                       {350, "1.034"},
+                                                       {400, "0.932"},
+                                                       {450, "0.856"},
+                                                       {500, "0.798"},
+                                                       {550, "0.751"},
+                                                       {600, "0.713"},
+                                                       {650, "0.682"},
+                                                       {700, "0.655*"},
+                                                       {750, "0.632*"}}},
+                                           DefaultRow{"FirstPage700",
+                                                      700,
+                                                      {{300, "1.152*"},
+                                                       {350, "1.007*"},
+                                                       {400, "0.906*"},
+                                                       {450, "0.83*"},
+                                                       {500, "0.771*"},
+                                                       {550, "0.724*"},
+                                                       {600, "0.686*"},
+                                                       {650, "0.655*"},
+                                                       {700, "0.628*"},
+                                                       {750, "0.606*"}}},
+                                           DefaultRow{"FirstPage750",
+                                                      750,
+                                                      {{300, "1.129*"},
+                                                       {350, "0.985*"},
+                                                       {400, "0.883*"},
+                                                       {450, "0.807*"},
+                                                       {500, "0.748*"},
+                                                       {550, "0.702*"},
+                                                       {600, "0.664*"},
+                                                       {650, "0.632*"},
+                                                       {700, "0.606*"},
+                                                       {750, "0.583*"}}},
+                                           // 0.99990... at 300 x 1300 rounds up to a whole number; (800 - 60) / 2 = 370
+                                           // between the legs at 300 x 800.
+                                           DefaultRow{"SecondPage300", 300, {{800, "1.109*"}, {1300, "1*"}}},
+                                           DefaultRow{"SecondPage800", 800, {{800, "0.543*"}, {1600, "0.402*"}}},
+                                           DefaultRow{"SecondPage1300", 1300, {{900, "0.402*"}}},
+                                           DefaultRow{"SecondPage1600", 1600, {{800, "0.402*"}}},
+                                           DefaultRow{"SecondPage1700", 1700, {{800, "-*"}, {1700, "-*"}}}),
+                         vz::testing::RowName());
+
+// Ratios on and beside the 0.4 % minimum, with the unrounded ratio worked out in Python
+// (the same products in the same order, as doubles); the minimum is judged on the ratio
+// rounded to three decimals.
+struct MinimumCase {
+    const char* name;
+    int b, h;
+    MtArrangement a;
+    double exactRatio;
+    const char* printed;
+};
+
+class MtMinimumTest : public ::testing::TestWithParam<MinimumCase> {};
+
+TEST_P(MtMinimumTest, IsJudgedOnTheRatioRoundedToThreeDecimals) {
+    const MinimumCase& c = GetParam();
+    EXPECT_NEAR(MtRatio(c.b, c.h, c.a), c.exactRatio, 1e-12) << Section(c.b, c.h);
+    ExpectPrintedCell(MtCell(c.b, c.h, c.a), c.printed, Section(c.b, c.h));
 }
 
-TEST(MtCell, BelowTheMinimumShowsADashOnDarkRed) {
-    const struct {
-        int b, h;
-        MtArrangement a;
-        CellColour foreground;
-    } cases[] = {
-        {1700, 800, kDefaults, CellColour::Maroon},
-        {1700, 1700, kDefaults, CellColour::Maroon},
-        {750, 750, With(3, 3, 6, 300, 30), CellColour::Maroon},  // 0.082, legs 345 apart
-        {300, 300, With(2, 2, 6, 300, 30), CellColour::Black},   // legs 240 apart
-    };
-    for (const auto& c : cases) {
-        const CellView expected{QStringLiteral("-"), CellColour::DarkRed, c.foreground,
-                                QStringLiteral("配箍率小于0.4%")};
-        EXPECT_EQ(MtCell(c.b, c.h, c.a), expected) << c.b << " x " << c.h;
-    }
-    EXPECT_NEAR(MtRatio(750, 750, With(3, 3, 6, 300, 30)), 0.082, 0.0005);
-}
-
-TEST(MtCell, TheMinimumIsJudgedOnTheRoundedRatio) {
-    const struct {
-        int b, h;
-        MtArrangement a;
-        const char* printed;  // "-" below the minimum
-    } cases[] = {
-        {1300, 1600, With(7, 8, 6, 75, 15), "0.4"},  // 0.39989 rounds to 0.4
-        {1400, 1500, With(8, 7, 6, 75, 15), "0.4"},  // 0.39966
-        {550, 650, With(2, 2, 6, 50, 15), "0.4*"},   // 0.39991, legs 620 apart
-        {1000, 1500, With(5, 8, 6, 75, 15), "-"},    // 0.39949 rounds to 0.399
-        {800, 1700, With(4, 9, 6, 75, 15), "-"},     // 0.39901
-        {450, 900, With(2, 2, 6, 50, 15), "-*"},     // 0.39928, legs 870 apart
-    };
-    for (const auto& c : cases) {
-        const CellView view = MtCell(c.b, c.h, c.a);
-        const std::string where = std::to_string(c.b) + " x " + std::to_string(c.h);
-        if (c.printed[0] == '-') {
-            EXPECT_EQ(view.text, QStringLiteral("-")) << where;
-            EXPECT_EQ(view.background, CellColour::DarkRed) << where;
-            EXPECT_EQ(view.foreground, c.printed[1] == '*' ? CellColour::Maroon : CellColour::Black) << where;
-            EXPECT_EQ(view.toolTip, QStringLiteral("配箍率小于0.4%")) << where;
-        } else {
-            ExpectPrintedCell(view, c.printed, where.c_str());
-        }
-        EXPECT_LT(MtRatio(c.b, c.h, c.a), 0.4) << where;
-    }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Picks, MtMinimumTest,
+    ::testing::Values(
+        MinimumCase{"FarBelow", 750, 750, With(3, 3, 6, 300, 30), 0.08195459086956523, "-*"},   // legs 345 apart
+        MinimumCase{"FarBelowLegsClose", 300, 300, With(2, 2, 6, 300, 30), 0.1570796325, "-"},  // 240 apart
+        MinimumCase{"StepBelow", 700, 1600, With(7, 7, 8, 200, 40), 0.3994996425891342, "-"},
+        MinimumCase{"StepBelowLegsFarApart", 450, 900, With(2, 2, 6, 50, 15), 0.39927630724137936, "-*"},
+        MinimumCase{"BelowRoundsTo0399", 1000, 1500, With(5, 8, 6, 75, 15), 0.39949055284241536, "-"},
+        MinimumCase{"BelowRoundsTo0399Again", 800, 1700, With(4, 9, 6, 75, 15), 0.3990084078062058, "-"},
+        MinimumCase{"RoundsUpOntoIt", 1300, 1600, With(7, 8, 6, 75, 15), 0.3998877649681529, "0.4"},
+        MinimumCase{"RoundsUpOntoItOtherWay", 1400, 1500, With(8, 7, 6, 75, 15), 0.39966037883211686, "0.4"},
+        MinimumCase{"RoundsUpOntoItLegsFarApart", 550, 650, With(2, 2, 6, 50, 15), 0.39990993286600496, "0.4*"},
+        MinimumCase{"RoundsDownOntoIt", 550, 600, With(9, 13, 6, 300, 30), 0.40000096892857145, "0.4"},
+        MinimumCase{"StepAbove", 550, 650, With(20, 2, 6, 300, 20), 0.400500046605593, "0.401*"}),  // legs 610 apart
+    vz::testing::RowName());
 
 TEST(MtCell, RoundsTheExactDoubleNotAScaledOne) {
     // Each ratio lies a hair beside a half of the third decimal; multiplying by 1000
@@ -125,22 +194,43 @@ TEST(MtCell, RoundsTheExactDoubleNotAScaledOne) {
     for (const auto& c : cases) ExpectPrintedCell(MtCell(c.b, c.h, c.a), c.text, c.text);
 }
 
-TEST(MtCell, LegSpacingRuleTellsTheTwoLegCountsApart) {
-    // b = 300, h = 800, cover 30: hc = 740 is spanned by the nh legs, bc = 240 by the nb legs.
-    const struct {
-        int nb, nh;
-        const char* printed;
-    } cases[] = {
-        {3, 4, "1.2"},     // 740 / 3 = 246.7 and 240 / 2 = 120
-        {4, 3, "1.389*"},  // 740 / 2 = 370
-        {3, 3, "1.109*"},
-    };
-    for (const auto& c : cases) {
-        ExpectPrintedCell(MtCell(300, 800, With(c.nb, c.nh, 8, 75, 30)), c.printed, c.printed);
-    }
+// The legs of each direction against the 300 mm limit: hc = h - 2c is spanned by the
+// nh legs, bc = b - 2c by the nb legs. Sizes, covers and leg counts are picks the page
+// offers; φ8 at 75 throughout. Exactly 300 apart is still within the limit.
+struct LegSpacingCase {
+    const char* name;
+    int b, h, nb, nh, c;
+    const char* printed;
+};
+
+class MtLegSpacingTest : public ::testing::TestWithParam<LegSpacingCase> {};
+
+TEST_P(MtLegSpacingTest, MarksLegsMoreThan300ApartInEitherDirection) {
+    const LegSpacingCase& c = GetParam();
+    ExpectPrintedCell(MtCell(c.b, c.h, With(c.nb, c.nh, 8, 75, c.c)), c.printed, Section(c.b, c.h));
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    Picks, MtLegSpacingTest,
+    ::testing::Values(LegSpacingCase{"AlongHBelow", 300, 1600, 2, 6, 55, "0.975"},      // 1490 / 5 = 298, 190 / 1
+                      LegSpacingCase{"AlongHExactly300", 300, 350, 2, 2, 25, "0.983"},  // 300 / 1, 250 / 1
+                      LegSpacingCase{"AlongHAbove", 300, 1600, 2, 6, 45, "0.905*"},     // 1510 / 5 = 302, 210 / 1
+                      LegSpacingCase{"AlongBBelow", 1600, 300, 6, 2, 55, "0.975"},      // 190 / 1, 1490 / 5 = 298
+                      LegSpacingCase{"AlongBExactly300", 350, 300, 2, 2, 25, "0.983"},  // 250 / 1, 300 / 1
+                      LegSpacingCase{"AlongBAbove", 1600, 300, 6, 2, 45, "0.905*"},     // 210 / 1, 1510 / 5 = 302
+                      // No pick lands between 300 and 302 (a search over every size 300-1700, cover
+                      // and leg count found 302 and 302.5 the nearest), so a section off the lists
+                      // pins the limit closer: 601 / 2 = 300.5.
+                      LegSpacingCase{"AlongHHalfPast300OffTheLists", 300, 661, 2, 3, 30, "0.893*"},
+                      LegSpacingCase{"AlongBHalfPast300OffTheLists", 661, 300, 3, 2, 30, "0.893*"},
+                      // 300 x 800, cover 30: hc = 740, bc = 240.
+                      LegSpacingCase{"FourLegsAlongH", 300, 800, 3, 4, 30, "1.2"},        // 740 / 3 = 246.7, 240 / 2
+                      LegSpacingCase{"FourLegsAlongB", 300, 800, 4, 3, 30, "1.389*"},     // 740 / 2 = 370
+                      LegSpacingCase{"ThreeLegsEachWay", 300, 800, 3, 3, 30, "1.109*"}),  // 740 / 2 = 370
+    vz::testing::RowName());
+
 TEST(MtCell, FourLegsEachWayKeepTheFirstPageBlack) {
+    // The widest core of the first page is 750 - 60 = 690, 230 between four legs.
     for (int b = 300; b <= 750; b += 50) {
         for (int h = 300; h <= 750; h += 50) {
             const CellView view = MtCell(b, h, With(4, 4, 8, 75, 30));
