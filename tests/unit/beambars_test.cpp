@@ -74,6 +74,21 @@ TEST(MbTexts, ExplainACellAndItsWidths) {
     EXPECT_EQ(MbCellToolTip(25, 3, 25), QStringLiteral("3φ25 = 1473  200/180"));
 }
 
+// The area the beam ratio page takes from the picks: each term made whole, then added.
+TEST(MbSumArea, AddsTheWholeAreasOfThePickedTerms) {
+    const struct {
+        std::vector<MbTerm> terms;
+        long long area;
+    } cases[] = {
+        {{}, 0},
+        {{{4, 20}}, 1257},
+        {{{4, 20}, {3, 25}}, 2730},  // 1256.637 -> 1257, 1472.622 -> 1473
+        {{{2, 20}, {3, 22}}, 1768},  // 628.319 -> 628, 1140.398 -> 1140
+        {{{1, 6}, {1, 6}}, 56},      // 28.274 twice, each made whole first
+    };
+    for (const auto& c : cases) EXPECT_EQ(MbSumArea(c.terms), c.area) << c.area;
+}
+
 TEST(MbSumExpression, JoinsUpToTwoTermsWithTheirTotal) {
     const struct {
         std::vector<MbTerm> terms;

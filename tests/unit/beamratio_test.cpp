@@ -27,39 +27,6 @@ TEST(MpCurrentArea, AddsBothBarTypes) {
     }
 }
 
-TEST(MpReadSumExpression, TakesTheFirstTwoTermsAndTheTotal) {
-    using Term = std::optional<MpSumTerm>;
-    const Term none;
-    const struct {
-        const char* sum;
-        Term first, second;
-        double area;
-    } cases[] = {
-        {"2φ20 + 3φ22 = 1768", MpSumTerm{"2", "20"}, MpSumTerm{"3", "22"}, 1768},
-        {"2φ20 = 628", MpSumTerm{"2", "20"}, none, 628},
-        {"12φ6 + 1φ40 = 1596", MpSumTerm{"12", "6"}, MpSumTerm{"1", "40"}, 1596},
-        {"  2φ20  +  3φ22  =  1768  ", MpSumTerm{"2", "20"}, MpSumTerm{"3", "22"}, 1768},
-        // More terms than selectors: the total still counts them all.
-        {"4φ20 + 3φ25 + 1φ6 = 2758", MpSumTerm{"4", "20"}, MpSumTerm{"3", "25"}, 2758},
-    };
-    for (const auto& c : cases) {
-        const MpSumReading reading = MpReadSumExpression(QString::fromUtf8(c.sum));
-        EXPECT_TRUE(reading.hasSelection) << c.sum;
-        EXPECT_EQ(reading.terms[0], c.first) << c.sum;
-        EXPECT_EQ(reading.terms[1], c.second) << c.sum;
-        EXPECT_EQ(reading.area, c.area) << c.sum;
-    }
-}
-
-TEST(MpReadSumExpression, NothingBeforeTheEqualsSignMeansNoSelection) {
-    for (const char* sum : {"", "   ", "= 1768", "  =  "}) {
-        const MpSumReading reading = MpReadSumExpression(QString::fromUtf8(sum));
-        EXPECT_FALSE(reading.hasSelection) << '"' << sum << '"';
-        EXPECT_FALSE(reading.terms[0].has_value()) << '"' << sum << '"';
-        EXPECT_FALSE(reading.terms[1].has_value()) << '"' << sum << '"';
-    }
-}
-
 constexpr CellColour W = CellColour::White;
 constexpr CellColour K = CellColour::Black;
 constexpr CellColour R = CellColour::DarkRed;
