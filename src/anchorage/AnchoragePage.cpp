@@ -57,7 +57,31 @@ void AnchoragePage::createControls(QWidget* parent) {
     }
     OnPick(cboMgConcrete, Fra, [this] { ComputeMgLengths(); });
     OnPick(cboMgKangzhen, Fra, [this] { ComputeMgLengths(); });
+    createCodeSelectors();
 }
+
+void AnchoragePage::createCodeSelectors() {
+    // In the room between the lap table and the grade selectors. Unlike the grades,
+    // these picks hold for the whole run: a rebuild of the page keeps them.
+    lblMgGuifan = MakeLabel(Fra, kMgEditionCaption, 120, 4260, 600, 255, false);
+    cboMgGuifan = MakeSelector(Fra, 720, 4230, 1815, 300);
+    lblMgJietou = MakeLabel(Fra, kMgLapShareCaption, 3480, 4260, 1215, 255, false);
+    cboMgJietou = MakeSelector(Fra, 4695, 4230, 975, 300);
+    lblMgGuifan->setBuddy(cboMgGuifan);
+    lblMgJietou->setBuddy(cboMgJietou);
+    cboMgGuifan->addItems(ListItems(kMgEditionList));
+    cboMgJietou->addItems(ListItems(kMgLapShareList));
+    cboMgGuifan->setCurrentIndex(0);
+    cboMgJietou->setCurrentIndex(0);
+    OnPick(cboMgGuifan, Fra, [this] {
+        labelRows();
+        ComputeMgLengths();
+    });
+    OnPick(cboMgJietou, Fra, [this] { ComputeMgLengths(); });
+}
+
+MgEdition AnchoragePage::edition() const { return MgEditionAt(cboMgGuifan->currentIndex()); }
+MgLapShare AnchoragePage::lapShare() const { return MgLapShareAt(cboMgJietou->currentIndex()); }
 
 void AnchoragePage::BuildMgTables() {
     MgRows = kRowCount;
@@ -83,7 +107,11 @@ void AnchoragePage::buildTable(CellGrid* table, const TwipsBox& corner, int colu
     // A table that cannot be made stays empty; the rest of the page still works.
     table->build(MgRows, MgCols);
     table->layout([&corner, columnWidth](int row, int column) { return MgCellBox(row, column, corner, columnWidth); });
-    table->setHeaders(ListItems(kMgDiameterList, kComma), ListItems(kMgRowList, kComma));
+    table->setHeaders(ListItems(kMgDiameterList, kComma), ListItems(MgRowList(edition()), kComma));
+}
+
+void AnchoragePage::labelRows() {
+    for (CellGrid* table : {txtMg, txtDj}) table->setHeaders({}, ListItems(MgRowList(edition()), kComma));
 }
 
 void AnchoragePage::fillSelectors() {
@@ -94,14 +122,14 @@ void AnchoragePage::fillSelectors() {
 }
 
 MgLengths AnchoragePage::lengthsOf(int row, int column) const {
-    return MgLengthsOf(rowFactors_[static_cast<std::size_t>(row - 1)], NumberAt(diameters_, column - 1));
+    return MgLengthsOf(rowFactors_[static_cast<std::size_t>(row - 1)], NumberAt(diameters_, column - 1), lapShare());
 }
 
 void AnchoragePage::ComputeMgLengths() {
     const int concrete = cboMgConcrete->currentIndex();
     const int seismic = cboMgKangzhen->currentIndex();
     rowFactors_.clear();
-    for (int r = 1; r < MgRows; ++r) rowFactors_.push_back(MgFactorsOfRow(r, concrete, seismic));
+    for (int r = 1; r < MgRows; ++r) rowFactors_.push_back(MgFactorsOfRow(r, concrete, seismic, edition()));
     txtMg->refill();
     txtDj->refill();
 }

@@ -36,6 +36,8 @@ public:
     QLabel* lapTitle() const { return lblDajie; }
     QComboBox* concreteSelector() const { return cboMgConcrete; }
     QComboBox* seismicSelector() const { return cboMgKangzhen; }
+    QComboBox* editionSelector() const { return cboMgGuifan; }
+    QComboBox* lapShareSelector() const { return cboMgJietou; }
     QLineEdit* resultBox() const { return txtMgJieguo; }
 
     void BuildMgTables();
@@ -46,6 +48,10 @@ private:
     void createControls(QWidget* parent);
     void buildTable(CellGrid* table, const TwipsBox& corner, int columnWidth);
     void fillSelectors();
+    void createCodeSelectors();
+    void labelRows();
+    MgEdition edition() const;
+    MgLapShare lapShare() const;
     MgLengths lengthsOf(int row, int column) const;
     void onCellHovered(CellPos cell);
 
@@ -63,6 +69,10 @@ private:
     QComboBox* cboMgConcrete = nullptr;
     QGroupBox* fraMgKangZhen = nullptr;
     QComboBox* cboMgKangzhen = nullptr;
+    QLabel* lblMgGuifan = nullptr;
+    QComboBox* cboMgGuifan = nullptr;
+    QLabel* lblMgJietou = nullptr;
+    QComboBox* cboMgJietou = nullptr;
     QGroupBox* Frame2 = nullptr;
     QLineEdit* txtMgJieguo = nullptr;
 
