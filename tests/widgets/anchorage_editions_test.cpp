@@ -1,0 +1,125 @@
+// The anchorage page's code edition and lap share in the real window: the defaults at
+// start, picks as a user makes them, what a rebuild keeps and what it resets.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "anchorage/AnchoragePage.h"
+#include "app/frmTextGrid.h"
+#include "grid/CellGrid.h"
+#include "grid/PageFrame.h"
+#include "support/CellDriver.h"
+#include "support/WindowDriver.h"
+
+using namespace vz;
+using namespace vz::test;
+
+namespace {
+
+// Table rows and diameter columns.
+constexpr int kRow1 = 1, kRow2 = 2, kRow3 = 3, kRow4 = 4;
+constexpr int kD10 = 1, kD22 = 7, kD28 = 9;
+constexpr int kGb2010 = 1;
+constexpr int kHalf = 1, kFull = 2;
+
+class AnchorageEditionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = OpenWindow();
+        PressToolbarButton(*window, QStringLiteral("mg"));
+        page = window->anchoragePage();
+    }
+    QString anchorage(int row, int column) const { return Cell(page->anchorageTable(), row, column).text(); }
+    QString lap(int row, int column) const { return Cell(page->lapTable(), row, column).text(); }
+    QStringList rowHeaders(const CellGrid* table) const {
+        QStringList texts;
+        for (int r = 1; r <= 4; ++r) texts << Cell(table, r, 0).text();
+        return texts;
+    }
+
+    std::unique_ptr<frmTextGrid> window;
+    AnchoragePage* page = nullptr;
+};
+
+TEST_F(AnchorageEditionTest, OpensUnderThe2002EditionWithTheSmallestLapShare) {
+    QComboBox* edition = page->editionSelector();
+    QComboBox* share = page->lapShareSelector();
+    EXPECT_EQ(edition->currentText(), QStringLiteral("GB 50010-2002"));
+    EXPECT_EQ(edition->count(), 2);
+    EXPECT_EQ(edition->itemText(1), QStringLiteral("GB 50010-2010"));
+    EXPECT_EQ(share->currentText(), QStringLiteral("≤25%"));
+    EXPECT_EQ(share->count(), 3);
+    EXPECT_EQ(share->itemText(2), QStringLiteral("100%"));
+    EXPECT_TRUE(edition->isVisible());
+    EXPECT_TRUE(share->isVisible());
+    // Each is captioned by a label that names it.
+    QStringList captions;
+    for (const QLabel* label : page->frame()->findChildren<QLabel*>()) {
+        if (label->buddy() == edition || label->buddy() == share) captions << label->text();
+    }
+    EXPECT_EQ(captions, QStringList({"规范:", "接头百分率:"}));
+    EXPECT_EQ(rowHeaders(page->anchorageTable()), QStringList({"HPB235", "HRB335", "HRB400", "RRB400"}));
+    // C30, seismic grade one: la of HPB235 10 mm is 270.2, of HRB335 28 mm 1040.3.
+    EXPECT_EQ(anchorage(kRow1, kD10), QStringLiteral("270"));
+    EXPECT_EQ(anchorage(kRow2, kD28), QStringLiteral("1040"));
+    EXPECT_EQ(lap(kRow2, kD28), QStringLiteral("1248"));
+}
+
+TEST_F(AnchorageEditionTest, The2010EditionRenamesTheRowsAndRecomputesBothTables) {
+    Pick(page->editionSelector(), kGb2010);
+    for (const CellGrid* table : {page->anchorageTable(), page->lapTable()}) {
+        EXPECT_EQ(rowHeaders(table), QStringList({"HPB300", "HRB335", "HRB400", "HRB500"}));
+    }
+    // C30 (ft 1.43), grade one (1.15): HPB300 0.16 x 270 / 1.43 x 10 x 1.15 = 347.4;
+    // HRB500 0.14 x 435 / 1.43 x 28 x 1.1 x 1.15 = 1508.4; HRB400 22 mm 891.7, lap 1.2 x = 1070.0.
+    EXPECT_EQ(anchorage(kRow1, kD10), QStringLiteral("347"));
+    EXPECT_EQ(anchorage(kRow4, kD28), QStringLiteral("1508"));
+    EXPECT_EQ(anchorage(kRow3, kD22), QStringLiteral("892"));
+    EXPECT_EQ(lap(kRow3, kD22), QStringLiteral("1070"));
+
+    MoveOver(Cell(page->lapTable(), kRow3, kD22));
+    EXPECT_EQ(page->resultBox()->text(), QStringLiteral("锚固长度: 892  搭接长度: 1070"));
+}
+
+TEST_F(AnchorageEditionTest, TheLapShareSetsTheLapFactorInEitherEdition) {
+    const struct {
+        int edition, share;
+        const char* lap;  // HRB400 22 mm under 2010, HRB335 28 mm under 2002
+    } cases[] = {
+        {kGb2010, kHalf, "1248"},  // 1.4 x 891.69
+        {kGb2010, kFull, "1427"},  // 1.6 x 891.69
+        {0, kFull, "1664"},        // 1.6 x 1040.31
+        {0, 0, "1248"},            // 1.2 x 1040.31, the lap table of today
+    };
+    for (const auto& c : cases) {
+        Pick(page->editionSelector(), c.edition);
+        Pick(page->lapShareSelector(), c.share);
+        const bool current = c.edition == kGb2010;
+        EXPECT_EQ(current ? lap(kRow3, kD22) : lap(kRow2, kD28), QString::fromLatin1(c.lap))
+            << c.edition << "/" << c.share;
+        // The anchorage table does not depend on the lap share.
+        EXPECT_EQ(current ? anchorage(kRow3, kD22) : anchorage(kRow2, kD28),
+                  current ? QStringLiteral("892") : QStringLiteral("1040"));
+    }
+}
+
+TEST_F(AnchorageEditionTest, ARebuildKeepsTheEditionAndLapShareButResetsTheGrades) {
+    Pick(page->editionSelector(), kGb2010);
+    Pick(page->lapShareSelector(), kHalf);
+    Pick(page->concreteSelector(), 0);  // C15
+    Pick(page->seismicSelector(), 3);   // grade four
+    PressToolbarButton(*window, QStringLiteral("mb"));
+    PressToolbarButton(*window, QStringLiteral("mg"));
+
+    EXPECT_EQ(page->editionSelector()->currentText(), QStringLiteral("GB 50010-2010"));
+    EXPECT_EQ(page->lapShareSelector()->currentText(), QStringLiteral("50%"));
+    EXPECT_EQ(page->concreteSelector()->currentText(), QStringLiteral("30"));
+    EXPECT_EQ(page->seismicSelector()->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(rowHeaders(page->lapTable()), QStringList({"HPB300", "HRB335", "HRB400", "HRB500"}));
+    EXPECT_EQ(lap(kRow3, kD22), QStringLiteral("1248"));
+}
+
+}  // namespace
