@@ -8,6 +8,7 @@
 #include <QAccessibleActionInterface>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -21,6 +22,7 @@
 #include "grid/PagingArrow.h"
 #include "slabbars/SlabBarPage.h"
 #include "stirrups/StirrupPage.h"
+#include "support/CellDriver.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
@@ -65,52 +67,102 @@ protected:
         window = OpenWindow();
         beamBars = window->beamBarPage();
     }
-    QLineEdit* beamBarCell(int r, int c) const { return beamBars->grid()->cell(r, c); }
+    Cell beamBarCell(int r, int c) const { return Cell(beamBars->grid(), r, c); }
     void show(const char* key) { PressToolbarButton(*window, QString::fromLatin1(key)); }
 
     std::unique_ptr<frmTextGrid> window;
     BeamBarPage* beamBars = nullptr;
 };
 
-TEST_F(AccessibilityTest, CellOffersItsTextAsValueAndItsToolTipAsDescription) {
-    QLineEdit* cell = beamBarCell(kRow20, 4);
-    EXPECT_EQ(Accessible(cell)->role(), QAccessible::EditableText);
-    EXPECT_TRUE(Accessible(cell)->state().readOnly);
-    EXPECT_EQ(Value(cell), QStringLiteral("1257"));
-    EXPECT_EQ(Description(cell), QString());  // no tool tip before the first hover
-
-    MoveOver(cell);
-    EXPECT_EQ(Description(cell), QStringLiteral("4φ20 = 1257  230/220"));
+// The accessible table of a grid and one of its cells.
+QAccessibleTableInterface* TableOf(const CellGrid* grid) {
+    QAccessibleInterface* table = Accessible(grid->view());
+    return table != nullptr ? table->tableInterface() : nullptr;
 }
 
-TEST_F(AccessibilityTest, CellIsNamedByItsHeaders) {
-    struct Case {
-        int row, column;
+QAccessibleInterface* AccessibleCell(const CellGrid* grid, int row, int column) {
+    QAccessibleTableInterface* table = TableOf(grid);
+    return table != nullptr ? table->cellAt(row, column) : nullptr;
+}
+
+QStringList Names(const QList<QAccessibleInterface*>& cells) {
+    QStringList names;
+    for (QAccessibleInterface* cell : cells) names << cell->text(QAccessible::Name);
+    return names;
+}
+
+TEST_F(AccessibilityTest, EachGridIsATableNamedAfterItsPageTable) {
+    const struct {
+        const char* key;
+        const CellGrid* grid;
         const char* name;
-        const char* value;
+        int rows, columns;
+    } cases[] = {
+        {"mb", beamBars->grid(), "梁钢筋表", 16, 11},
+        {"mp", window->beamRatioPage()->grid(), "梁配筋率表", 12, 12},
+        {"ms", window->slabBarPage()->grid(), "板钢筋表", 11, 9},
+        {"tjpg", window->stirrupPage()->grid(), "体积配箍率表", 11, 11},
+        {"mg", window->anchoragePage()->anchorageTable(), "钢筋锚固长度表", 5, 14},
+        {"mg", window->anchoragePage()->lapTable(), "钢筋搭接长度表", 5, 14},
     };
-    const Case cases[] = {
-        {kRow20, 4, "φ 20, n 4", "1257"},
-        {kRow6, 1, "φ 6, n 1", "28"},
-        {kRow40, 10, "φ 40, n 10", "12566"},
-        {kRow20, 0, "φ", "20"},
-        {0, 4, "n", "4"},
-        {kRow25, 3, "φ 25, n 3", "1473"},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Name(beamBarCell(c.row, c.column)), QString::fromUtf8(c.name));
-        EXPECT_EQ(Value(beamBarCell(c.row, c.column)), QString::fromUtf8(c.value));
+        show(c.key);
+        QAccessibleInterface* table = Accessible(c.grid->view());
+        EXPECT_EQ(table->role(), QAccessible::Table);
+        EXPECT_EQ(table->text(QAccessible::Name), QString::fromUtf8(c.name));
+        ASSERT_NE(table->tableInterface(), nullptr);
+        EXPECT_EQ(table->tableInterface()->rowCount(), c.rows);
+        EXPECT_EQ(table->tableInterface()->columnCount(), c.columns);
+        EXPECT_FALSE(table->state().invisible);
     }
 }
 
-TEST_F(AccessibilityTest, CellNamesFollowTheHeadersOfTheSecondPage) {
+TEST_F(AccessibilityTest, CellIsNamedByItsTextAndDescribedByItsToolTip) {
+    QAccessibleInterface* cell = AccessibleCell(beamBars->grid(), kRow20, 4);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("1257"));
+    EXPECT_EQ(cell->text(QAccessible::Description), QString());  // no tool tip before the first hover
+
+    MoveOver(beamBarCell(kRow20, 4));
+    EXPECT_EQ(cell->text(QAccessible::Description), QStringLiteral("4φ20 = 1257  230/220"));
+}
+
+TEST_F(AccessibilityTest, CellsHaveTheHeaderRowAndColumnAsTheirHeaders) {
+    const struct {
+        int row, column;
+        const char* name;
+        const char* columnHeader;
+        const char* rowHeader;
+    } cases[] = {
+        {kRow20, 4, "1257", "4", "20"}, {kRow6, 1, "28", "1", "6"},   {kRow40, 10, "12566", "10", "40"},
+        {kRow25, 3, "1473", "3", "25"}, {kRow20, 0, "20", "φ", "20"},  // a header cell: the corner names what its
+                                                                       // column lists
+        {0, 4, "4", "4", "n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QAccessibleInterface* cell = AccessibleCell(beamBars->grid(), c.row, c.column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name), QString::fromUtf8(c.name));
+        QAccessibleTableCellInterface* tableCell = cell->tableCellInterface();
+        ASSERT_NE(tableCell, nullptr);
+        EXPECT_EQ(tableCell->rowIndex(), c.row);
+        EXPECT_EQ(tableCell->columnIndex(), c.column);
+        EXPECT_EQ(Names(tableCell->columnHeaderCells()), QStringList(QString::fromUtf8(c.columnHeader)));
+        EXPECT_EQ(Names(tableCell->rowHeaderCells()), QStringList(QString::fromUtf8(c.rowHeader)));
+    }
+}
+
+TEST_F(AccessibilityTest, CellHeadersFollowTheSecondPage) {
     Press(beamBars->arrow(1));
     ASSERT_TRUE(beamBars->secondPage());
-    EXPECT_EQ(Name(beamBarCell(kRow20, 3)), QStringLiteral("φ 20, n 13"));
-    EXPECT_EQ(Value(beamBarCell(kRow20, 3)), QStringLiteral("4084"));
-    EXPECT_EQ(Name(beamBarCell(kRow40, 1)), QStringLiteral("φ 40, n 11"));
-    EXPECT_EQ(Value(beamBarCell(kRow40, 1)), QStringLiteral("13823"));
+    QAccessibleInterface* cell = AccessibleCell(beamBars->grid(), kRow20, 3);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("4084"));
+    EXPECT_EQ(Names(cell->tableCellInterface()->columnHeaderCells()), QStringList(QStringLiteral("13")));
+    EXPECT_EQ(AccessibleCell(beamBars->grid(), kRow40, 1)->text(QAccessible::Name), QStringLiteral("13823"));
 }
 
 TEST_F(AccessibilityTest, EveryPageNamesEveryCellItShows) {
@@ -119,10 +171,15 @@ TEST_F(AccessibilityTest, EveryPageNamesEveryCellItShows) {
         show(key);
         const PageFrame* frame = window->page(window->currentPage())->frame();
         int cells = 0;
-        for (QLineEdit* box : frame->findChildren<QLineEdit*>()) {
-            if (!box->isVisible() || box->parentWidget() != frame) continue;
-            ++cells;
-            EXPECT_FALSE(Name(box).isEmpty()) << "cell at " << box->x() << "," << box->y();
+        for (const QTableView* view : frame->findChildren<QTableView*>()) {
+            QAccessibleTableInterface* table = Accessible(const_cast<QTableView*>(view))->tableInterface();
+            ASSERT_NE(table, nullptr);
+            for (int r = 0; r < table->rowCount(); ++r) {
+                for (int c = 0; c < table->columnCount(); ++c) {
+                    ++cells;
+                    EXPECT_FALSE(table->cellAt(r, c)->text(QAccessible::Name).isEmpty()) << r << "," << c;
+                }
+            }
         }
         EXPECT_GT(cells, 90);
     }
@@ -155,6 +212,8 @@ TEST_F(AccessibilityTest, SelectorsOfferTheirEntryAndAreLabelled) {
         {"slab spacing", window->slabBarPage()->spacingSelector(), "间距@:"},
         {"concrete", window->anchoragePage()->concreteSelector(), "混凝土等级:"},
         {"seismic grade", window->anchoragePage()->seismicSelector(), "抗震等级:"},
+        {"code edition", window->anchoragePage()->editionSelector(), "规范:"},
+        {"lap share", window->anchoragePage()->lapShareSelector(), "接头百分率:"},
         {"beam ratio count 2", window->beamRatioPage()->countSelector(1), "根数:"},
         {"beam ratio diameter 1", window->beamRatioPage()->diameterSelector(0), "直径: "},
         {"beam ratio cover", window->beamRatioPage()->coverSelector(), "保护层厚度:"},
@@ -211,13 +270,13 @@ TEST_F(AccessibilityTest, BeamBarArrowsAreButtonsNamedByDirectionThatCanBePresse
 
     Press(forward);
     EXPECT_TRUE(beamBars->secondPage());
-    EXPECT_EQ(beamBarCell(0, 1)->text(), QStringLiteral("11"));
+    EXPECT_EQ(beamBarCell(0, 1).text(), QStringLiteral("11"));
     EXPECT_FALSE(IsUnavailable(back));
     EXPECT_TRUE(IsUnavailable(forward));
 
     Press(back);
     EXPECT_FALSE(beamBars->secondPage());
-    EXPECT_EQ(beamBarCell(0, 1)->text(), QStringLiteral("1"));
+    EXPECT_EQ(beamBarCell(0, 1).text(), QStringLiteral("1"));
 }
 
 TEST_F(AccessibilityTest, TwoWayArrowsAreNamedByTheirToolTips) {
@@ -244,10 +303,13 @@ TEST_F(AccessibilityTest, TwoWayArrowsAreNamedByTheirToolTips) {
     PagingArrow* down = ratio->rowArrow(1);
     MoveOver(down);
     ASSERT_TRUE(down->isHighlighted());
-    EXPECT_EQ(Description(down), QStringLiteral("下一页"));
+    EXPECT_EQ(Description(down), QStringLiteral("下一页 (") +
+                                     QKeySequence(Qt::ALT | Qt::Key_Down).toString(QKeySequence::NativeText) + u')');
     Press(down);
-    EXPECT_EQ(ratio->grid()->cell(1, 0)->text(), QStringLiteral("700"));
-    EXPECT_EQ(Name(ratio->grid()->cell(1, 1)), QStringLiteral("b 700, h 150"));
+    EXPECT_EQ(Cell(ratio->grid(), 1, 0).text(), QStringLiteral("700"));
+    QAccessibleInterface* cell = AccessibleCell(ratio->grid(), 1, 1);
+    EXPECT_EQ(Names(cell->tableCellInterface()->rowHeaderCells()), QStringList(QStringLiteral("700")));
+    EXPECT_EQ(Names(cell->tableCellInterface()->columnHeaderCells()), QStringList(QStringLiteral("150")));
 }
 
 TEST_F(AccessibilityTest, PinIsAButtonNamedByItsToolTipThatCanBePressed) {
