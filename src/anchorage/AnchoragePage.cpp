@@ -1,5 +1,6 @@
 #include "anchorage/AnchoragePage.h"
 
+#include <QTableView>
 #include "anchorage/MgLogic.h"
 #include "general/modGeneral.h"
 #include "grid/CellGrid.h"
@@ -52,6 +53,17 @@ void AnchoragePage::createControls(QWidget* parent) {
     txtMgJieguo->setReadOnly(true);
     txtMgJieguo->setAccessibleName(CaptionAsName(Frame2->title()));
 
+    NameControls({{lblMaogu, "lblMaogu"},
+                  {lblDajie, "lblDajie"},
+                  {txtMg->view(), "txtMg"},
+                  {txtDj->view(), "txtDj"},
+                  {fraMgConcrete, "fraMgConcrete"},
+                  {cboMgConcrete, "cboMgConcrete"},
+                  {fraMgKangZhen, "fraMgKangZhen"},
+                  {cboMgKangzhen, "cboMgKangzhen"},
+                  {Frame2, "Frame2"},
+                  {txtMgJieguo, "txtMgJieguo"}});
+
     for (CellGrid* table : {txtMg, txtDj}) {
         QObject::connect(table, &CellGrid::cellHovered, Fra, [this](CellPos cell) { onCellHovered(cell); });
     }
@@ -67,6 +79,10 @@ void AnchoragePage::createCodeSelectors() {
     cboMgGuifan = MakeSelector(Fra, 720, 4230, 1815, 300);
     lblMgJietou = MakeLabel(Fra, kMgLapShareCaption, 3480, 4260, 1215, 255, false);
     cboMgJietou = MakeSelector(Fra, 4695, 4230, 975, 300);
+    NameControls({{lblMgGuifan, "lblMgGuifan"},
+                  {cboMgGuifan, "cboMgGuifan"},
+                  {lblMgJietou, "lblMgJietou"},
+                  {cboMgJietou, "cboMgJietou"}});
     lblMgGuifan->setBuddy(cboMgGuifan);
     lblMgJietou->setBuddy(cboMgJietou);
     cboMgGuifan->addItems(ListItems(kMgEditionList));

@@ -70,6 +70,7 @@ const QString frmTextGrid::MsDiaList = QStringLiteral("6,8,10,12,14,16,18,20,22,
 const QString frmTextGrid::MsSpaceList = QStringLiteral("50,75,100,125,150,200,250,300");
 
 frmTextGrid::frmTextGrid(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmTextGrid"));
     setWindowTitle(QStringLiteral("Varavezu"));
     setWindowIcon(WindowIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -107,6 +108,7 @@ void frmTextGrid::createToolbar() {
     pinRoom->setFixedSize(TwipsToPixels(kPinLeft + kPinSize), 1);
     Toolbar1->addWidget(pinRoom);
     picPin = new PinPicture(Toolbar1);
+    picPin->setObjectName(QStringLiteral("picPin"));
     picPin->move(TwipsToPixels(kPinLeft), TwipsToPixels(kPinTop));
     picPin->raise();
     connect(picPin, &PinPicture::clicked, this, &frmTextGrid::togglePin);
@@ -155,6 +157,9 @@ void frmTextGrid::createPages() {
 void frmTextGrid::placeFrames() {
     for (int i = 0; i < kPageCount; ++i) {
         PageFrame* frame = pages_[i]->frame();
+        frame->setObjectName(QStringLiteral("Fra(%1)").arg(i));
+        // Read aloud by the caption of its toolbar button.
+        frame->setAccessibleName(QString::fromUtf8(kButtons[i].caption));
         frame->setGeometry(TwipsRect(kFrameLeft, kFrameTop, kPageFrameWidth, kPageFrameHeight));
         frame->setVisible(i == Slot(CurrentPage));
     }

@@ -1,6 +1,7 @@
 #include "beambars/BeamBarPage.h"
 
 #include <QKeySequence>
+#include <QTableView>
 
 #include "copy/CadText.h"
 #include "general/modGeneral.h"
@@ -51,6 +52,16 @@ void BeamBarPage::createControls(QWidget* parent) {
     picMbMove[1]->place(7560, 4920);
     paging_ = new ArrowPair(picMbMove[0], picMbMove[1], 2, Fra);
     paging_->bindKeys(Fra, QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::ALT | Qt::Key_Right));
+
+    NameControls({{txtMb->view(), "txtMb"},
+                  {fraMbJieguo, "fraMbJieguo"},
+                  {txtMbJieguo, "txtMbJieguo"},
+                  {fraMbMianji, "fraMbMianji"},
+                  {txtMbMianji, "txtMbMianji"},
+                  {fraMbBaoHuCeng, "fraMbBaoHuCeng"},
+                  {cboMbBaoHuCeng, "cboMbBaoHuCeng"},
+                  {picMbMove[0], "picMbMove(0)"},
+                  {picMbMove[1], "picMbMove(1)"}});
 
     QObject::connect(txtMb, &CellGrid::cellHovered, Fra, [this](CellPos cell) { onCellHovered(cell); });
     QObject::connect(txtMb, &CellGrid::cellClicked, Fra, [this](CellPos cell) { onCellClicked(cell); });

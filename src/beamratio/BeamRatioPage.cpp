@@ -1,5 +1,6 @@
 #include "beamratio/BeamRatioPage.h"
 
+#include <QTableView>
 #include "beambars/BeamBarPage.h"
 #include "beamratio/MpLogic.h"
 #include "general/modGeneral.h"
@@ -65,6 +66,16 @@ void BeamRatioPage::createControls(QWidget* parent) {
     txtMp->setCellFunction([this](int row, int column) { return cellView(row, column); });
     createCurrentBarsFrame();
     createArrows();
+
+    NameControls({{txtMp->view(), "txtMp"},
+                  {fraMpCurrPeijing, "fraMpCurrPeijing"},
+                  {cboMpNum[0], "cboMpNum(0)"},
+                  {cboMpNum[1], "cboMpNum(1)"},
+                  {cboMpDia[0], "cboMpDia(0)"},
+                  {cboMpDia[1], "cboMpDia(1)"},
+                  {txtMpArea, "txtMpArea"},
+                  {cboMpBaoHuCeng, "cboMpBaoHuCeng"}});
+    paging_->nameArrows("picMpHMove", "picMpVMove");
 
     for (int k = 0; k < 2; ++k) {
         OnPick(cboMpNum[k], Fra, [this] { onBarPicked(); });

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include "grid/Fonts.h"
 #include "grid/Twips.h"
@@ -63,6 +65,11 @@ inline QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int 
     label->setGeometry(TwipsRect(left, top, width, height));
     label->setFont(CjkFont(QStringLiteral("宋体"), 9, bold));
     return label;
+}
+
+// Gives each control its documented name, by which tests and tools find it.
+inline void NameControls(std::initializer_list<std::pair<QObject*, const char*>> controls) {
+    for (const auto& [control, name] : controls) control->setObjectName(QString::fromLatin1(name));
 }
 
 // Every pick of an entry by the user, also of the entry already shown, runs the

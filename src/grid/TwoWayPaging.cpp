@@ -35,6 +35,14 @@ int TwoWayPaging::rowPage() const { return rows_->page(); }
 PagingArrow* TwoWayPaging::columnArrow(int index) const { return columns_->arrow(index); }
 PagingArrow* TwoWayPaging::rowArrow(int index) const { return rows_->arrow(index); }
 
+void TwoWayPaging::nameArrows(const char* across, const char* down) {
+    for (int index = 0; index < 2; ++index) {
+        const QString suffix = u'(' + QString::number(index) + u')';
+        columnArrow(index)->setObjectName(QString::fromLatin1(across) + suffix);
+        rowArrow(index)->setObjectName(QString::fromLatin1(down) + suffix);
+    }
+}
+
 void TwoWayPaging::reset() {
     columns_->setPage(1);
     rows_->setPage(1);

@@ -1,6 +1,7 @@
 #include "slabbars/SlabBarPage.h"
 
 #include <QKeyEvent>
+#include <QTableView>
 #include <functional>
 
 #include "copy/CadText.h"
@@ -75,6 +76,19 @@ void SlabBarPage::createControls(QWidget* parent) {
     InstallCadCopy(txtMsJieguo);
     InstallCadCopy(txtMsMianji);
     createCustomFrame();
+
+    NameControls({{txtMs->view(), "txtMs"},
+                  {fraMsJieguo, "fraMsJieguo"},
+                  {txtMsJieguo, "txtMsJieguo"},
+                  {fraMsMianji, "fraMsMianji"},
+                  {txtMsMianji, "txtMsMianji"},
+                  {fraMsUserDefine, "fraMsUserDefine"},
+                  {lblFai, "lblFai"},
+                  {cboMsDia, "cboMsDia"},
+                  {lblAt, "lblAt"},
+                  {cboMsSpace, "cboMsSpace"},
+                  {lblArea, "lblArea"},
+                  {txtMsArea, "txtMsArea"}});
 
     QObject::connect(txtMs, &CellGrid::cellHovered, Fra, [this](CellPos cell) { onCellHovered(cell); });
     QObject::connect(txtMs, &CellGrid::cellClicked, Fra, [this](CellPos cell) { onCellClicked(cell); });

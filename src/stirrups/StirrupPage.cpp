@@ -1,5 +1,6 @@
 #include "stirrups/StirrupPage.h"
 
+#include <QTableView>
 #include "general/modGeneral.h"
 #include "grid/CellGrid.h"
 #include "grid/Controls.h"
@@ -42,6 +43,16 @@ void StirrupPage::createControls(QWidget* parent) {
     txtMt->setCellFunction([this](int row, int column) { return cellView(row, column); });
     createParameterFrame();
     createArrows();
+
+    NameControls({{txtMt->view(), "txtMt"},
+                  {fraMtOtherPara, "fraMtOtherPara"},
+                  {cboMtZhiNumb, "cboMtZhiNumb"},
+                  {cboMtZhiNumh, "cboMtZhiNumh"},
+                  {cboMtGujingDia, "cboMtGujingDia"},
+                  {cboMtSpace, "cboMtSpace"},
+                  {cboMtBaoHuCeng, "cboMtBaoHuCeng"},
+                  {txtMtResult, "txtMtResult"}});
+    paging_->nameArrows("picMtHMove", "picMtVMove");
 
     QObject::connect(txtMt, &CellGrid::cellClicked, Fra, [this](CellPos cell) {
         txtMtResult->setText(txtMt->text(cell));

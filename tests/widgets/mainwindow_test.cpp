@@ -15,6 +15,7 @@
 #include "grid/CellGrid.h"
 #include "grid/Page.h"
 #include "grid/PageFrame.h"
+#include "slabbars/SlabBarPage.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
@@ -156,6 +157,36 @@ TEST(MainWindow, ExitClosesTheWindowAtOnce) {
     auto w = OpenWindow();
     PressToolbarButton(*w, QStringLiteral("exit"));
     EXPECT_FALSE(w->isVisible());
+}
+
+// Tests and accessibility tools find the controls by their documented names.
+TEST(MainWindow, ControlsCarryTheirDocumentedNames) {
+    auto w = OpenWindow();
+    const char* const names[] = {
+        "frmTextGrid", "Toolbar1", "picPin", "Fra(0)", "Fra(1)", "Fra(2)", "Fra(3)", "Fra(4)",
+        // beam bars
+        "txtMb", "fraMbJieguo", "txtMbJieguo", "fraMbMianji", "txtMbMianji", "fraMbBaoHuCeng", "cboMbBaoHuCeng",
+        "picMbMove(0)", "picMbMove(1)",
+        // beam ratio
+        "txtMp", "fraMpCurrPeijing", "cboMpNum(0)", "cboMpNum(1)", "cboMpDia(0)", "cboMpDia(1)", "txtMpArea",
+        "cboMpBaoHuCeng", "picMpHMove(0)", "picMpHMove(1)", "picMpVMove(0)", "picMpVMove(1)",
+        // slab bars
+        "txtMs", "fraMsJieguo", "txtMsJieguo", "fraMsMianji", "txtMsMianji", "fraMsUserDefine", "lblFai", "cboMsDia",
+        "lblAt", "cboMsSpace", "lblArea", "txtMsArea",
+        // stirrups
+        "txtMt", "fraMtOtherPara", "cboMtZhiNumb", "cboMtZhiNumh", "cboMtGujingDia", "cboMtSpace", "cboMtBaoHuCeng",
+        "txtMtResult", "picMtHMove(0)", "picMtHMove(1)", "picMtVMove(0)", "picMtVMove(1)",
+        // anchorage
+        "lblMaogu", "lblDajie", "txtMg", "txtDj", "fraMgConcrete", "cboMgConcrete", "fraMgKangZhen", "cboMgKangzhen",
+        "Frame2", "txtMgJieguo", "lblMgGuifan", "cboMgGuifan", "lblMgJietou", "cboMgJietou"};
+    for (const char* name : names) {
+        const QString objectName = QString::fromLatin1(name);
+        const bool found = objectName == w->objectName() || w->findChild<QWidget*>(objectName) != nullptr;
+        EXPECT_TRUE(found) << name;
+        EXPECT_LE(w->findChildren<QWidget*>(objectName).size(), 1) << name;
+    }
+    EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("Fra(2)")), w->slabBarPage()->frame());
+    EXPECT_EQ(w->page(PageId::Anchorage)->frame()->accessibleName(), QStringLiteral("锚固长度"));
 }
 
 }  // namespace
