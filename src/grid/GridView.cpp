@@ -156,7 +156,11 @@ void GridView::keyPressEvent(QKeyEvent* event) {
         if (model_->hovered().isDataCell()) emit cellWorked(current);
         return event->accept();
     }
-    if (const CellPos to = plain ? keyTarget(event, current) : CellPos{}; to.isValid()) {
+    CellPos to = plain ? keyTarget(event, current) : CellPos{};
+    // With no current cell yet, the first arrow key comes onto the first cell.
+    const bool arrow = event->key() >= Qt::Key_Left && event->key() <= Qt::Key_Down;
+    if (to.isValid() && arrow && !model_->hovered().isDataCell()) to = CellPos{1, 1};
+    if (to.isValid()) {
         emit keyMovedTo(to);
         return event->accept();
     }

@@ -1,0 +1,151 @@
+// The window worked with the keyboard alone: Tab reaches a table, the arrow keys move
+// its current cell, which lights up and is explained as under the pointer, Enter and
+// Space pick on the bar pages, and the sum leaves as CAD text.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+#include "app/frmTextGrid.h"
+#include "beambars/BeamBarPage.h"
+#include "grid/CellGrid.h"
+#include "grid/Colours.h"
+#include "support/CellDriver.h"
+#include "support/WindowDriver.h"
+
+using namespace vz;
+using namespace vz::test;
+
+namespace {
+
+class KeyboardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = OpenWindow();
+        QApplication::setActiveWindow(window.get());
+        page = window->beamBarPage();
+        grid = page->grid();
+    }
+    // Presses Tab until the widget has the keyboard; false when the focus chain never reaches it.
+    bool tabTo(QWidget* target) {
+        for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i) {
+            QWidget* from = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window.get();
+            QTest::keyClick(from, Qt::Key_Tab);
+        }
+        return QApplication::focusWidget() == target;
+    }
+    void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k), modifiers);
+    }
+
+    std::unique_ptr<frmTextGrid> window;
+    BeamBarPage* page = nullptr;
+    CellGrid* grid = nullptr;
+};
+
+TEST_F(KeyboardTest, TwoArrangementsPickedAndTheirSumCopiedAsCadTextWithKeysAlone) {
+    // The table has the keyboard when the window opens; the first arrow key comes onto
+    // its first cell.
+    EXPECT_EQ(QApplication::focusWidget(), grid->view());
+    key(Qt::Key_Down);
+    EXPECT_EQ(grid->hovered(), (CellPos{1, 1}));
+    ASSERT_TRUE(tabTo(page->coverSelector()));
+    ASSERT_TRUE(tabTo(grid->view()));
+    // Reached by Tab, the table goes on from its current cell: 1 bar of 6 mm.
+    EXPECT_EQ(grid->hovered(), (CellPos{1, 1}));
+    EXPECT_EQ(page->resultBox()->text(), QStringLiteral("1φ6 = 28"));
+
+    for (int i = 0; i < 7; ++i) key(Qt::Key_Down);   // 20 mm
+    for (int i = 0; i < 3; ++i) key(Qt::Key_Right);  // 4 bars
+    EXPECT_EQ(page->resultBox()->text(), QStringLiteral("4φ20 = 1257"));
+    EXPECT_EQ(Cell(grid, 8, 4).background(), colours::kHover);
+    EXPECT_EQ(Cell(grid, 0, 4).background(), colours::kHover);
+    EXPECT_EQ(Cell(grid, 8, 0).background(), colours::kHover);
+    key(Qt::Key_Return);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);  // 25 mm
+    key(Qt::Key_Left);  // 3 bars
+    key(Qt::Key_Space);
+    EXPECT_EQ(page->sumBox()->text(), QStringLiteral("4φ20 + 3φ25 = 2730"));
+    EXPECT_TRUE(Cell(grid, 8, 4).isMarked());
+    EXPECT_TRUE(Cell(grid, 10, 3).isMarked());
+
+    ASSERT_TRUE(tabTo(page->sumBox()));
+    key(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyRelease(page->sumBox(), Qt::Key_Control);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("4%%13120 + 3%%13125 = 2730"));
+}
+
+TEST_F(KeyboardTest, MovesStayInsideTheDataCells) {
+    grid->view()->setFocus(Qt::TabFocusReason);
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        CellPos to;
+    } steps[] = {
+        {Qt::Key_Up, Qt::NoModifier, {1, 1}},  // never onto the headers
+        {Qt::Key_Left, Qt::NoModifier, {1, 1}},      {Qt::Key_End, Qt::NoModifier, {1, 10}},
+        {Qt::Key_Right, Qt::NoModifier, {1, 10}},    {Qt::Key_PageDown, Qt::NoModifier, {15, 10}},
+        {Qt::Key_Down, Qt::NoModifier, {15, 10}},    {Qt::Key_Home, Qt::NoModifier, {15, 1}},
+        {Qt::Key_PageUp, Qt::NoModifier, {1, 1}},    {Qt::Key_End, Qt::ControlModifier, {15, 10}},
+        {Qt::Key_Home, Qt::ControlModifier, {1, 1}},
+    };
+    for (const auto& s : steps) {
+        PressKeyInTable(grid, s.key, s.modifiers);
+        EXPECT_EQ(grid->hovered(), s.to) << QKeySequence(s.key | s.modifiers.toInt()).toString().toStdString();
+    }
+    EXPECT_EQ(page->resultBox()->text(), QStringLiteral("1φ6 = 28"));
+}
+
+TEST_F(KeyboardTest, CtrlCCopiesTheCurrentCellsText) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    grid->view()->setFocus(Qt::TabFocusReason);
+    PressKeyInTable(grid, Qt::Key_PageDown);  // 40 mm, 1 bar
+    PressKeyInTable(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1257"));
+}
+
+TEST_F(KeyboardTest, PointerAndKeyboardShareOneCurrentCell) {
+    MoveOver(Cell(grid, 8, 4));
+    grid->view()->setFocus(Qt::OtherFocusReason);
+    PressKeyInTable(grid, Qt::Key_Right);
+    EXPECT_EQ(grid->hovered(), (CellPos{8, 5}));
+    EXPECT_EQ(page->resultBox()->text(), QStringLiteral("5φ20 = 1571"));
+    EXPECT_EQ(Cell(grid, 8, 4).background(), colours::kData);
+    EXPECT_EQ(Cell(grid, 0, 4).background(), colours::kHeader);
+}
+
+// What the current cell looks like on the screen.
+QImage Picture(const Cell& cell) {
+    QTableView* view = cell.grid()->view();
+    const QRect box = view->visualRect(view->model()->index(cell.pos().row, cell.pos().column));
+    return view->viewport()->grab(box).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(KeyboardTest, TheCurrentCellShowsAFocusCueWhileTheKeyboardWorksTheTable) {
+    PressKeyInTable(grid, Qt::Key_Home);
+    PressKeyInTable(grid, Qt::Key_Right);
+    const Cell current(grid, 1, 2);
+    ASSERT_EQ(grid->hovered(), current.pos());
+    const QImage withCue = Picture(current);
+
+    // The pointer takes over: the same cell, lit, without the cue.
+    Click(current);
+    EXPECT_EQ(grid->hovered(), current.pos());
+    const QImage withoutCue = Picture(current);
+    EXPECT_NE(withCue, withoutCue);
+
+    // Out of the table, no cue either.
+    PressKeyInTable(grid, Qt::Key_Left);
+    PressKeyInTable(grid, Qt::Key_Right);
+    EXPECT_EQ(Picture(current), withCue);
+    page->sumBox()->setFocus(Qt::TabFocusReason);
+    ASSERT_FALSE(grid->view()->hasFocus());
+    EXPECT_EQ(Picture(current), withoutCue);
+}
+
+}  // namespace
