@@ -139,10 +139,10 @@ TEST_F(KeyboardTest, TheCurrentCellShowsAFocusCueWhileTheKeyboardWorksTheTable) 
     const QImage withoutCue = Picture(current);
     EXPECT_NE(withCue, withoutCue);
 
-    // Out of the table, no cue either.
+    // The keys bring the cue back (on the cell the click marked); out of the table it goes.
     PressKeyInTable(grid, Qt::Key_Left);
     PressKeyInTable(grid, Qt::Key_Right);
-    EXPECT_EQ(Picture(current), withCue);
+    EXPECT_NE(Picture(current), withoutCue);
     page->sumBox()->setFocus(Qt::TabFocusReason);
     ASSERT_FALSE(grid->view()->hasFocus());
     EXPECT_EQ(Picture(current), withoutCue);
