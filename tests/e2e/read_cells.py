@@ -2,18 +2,18 @@
 """Reads the beam bar table of a running Varavezu through AT-SPI, as a screen reader
 does, and checks every cell against areas computed here on their own.
 
-Finds the application "Varavezu" on the accessibility desktop, waits (up to the
-deadline) for the beam bar page's 176 cells, and checks the 15 diameter and 10 count
-headers and all 150 areas: each data cell's name ("φ 20, n 4") must agree with the
-headers in its row and column on the screen, and its text with the area of n bars of
-d mm. Then it presses the forward arrow through its accessible action and checks the
-second page (11 to 20 bars) the same way.
+Finds the application "Varavezu" on the accessibility desktop and in it the table
+"梁钢筋表", waits (up to the deadline) for its 16 x 11 cells, and checks the 15 diameter
+and 10 count headers and all 150 areas: each data cell's name must be the area of n
+bars of d mm, where the table gives d as the cell's row header and n as its column
+header, and the cell must lie on the screen in the row and column of those headers.
+Then it presses the forward arrow through its accessible action and checks the second
+page (11 to 20 bars) the same way.
 
 usage: read_cells.py [--deadline SECONDS]    exit status 0 when every check passed
 """
 
 import argparse
-import re
 import sys
 import time
 
@@ -24,8 +24,8 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 DIAMETERS = [6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 30, 32, 36, 40]
 PI = 3.14159265
-DATA_NAME = re.compile(r"^φ (\d+), n (\d+)$")
-CELL_COUNT = 16 * 11
+TABLE_NAME = "梁钢筋表"
+ROWS, COLUMNS = 16, 11
 
 
 def area(d, n):
@@ -36,7 +36,6 @@ def area(d, n):
 class Cell:
     def __init__(self, accessible):
         self.name = accessible.get_name()
-        self.text = Atspi.Text.get_text(accessible, 0, -1)
         box = Atspi.Component.get_extents(accessible, Atspi.CoordType.WINDOW)
         self.x, self.y = box.x, box.y
 
@@ -62,16 +61,12 @@ def descendants(accessible):
         yield from descendants(child)
 
 
-def beam_bar_frame(app):
-    """The page frame whose corner cell is named by the beam bar table's labels."""
+def beam_bar_table(app):
+    """The accessible table named after the beam bar page's table."""
     for accessible in descendants(app):
-        if accessible.get_role() == Atspi.Role.TEXT and accessible.get_name() == "φ/n":
-            return accessible.get_parent()
+        if accessible.get_role() == Atspi.Role.TABLE and accessible.get_name() == TABLE_NAME:
+            return accessible
     return None
-
-
-def text_children(frame):
-    return [child for child in children(frame) if child.get_role() == Atspi.Role.TEXT]
 
 
 def wait_for(deadline, what, attempt):
@@ -88,49 +83,45 @@ def wait_for(deadline, what, attempt):
         time.sleep(0.05)
 
 
-def read_cells(frame):
-    """The frame's cells once all 176 are there, else None."""
-    Atspi.Accessible.clear_cache(frame)
-    cells = [Cell(accessible) for accessible in text_children(frame)]
-    return cells if len(cells) == CELL_COUNT else None
+def read_cells(table):
+    """The table's cells by (row, column) once it has all of them, else None."""
+    Atspi.Accessible.clear_cache(table)
+    if Atspi.Table.get_n_rows(table) != ROWS or Atspi.Table.get_n_columns(table) != COLUMNS:
+        return None
+    return {(r, c): Cell(Atspi.Table.get_accessible_at(table, r, c)) for r in range(ROWS) for c in range(COLUMNS)}
 
 
-def row_headers(cells):
-    """The diameter headers, top to bottom."""
-    return sorted((c for c in cells if c.name == "φ"), key=lambda c: c.y)
+def header_name(header):
+    return header.get_name() if header is not None else None
 
 
-def column_headers(cells):
-    """The count headers, left to right."""
-    return sorted((c for c in cells if c.name == "n"), key=lambda c: c.x)
-
-
-def check_table(cells, counts):
+def check_table(table, cells, counts):
     """Every problem found in the table read, given the counts its columns should show."""
     problems = []
-    row_headers_read = row_headers(cells)
-    column_headers_read = column_headers(cells)
-    if [h.text for h in row_headers_read] != [str(d) for d in DIAMETERS]:
-        problems.append(f"row headers read {[h.text for h in row_headers_read]}")
-    if [h.text for h in column_headers_read] != [str(n) for n in counts]:
-        problems.append(f"column headers read {[h.text for h in column_headers_read]}")
-    row_top = {int(h.text): h.y for h in row_headers_read if h.text.isdigit()}
-    column_left = {int(h.text): h.x for h in column_headers_read if h.text.isdigit()}
+    row_headers = [cells[(r, 0)].name for r in range(1, ROWS)]
+    column_headers = [cells[(0, c)].name for c in range(1, COLUMNS)]
+    if row_headers != [str(d) for d in DIAMETERS]:
+        problems.append(f"row headers read {row_headers}")
+    if column_headers != [str(n) for n in counts]:
+        problems.append(f"column headers read {column_headers}")
+    # What a screen reader announces with a cell: the headers of its column and row.
+    for c in range(1, COLUMNS):
+        announced = header_name(Atspi.Table.get_column_header(table, c))
+        if announced != cells[(0, c)].name:
+            problems.append(f"column {c} is announced with the header '{announced}'")
+    for r in range(1, ROWS):
+        announced = header_name(Atspi.Table.get_row_header(table, r))
+        if announced != cells[(r, 0)].name:
+            problems.append(f"row {r} is announced with the header '{announced}'")
 
-    seen = set()
-    for cell in cells:
-        match = DATA_NAME.match(cell.name)
-        if not match:
-            continue
-        d, n = int(match.group(1)), int(match.group(2))
-        seen.add((d, n))
-        if cell.y != row_top.get(d) or cell.x != column_left.get(n):
-            problems.append(f"cell '{cell.name}' at ({cell.x}, {cell.y}) is not in the row of {d} and the column of {n}")
-        if cell.text != str(area(d, n)):
-            problems.append(f"cell '{cell.name}' reads '{cell.text}', expected {area(d, n)}")
-    expected = {(d, n) for d in DIAMETERS for n in counts}
-    if seen != expected:
-        problems.append(f"data cells missing: {sorted(expected - seen)}, unexpected: {sorted(seen - expected)}")
+    for r in range(1, ROWS):
+        for c in range(1, COLUMNS):
+            cell = cells[(r, c)]
+            d, n = DIAMETERS[r - 1], counts[c - 1]
+            if cell.y != cells[(r, 0)].y or cell.x != cells[(0, c)].x:
+                problems.append(f"cell ({r}, {c}) at ({cell.x}, {cell.y}) is not in the row of {d} and the column of {n}")
+            if cell.name != str(area(d, n)):
+                problems.append(f"cell of {n} bars of {d} mm reads '{cell.name}', expected {area(d, n)}")
     return problems
 
 
@@ -143,20 +134,19 @@ def press(frame, name):
     raise SystemExit(f"FAIL: no button '{name}' that can be pressed")
 
 
-def read_page(frame, counts, deadline):
+def read_page(table, counts, deadline):
     """Reads the table until its headers show the counts, then checks it."""
     def page_shown():
-        cells = read_cells(frame)
-        if cells is None or [h.text for h in column_headers(cells)] != [str(n) for n in counts]:
+        cells = read_cells(table)
+        if cells is None or [cells[(0, c)].name for c in range(1, COLUMNS)] != [str(n) for n in counts]:
             return None
         return cells
 
     cells = wait_for(deadline, f"the table with the counts {counts[0]} to {counts[-1]}", page_shown)
-    problems = check_table(cells, counts)
+    problems = check_table(table, cells, counts)
     for problem in problems:
         print("FAIL:", problem)
-    data_cells = sum(1 for c in cells if DATA_NAME.match(c.name))
-    print(f"read {len(cells)} cells, {data_cells} data cells, counts {counts[0]} to {counts[-1]}: "
+    print(f"read {len(cells)} cells of '{TABLE_NAME}', counts {counts[0]} to {counts[-1]}: "
           f"{'all as expected' if not problems else f'{len(problems)} problem(s)'}")
     return not problems
 
@@ -172,10 +162,10 @@ def main():
 
     app = wait_for(deadline, "no application 'Varavezu' on the accessibility desktop",
                    lambda: find_application("Varavezu"))
-    frame = wait_for(deadline, "no beam bar table in the application", lambda: beam_bar_frame(app))
-    ok = read_page(frame, list(range(1, 11)), deadline)
-    press(frame, "后一页")
-    ok = read_page(frame, list(range(11, 21)), deadline) and ok
+    table = wait_for(deadline, f"no table '{TABLE_NAME}' in the application", lambda: beam_bar_table(app))
+    ok = read_page(table, list(range(1, 11)), deadline)
+    press(table.get_parent(), "后一页")
+    ok = read_page(table, list(range(11, 21)), deadline) and ok
     return 0 if ok else 1
 
 
