@@ -40,6 +40,16 @@ QPoint Cell::centre() const {
     return view->visualRect(view->model()->index(pos_.row, pos_.column)).center();
 }
 
+std::vector<std::pair<int, int>> MarkedCells(const CellGrid* grid) {
+    std::vector<std::pair<int, int>> marked;
+    for (int r = 1; r < grid->rows(); ++r) {
+        for (int c = 1; c < grid->columns(); ++c) {
+            if (Cell(grid, r, c).isMarked()) marked.emplace_back(r, c);
+        }
+    }
+    return marked;
+}
+
 void MoveOver(const Cell& cell) { MoveOver(cell.grid()->view()->viewport(), cell.centre()); }
 
 void Click(const Cell& cell) { QTest::mouseClick(cell.grid()->view()->viewport(), Qt::LeftButton, {}, cell.centre()); }

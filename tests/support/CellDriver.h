@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "grid/CellGrid.h"
 
@@ -35,6 +37,9 @@ private:
     const CellGrid* grid_;
     CellPos pos_;
 };
+
+// The data cells that show a selection, row by row, as (row, column).
+std::vector<std::pair<int, int>> MarkedCells(const CellGrid* grid);
 
 // The pointer moves onto the cell, no button held.
 void MoveOver(const Cell& cell);

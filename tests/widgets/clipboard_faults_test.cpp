@@ -17,6 +17,7 @@
 #include "copy/CadText.h"
 #include "grid/CellGrid.h"
 #include "slabbars/SlabBarPage.h"
+#include "support/CellDriver.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
@@ -56,8 +57,8 @@ protected:
     // The beam bar sum box after clicking 2φ10 and 2φ8, its whole text selected.
     QLineEdit* selectedBeamSum() {
         BeamBarPage* page = window->beamBarPage();
-        Click(page->grid()->cell(3, 2));
-        Click(page->grid()->cell(2, 2));
+        Click(Cell(page->grid(), 3, 2));
+        Click(Cell(page->grid(), 2, 2));
         QLineEdit* box = page->sumBox();
         box->selectAll();
         return box;

@@ -13,6 +13,7 @@
 #include "beambars/BeamBarPage.h"
 #include "grid/CellGrid.h"
 #include "slabbars/SlabBarPage.h"
+#include "support/CellDriver.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
@@ -34,8 +35,8 @@ protected:
     // The beam bar sum box after clicking 2φ10 and 2φ8.
     QLineEdit* beamSumOfTwoPicks() {
         BeamBarPage* page = window->beamBarPage();
-        Click(page->grid()->cell(3, 2));
-        Click(page->grid()->cell(2, 2));
+        Click(Cell(page->grid(), 3, 2));
+        Click(Cell(page->grid(), 2, 2));
         return page->sumBox();
     }
     SlabBarPage* openSlabPage() {
@@ -87,7 +88,7 @@ TEST_F(CopyTest, NothingSelectedOrAnotherKeyLeavesTheClipboardAlone) {
 
 TEST_F(CopyTest, TheBeamResultBoxCopiesToo) {
     BeamBarPage* page = window->beamBarPage();
-    MoveOver(page->grid()->cell(8, 4));
+    MoveOver(Cell(page->grid(), 8, 4));
     QLineEdit* box = page->resultBox();
     ASSERT_EQ(box->text(), QStringLiteral("4φ20 = 1257"));
     box->selectAll();
@@ -97,13 +98,13 @@ TEST_F(CopyTest, TheBeamResultBoxCopiesToo) {
 
 TEST_F(CopyTest, TheSlabBoxesCopyTheirSelection) {
     SlabBarPage* page = openSlabPage();
-    MoveOver(page->grid()->cell(2, 6));
+    MoveOver(Cell(page->grid(), 2, 6));
     page->resultBox()->selectAll();
     pressCtrlC(page->resultBox());
     EXPECT_EQ(clipboard(), QStringLiteral("%%1308 @ 200 = 251"));
 
-    Click(page->grid()->cell(2, 6));
-    Click(page->grid()->cell(4, 3));
+    Click(Cell(page->grid(), 2, 6));
+    Click(Cell(page->grid(), 4, 3));
     QLineEdit* sum = page->sumBox();
     ASSERT_EQ(sum->text(), QStringLiteral("φ8 @ 200 + φ12 @ 100 = 1382"));
     sum->selectAll();

@@ -1,5 +1,5 @@
-// The slab bar page in the real window: the table, hover, picks, the custom area,
-// rebuilds and the failure to create cells.
+// The slab bar page in the real window: the table, hover, picks and taking them back,
+// Enter on a cell, the custom area, rebuilds and the table that cannot be made.
 
 #include <gtest/gtest.h>
 
@@ -7,16 +7,18 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
+#include <utility>
+#include <vector>
 
 #include "app/frmTextGrid.h"
 #include "grid/CellGrid.h"
 #include "grid/Colours.h"
-#include "grid/CornerPicture.h"
 #include "grid/PageFrame.h"
-#include "grid/Twips.h"
 #include "slabbars/SlabBarPage.h"
+#include "support/CellDriver.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
@@ -28,6 +30,8 @@ namespace {
 constexpr int kRow6 = 1, kRow8 = 2, kRow10 = 3, kRow12 = 4, kRow16 = 6, kRow18 = 7, kRow25 = 10;
 constexpr int kCol50 = 1, kCol75 = 2, kCol100 = 3, kCol150 = 5, kCol200 = 6, kCol300 = 8;
 
+using Marks = std::vector<std::pair<int, int>>;
+
 class SlabBarPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -36,8 +40,9 @@ protected:
         grid = page->grid();
         PressToolbarButton(*window, QStringLiteral("ms"));
     }
-    QLineEdit* cell(int r, int c) const { return grid->cell(r, c); }
-    QColor background(int r, int c) const { return CellGrid::background(cell(r, c)); }
+    Cell cell(int r, int c) const { return Cell(grid, r, c); }
+    QColor background(int r, int c) const { return cell(r, c).background(); }
+    Marks marks() const { return MarkedCells(grid); }
     QString sum() const { return page->sumBox()->text(); }
     QString area() const { return page->areaBox()->text(); }
     QComboBox* spacing() const { return page->spacingSelector(); }
@@ -60,25 +65,25 @@ protected:
 };
 
 TEST_F(SlabBarPageTest, BuildsSpacingsAcrossAndDiametersDown) {
-    EXPECT_EQ(window->currentPage(), 2);
+    EXPECT_EQ(window->currentPage(), PageId::SlabBars);
     EXPECT_TRUE(page->frame()->isVisible());
     EXPECT_EQ(grid->rows(), 11);
     EXPECT_EQ(grid->columns(), 9);
-    EXPECT_EQ(grid->cellCount(), 99);
     const QStringList spacings = QStringLiteral("50,75,100,125,150,200,250,300").split(u',');
     const QStringList diameters = QStringLiteral("6,8,10,12,14,16,18,20,22,25").split(u',');
     for (int c = 1; c <= 8; ++c) {
-        EXPECT_EQ(cell(0, c)->text(), spacings[c - 1]);
+        EXPECT_EQ(cell(0, c).text(), spacings[c - 1]);
         EXPECT_EQ(background(0, c), colours::kHeader);
     }
     for (int r = 1; r <= 10; ++r) {
-        EXPECT_EQ(cell(r, 0)->text(), diameters[r - 1]);
+        EXPECT_EQ(cell(r, 0).text(), diameters[r - 1]);
         EXPECT_EQ(background(r, 0), colours::kHeader);
     }
-    EXPECT_EQ(grid->corner()->rowLabel(), QStringLiteral("φ"));
-    EXPECT_EQ(grid->corner()->columnLabel(), QStringLiteral("@"));
-    EXPECT_EQ(grid->corner()->geometry(), grid->templateCell()->geometry());
-    EXPECT_EQ(CellGrid::background(grid->templateCell()), colours::kHeader);
+    // The corner picture is painted in cell (0, 0), at (60, 120) twips, 500 x 300.
+    EXPECT_EQ(grid->rowLabel(), QStringLiteral("φ"));
+    EXPECT_EQ(grid->columnLabel(), QStringLiteral("@"));
+    EXPECT_EQ(cell(0, 0).geometry(), QRect(4, 8, 33, 20));
+    EXPECT_EQ(background(0, 0), colours::kHeader);
 }
 
 TEST_F(SlabBarPageTest, CellsShowTheAreaPerMetre) {
@@ -89,23 +94,28 @@ TEST_F(SlabBarPageTest, CellsShowTheAreaPerMetre) {
         {kRow8, kCol200, "251"}, {kRow6, kCol300, "94"},   {kRow25, kCol50, "9817"}, {kRow18, kCol100, "2545"},
         {kRow6, kCol50, "565"},  {kRow12, kCol200, "565"}, {kRow8, kCol75, "670"},   {kRow16, kCol300, "670"},
     };
-    for (const auto& c : cells) EXPECT_EQ(cell(c.r, c.c)->text(), QString::fromLatin1(c.text)) << c.r << "," << c.c;
+    for (const auto& c : cells) EXPECT_EQ(cell(c.r, c.c).text(), QString::fromLatin1(c.text)) << c.r << "," << c.c;
     EXPECT_EQ(background(5, 5), colours::kData);
-    EXPECT_EQ(CellGrid::foreground(cell(5, 5)), colours::kText);
-    EXPECT_TRUE(cell(5, 5)->isReadOnly());
-    EXPECT_EQ(cell(5, 5)->alignment(), Qt::AlignCenter);
-    EXPECT_TRUE(cell(5, 5)->toolTip().isEmpty());
+    EXPECT_EQ(cell(5, 5).foreground(), colours::kText);
+    const QModelIndex index = grid->model()->index(5, 5);
+    EXPECT_FALSE(grid->model()->flags(index) & Qt::ItemIsEditable);
+    EXPECT_EQ(index.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    EXPECT_TRUE(cell(5, 5).toolTip().isEmpty());
 }
 
 TEST_F(SlabBarPageTest, CellsAreLaidOutInTwips) {
-    // Rows 307 high from 420 in steps of 277, columns 959 wide from 560 in steps of 929.
-    EXPECT_EQ(cell(0, 1)->geometry(), TwipsRect(560, 120, 959, 300));
-    EXPECT_EQ(cell(1, 0)->geometry(), TwipsRect(60, 420, 500, 307));
-    EXPECT_EQ(cell(1, 1)->geometry(), TwipsRect(560, 420, 959, 307));
-    EXPECT_EQ(cell(2, 3)->geometry(), TwipsRect(2418, 697, 959, 307));
-    EXPECT_EQ(cell(10, 8)->geometry(), TwipsRect(7063, 2913, 959, 307));
-    EXPECT_EQ(cell(10, 0)->geometry(), TwipsRect(60, 2913, 500, 307));
-    EXPECT_EQ(cell(0, 8)->geometry(), TwipsRect(7063, 120, 959, 300));
+    // Rows 307 high from 420 in steps of 277, columns 959 wide from 560 in steps of 929;
+    // 15 twips a pixel, edges to the nearest pixel. A cell shows up to where the next
+    // one starts; the last row and column keep their whole box.
+    // Column edges 60, 560, 1489, 2418, 3347 ... 7063 | 8022 twips: 4, 37, 99, 161, 223 ... 471 | 535 px.
+    // Row edges 120, 420, 697, 974 ... 2913 | 3220 twips: 8, 28, 46, 65 ... 194 | 215 px.
+    EXPECT_EQ(cell(0, 1).geometry(), QRect(37, 8, 62, 20));
+    EXPECT_EQ(cell(1, 0).geometry(), QRect(4, 28, 33, 18));
+    EXPECT_EQ(cell(1, 1).geometry(), QRect(37, 28, 62, 18));
+    EXPECT_EQ(cell(2, 3).geometry(), QRect(161, 46, 62, 19));
+    EXPECT_EQ(cell(10, 8).geometry(), QRect(471, 194, 64, 21));
+    EXPECT_EQ(cell(10, 0).geometry(), QRect(4, 194, 33, 21));
+    EXPECT_EQ(cell(0, 8).geometry(), QRect(471, 8, 64, 20));
 }
 
 TEST_F(SlabBarPageTest, SelectorsOfTheCustomFrameStartAtTheSecondEntry) {
@@ -131,7 +141,7 @@ TEST_F(SlabBarPageTest, HoverHighlightsTheCellAndItsHeadersAndExplainsIt) {
     // Headers and the corner change nothing, not even the last highlight.
     MoveOver(cell(0, 3));
     MoveOver(cell(5, 0));
-    MoveOver(grid->templateCell());
+    MoveOver(cell(0, 0));
     EXPECT_EQ(background(kRow8, kCol200), colours::kHover);
     EXPECT_EQ(background(0, 3), colours::kHeader);
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("φ8 @ 200 = 251"));
@@ -144,7 +154,7 @@ TEST_F(SlabBarPageTest, HoverHighlightsTheCellAndItsHeadersAndExplainsIt) {
     EXPECT_EQ(background(kRow10, kCol150), colours::kHover);
     EXPECT_EQ(background(0, kCol150), colours::kHover);
     EXPECT_EQ(background(kRow10, 0), colours::kHover);
-    EXPECT_EQ(page->lastCell(), kRow10 * 9 + kCol150);
+    EXPECT_EQ(grid->hovered(), (CellPos{kRow10, kCol150}));
 }
 
 TEST_F(SlabBarPageTest, PicksBuildTheSumOfUpToTwoCells) {
@@ -163,7 +173,7 @@ TEST_F(SlabBarPageTest, PicksBuildTheSumOfUpToTwoCells) {
         EXPECT_EQ(sum(), QString::fromUtf8(s.sum)) << s.r << "," << s.c;
     }
     for (int r = 1; r <= 10; ++r) {
-        for (int c = 1; c <= 8; ++c) EXPECT_FALSE(CellGrid::isMarked(cell(r, c))) << r << "," << c;
+        for (int c = 1; c <= 8; ++c) EXPECT_FALSE(cell(r, c).isMarked()) << r << "," << c;
     }
 }
 
@@ -171,11 +181,11 @@ TEST_F(SlabBarPageTest, MarksShowExactlyThePicksHeld) {
     clickCell(kRow8, kCol200);
     clickCell(kRow10, kCol150);
     clickCell(kRow12, kCol100);
-    EXPECT_FALSE(CellGrid::isMarked(cell(kRow8, kCol200)));
-    EXPECT_FALSE(cell(kRow8, kCol200)->font().bold());
+    EXPECT_FALSE(cell(kRow8, kCol200).isMarked());
+    EXPECT_FALSE(cell(kRow8, kCol200).bold());
     for (const auto& [r, c] : {std::pair{kRow10, kCol150}, std::pair{kRow12, kCol100}}) {
-        EXPECT_EQ(CellGrid::foreground(cell(r, c)), colours::kDarkRed);
-        EXPECT_TRUE(cell(r, c)->font().bold());
+        EXPECT_EQ(cell(r, c).foreground(), colours::kDarkRed);
+        EXPECT_TRUE(cell(r, c).bold());
     }
     EXPECT_EQ(page->resultBox()->text(), QString());  // a pick explains nothing
 }
@@ -184,9 +194,9 @@ TEST_F(SlabBarPageTest, ClicksOnHeadersAndTheCornerChangeNothing) {
     clickCell(kRow8, kCol200);
     clickCell(0, kCol150);
     clickCell(kRow10, 0);
-    Click(grid->templateCell());
+    Click(cell(0, 0));
     EXPECT_EQ(sum(), QStringLiteral("φ8 @ 200 = 251"));
-    EXPECT_FALSE(CellGrid::isMarked(cell(0, kCol150)));
+    EXPECT_FALSE(cell(0, kCol150).isMarked());
     clickCell(kRow10, kCol150);
     EXPECT_EQ(sum(), QStringLiteral("φ8 @ 200 + φ10 @ 150 = 775"));
 }
@@ -250,43 +260,104 @@ TEST_F(SlabBarPageTest, ARebuildResetsTheCustomFrameAndMarksTheKeptPicksAgain) {
     PressToolbarButton(*window, QStringLiteral("mb"));
     PressToolbarButton(*window, QStringLiteral("ms"));
 
-    EXPECT_EQ(cell(kRow8, kCol200)->text(), QStringLiteral("251"));
+    EXPECT_EQ(cell(kRow8, kCol200).text(), QStringLiteral("251"));
     EXPECT_EQ(page->diameterSelector()->currentText(), QStringLiteral("8"));
     EXPECT_EQ(spacing()->currentText(), QStringLiteral("75"));
     EXPECT_EQ(area(), QStringLiteral("670"));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("φ25 @ 50 = 9817"));
     EXPECT_EQ(sum(), QStringLiteral("φ8 @ 200 + φ10 @ 150 = 775"));
-    EXPECT_TRUE(CellGrid::isMarked(cell(kRow8, kCol200)));
-    EXPECT_TRUE(CellGrid::isMarked(cell(kRow10, kCol150)));
+    EXPECT_TRUE(cell(kRow8, kCol200).isMarked());
+    EXPECT_TRUE(cell(kRow10, kCol150).isMarked());
 
     clickCell(kRow8, kCol200);  // a kept pick is taken back, not added twice
     EXPECT_EQ(sum(), QStringLiteral("φ10 @ 150 = 524"));
 }
 
 TEST_F(SlabBarPageTest, ChoosingThePageAgainWhileShownGivesTheSameTable) {
+    const QTableView* view = grid->view();
+    const qsizetype widgets = window->findChildren<QWidget*>().size();
     PressToolbarButton(*window, QStringLiteral("ms"));
-    EXPECT_EQ(grid->cellCount(), 99);
-    EXPECT_EQ(cell(kRow25, kCol50)->text(), QStringLiteral("9817"));
-    EXPECT_EQ(cell(kRow6, kCol300)->text(), QStringLiteral("94"));
+    EXPECT_EQ(grid->rows(), 11);
+    EXPECT_EQ(grid->columns(), 9);
+    EXPECT_EQ(grid->view(), view);
+    EXPECT_EQ(window->findChildren<QWidget*>().size(), widgets);  // nothing made or removed
+    EXPECT_EQ(cell(kRow25, kCol50).text(), QStringLiteral("9817"));
+    EXPECT_EQ(cell(kRow6, kCol300).text(), QStringLiteral("94"));
     EXPECT_TRUE(page->frame()->isVisible());
 }
 
-TEST_F(SlabBarPageTest, CellsThatCannotBeCreatedEndTheProgramWithAMessage) {
+TEST_F(SlabBarPageTest, ATableThatCannotBeMadeEndsTheProgramWithAMessage) {
     Pick(page->diameterSelector(), 9);  // 25 at 75: 6545
     PressToolbarButton(*window, QStringLiteral("mb"));
-    int made = 0;
-    grid->setCellFactory(
-        [&made](QWidget* parent) -> QLineEdit* { return ++made > 30 ? nullptr : new QLineEdit(parent); });
+    grid->setCellLimit(30);
     const MessageBoxSeen box = AcceptMessageBoxDuring([&] { PressToolbarButton(*window, QStringLiteral("ms")); });
 
     EXPECT_EQ(box.title, QStringLiteral("钢筋面积查询"));
     EXPECT_EQ(box.text, QStringLiteral("对不起!你运行的程序太多，请先关闭再运行"));
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_FALSE(page->frame()->isVisible());
-    // The build stopped at the first cell that failed, before the selectors were reset.
-    EXPECT_EQ(made, 31);
+    // The build stopped where the table failed, before the selectors were reset.
     EXPECT_EQ(page->diameterSelector()->currentText(), QStringLiteral("25"));
     EXPECT_EQ(area(), QStringLiteral("6545"));
+}
+
+// Areas per metre below are 1000 / s x 3.14159265 x d² / 4, worked out by hand and
+// rounded to whole mm².
+
+TEST_F(SlabBarPageTest, TakingBackTheNewerPickAndThenTheOlderEmptiesTheSum) {
+    const struct {
+        const char* step;
+        int r, c;
+        const char* sum;
+        Marks marks;
+    } steps[] = {
+        {"pick φ10 @ 200", kRow10, kCol200, "φ10 @ 200 = 393", {{kRow10, kCol200}}},  // 392.70
+        {"pick φ12 @ 150",
+         kRow12,
+         kCol150,
+         "φ10 @ 200 + φ12 @ 150 = 1147",  // 753.98
+         {{kRow10, kCol200}, {kRow12, kCol150}}},
+        {"take back the newer", kRow12, kCol150, "φ10 @ 200 = 393", {{kRow10, kCol200}}},
+        {"take back the older", kRow10, kCol200, "", {}},
+        {"pick again after both went", kRow12, kCol150, "φ12 @ 150 = 754", {{kRow12, kCol150}}},
+        {"pick φ10 @ 200 again",
+         kRow10,
+         kCol200,
+         "φ12 @ 150 + φ10 @ 200 = 1147",
+         {{kRow10, kCol200}, {kRow12, kCol150}}},
+        {"take back the newer again", kRow10, kCol200, "φ12 @ 150 = 754", {{kRow12, kCol150}}},
+        {"a new pick joins the one kept",
+         kRow8,
+         kCol200,
+         "φ12 @ 150 + φ8 @ 200 = 1005",  // 251.33
+         {{kRow8, kCol200}, {kRow12, kCol150}}},
+    };
+    for (const auto& s : steps) {
+        clickCell(s.r, s.c);
+        EXPECT_EQ(sum(), QString::fromUtf8(s.sum)) << s.step;
+        EXPECT_EQ(marks(), s.marks) << s.step;
+    }
+}
+
+TEST_F(SlabBarPageTest, EnterOnTheCurrentCellDoesWhatAClickDoes) {
+    // From the first cell, φ6 @ 50: down to φ8, to the end of the row (@ 300), back to @ 200.
+    for (int key : {Qt::Key_Down, Qt::Key_End, Qt::Key_Left, Qt::Key_Left}) PressKeyInTable(grid, key);
+    ASSERT_EQ(grid->hovered(), (CellPos{kRow8, kCol200}));
+    EXPECT_EQ(page->resultBox()->text(), QStringLiteral("φ8 @ 200 = 251"));  // 251.33
+
+    PressKeyInTable(grid, Qt::Key_Return);
+    EXPECT_EQ(sum(), QStringLiteral("φ8 @ 200 = 251"));
+    EXPECT_EQ(marks(), (Marks{{kRow8, kCol200}}));
+
+    PressKeyInTable(grid, Qt::Key_Down);
+    EXPECT_EQ(page->resultBox()->text(), QStringLiteral("φ10 @ 200 = 393"));
+    PressKeyInTable(grid, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(sum(), QStringLiteral("φ8 @ 200 + φ10 @ 200 = 644"));
+    EXPECT_EQ(marks(), (Marks{{kRow8, kCol200}, {kRow10, kCol200}}));
+
+    PressKeyInTable(grid, Qt::Key_Return);  // on a marked cell: taken back
+    EXPECT_EQ(sum(), QStringLiteral("φ8 @ 200 = 251"));
+    EXPECT_EQ(marks(), (Marks{{kRow8, kCol200}}));
 }
 
 }  // namespace
