@@ -25,6 +25,11 @@ bool CellGrid::build(int rows, int columns) {
     return made;
 }
 
+void CellGrid::refill() {
+    model_->refill();
+    if (view_->showsFocusCue() && hovered().isDataCell()) hoverByKey(hovered());
+}
+
 void CellGrid::layout(const std::function<TwipsBox(int row, int column)>& boxOf) {
     std::vector<TwipsBox> columnBoxes;
     std::vector<TwipsBox> rowBoxes;

@@ -41,7 +41,8 @@ public:
 
     void setHeaders(const QStringList& columnHeaders, const QStringList& rowHeaders);
     void setCellFunction(GridModel::CellFunction function) { model_->setCellFunction(std::move(function)); }
-    void refill() { model_->refill(); }
+    // New values in the same cells; the keyboard's current cell stays and is explained anew.
+    void refill();
     void setToolTip(CellPos cell, const QString& toolTip) { model_->setToolTip(cell, toolTip); }
 
     // Lights a data cell as the pointer does and tells the page; anything else is ignored.

@@ -10,11 +10,12 @@ GridModel::GridModel(const QString& rowLabel, const QString& columnLabel, QObjec
     : QAbstractTableModel(parent), rowLabel_(rowLabel), columnLabel_(columnLabel) {}
 
 bool GridModel::setShape(int rows, int columns) {
-    if (rows == rows_ && columns == columns_ && !cells_.empty()) return true;
-    beginResetModel();
-    hovered_ = CellPos{};
     const long long count = rows > 0 && columns > 0 ? static_cast<long long>(rows) * columns : 0;
     const bool fits = cellLimit_ < 0 || count <= cellLimit_;
+    // A table of the same shape keeps its storage; the refill overwrites every cell.
+    if (fits && rows == rows_ && columns == columns_ && !cells_.empty()) return true;
+    beginResetModel();
+    hovered_ = CellPos{};
     try {
         if (!fits) throw std::bad_alloc();
         cells_.assign(static_cast<std::size_t>(count), CellView{});

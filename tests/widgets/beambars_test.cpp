@@ -47,6 +47,8 @@ protected:
     Marks marks() const { return MarkedCells(grid); }
     void clickCell(int r, int c) { Click(cell(r, c)); }
     void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { PressKeyInTable(grid, key, modifiers); }
+    // The table's first key with no current cell lands on its first cell, 1φ6.
+    void startKeyboardAtFirstCell() { pressKey(Qt::Key_Home, Qt::ControlModifier); }
     void pressKeyTimes(int key, int times) {
         for (int i = 0; i < times; ++i) pressKey(key);
     }
@@ -338,7 +340,7 @@ TEST_F(BeamBarPageTest, TakingBackTheNewerPickAndThenTheOlderEmptiesTheSum) {
 }
 
 TEST_F(BeamBarPageTest, KeysMoveTheCurrentCellWhichIsExplainedAsAHover) {
-    // The keyboard starts from the first cell, 1φ6.
+    startKeyboardAtFirstCell();
     const struct {
         const char* keys;
         int key;
@@ -381,6 +383,7 @@ TEST_F(BeamBarPageTest, KeysMoveTheCurrentCellWhichIsExplainedAsAHover) {
 }
 
 TEST_F(BeamBarPageTest, EnterAndSpacePickTheCurrentCellAndCtrlCCopiesIt) {
+    startKeyboardAtFirstCell();
     pressKeyTimes(Qt::Key_Down, 7);
     pressKeyTimes(Qt::Key_Right, 3);
     pressKey(Qt::Key_Return);
@@ -405,6 +408,7 @@ TEST_F(BeamBarPageTest, EnterAndSpacePickTheCurrentCellAndCtrlCCopiesIt) {
 }
 
 TEST_F(BeamBarPageTest, AltArrowsInTheTableWorkThePagingArrows) {
+    startKeyboardAtFirstCell();
     pressKeyTimes(Qt::Key_Down, 7);
     pressKeyTimes(Qt::Key_Right, 3);
     pressKey(Qt::Key_Return);  // 4φ20

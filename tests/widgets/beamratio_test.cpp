@@ -5,21 +5,29 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QTableView>
+#include <QTest>
 #include <QToolBar>
+#include <QToolTip>
 
 #include "app/frmTextGrid.h"
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioPage.h"
 #include "grid/CellGrid.h"
 #include "grid/Colours.h"
-#include "grid/CornerPicture.h"
 #include "grid/PageFrame.h"
 #include "grid/PagingArrow.h"
+#include "support/CellDriver.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
 using namespace vz::test;
+
+namespace vz {
+static void PrintTo(const CellPos& cell, std::ostream* os) { *os << "(" << cell.row << ", " << cell.column << ")"; }
+}  // namespace vz
 
 namespace {
 
@@ -38,6 +46,11 @@ const QStringList kSizePages[] = {
 
 std::string Std(const QString& text) { return text.toStdString(); }
 
+// The highlighted arrow's tool tip: its text and the key that works it.
+QString WithKey(const char* text, QKeyCombination key) {
+    return QString::fromUtf8(text) + QStringLiteral(" (") + QKeySequence(key).toString(QKeySequence::NativeText) + u')';
+}
+
 class BeamRatioPageTest : public ::testing::Test {
 protected:
     void SetUp() override { openWindow(); }
@@ -48,7 +61,7 @@ protected:
     }
     void openPage() { PressToolbarButton(*window, QStringLiteral("mp")); }
     void openBeamBars() { PressToolbarButton(*window, QStringLiteral("mb")); }
-    void clickBeamBar(int count, int row) { Click(window->beamBarPage()->grid()->cell(row, count)); }
+    void clickBeamBar(int count, int row) { Click(Cell(window->beamBarPage()->grid(), row, count)); }
     // On the beam bar page: 2φ20 and 3φ22, the sum 2φ20 + 3φ22 = 1768.
     void selectTwentiesAndTwentyTwos() {
         clickBeamBar(2, kMbRow20);
@@ -56,11 +69,12 @@ protected:
         ASSERT_EQ(Std(window->beamBarPage()->sumBox()->text()), "2φ20 + 3φ22 = 1768");
     }
 
-    QLineEdit* cell(int r, int c) const { return grid->cell(r, c); }
-    std::string text(int r, int c) const { return Std(cell(r, c)->text()); }
-    std::string toolTip(int r, int c) const { return Std(cell(r, c)->toolTip()); }
-    QColor background(int r, int c) const { return CellGrid::background(cell(r, c)); }
-    QColor foreground(int r, int c) const { return CellGrid::foreground(cell(r, c)); }
+    Cell cell(int r, int c) const { return Cell(grid, r, c); }
+    std::string text(int r, int c) const { return Std(cell(r, c).text()); }
+    std::string toolTip(int r, int c) const { return Std(cell(r, c).toolTip()); }
+    QColor background(int r, int c) const { return cell(r, c).background(); }
+    QColor foreground(int r, int c) const { return cell(r, c).foreground(); }
+    QVariant data(int r, int c, int role) const { return grid->model()->data(grid->model()->index(r, c), role); }
     std::string area() const { return Std(page->areaBox()->text()); }
     QStringList selectorTexts() const {
         return {page->countSelector(0)->currentText(), page->diameterSelector(0)->currentText(),
@@ -68,13 +82,19 @@ protected:
     }
     QStringList columnHeaders() const {
         QStringList texts;
-        for (int c = 1; c <= 11; ++c) texts << cell(0, c)->text();
+        for (int c = 1; c <= 11; ++c) texts << cell(0, c).text();
         return texts;
     }
     QStringList rowHeaders() const {
         QStringList texts;
-        for (int r = 1; r <= 11; ++r) texts << cell(r, 0)->text();
+        for (int r = 1; r <= 11; ++r) texts << cell(r, 0).text();
         return texts;
+    }
+    // A user's pick of the entry that reads `value`.
+    static void pickEntry(QComboBox* selector, int value) {
+        const int position = selector->findText(QString::number(value));
+        ASSERT_GE(position, 0) << value;
+        Pick(selector, position);
     }
     static void clickArrow(PagingArrow* arrow) {
         MoveOver(arrow);
@@ -91,31 +111,35 @@ protected:
 };
 
 TEST_F(BeamRatioPageTest, OpensAsATableOfElevenWidthsByElevenHeights) {
+    const qsizetype widgets = window->findChildren<QWidget*>().size();
     openPage();
-    EXPECT_EQ(window->currentPage(), 1);
+    EXPECT_EQ(window->currentPage(), PageId::BeamRatio);
     EXPECT_TRUE(page->frame()->isVisible());
     EXPECT_EQ(grid->rows(), 12);
     EXPECT_EQ(grid->columns(), 12);
-    EXPECT_EQ(grid->cellCount(), 144);
+    EXPECT_EQ(window->findChildren<QWidget*>().size(), widgets);  // the table was there before
     EXPECT_EQ(columnHeaders(), kSizePages[0]);
     EXPECT_EQ(rowHeaders(), kSizePages[0]);
     for (int i = 1; i <= 11; ++i) {
         EXPECT_EQ(background(0, i), colours::kHeader) << i;
         EXPECT_EQ(background(i, 0), colours::kHeader) << i;
     }
-    EXPECT_EQ(grid->corner()->rowLabel(), QStringLiteral("b"));
-    EXPECT_EQ(grid->corner()->columnLabel(), QStringLiteral("h"));
-    EXPECT_EQ(grid->corner()->geometry(), grid->templateCell()->geometry());
-    EXPECT_EQ(grid->corner()->background(), colours::kHeader);
+    EXPECT_EQ(grid->rowLabel(), QStringLiteral("b"));
+    EXPECT_EQ(grid->columnLabel(), QStringLiteral("h"));
+    // The corner picture fills cell 0: 500 x 300 twips at (60, 120), up to the first
+    // header cells at 560 and 420.
+    EXPECT_EQ(cell(0, 0).geometry(), QRect(4, 8, 33, 20));
+    EXPECT_EQ(background(0, 0), colours::kHeader);
 
-    // Cells of 701 x 304 twips from (560, 420); the last ends at 7971 x 3464.
-    EXPECT_EQ(cell(1, 1)->geometry(), QRect(37, 28, 47, 20));
-    EXPECT_EQ(cell(0, 2)->geometry().left(), 82);  // 560 + 671
-    const QRect last = cell(11, 11)->geometry();
+    // Cells of 701 x 304 twips from (560, 420), each shown up to where the next one
+    // starts (1231, 694); the last ends at 7971 x 3464.
+    EXPECT_EQ(cell(1, 1).geometry(), QRect(37, 28, 45, 18));
+    EXPECT_EQ(cell(0, 2).geometry().left(), 82);  // 560 + 671
+    const QRect last = cell(11, 11).geometry();
     EXPECT_EQ(last.right() + 1, 531);
     EXPECT_EQ(last.bottom() + 1, 231);
-    EXPECT_TRUE(cell(5, 5)->isReadOnly());
-    EXPECT_EQ(cell(5, 5)->alignment(), Qt::AlignCenter);
+    EXPECT_FALSE(grid->model()->flags(grid->model()->index(5, 5)) & Qt::ItemIsEditable);
+    EXPECT_EQ(data(5, 5, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
 }
 
 TEST_F(BeamRatioPageTest, CurrentBarsFrameHoldsTheSelectorsWithTheirEntries) {
@@ -295,11 +319,155 @@ TEST_F(BeamRatioPageTest, HoverLightsTheHeadersButKeepsDashCellsDarkRed) {
     // Headers, the corner and the frame leave the highlight in place.
     MoveOver(cell(0, 3));
     MoveOver(cell(7, 0));
+    MoveOver(cell(0, 0));
     MoveOver(page->frame(), QPoint(2, 2));
     EXPECT_EQ(background(kB200, kH400), colours::kHover);
     EXPECT_EQ(background(0, 3), colours::kHeader);
     EXPECT_EQ(background(7, 0), colours::kHeader);
-    EXPECT_EQ(page->lastCell(), kB200 * 12 + kH400);
+    EXPECT_EQ(grid->hovered(), (CellPos{kB200, kH400}));
+}
+
+// The three limits at their rounded value and a hundredth to either side, each reached
+// by picking the first bar type on this page (the second stays 2φ8, the cover 30).
+// The rows were found by trying every count and diameter of the lists over the first
+// page's sections; at each limit the unrounded ratio lies just above it, so only the
+// rounded ratio decides.
+struct LimitCase {
+    const char* name;
+    int count, diameter;  // the first bar type
+    const char* area;
+    int row, column;  // b = 50 row + 100, h = 50 column + 100
+    const char* text;
+    QColor background, foreground;
+    const char* toolTip;
+};
+
+const LimitCase kLimitCases[] = {
+    // 6φ8 + 2φ8 = 402.12 over 450 x 470: 0.1901
+    {"JustBelowLowest", 6, 8, "402", 7, 8, "-", colours::kDarkRed, colours::kText, "配筋率小于0.2%"},
+    // 13φ6 + 2φ8 = 468.10 over 450 x 520: 0.20004
+    {"RoundsToLowest", 13, 6, "468", 7, 9, "-", colours::kDarkRed, colours::kText, "配筋率小于0.2%"},
+    // 3φ10 + 2φ8 = 336.15 over 500 x 320: 0.2101
+    {"JustAboveLowest", 3, 10, "336", 8, 5, "0.21", colours::kData, colours::kText, "500X350时配筋率是0.21%"},
+    // 11φ12 + 2φ8 = 1344.60 over 200 x 270: 2.4900
+    {"JustBelowHigh", 11, 12, "1345", 2, 4, "2.49", colours::kData, colours::kText, "200X300时配筋率是2.49%"},
+    // 14φ10 + 2φ8 = 1200.09 over 150 x 320: 2.50018
+    {"RoundsToHigh", 14, 10, "1200", 1, 5, "2.5", colours::kData, colours::kText, "150X350时配筋率是2.5%"},
+    // 15φ14 + 2φ8 = 2409.60 over 300 x 320: 2.5100
+    {"JustAboveHigh", 15, 14, "2410", 4, 5, "2.51", colours::kData, colours::kDarkRed, "300X350时配筋率是2.51%"},
+    // 9φ30 + 2φ8 = 6462.26 over 350 x 370: 4.9902
+    {"JustBelowHighest", 9, 30, "6462", 5, 6, "4.99", colours::kData, colours::kDarkRed, "350X400时配筋率是4.99%"},
+    // 11φ25 + 2φ8 = 5500.14 over 500 x 220: 5.00013
+    {"RoundsToHighest", 11, 25, "5500", 8, 3, "5", colours::kData, colours::kDarkRed, "500X250时配筋率是5%"},
+    // 5φ25 + 2φ8 = 2554.90 over 300 x 170: 5.0096
+    {"JustAboveHighest", 5, 25, "2555", 4, 2, "-", colours::kDarkRed, colours::kText, "配筋率大于5%"},
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+class BeamRatioLimitTest : public BeamRatioPageTest, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(BeamRatioLimitTest, TheCellShowsWhichSideOfTheLimitTheRoundedRatioIsOn) {
+    const LimitCase& c = GetParam();
+    openPage();
+    pickEntry(page->countSelector(0), c.count);
+    pickEntry(page->diameterSelector(0), c.diameter);
+    ASSERT_EQ(selectorTexts(), (QStringList{QString::number(c.count), QString::number(c.diameter), "2", "8"}));
+    EXPECT_EQ(area(), c.area);
+    EXPECT_EQ(text(c.row, c.column), c.text);
+    EXPECT_EQ(background(c.row, c.column), c.background);
+    EXPECT_EQ(foreground(c.row, c.column), c.foreground);
+    EXPECT_EQ(toolTip(c.row, c.column), c.toolTip);
+    EXPECT_EQ(Std(ToolTipShownAt(cell(c.row, c.column))), c.toolTip);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, BeamRatioLimitTest, ::testing::ValuesIn(kLimitCases),
+                         [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+
+// The table worked from the keyboard: the current cell is lit and explained as the
+// pointer's would be, and Alt with an arrow key works the paging arrows.
+TEST_F(BeamRatioPageTest, TheKeyboardMovesTheLitCellAndPagesBothWays) {
+    openPage();
+    QTableView* view = grid->view();
+    view->setFocus(Qt::TabFocusReason);  // reached by Tab: the first cell is current
+    ASSERT_TRUE(view->hasFocus());
+    EXPECT_EQ(grid->hovered(), (CellPos{1, 1}));
+    EXPECT_EQ(background(1, 1), colours::kHover);
+    EXPECT_EQ(background(0, 1), colours::kHover);
+    EXPECT_EQ(background(1, 0), colours::kHover);
+
+    const struct {
+        Qt::Key key;
+        int row, column;
+        const char* toolTip;  // 2φ8 + 2φ8 = 201.06 mm², cover 30
+    } moves[] = {
+        {Qt::Key_Right, 1, 2, "150X200时配筋率是0.79%"},
+        {Qt::Key_Down, 2, 2, "200X200时配筋率是0.59%"},
+        {Qt::Key_Left, 2, 1, "200X150时配筋率是0.84%"},
+        {Qt::Key_Left, 2, 1, "200X150时配筋率是0.84%"},  // the header column is never current
+        {Qt::Key_Up, 1, 1, "150X150时配筋率是1.12%"},
+        {Qt::Key_Up, 1, 1, "150X150时配筋率是1.12%"},  // nor the header row
+    };
+    CellPos before{1, 1};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(testing::Message() << "cell (" << m.row << ", " << m.column << ")");
+        QTest::keyClick(view, m.key);
+        EXPECT_EQ(grid->hovered(), (CellPos{m.row, m.column}));
+        EXPECT_EQ(background(m.row, m.column), colours::kHover);
+        EXPECT_EQ(background(0, m.column), colours::kHover);
+        EXPECT_EQ(background(m.row, 0), colours::kHover);
+        if (before != CellPos{m.row, m.column}) {
+            EXPECT_EQ(background(before.row, before.column), colours::kData);
+            if (before.column != m.column) {
+                EXPECT_EQ(background(0, before.column), colours::kHeader);
+            }
+            if (before.row != m.row) {
+                EXPECT_EQ(background(before.row, 0), colours::kHeader);
+            }
+        }
+        before = {m.row, m.column};
+        ASSERT_TRUE(QToolTip::isVisible());
+        const QString shown = QToolTip::text();
+        EXPECT_EQ(Std(shown), m.toolTip);
+        EXPECT_EQ(shown, ToolTipShownAt(cell(m.row, m.column)));
+    }
+
+    // Across: forward twice to the third page, back once; the arrow a key worked stays
+    // lit while it leads somewhere, with its key in the tool tip.
+    QTest::keyClick(view, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(page->MpColPage(), 2);
+    EXPECT_EQ(columnHeaders(), kSizePages[1]);
+    EXPECT_TRUE(page->columnArrow(1)->isHighlighted());
+    EXPECT_EQ(page->columnArrow(1)->toolTip(), WithKey("后一页", Qt::ALT | Qt::Key_Right));
+    QTest::keyClick(view, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(page->MpColPage(), 3);
+    EXPECT_FALSE(page->columnArrow(1)->isHighlighted());
+    QTest::keyClick(view, Qt::Key_Right, Qt::AltModifier);  // greyed: nothing happens
+    EXPECT_EQ(page->MpColPage(), 3);
+    QTest::keyClick(view, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(page->MpColPage(), 2);
+    EXPECT_EQ(columnHeaders(), kSizePages[1]);
+    EXPECT_TRUE(page->columnArrow(0)->isHighlighted());
+    EXPECT_EQ(page->columnArrow(0)->toolTip(), WithKey("前一页", Qt::ALT | Qt::Key_Left));
+
+    // Down the same way; the pair across keeps its page and its highlight.
+    QTest::keyClick(view, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(page->MpRowPage(), 2);
+    EXPECT_EQ(rowHeaders(), kSizePages[1]);
+    EXPECT_TRUE(page->rowArrow(1)->isHighlighted());
+    EXPECT_EQ(page->rowArrow(1)->toolTip(), WithKey("下一页", Qt::ALT | Qt::Key_Down));
+    QTest::keyClick(view, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(page->MpRowPage(), 3);
+    QTest::keyClick(view, Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(page->MpRowPage(), 2);
+    EXPECT_TRUE(page->rowArrow(0)->isHighlighted());
+    EXPECT_EQ(page->rowArrow(0)->toolTip(), WithKey("上一页", Qt::ALT | Qt::Key_Up));
+    EXPECT_EQ(page->MpColPage(), 2);
+    EXPECT_TRUE(page->columnArrow(0)->isHighlighted());
+    // b 700, h 700: 201.06 over 700 x 670.
+    EXPECT_EQ(text(1, 1), "-");
+    EXPECT_EQ(rowHeaders(), kSizePages[1]);
+    EXPECT_EQ(columnHeaders(), kSizePages[1]);
 }
 
 TEST_F(BeamRatioPageTest, PagingColumnsForwardAndBackRestoresTheirHeaders) {
@@ -386,10 +554,10 @@ TEST_F(BeamRatioPageTest, ArrowsLightUpPerPairAndTheFrameResetsAllFour) {
     openPage();
     MoveOver(page->columnArrow(1));
     EXPECT_TRUE(page->columnArrow(1)->isHighlighted());
-    EXPECT_EQ(page->columnArrow(1)->toolTip(), QStringLiteral("后一页"));
+    EXPECT_EQ(page->columnArrow(1)->toolTip(), WithKey("后一页", Qt::ALT | Qt::Key_Right));
     MoveOver(page->rowArrow(1));
     EXPECT_TRUE(page->rowArrow(1)->isHighlighted());
-    EXPECT_EQ(page->rowArrow(1)->toolTip(), QStringLiteral("下一页"));
+    EXPECT_EQ(page->rowArrow(1)->toolTip(), WithKey("下一页", Qt::ALT | Qt::Key_Down));
     EXPECT_TRUE(page->columnArrow(1)->isHighlighted());  // the other pair is left alone
 
     MoveOver(page->frame(), QPoint(2, 2));
@@ -401,7 +569,7 @@ TEST_F(BeamRatioPageTest, ArrowsLightUpPerPairAndTheFrameResetsAllFour) {
 
     clickArrow(page->columnArrow(1));
     MoveOver(page->columnArrow(0));
-    EXPECT_EQ(page->columnArrow(0)->toolTip(), QStringLiteral("前一页"));
+    EXPECT_EQ(page->columnArrow(0)->toolTip(), WithKey("前一页", Qt::ALT | Qt::Key_Left));
     EXPECT_FALSE(page->columnArrow(1)->isHighlighted());
     MoveOver(window->toolbar());
     EXPECT_TRUE(page->columnArrow(0)->isHighlighted());  // the toolbar takes only the beam bar page's highlight

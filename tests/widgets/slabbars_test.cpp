@@ -340,8 +340,9 @@ TEST_F(SlabBarPageTest, TakingBackTheNewerPickAndThenTheOlderEmptiesTheSum) {
 }
 
 TEST_F(SlabBarPageTest, EnterOnTheCurrentCellDoesWhatAClickDoes) {
-    // From the first cell, φ6 @ 50: down to φ8, to the end of the row (@ 300), back to @ 200.
-    for (int key : {Qt::Key_Down, Qt::Key_End, Qt::Key_Left, Qt::Key_Left}) PressKeyInTable(grid, key);
+    // The first key lands on the first cell, φ6 @ 50: then down to φ8, to the end of the
+    // row (@ 300), back to @ 200.
+    for (int key : {Qt::Key_Home, Qt::Key_Down, Qt::Key_End, Qt::Key_Left, Qt::Key_Left}) PressKeyInTable(grid, key);
     ASSERT_EQ(grid->hovered(), (CellPos{kRow8, kCol200}));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("φ8 @ 200 = 251"));  // 251.33
 

@@ -1,6 +1,9 @@
-// A soak test: thousands of random user actions on the real window, with the rules
-// that must always hold checked after every one. A run is fixed by its seed, which
-// is printed at the start; to replay a run:
+// A soak test: thousands of random user actions on the real window, pointer and
+// keyboard, against the test's own model of what the window should show. After every
+// action each table of the page shown is read cell by cell through its model and
+// compared with the model: the lit cell and headers, the marked picks, the header
+// texts of the page shown, plus the rules that always hold. A run is fixed by its
+// seed, which is printed at the start; to replay a run:
 //   VZ_SOAK_SEED=<seed> VZ_SOAK_ACTIONS=<count> build/tests/widgets_soak_test
 
 #include <gtest/gtest.h>
@@ -10,18 +13,21 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <iostream>
 #include <random>
 #include <set>
@@ -34,11 +40,12 @@
 #include "beamratio/BeamRatioPage.h"
 #include "grid/CellGrid.h"
 #include "grid/Colours.h"
-#include "grid/CornerPicture.h"
+#include "grid/Page.h"
 #include "grid/PageFrame.h"
 #include "grid/PagingArrow.h"
 #include "slabbars/SlabBarPage.h"
 #include "stirrups/StirrupPage.h"
+#include "support/CellDriver.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
@@ -50,8 +57,9 @@ constexpr std::uint64_t kDefaultSeed = 20240611;
 constexpr long kDefaultActions = 20000;
 constexpr size_t kActionsShownOnFailure = 30;
 
-enum PageIndex { kBeamBars = 0, kBeamRatio = 1, kSlabBars = 2, kStirrups = 3, kAnchorage = 4 };
 const char* const kPageKeys[] = {"mb", "mp", "ms", "tjpg", "mg"};
+int Slot(PageId page) { return static_cast<int>(page); }
+PageId PageAt(int slot) { return static_cast<PageId>(slot); }
 
 struct GridShape {
     int rows;
@@ -66,6 +74,17 @@ const QStringList kSlabDiameters = QStringLiteral("6,8,10,12,14,16,18,20,22,25")
 const QStringList kSlabSpacings = QStringLiteral("50,75,100,125,150,200,250,300").split(u',');
 constexpr double kTablePi = 3.14159265;
 constexpr int kMaxBarCount = 20;
+constexpr int kBeamCountsPerPage = 10;
+// The section sizes the beam ratio page pages through, 11 a page (three pages), and
+// those of the stirrup page, 10 a page (two pages): by 50 below 800, by 100 from it.
+const QStringList kBeamRatioSizes =
+    QStringLiteral(
+        "150,200,250,300,350,400,450,500,550,600,650,700,750,800,900,1000,1100,1200,1300,1400,1500,1600,"
+        "1700,1800,1900,2000,2100,2200,2300,2400,2500,2600,2700")
+        .split(u',');
+const QStringList kStirrupSizes =
+    QStringLiteral("300,350,400,450,500,550,600,650,700,750,800,900,1000,1100,1200,1300,1400,1500,1600,1700,1800,1900")
+        .split(u',');
 
 struct Settings {
     std::uint64_t seed = kDefaultSeed;
@@ -176,38 +195,48 @@ QString Shown(const QString& text) {
     return u'"' + shown + u'"';
 }
 
-std::vector<CellGrid*> GridsOf(const frmTextGrid& window, int page) {
+std::vector<CellGrid*> GridsOf(const frmTextGrid& window, PageId page) {
     switch (page) {
-        case kBeamBars: return {window.beamBarPage()->grid()};
-        case kBeamRatio: return {window.beamRatioPage()->grid()};
-        case kSlabBars: return {window.slabBarPage()->grid()};
-        case kStirrups: return {window.stirrupPage()->grid()};
-        case kAnchorage: return {window.anchoragePage()->anchorageTable(), window.anchoragePage()->lapTable()};
+        case PageId::BeamBars: return {window.beamBarPage()->grid()};
+        case PageId::BeamRatio: return {window.beamRatioPage()->grid()};
+        case PageId::SlabBars: return {window.slabBarPage()->grid()};
+        case PageId::Stirrups: return {window.stirrupPage()->grid()};
+        case PageId::Anchorage: return {window.anchoragePage()->anchorageTable(), window.anchoragePage()->lapTable()};
     }
     return {};
 }
 
-std::vector<PagingArrow*> ArrowsOf(const frmTextGrid& window, int page) {
+// The paging arrows of a page by pair: the beam bar page has one pair (back, forward),
+// the beam ratio and stirrup pages two (across: back, forward; down: up, down).
+std::vector<std::array<PagingArrow*, 2>> ArrowPairsOf(const frmTextGrid& window, PageId page) {
     switch (page) {
-        case kBeamBars: return {window.beamBarPage()->arrow(0), window.beamBarPage()->arrow(1)};
-        case kBeamRatio: {
+        case PageId::BeamBars: return {{window.beamBarPage()->arrow(0), window.beamBarPage()->arrow(1)}};
+        case PageId::BeamRatio: {
             const BeamRatioPage* p = window.beamRatioPage();
-            return {p->columnArrow(0), p->columnArrow(1), p->rowArrow(0), p->rowArrow(1)};
+            return {{p->columnArrow(0), p->columnArrow(1)}, {p->rowArrow(0), p->rowArrow(1)}};
         }
-        case kStirrups: {
+        case PageId::Stirrups: {
             const StirrupPage* p = window.stirrupPage();
-            return {p->columnArrow(0), p->columnArrow(1), p->rowArrow(0), p->rowArrow(1)};
+            return {{p->columnArrow(0), p->columnArrow(1)}, {p->rowArrow(0), p->rowArrow(1)}};
         }
+        default: return {};
     }
-    return {};
+}
+
+std::vector<PagingArrow*> ArrowsOf(const frmTextGrid& window, PageId page) {
+    std::vector<PagingArrow*> arrows;
+    for (const auto& pair : ArrowPairsOf(window, page)) arrows.insert(arrows.end(), pair.begin(), pair.end());
+    return arrows;
 }
 
 // The result and sum boxes that copy their selection as CAD text.
-std::vector<QLineEdit*> CopyBoxesOf(const frmTextGrid& window, int page) {
-    if (page == kBeamBars) return {window.beamBarPage()->resultBox(), window.beamBarPage()->sumBox()};
-    if (page == kSlabBars) return {window.slabBarPage()->resultBox(), window.slabBarPage()->sumBox()};
+std::vector<QLineEdit*> CopyBoxesOf(const frmTextGrid& window, PageId page) {
+    if (page == PageId::BeamBars) return {window.beamBarPage()->resultBox(), window.beamBarPage()->sumBox()};
+    if (page == PageId::SlabBars) return {window.slabBarPage()->resultBox(), window.slabBarPage()->sumBox()};
     return {};
 }
+
+bool IsBarPage(PageId page) { return page == PageId::BeamBars || page == PageId::SlabBars; }
 
 template <class W>
 std::vector<W*> VisibleChildren(QWidget* parent) {
@@ -218,6 +247,235 @@ std::vector<W*> VisibleChildren(QWidget* parent) {
     return found;
 }
 
+// Widgets of the window that are not windows themselves (tool tips and pop-ups are).
+int WidgetCount(const frmTextGrid& window) {
+    int count = 0;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isWindow()) ++count;
+    }
+    return count;
+}
+
+QString CellName(CellPos cell) { return QStringLiteral("(%1,%2)").arg(cell.row).arg(cell.column); }
+
+// ---------------------------------------------------------------------------------
+// The test's own model of the window, updated from what the user did alone.
+
+using PickKey = std::pair<int, int>;  // a picked cell by two numbers, as each page names it
+constexpr PickKey kNoPick{0, 0};
+
+// The two picks of a bar page: the newer in slot 1, the older in slot 0; a third pick
+// pushes the older out; taking one back leaves slot 0 empty and the other in slot 1.
+struct Picks {
+    std::array<PickKey, 2> held{kNoPick, kNoPick};
+
+    void toggle(const PickKey& pick) {
+        if (held[0] == pick) {
+            held[0] = kNoPick;
+        } else if (held[1] == pick) {
+            held[1] = held[0];
+            held[0] = kNoPick;
+        } else {
+            held[0] = held[1];
+            held[1] = pick;
+        }
+    }
+};
+
+// A back and forward arrow over pages 1 .. count; at most one of them highlighted,
+// and only a usable one: back on a page after the first, forward before the last.
+struct Paging {
+    int count = 1;
+    int page = 1;
+    int highlighted = -1;
+
+    bool usable(int arrow) const { return arrow == 0 ? page > 1 : page < count; }
+    void reset() {
+        page = 1;
+        highlighted = -1;
+    }
+    void hover(int arrow) {
+        if (usable(arrow)) highlighted = arrow;
+    }
+    // Only the highlighted arrow takes a click; it goes dark on the last page its way.
+    void click(int arrow) {
+        if (highlighted != arrow) return;
+        page += arrow == 0 ? -1 : 1;
+        if (!usable(arrow)) highlighted = -1;
+    }
+    // The arrow's key: the pointer's move onto it and a click at once.
+    void press(int arrow) {
+        hover(arrow);
+        click(arrow);
+    }
+};
+
+struct Table {
+    CellPos hovered;              // the lit data cell, none when invalid
+    CellPos pointerCell;          // where the view last saw the pointer, until the pointer leaves it
+    std::set<PickKey> twinMarks;  // the anchorage tables' marked twin, by (row, column)
+};
+
+class WindowModel {
+public:
+    WindowModel() {
+        // Two pages of counts; three pages of sizes each way on the beam ratio page, two on the stirrup page.
+        pagings_[Slot(PageId::BeamBars)] = {Paging{2}};
+        pagings_[Slot(PageId::BeamRatio)] = {Paging{3}, Paging{3}};
+        pagings_[Slot(PageId::Stirrups)] = {Paging{2}, Paging{2}};
+        for (int page = 0; page < kPageCount; ++page) tables_[page].resize(page == Slot(PageId::Anchorage) ? 2 : 1);
+    }
+
+    PageId page() const { return page_; }
+    const Table& table(int index) const { return tables_[Slot(page_)][static_cast<size_t>(index)]; }
+    const Picks& beamPicks() const { return beamPicks_; }
+    const Picks& slabPicks() const { return slabPicks_; }
+    // The pairs of arrows of the page shown, in the order of ArrowPairsOf.
+    const std::vector<Paging>& pagings() const { return pagings_[Slot(page_)]; }
+
+    // The page is left and the one chosen built: no cell lit, arrows on page 1; the
+    // picks of the bar pages are kept.
+    void showPage(PageId page) {
+        for (Table& t : tables_[Slot(page_)]) t.pointerCell = CellPos{};
+        page_ = page;
+        for (Table& t : tables_[Slot(page_)]) t = Table{};
+        for (Paging& p : pagingsShown()) p.reset();
+    }
+
+    void pointerOn(int table, CellPos cell) {
+        Table& t = mutableTable(table);
+        if (cell == t.pointerCell) return;
+        t.pointerCell = cell;
+        if (cell.isDataCell()) light(table, cell);
+    }
+    void pointerLeft(int table) { mutableTable(table).pointerCell = CellPos{}; }
+
+    // A click on a cell, or Enter or Space on the lit one: a bar page's data cell is
+    // picked or taken back.
+    void work(CellPos cell) {
+        if (!cell.isDataCell()) return;
+        if (page_ == PageId::BeamBars) beamPicks_.toggle({countOf(cell.column), cell.row});
+        if (page_ == PageId::SlabBars) slabPicks_.toggle({cell.row, cell.column});
+    }
+
+    // A key in a table. The keys move from the lit cell (from the first data cell when
+    // none is lit) and stay within the data cells; Alt with an arrow works a paging arrow.
+    void key(int table, int key, Qt::KeyboardModifiers modifiers) {
+        if (modifiers & Qt::AltModifier) return pagingKey(key);
+        const Table& t = mutableTable(table);
+        const GridShape shape = kShapes[Slot(page_)];
+        const int lastRow = shape.rows - 1;
+        const int lastColumn = shape.columns - 1;
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) return work(t.hovered);
+        const CellPos from = t.hovered.isDataCell() ? t.hovered : CellPos{1, 1};
+        const bool ctrl = modifiers & Qt::ControlModifier;
+        CellPos to = from;
+        switch (key) {
+            case Qt::Key_Left: to.column = std::max(1, from.column - 1); break;
+            case Qt::Key_Right: to.column = std::min(lastColumn, from.column + 1); break;
+            case Qt::Key_Up: to.row = std::max(1, from.row - 1); break;
+            case Qt::Key_Down: to.row = std::min(lastRow, from.row + 1); break;
+            case Qt::Key_Home: to = ctrl ? CellPos{1, 1} : CellPos{from.row, 1}; break;
+            case Qt::Key_End: to = ctrl ? CellPos{lastRow, lastColumn} : CellPos{from.row, lastColumn}; break;
+            case Qt::Key_PageUp: to.row = 1; break;
+            case Qt::Key_PageDown: to.row = lastRow; break;
+            default: return;
+        }
+        light(table, to);
+    }
+
+    void arrowHovered(int pair, int arrow) { pagingsShown()[static_cast<size_t>(pair)].hover(arrow); }
+    void arrowClicked(int pair, int arrow) { pagingsShown()[static_cast<size_t>(pair)].click(arrow); }
+    // The pointer over the frame's own background: every arrow shows its state picture.
+    void frameBackground() {
+        for (Paging& p : pagingsShown()) p.highlighted = -1;
+    }
+    // The pointer over the toolbar: the beam bar page's arrows show their state pictures.
+    void toolbarPointer() { pagings_[Slot(PageId::BeamBars)][0].highlighted = -1; }
+
+    // The header texts the page shows now.
+    QString columnHeader(int column) const {
+        switch (page_) {
+            case PageId::BeamBars: return QString::number(countOf(column));
+            case PageId::BeamRatio: return SizeOnPage(kBeamRatioSizes, pagings()[0].page, 11, column);
+            case PageId::SlabBars: return kSlabSpacings.at(column - 1);
+            case PageId::Stirrups: return SizeOnPage(kStirrupSizes, pagings()[0].page, 10, column);
+            default: return QString();
+        }
+    }
+    QString rowHeader(int row) const {
+        switch (page_) {
+            case PageId::BeamBars: return kBeamDiameters.at(row - 1);
+            case PageId::BeamRatio: return SizeOnPage(kBeamRatioSizes, pagings()[1].page, 11, row);
+            case PageId::SlabBars: return kSlabDiameters.at(row - 1);
+            case PageId::Stirrups: return SizeOnPage(kStirrupSizes, pagings()[1].page, 10, row);
+            default: return QString();
+        }
+    }
+
+    // The cells that show a pick or a twin, by (row, column).
+    std::set<PickKey> marks(int table) const {
+        std::set<PickKey> marked;
+        switch (page_) {
+            case PageId::Anchorage: return this->table(table).twinMarks;
+            case PageId::SlabBars:
+                for (const PickKey& pick : slabPicks_.held) {
+                    if (pick != kNoPick) marked.insert(pick);
+                }
+                return marked;
+            case PageId::BeamBars:
+                // A beam pick shows when the page shows its count.
+                for (const PickKey& pick : beamPicks_.held) {
+                    const int column = pick.first - (pagings()[0].page - 1) * kBeamCountsPerPage;
+                    if (pick != kNoPick && column >= 1 && column <= kBeamCountsPerPage)
+                        marked.insert({pick.second, column});
+                }
+                return marked;
+            default: return marked;
+        }
+    }
+
+private:
+    static QString SizeOnPage(const QStringList& sizes, int page, int perPage, int slot) {
+        return sizes.at((page - 1) * perPage + slot - 1);
+    }
+
+    int countOf(int column) const {
+        return column + (pagings_[Slot(PageId::BeamBars)][0].page - 1) * kBeamCountsPerPage;
+    }
+    Table& mutableTable(int index) { return tables_[Slot(page_)][static_cast<size_t>(index)]; }
+
+    std::vector<Paging>& pagingsShown() { return pagings_[Slot(page_)]; }
+
+    // A data cell lights up; on the anchorage page its twin in the other table is
+    // marked instead of lit, and nothing else of either table shows a mark.
+    void light(int table, CellPos cell) {
+        mutableTable(table).hovered = cell;
+        if (page_ != PageId::Anchorage) return;
+        Table& twin = mutableTable(1 - table);
+        twin.hovered = CellPos{};
+        twin.twinMarks = {{cell.row, cell.column}};
+        mutableTable(table).twinMarks.clear();
+    }
+
+    // Alt+Left and Alt+Right page across (the beam bar page's counts, the heights),
+    // Alt+Up and Alt+Down down the widths.
+    void pagingKey(int key) {
+        std::vector<Paging>& pairs = pagingsShown();
+        const bool across = key == Qt::Key_Left || key == Qt::Key_Right;
+        const bool down = key == Qt::Key_Up || key == Qt::Key_Down;
+        const int arrow = key == Qt::Key_Left || key == Qt::Key_Up ? 0 : 1;
+        if (across && !pairs.empty()) pairs[0].press(arrow);
+        if (down && pairs.size() > 1) pairs[1].press(arrow);
+    }
+
+    PageId page_ = PageId::BeamBars;
+    std::array<std::vector<Table>, kPageCount> tables_;
+    std::array<std::vector<Paging>, kPageCount> pagings_;
+    Picks beamPicks_;
+    Picks slabPicks_;
+};
+
 // ---------------------------------------------------------------------------------
 // Names of the window's controls, so that the action log reads like the window.
 
@@ -225,7 +483,7 @@ class ControlNames {
 public:
     explicit ControlNames(const frmTextGrid& window) : window_(window) {
         const char* const frameNames[] = {"Fra(0)", "Fra(1)", "Fra(2)", "Fra(3)", "Fra(4)"};
-        for (int i = 0; i < frmTextGrid::kPageCount; ++i) add(window.page(i)->frame(), frameNames[i]);
+        for (int i = 0; i < kPageCount; ++i) add(window.page(PageAt(i))->frame(), frameNames[i]);
         addGrids();
         addBarPages();
         addTablePages();
@@ -243,11 +501,6 @@ public:
     QString of(const QWidget* widget) const {
         if (widget == nullptr) return QStringLiteral("nothing");
         if (const auto found = names_.constFind(widget); found != names_.constEnd()) return found.value();
-        for (const auto& [grid, name] : grids_) {
-            for (int i = 0; i < grid->rows() * grid->columns(); ++i) {
-                if (grid->cell(i) == widget) return QStringLiteral("%1(%2)").arg(name).arg(i);
-            }
-        }
         QString name = QString::fromLatin1(widget->metaObject()->className());
         if (const auto* label = qobject_cast<const QLabel*>(widget)) name += u' ' + Shown(label->text());
         if (const auto* group = qobject_cast<const QGroupBox*>(widget)) name += u' ' + Shown(group->title());
@@ -256,18 +509,21 @@ public:
         return name;
     }
 
+    QString of(const CellGrid* grid) const { return grids_.value(grid); }
+    QString of(const CellGrid* grid, CellPos cell) const { return of(grid) + CellName(cell); }
+
 private:
     void add(const QWidget* widget, const char* name) { names_.insert(widget, QString::fromUtf8(name)); }
 
     void addGrids() {
         const char* const gridNames[] = {"txtMb", "txtMp", "txtMs", "txtMt", "txtMg", "txtDj"};
-        const char* const cornerNames[] = {"picMb00", "picMp00", "picMs00", "picMt00", "picMg00", "picDj00"};
         size_t g = 0;
-        for (int page = 0; page < frmTextGrid::kPageCount; ++page) {
-            for (CellGrid* grid : GridsOf(window_, page)) {
-                grids_.push_back({grid, QString::fromLatin1(gridNames[g])});
-                add(grid->corner(), cornerNames[g]);
-                ++g;
+        for (int page = 0; page < kPageCount; ++page) {
+            for (const CellGrid* grid : GridsOf(window_, PageAt(page))) {
+                const QString name = QString::fromLatin1(gridNames[g++]);
+                grids_.insert(grid, name);
+                names_.insert(grid->view(), name);
+                names_.insert(grid->view()->viewport(), name);
             }
         }
     }
@@ -322,126 +578,145 @@ private:
 
     const frmTextGrid& window_;
     QHash<const QWidget*, QString> names_;
-    std::vector<std::pair<const CellGrid*, QString>> grids_;
+    QHash<const CellGrid*, QString> grids_;
 };
 
 // ---------------------------------------------------------------------------------
-// The rules that hold after every action. Each check adds what it found broken.
+// What the window shows, compared with the model after every action. Each check adds
+// what it found broken.
 
 using Broken = QStringList;
 
-void CheckFrames(const frmTextGrid& window, Broken& broken) {
+void CheckFrames(const frmTextGrid& window, const WindowModel& model, Broken& broken) {
+    if (window.currentPage() != model.page())
+        broken << QStringLiteral("the current page is %1, the user chose %2")
+                      .arg(Slot(window.currentPage()))
+                      .arg(Slot(model.page()));
     int visible = 0;
-    for (int i = 0; i < frmTextGrid::kPageCount; ++i) {
-        if (!window.page(i)->frame()->isVisible()) continue;
+    for (int i = 0; i < kPageCount; ++i) {
+        if (!window.page(PageAt(i))->frame()->isVisible()) continue;
         ++visible;
-        if (i != window.currentPage())
-            broken << QStringLiteral("Fra(%1) is visible, the current page is %2").arg(i).arg(window.currentPage());
+        if (PageAt(i) != model.page()) broken << QStringLiteral("Fra(%1) is visible").arg(i);
     }
     if (visible != 1) broken << QStringLiteral("%1 frames are visible").arg(visible);
 }
 
-void CheckCellsExist(const frmTextGrid& window, Broken& broken) {
-    for (int page = 0; page < frmTextGrid::kPageCount; ++page) {
-        const bool shown = page == window.currentPage();
-        const int expected = shown ? kShapes[page].rows * kShapes[page].columns : 1;
-        for (const CellGrid* grid : GridsOf(window, page)) {
-            if (grid->cellCount() != expected) {
-                broken << QStringLiteral("page %1 has %2 cells instead of %3")
-                              .arg(page)
-                              .arg(grid->cellCount())
-                              .arg(expected);
-                continue;
-            }
-            if (!shown) continue;
-            if (grid->rows() != kShapes[page].rows || grid->columns() != kShapes[page].columns) {
-                broken << QStringLiteral("page %1's grid is %2 x %3").arg(page).arg(grid->rows()).arg(grid->columns());
-            }
-            for (int i = 0; i < expected; ++i) {
-                const QLineEdit* cell = grid->cell(i);
-                if (cell == nullptr || (i > 0 && !cell->isVisible()))
-                    broken << QStringLiteral("page %1's cell %2 is not shown").arg(page).arg(i);
+// A header cell is lit when it heads the lit cell's row or column; the corner never.
+QColor ExpectedBackground(CellPos cell, CellPos lit, const QString& text) {
+    if (!cell.isDataCell()) {
+        const bool heads = lit.isValid() && cell != CellPos{0, 0} &&
+                           ((cell.row == 0 && cell.column == lit.column) || (cell.column == 0 && cell.row == lit.row));
+        return heads ? colours::kHover : colours::kHeader;
+    }
+    // An out-of-limit "-" cell keeps its dark red when lit.
+    if (text == QStringLiteral("-")) return colours::kDarkRed;
+    return cell == lit ? colours::kHover : colours::kData;
+}
+
+QString ExpectedHeader(const WindowModel& model, CellPos cell) {
+    if (cell.row == 0 && cell.column > 0) return model.columnHeader(cell.column);
+    if (cell.column == 0 && cell.row > 0) return model.rowHeader(cell.row);
+    return QString();
+}
+
+void CheckCell(const Cell& cell, const WindowModel& model, int table, const std::set<PickKey>& marks,
+               const QString& name, Broken& broken) {
+    const CellPos pos = cell.pos();
+    const QString text = cell.text();
+    if (pos.isDataCell() && text.isEmpty()) broken << name + QStringLiteral(" is empty");
+    // The anchorage page's headers follow its selectors; its own tests read them.
+    if (!pos.isDataCell() && model.page() != PageId::Anchorage && text != ExpectedHeader(model, pos))
+        broken << name + QStringLiteral(" heads with %1, not %2").arg(Shown(text), Shown(ExpectedHeader(model, pos)));
+    const QColor background = ExpectedBackground(pos, model.table(table).hovered, text);
+    if (cell.background() != background)
+        broken << name +
+                      QStringLiteral(" has the background %1, not %2").arg(cell.background().name(), background.name());
+
+    const bool marked = marks.count({pos.row, pos.column}) > 0;
+    if (cell.isMarked() != marked || cell.bold() != marked)
+        broken << name + QStringLiteral(" is %1marked and %2bold, the model has it %3marked")
+                             .arg(cell.isMarked() ? "" : "not ", cell.bold() ? "" : "not ", marked ? "" : "not ");
+    // The beam ratio and stirrup pages colour some texts of their own.
+    const bool ownTextColours = model.page() == PageId::BeamRatio || model.page() == PageId::Stirrups;
+    if (marked && cell.foreground() != colours::kDarkRed)
+        broken << name + QStringLiteral(" is marked in %1").arg(cell.foreground().name());
+    if (!marked && !ownTextColours && cell.foreground() != colours::kText)
+        broken << name + QStringLiteral(" is not marked but in %1").arg(cell.foreground().name());
+}
+
+void CheckTables(const frmTextGrid& window, const WindowModel& model, const ControlNames& names, Broken& broken) {
+    const GridShape shape = kShapes[Slot(model.page())];
+    const std::vector<CellGrid*> grids = GridsOf(window, model.page());
+    for (int t = 0; t < static_cast<int>(grids.size()); ++t) {
+        const CellGrid* grid = grids[static_cast<size_t>(t)];
+        if (grid->rows() != shape.rows || grid->columns() != shape.columns || !grid->view()->isVisible()) {
+            broken << QStringLiteral("%1 is %2 x %3%4")
+                          .arg(names.of(grid))
+                          .arg(grid->rows())
+                          .arg(grid->columns())
+                          .arg(grid->view()->isVisible() ? "" : ", hidden");
+            continue;
+        }
+        if (grid->hovered() != model.table(t).hovered)
+            broken << QStringLiteral("%1 lights %2, the model %3")
+                          .arg(names.of(grid), CellName(grid->hovered()), CellName(model.table(t).hovered));
+        const std::set<PickKey> marks = model.marks(t);
+        for (int r = 0; r < shape.rows; ++r) {
+            for (int c = 0; c < shape.columns; ++c) {
+                CheckCell(Cell(grid, r, c), model, t, marks, names.of(grid, {r, c}), broken);
             }
         }
     }
 }
 
-// Every data cell (row and column from 1) of the page shown, with its index.
-void ForEachDataCell(const frmTextGrid& window, const std::function<void(const QLineEdit*, int)>& visit) {
-    const int page = window.currentPage();
-    for (const CellGrid* grid : GridsOf(window, page)) {
-        for (int r = 1; r < kShapes[page].rows; ++r) {
-            for (int c = 1; c < kShapes[page].columns; ++c) {
-                if (const QLineEdit* cell = grid->cell(r, c)) visit(cell, r * kShapes[page].columns + c);
-            }
+void CheckArrows(const frmTextGrid& window, const WindowModel& model, Broken& broken) {
+    const auto pairs = ArrowPairsOf(window, model.page());
+    const std::vector<Paging>& pagings = model.pagings();
+    for (size_t p = 0; p < pairs.size() && p < pagings.size(); ++p) {
+        for (int a = 0; a < 2; ++a) {
+            const PagingArrow* arrow = pairs[p][static_cast<size_t>(a)];
+            const bool highlighted = pagings[p].highlighted == a;
+            if (arrow->isHighlighted() != highlighted || arrow->isUsable() != pagings[p].usable(a))
+                broken << QStringLiteral("arrow %1 of pair %2 is %3highlighted and %4usable on page %5")
+                              .arg(a)
+                              .arg(p)
+                              .arg(arrow->isHighlighted() ? "" : "not ")
+                              .arg(arrow->isUsable() ? "" : "not ")
+                              .arg(pagings[p].page);
         }
     }
 }
 
-void CheckDataCells(const frmTextGrid& window, Broken& broken) {
-    const int page = window.currentPage();
-    const bool dashesDarkRed = page == kBeamRatio || page == kStirrups;
-    ForEachDataCell(window, [&](const QLineEdit* cell, int index) {
-        if (cell->text().isEmpty()) broken << QStringLiteral("data cell %1 of page %2 is empty").arg(index).arg(page);
-        if (dashesDarkRed && cell->text() == QStringLiteral("-") && CellGrid::background(cell) != colours::kDarkRed) {
-            broken << QStringLiteral("\"-\" cell %1 of page %2 has the background %3")
-                          .arg(index)
-                          .arg(page)
-                          .arg(CellGrid::background(cell).name());
-        }
-    });
+QString PicksText(const TwoSlotSelection& picks) {
+    return QStringLiteral("(%1,%2) (%3,%4)")
+        .arg(picks.slot(0).first)
+        .arg(picks.slot(0).second)
+        .arg(picks.slot(1).first)
+        .arg(picks.slot(1).second);
 }
 
-// The cells of a bar page's grid shown as picked (dark red, bold), checked for
-// showing both or neither of the two.
-std::set<int> MarkedCells(const CellGrid* grid, Broken& broken) {
-    std::set<int> marked;
-    for (int i = 0; i < grid->rows() * grid->columns(); ++i) {
-        const QLineEdit* cell = grid->cell(i);
-        if (cell == nullptr) continue;
-        const bool darkRed = CellGrid::foreground(cell) == colours::kDarkRed;
-        if (darkRed != cell->font().bold())
-            broken << QStringLiteral("cell %1 is %2dark red but %3bold")
-                          .arg(i)
-                          .arg(darkRed ? "" : "not ")
-                          .arg(cell->font().bold() ? "" : "not ");
-        if (darkRed) marked.insert(i);
+void ComparePicks(const TwoSlotSelection& shown, const Picks& expected, const char* page, Broken& broken) {
+    for (int s = 0; s < 2; ++s) {
+        const PickKey& pick = expected.held[static_cast<size_t>(s)];
+        if (shown.slot(s).first != pick.first || shown.slot(s).second != pick.second)
+            broken << QStringLiteral("%1 holds the picks %2, the model (%3,%4) (%5,%6)")
+                          .arg(QString::fromLatin1(page), PicksText(shown))
+                          .arg(expected.held[0].first)
+                          .arg(expected.held[0].second)
+                          .arg(expected.held[1].first)
+                          .arg(expected.held[1].second);
     }
-    return marked;
-}
-
-QString ListOf(const std::set<int>& cells) {
-    QStringList items;
-    for (int i : cells) items << QString::number(i);
-    return u'{' + items.join(u',') + u'}';
-}
-
-void CompareMarks(const CellGrid* grid, const std::set<int>& expected, const char* page, Broken& broken) {
-    const std::set<int> marked = MarkedCells(grid, broken);
-    if (marked != expected)
-        broken << QStringLiteral("%1 marks cells %2, its picks are cells %3")
-                      .arg(QString::fromLatin1(page), ListOf(marked), ListOf(expected));
-}
-
-void CheckDistinctSlots(const TwoSlotSelection& picks, const char* page, Broken& broken) {
-    if (!picks.slot(0).isEmpty() && picks.slot(0) == picks.slot(1))
-        broken << QStringLiteral("%1 holds the same pick twice").arg(page);
 }
 
 // Beam bar picks are (bar count, table row). The sum expression: the picks in use,
 // slot 0 first, each term's area made whole before adding.
-QString BeamSumOf(const TwoSlotSelection& picks, Broken& broken) {
+QString BeamSumOf(const Picks& picks) {
     QStringList terms;
     long long total = 0;
-    for (int s = 0; s < 2; ++s) {
-        const SlotKey& key = picks.slot(s);
-        if (key.isEmpty()) continue;
-        if (key.first < 1 || key.first > kMaxBarCount || key.second < 1 || key.second > kBeamDiameters.size()) {
-            broken << QStringLiteral("beam bar slot %1 holds (%2, %3)").arg(s).arg(key.first).arg(key.second);
-            continue;
-        }
-        const int n = key.first;
-        const int d = kBeamDiameters.at(key.second - 1).toInt();
+    for (const PickKey& pick : picks.held) {
+        if (pick == kNoPick) continue;
+        const int n = pick.first;
+        const int d = kBeamDiameters.at(pick.second - 1).toInt();
         total += static_cast<long long>(std::nearbyint(kTablePi * n * d * d / 4));
         terms << QStringLiteral("%1φ%2").arg(n).arg(d);
     }
@@ -449,42 +724,14 @@ QString BeamSumOf(const TwoSlotSelection& picks, Broken& broken) {
                            : terms.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + QString::number(total);
 }
 
-void CheckBeamBars(const frmTextGrid& window, Broken& broken) {
-    const BeamBarPage* page = window.beamBarPage();
-    const TwoSlotSelection& picks = page->selection();
-    CheckDistinctSlots(picks, "the beam bar page", broken);
-    const QString expected = BeamSumOf(picks, broken);
-    if (page->sumBox()->text() != expected)
-        broken << QStringLiteral("beam bar sum box %1, its picks give %2")
-                      .arg(Shown(page->sumBox()->text()), Shown(expected));
-    if (window.currentPage() != kBeamBars) return;
-
-    // A pick shows in the column whose header is its count, if the page shows that count.
-    const CellGrid* grid = page->grid();
-    std::set<int> expectedMarks;
-    for (int s = 0; s < 2; ++s) {
-        const SlotKey& key = picks.slot(s);
-        if (key.isEmpty()) continue;
-        for (int c = 1; c < grid->columns(); ++c) {
-            if (grid->text(c) == QString::number(key.first)) expectedMarks.insert(key.second * grid->columns() + c);
-        }
-    }
-    CompareMarks(grid, expectedMarks, "the beam bar page", broken);
-}
-
 // Slab picks are (table row, table column).
-QString SlabSumOf(const TwoSlotSelection& picks, Broken& broken) {
+QString SlabSumOf(const Picks& picks) {
     QStringList terms;
     long long total = 0;
-    for (int s = 0; s < 2; ++s) {
-        const SlotKey& key = picks.slot(s);
-        if (key.isEmpty()) continue;
-        if (key.first < 1 || key.first > kSlabDiameters.size() || key.second < 1 || key.second > kSlabSpacings.size()) {
-            broken << QStringLiteral("slab bar slot %1 holds (%2, %3)").arg(s).arg(key.first).arg(key.second);
-            continue;
-        }
-        const int d = kSlabDiameters.at(key.first - 1).toInt();
-        const int spacing = kSlabSpacings.at(key.second - 1).toInt();
+    for (const PickKey& pick : picks.held) {
+        if (pick == kNoPick) continue;
+        const int d = kSlabDiameters.at(pick.first - 1).toInt();
+        const int spacing = kSlabSpacings.at(pick.second - 1).toInt();
         total += static_cast<long long>(std::nearbyint(1000 * kTablePi * d * d / (4 * spacing)));
         terms << QStringLiteral("φ%1 @ %2").arg(d).arg(spacing);
     }
@@ -492,59 +739,90 @@ QString SlabSumOf(const TwoSlotSelection& picks, Broken& broken) {
                            : terms.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + QString::number(total);
 }
 
-void CheckSlabBars(const frmTextGrid& window, Broken& broken) {
-    const SlabBarPage* page = window.slabBarPage();
-    const TwoSlotSelection& picks = page->selection();
-    CheckDistinctSlots(picks, "the slab bar page", broken);
-    const QString expected = SlabSumOf(picks, broken);
-    if (page->sumBox()->text() != expected)
-        broken << QStringLiteral("slab bar sum box %1, its picks give %2")
-                      .arg(Shown(page->sumBox()->text()), Shown(expected));
+void CheckBarPages(const frmTextGrid& window, const WindowModel& model, Broken& broken) {
+    const BeamBarPage* beam = window.beamBarPage();
+    ComparePicks(beam->selection(), model.beamPicks(), "the beam bar page", broken);
+    if (const QString sum = BeamSumOf(model.beamPicks()); beam->sumBox()->text() != sum)
+        broken
+            << QStringLiteral("beam bar sum box %1, the picks give %2").arg(Shown(beam->sumBox()->text()), Shown(sum));
 
+    const SlabBarPage* slab = window.slabBarPage();
+    ComparePicks(slab->selection(), model.slabPicks(), "the slab bar page", broken);
+    if (const QString sum = SlabSumOf(model.slabPicks()); slab->sumBox()->text() != sum)
+        broken
+            << QStringLiteral("slab bar sum box %1, the picks give %2").arg(Shown(slab->sumBox()->text()), Shown(sum));
     static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]+$"));
-    const QString area = page->areaBox()->text();
+    const QString area = slab->areaBox()->text();
     if (!area.isEmpty() && !wholeNumber.match(area).hasMatch())
         broken << QStringLiteral("txtMsArea shows %1").arg(Shown(area));
-    if (window.currentPage() != kSlabBars) return;
-
-    std::set<int> expectedMarks;
-    for (int s = 0; s < 2; ++s) {
-        const SlotKey& key = picks.slot(s);
-        if (!key.isEmpty()) expectedMarks.insert(key.first * kShapes[kSlabBars].columns + key.second);
-    }
-    CompareMarks(page->grid(), expectedMarks, "the slab bar page", broken);
 }
 
-Broken BrokenRules(const frmTextGrid& window) {
+Broken BrokenRules(const frmTextGrid& window, const WindowModel& model, const ControlNames& names, int widgets) {
     Broken broken;
-    CheckFrames(window, broken);
-    CheckCellsExist(window, broken);
-    CheckDataCells(window, broken);
-    CheckBeamBars(window, broken);
-    CheckSlabBars(window, broken);
+    CheckFrames(window, model, broken);
+    CheckTables(window, model, names, broken);
+    CheckArrows(window, model, broken);
+    CheckBarPages(window, model, broken);
     if (!window.toolbar()->isEnabled()) broken << QStringLiteral("the toolbar is disabled");
+    // The tables are made once: no action makes or removes a widget.
+    if (const int count = WidgetCount(window); count != widgets)
+        broken << QStringLiteral("the window has %1 widgets instead of %2").arg(count).arg(widgets);
     return broken;
 }
 
 // ---------------------------------------------------------------------------------
-// The user: one random action at a time, each described for the log.
+// The pointer: a move onto another widget first sends Leave to the widgets it leaves
+// and Enter to those it enters, as the window system does, so that a table notices
+// that the pointer went away.
+
+class Pointer {
+public:
+    // Returns the widgets left.
+    std::vector<QWidget*> moveTo(QWidget* hit, QPoint at) {
+        std::vector<QWidget*> left;
+        if (hit != under_) {
+            QWidget* old = under_;
+            for (QWidget* w = old; w != nullptr && w != hit && !w->isAncestorOf(hit); w = w->parentWidget()) {
+                QEvent leave(QEvent::Leave);
+                QApplication::sendEvent(w, &leave);
+                left.push_back(w);
+            }
+            for (QWidget* w = hit; w != nullptr && w != old && !w->isAncestorOf(old); w = w->parentWidget()) {
+                const QPoint local = w->mapFrom(hit, at);
+                QEnterEvent enter{QPointF(local), QPointF(local), QPointF(w->mapToGlobal(local))};
+                QApplication::sendEvent(w, &enter);
+            }
+            under_ = hit;
+        }
+        MoveOver(hit, at);
+        return left;
+    }
+
+private:
+    QPointer<QWidget> under_;
+};
+
+// ---------------------------------------------------------------------------------
+// The user: one random action at a time, each described for the log, and the model
+// told what it did.
 
 class RandomUser {
 public:
-    RandomUser(frmTextGrid& window, std::uint64_t seed)
-        : window_(window), names_(window), dice_(seed), hostile_(HostileTexts()) {}
+    RandomUser(frmTextGrid& window, WindowModel& model, const ControlNames& names, std::uint64_t seed)
+        : window_(window), model_(model), names_(names), dice_(seed), hostile_(HostileTexts()) {}
 
     QString act() {
         struct Choice {
             int weight;
             QString (RandomUser::*action)();
         };
-        const int page = window_.currentPage();
+        const PageId page = window_.currentPage();
         const std::vector<Choice> choices = {
-            {40, &RandomUser::movePointer},
-            {25, &RandomUser::click},
-            {12, &RandomUser::pickEntry},
-            {page == kSlabBars ? 12 : 0, &RandomUser::typeSpacing},
+            {34, &RandomUser::movePointer},
+            {22, &RandomUser::click},
+            {14, &RandomUser::pressKey},
+            {10, &RandomUser::pickEntry},
+            {page == PageId::SlabBars ? 12 : 0, &RandomUser::typeSpacing},
             {CopyBoxesOf(window_, page).empty() ? 0 : 5, &RandomUser::releaseCtrl},
             {3, &RandomUser::switchPage},
             {1, &RandomUser::togglePin},
@@ -561,9 +839,52 @@ public:
 
 private:
     QWidget* shownFrame() const { return window_.page(window_.currentPage())->frame(); }
+    std::vector<CellGrid*> grids() const { return GridsOf(window_, window_.currentPage()); }
 
-    // The pointer over any visible control of the page shown or of the toolbar; the
-    // move goes to the control that lies on top at that point.
+    // The pointer onto the widget that lies on top at a point of the window; the model
+    // learns which table cell, arrow or background it reached and which tables it left.
+    QString pointTo(QPoint inWindow) {
+        QWidget* hit = window_.childAt(inWindow);
+        if (hit == nullptr) hit = &window_;
+        const QPoint at = hit->mapFrom(&window_, inWindow);
+        const std::vector<CellGrid*> tables = grids();
+        for (QWidget* w : pointer_.moveTo(hit, at)) {
+            for (size_t t = 0; t < tables.size(); ++t) {
+                if (w == tables[t]->view()) model_.pointerLeft(static_cast<int>(t));
+            }
+        }
+        tellModelOfMove(hit, at);
+        return names_.of(hit);
+    }
+
+    void tellModelOfMove(QWidget* hit, QPoint at) {
+        const std::vector<CellGrid*> tables = grids();
+        for (size_t t = 0; t < tables.size(); ++t) {
+            const QTableView* view = tables[t]->view();
+            if (hit != view->viewport()) continue;
+            // Which cell lies under a point is the page tests' concern; here it is Qt's answer.
+            const QModelIndex index = view->indexAt(at);
+            model_.pointerOn(static_cast<int>(t), index.isValid() ? CellPos{index.row(), index.column()} : CellPos{});
+        }
+        const auto pairs = ArrowPairsOf(window_, window_.currentPage());
+        for (size_t p = 0; p < pairs.size(); ++p) {
+            for (int a = 0; a < 2; ++a) {
+                if (hit == pairs[p][static_cast<size_t>(a)]) model_.arrowHovered(static_cast<int>(p), a);
+            }
+        }
+        if (hit == shownFrame()) model_.frameBackground();
+        if (seenByToolbar(hit)) model_.toolbarPointer();
+    }
+
+    // The toolbar watches its buttons, and itself when it tracks the pointer; a move
+    // over another of its children reaches it only then.
+    bool seenByToolbar(const QWidget* hit) const {
+        const QToolBar* toolbar = window_.toolbar();
+        if (hit != toolbar && !toolbar->isAncestorOf(hit)) return false;
+        return qobject_cast<const QToolButton*>(hit) != nullptr || toolbar->hasMouseTracking();
+    }
+
+    // The pointer over any visible control of the page shown or of the toolbar.
     QString movePointer() {
         std::vector<QWidget*> targets = VisibleChildren<QWidget>(shownFrame());
         targets.push_back(shownFrame());
@@ -571,38 +892,84 @@ private:
         for (QWidget* w : VisibleChildren<QWidget>(window_.toolbar())) targets.push_back(w);
         QWidget* target = dice_.oneOf(targets);
         const QPoint at(dice_.below(target->width()), dice_.below(target->height()));
-        const QPoint inWindow = target->mapTo(&window_, at);
-        QWidget* hit = window_.childAt(inWindow);
-        if (hit == nullptr) hit = &window_;
-        MoveOver(hit, hit->mapFrom(&window_, inWindow));
+        const QString reached = pointTo(target->mapTo(&window_, at));
         return QStringLiteral("move over %1 at (%2, %3), onto %4")
             .arg(names_.of(target))
             .arg(at.x())
             .arg(at.y())
-            .arg(names_.of(hit));
+            .arg(reached);
     }
 
-    // A click on a cell (header cells included), on a corner picture or on an arrow,
-    // mostly after moving onto the arrow as a user does.
+    // A click on a cell (header cells and the corner included) after moving onto it, or
+    // on an arrow, mostly after moving onto the arrow.
     QString click() {
-        const int page = window_.currentPage();
-        const std::vector<PagingArrow*> arrows = ArrowsOf(window_, page);
-        const std::vector<CellGrid*> grids = GridsOf(window_, page);
-        CellGrid* grid = dice_.oneOf(grids);
-        const int kind = dice_.below(10);
-        if (kind < 2 && !arrows.empty()) {
-            PagingArrow* arrow = dice_.oneOf(arrows);
-            const bool hoverFirst = dice_.chance(75);
-            if (hoverFirst) MoveOver(arrow);
-            Click(arrow);
-            return QStringLiteral("click %1%2")
-                .arg(names_.of(arrow), hoverFirst ? QStringLiteral(" after moving onto it") : QString());
+        const std::vector<PagingArrow*> arrows = ArrowsOf(window_, window_.currentPage());
+        if (dice_.below(10) < 2 && !arrows.empty()) return clickArrow(dice_.oneOf(arrows));
+        const std::vector<CellGrid*> tables = grids();
+        const int t = dice_.below(static_cast<int>(tables.size()));
+        const CellGrid* grid = tables[static_cast<size_t>(t)];
+        const bool corner = dice_.below(10) == 0;
+        const CellPos pos = corner ? CellPos{0, 0} : CellPos{dice_.below(grid->rows()), dice_.below(grid->columns())};
+        const Cell cell(grid, pos.row, pos.column);
+        QWidget* viewport = grid->view()->viewport();
+        const QString reached = pointTo(viewport->mapTo(&window_, cell.centre()));
+        if (window_.childAt(viewport->mapTo(&window_, cell.centre())) != viewport)
+            return QStringLiteral("no click: %1 lies under %2").arg(reached, names_.of(grid, pos));
+        Click(cell);
+        if (pos != CellPos{0, 0}) model_.work(pos);
+        return QStringLiteral("click %1").arg(names_.of(grid, pos));
+    }
+
+    QString clickArrow(PagingArrow* arrow) {
+        const bool hoverFirst = dice_.chance(75);
+        if (hoverFirst) pointTo(arrow->mapTo(&window_, arrow->rect().center()));
+        Click(arrow);
+        const auto pairs = ArrowPairsOf(window_, window_.currentPage());
+        for (size_t p = 0; p < pairs.size(); ++p) {
+            for (int a = 0; a < 2; ++a) {
+                if (arrow == pairs[p][static_cast<size_t>(a)]) model_.arrowClicked(static_cast<int>(p), a);
+            }
         }
-        QWidget* target = kind == 2 ? static_cast<QWidget*>(grid->corner())
-                                    : grid->cell(1 + dice_.below(grid->rows() * grid->columns() - 1));
-        if (target == nullptr) return QStringLiteral("click on a missing cell");
-        Click(target);
-        return QStringLiteral("click %1").arg(names_.of(target));
+        return QStringLiteral("click %1%2")
+            .arg(names_.of(arrow), hoverFirst ? QStringLiteral(" after moving onto it") : QString());
+    }
+
+    // A key in one of the page's tables: moving keys, Enter and Space on the bar pages
+    // (they pick as a click does) and the paging keys Alt+arrow.
+    QString pressKey() {
+        struct Key {
+            int key;
+            Qt::KeyboardModifiers modifiers;
+            const char* name;
+        };
+        static const std::vector<Key> moves = {
+            {Qt::Key_Left, Qt::NoModifier, "Left"},
+            {Qt::Key_Right, Qt::NoModifier, "Right"},
+            {Qt::Key_Up, Qt::NoModifier, "Up"},
+            {Qt::Key_Down, Qt::NoModifier, "Down"},
+            {Qt::Key_Home, Qt::NoModifier, "Home"},
+            {Qt::Key_End, Qt::NoModifier, "End"},
+            {Qt::Key_Home, Qt::ControlModifier, "Ctrl+Home"},
+            {Qt::Key_End, Qt::ControlModifier, "Ctrl+End"},
+            {Qt::Key_PageUp, Qt::NoModifier, "PgUp"},
+            {Qt::Key_PageDown, Qt::NoModifier, "PgDn"},
+            {Qt::Key_Left, Qt::AltModifier, "Alt+Left"},
+            {Qt::Key_Right, Qt::AltModifier, "Alt+Right"},
+            {Qt::Key_Up, Qt::AltModifier, "Alt+Up"},
+            {Qt::Key_Down, Qt::AltModifier, "Alt+Down"},
+        };
+        static const std::vector<Key> picks = {
+            {Qt::Key_Return, Qt::NoModifier, "Enter"},
+            {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"},
+            {Qt::Key_Space, Qt::NoModifier, "Space"},
+        };
+        const bool pick = IsBarPage(window_.currentPage()) && dice_.chance(30);
+        const Key& key = dice_.oneOf(pick ? picks : moves);
+        const std::vector<CellGrid*> tables = grids();
+        const int t = dice_.below(static_cast<int>(tables.size()));
+        PressKeyInTable(tables[static_cast<size_t>(t)], key.key, key.modifiers);
+        model_.key(t, key.key, key.modifiers);
+        return QStringLiteral("%1 in %2").arg(QString::fromLatin1(key.name), names_.of(tables[static_cast<size_t>(t)]));
     }
 
     QString pickEntry() {
@@ -610,7 +977,7 @@ private:
         if (selectors.empty()) return QStringLiteral("no selector to pick from");
         QComboBox* selector = dice_.oneOf(selectors);
         const int index = dice_.below(selector->count());
-        Pick(selector, index);
+        vz::test::Pick(selector, index);
         return QStringLiteral("pick %1 entry %2 %3")
             .arg(names_.of(selector))
             .arg(index)
@@ -696,9 +1063,14 @@ private:
             .arg(start);
     }
 
+    // The pointer onto a page's toolbar button, then a click on it.
     QString switchPage() {
-        const QString key = QString::fromLatin1(kPageKeys[dice_.below(frmTextGrid::kPageCount)]);
+        const int page = dice_.below(kPageCount);
+        const QString key = QString::fromLatin1(kPageKeys[page]);
+        QWidget* button = window_.toolbar()->widgetForAction(window_.button(key));
+        pointTo(button->mapTo(&window_, button->rect().center()));
         PressToolbarButton(window_, key);
+        model_.showPage(PageAt(page));
         return QStringLiteral("toolbar button \"%1\"").arg(key);
     }
 
@@ -708,8 +1080,10 @@ private:
     }
 
     frmTextGrid& window_;
-    ControlNames names_;
+    WindowModel& model_;
+    const ControlNames& names_;
     Dice dice_;
+    Pointer pointer_;
     std::vector<QString> hostile_;
 };
 
@@ -719,7 +1093,7 @@ QString Recent(const std::deque<QString>& actions) {
     return text;
 }
 
-TEST(SoakTest, RandomUserActionsKeepEveryRuleOfTheWindow) {
+TEST(SoakTest, RandomUserActionsKeepTheWindowAsItsModelSays) {
     const Settings settings = Settings::FromEnvironment();
     std::cout << "[   soak   ] seed " << settings.seed << ", " << settings.actions
               << " actions (replay: VZ_SOAK_SEED=" << settings.seed << " VZ_SOAK_ACTIONS=" << settings.actions << ")"
@@ -727,10 +1101,13 @@ TEST(SoakTest, RandomUserActionsKeepEveryRuleOfTheWindow) {
     RecordProperty("seed", std::to_string(settings.seed));
 
     auto window = OpenWindow();
-    const Broken atStart = BrokenRules(*window);
+    WindowModel model;
+    const ControlNames names(*window);
+    const int widgets = WidgetCount(*window);
+    const Broken atStart = BrokenRules(*window, model, names, widgets);
     ASSERT_TRUE(atStart.isEmpty()) << "before any action: " << atStart.join(QStringLiteral("; ")).toStdString();
 
-    RandomUser user(*window, settings.seed);
+    RandomUser user(*window, model, names, settings.seed);
     std::deque<QString> recent;
     QElapsedTimer timer;
     timer.start();
@@ -740,7 +1117,7 @@ TEST(SoakTest, RandomUserActionsKeepEveryRuleOfTheWindow) {
         recent.push_back(QStringLiteral("#%1 %2").arg(done).arg(user.act()));
         if (recent.size() > kActionsShownOnFailure) recent.pop_front();
         QCoreApplication::processEvents();
-        const Broken broken = BrokenRules(*window);
+        const Broken broken = BrokenRules(*window, model, names, widgets);
         if (!broken.isEmpty()) {
             ADD_FAILURE() << "seed " << settings.seed << ", after action " << done << ":\n  "
                           << broken.join(QStringLiteral("\n  ")).toStdString() << "\n  the last actions:\n"

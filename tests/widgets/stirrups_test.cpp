@@ -5,20 +5,28 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QToolTip>
 
 #include "app/frmTextGrid.h"
 #include "grid/CellGrid.h"
-#include "grid/CornerPicture.h"
 #include "grid/PageFrame.h"
 #include "grid/PagingArrow.h"
 #include "grid/Twips.h"
 #include "stirrups/StirrupPage.h"
+#include "support/CellDriver.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
 using namespace vz::test;
+
+namespace vz {
+static void PrintTo(const CellPos& cell, std::ostream* os) { *os << "(" << cell.row << ", " << cell.column << ")"; }
+}  // namespace vz
 
 namespace {
 
@@ -28,6 +36,11 @@ const QColor kHeaderYellow{255, 255, 192};
 const QColor kHoverBlue{128, 128, 255};
 const QColor kDarkRed{192, 0, 0};
 const QColor kMaroon{128, 0, 0};
+
+// The highlighted arrow's tool tip: its text and the key that works it.
+QString WithKey(const char* text, QKeyCombination key) {
+    return QString::fromUtf8(text) + QStringLiteral(" (") + QKeySequence(key).toString(QKeySequence::NativeText) + u')';
+}
 
 const QStringList kFirstPageSizes = {"300", "350", "400", "450", "500", "550", "600", "650", "700", "750"};
 const QStringList kSecondPageSizes = {"800", "900", "1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700"};
@@ -55,23 +68,24 @@ protected:
         grid = page->grid();
     }
 
-    QLineEdit* cell(int r, int c) const { return grid->cell(r, c); }
-    QColor background(int r, int c) const { return CellGrid::background(cell(r, c)); }
+    Cell cell(int r, int c) const { return Cell(grid, r, c); }
+    QColor background(int r, int c) const { return cell(r, c).background(); }
+    QColor foreground(int r, int c) const { return cell(r, c).foreground(); }
 
     QStringList headerRow() const {
         QStringList texts;
-        for (int c = 1; c <= 10; ++c) texts << cell(0, c)->text();
+        for (int c = 1; c <= 10; ++c) texts << cell(0, c).text();
         return texts;
     }
     QStringList headerColumn() const {
         QStringList texts;
-        for (int r = 1; r <= 10; ++r) texts << cell(r, 0)->text();
+        for (int r = 1; r <= 10; ++r) texts << cell(r, 0).text();
         return texts;
     }
     QStringList allCellTexts() const {
         QStringList texts;
         for (int r = 1; r <= 10; ++r) {
-            for (int c = 1; c <= 10; ++c) texts << cell(r, c)->text();
+            for (int c = 1; c <= 10; ++c) texts << cell(r, c).text();
         }
         return texts;
     }
@@ -82,16 +96,16 @@ protected:
         QString text = QString::fromLatin1(printed);
         const bool maroon = text.endsWith(u'*');
         if (maroon) text.chop(1);
-        const QLineEdit* x = cell(r, c);
+        const Cell x = cell(r, c);
         const std::string where = "cell (" + std::to_string(r) + ", " + std::to_string(c) + ")";
-        EXPECT_EQ(x->text(), text) << where;
-        EXPECT_EQ(CellGrid::foreground(x), maroon ? kMaroon : kBlack) << where;
+        EXPECT_EQ(x.text(), text) << where;
+        EXPECT_EQ(x.foreground(), maroon ? kMaroon : kBlack) << where;
         if (text == QStringLiteral("-")) {
-            EXPECT_EQ(CellGrid::background(x), kDarkRed) << where;
-            EXPECT_EQ(x->toolTip(), QStringLiteral("配箍率小于0.4%")) << where;
+            EXPECT_EQ(x.background(), kDarkRed) << where;
+            EXPECT_EQ(x.toolTip(), QStringLiteral("配箍率小于0.4%")) << where;
         } else {
-            EXPECT_EQ(CellGrid::background(x), kWhite) << where;
-            EXPECT_EQ(x->toolTip(), maroon ? QStringLiteral("肢距大于300") : QStringLiteral("配箍率等于") + text)
+            EXPECT_EQ(x.background(), kWhite) << where;
+            EXPECT_EQ(x.toolTip(), maroon ? QStringLiteral("肢距大于300") : QStringLiteral("配箍率等于") + text)
                 << where;
         }
     }
@@ -130,11 +144,10 @@ protected:
 };
 
 TEST_F(StirrupPageTest, BuildsTheDefaultTable) {
-    EXPECT_EQ(window->currentPage(), 3);
+    EXPECT_EQ(window->currentPage(), PageId::Stirrups);
     EXPECT_TRUE(page->frame()->isVisible());
     EXPECT_EQ(grid->rows(), 11);
     EXPECT_EQ(grid->columns(), 11);
-    EXPECT_EQ(grid->cellCount(), 121);
     EXPECT_EQ(headerRow(), kFirstPageSizes);
     EXPECT_EQ(headerColumn(), kFirstPageSizes);
     for (int k = 1; k <= 10; ++k) {
@@ -143,28 +156,33 @@ TEST_F(StirrupPageTest, BuildsTheDefaultTable) {
     }
     expectDefaultSelectors();
     expectDefaultTable();
-    EXPECT_EQ(grid->corner()->rowLabel(), QStringLiteral("b"));
-    EXPECT_EQ(grid->corner()->columnLabel(), QStringLiteral("h"));
-    EXPECT_EQ(grid->corner()->background(), kHeaderYellow);
+    EXPECT_EQ(grid->rowLabel(), QStringLiteral("b"));
+    EXPECT_EQ(grid->columnLabel(), QStringLiteral("h"));
+    EXPECT_EQ(background(0, 0), kHeaderYellow);
     expectArrowPictures("zuod", "youe", "upd", "downe");
     EXPECT_EQ(page->MtColPage(), 1);
     EXPECT_EQ(page->MtRowPage(), 1);
 }
 
 TEST_F(StirrupPageTest, CellsAreLaidOutInTwips) {
-    // Data rows 345 high at 420, 735, ... 3255; columns 770 wide at 560, 1300, ... 7220.
+    // Data rows 345 high at 420, 735, ... 3255; columns 770 wide at 560, 1300, ... 7220;
+    // the header column 500 wide at 60, the header row 300 high at 120. A cell shows up
+    // to where the next one starts, the last ones to their end (7990, 3600). The edges
+    // in pixels, the nearest to twips / 15:
+    const int columnEdges[] = {4, 37, 87, 136, 185, 235, 284, 333, 383, 432, 481, 533};
+    const int rowEdges[] = {8, 28, 49, 70, 91, 112, 133, 154, 175, 196, 217, 240};
     for (int r = 0; r <= 10; ++r) {
         for (int c = 0; c <= 10; ++c) {
-            const int left = c == 0 ? 60 : 560 + 740 * (c - 1);
-            const int top = r == 0 ? 120 : 420 + 315 * (r - 1);
-            const QRect expected = TwipsRect(left, top, c == 0 ? 500 : 770, r == 0 ? 300 : 345);
-            EXPECT_EQ(cell(r, c)->geometry(), expected) << r << ", " << c;
+            const QRect expected(QPoint(columnEdges[c], rowEdges[r]),
+                                 QPoint(columnEdges[c + 1] - 1, rowEdges[r + 1] - 1));
+            EXPECT_EQ(cell(r, c).geometry(), expected) << r << ", " << c;
         }
     }
-    EXPECT_EQ(grid->corner()->geometry(), TwipsRect(60, 120, 500, 300));
-    EXPECT_EQ(cell(10, 10)->geometry(), TwipsRect(7220, 3255, 770, 345));
-    EXPECT_TRUE(cell(4, 4)->isReadOnly());
-    EXPECT_EQ(cell(4, 4)->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(cell(0, 0).geometry(), QRect(4, 8, 33, 20));        // the corner picture: 60, 120 to 560, 420
+    EXPECT_EQ(cell(10, 10).geometry(), QRect(481, 217, 52, 23));  // its whole box: 7220, 3255, 770 x 345
+    const QModelIndex data = grid->model()->index(4, 4);
+    EXPECT_FALSE(grid->model()->flags(data) & Qt::ItemIsEditable);
+    EXPECT_EQ(grid->model()->data(data, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
 
     EXPECT_EQ(page->parameterFrame()->title(), QStringLiteral("当前配筋:"));
     EXPECT_EQ(page->parameterFrame()->geometry(), TwipsRect(120, 3960, 6435, 1335));
@@ -238,7 +256,7 @@ TEST_F(StirrupPageTest, ColumnsPageForwardAndBackWhileTheRowsStay) {
 
     MoveOver(page->columnArrow(1));
     ASSERT_TRUE(page->columnArrow(1)->isHighlighted());
-    EXPECT_EQ(page->columnArrow(1)->toolTip(), QStringLiteral("后一页"));
+    EXPECT_EQ(page->columnArrow(1)->toolTip(), WithKey("后一页", Qt::ALT | Qt::Key_Right));
     Click(page->columnArrow(1));
     EXPECT_EQ(page->MtColPage(), 2);
     EXPECT_EQ(headerRow(), kSecondPageSizes);
@@ -249,7 +267,7 @@ TEST_F(StirrupPageTest, ColumnsPageForwardAndBackWhileTheRowsStay) {
     expectCell(1, 6, "1*");      // b 300, h 1300: 0.9999...
 
     MoveOver(page->columnArrow(0));
-    EXPECT_EQ(page->columnArrow(0)->toolTip(), QStringLiteral("前一页"));
+    EXPECT_EQ(page->columnArrow(0)->toolTip(), WithKey("前一页", Qt::ALT | Qt::Key_Left));
     Click(page->columnArrow(0));
     EXPECT_EQ(page->MtColPage(), 1);
     EXPECT_EQ(headerRow(), kFirstPageSizes);
@@ -261,7 +279,7 @@ TEST_F(StirrupPageTest, ColumnsPageForwardAndBackWhileTheRowsStay) {
 TEST_F(StirrupPageTest, RowsPageDownAndUpWhileTheColumnsStay) {
     clickArrow(page->columnArrow(1));
     MoveOver(page->rowArrow(1));
-    EXPECT_EQ(page->rowArrow(1)->toolTip(), QStringLiteral("下一页"));
+    EXPECT_EQ(page->rowArrow(1)->toolTip(), WithKey("下一页", Qt::ALT | Qt::Key_Down));
     Click(page->rowArrow(1));
     EXPECT_EQ(page->MtRowPage(), 2);
     EXPECT_EQ(page->MtColPage(), 2);
@@ -270,7 +288,7 @@ TEST_F(StirrupPageTest, RowsPageDownAndUpWhileTheColumnsStay) {
     expectArrowPictures("zuoe", "youd", "upe", "downd");
     // Both second pages: every leg spacing is at least 370, so all text is maroon.
     for (int r = 1; r <= 10; ++r) {
-        for (int c = 1; c <= 10; ++c) EXPECT_EQ(CellGrid::foreground(cell(r, c)), kMaroon) << r << ", " << c;
+        for (int c = 1; c <= 10; ++c) EXPECT_EQ(foreground(r, c), kMaroon) << r << ", " << c;
     }
     expectCell(1, 1, "0.543*");  // b 800, h 800
     expectCell(9, 1, "0.402*");  // b 1600, h 800
@@ -278,7 +296,7 @@ TEST_F(StirrupPageTest, RowsPageDownAndUpWhileTheColumnsStay) {
     expectCell(10, 10, "-*");    // b 1700, h 1700
 
     MoveOver(page->rowArrow(0));
-    EXPECT_EQ(page->rowArrow(0)->toolTip(), QStringLiteral("上一页"));
+    EXPECT_EQ(page->rowArrow(0)->toolTip(), WithKey("上一页", Qt::ALT | Qt::Key_Up));
     Click(page->rowArrow(0));
     EXPECT_EQ(headerColumn(), kFirstPageSizes);
     EXPECT_EQ(headerRow(), kSecondPageSizes);
@@ -315,7 +333,7 @@ TEST_F(StirrupPageTest, HoverHighlightsTheCellAndItsHeadersButLeavesDashCellsDar
     EXPECT_EQ(background(2, 3), kWhite);
     EXPECT_EQ(background(0, 3), kHeaderYellow);
     EXPECT_EQ(background(2, 0), kHeaderYellow);
-    EXPECT_EQ(page->lastCell(), 10 * 11 + 1);
+    EXPECT_EQ(grid->hovered(), (CellPos{10, 1}));
 
     MoveOver(cell(0, 5));  // a header keeps the last highlight
     EXPECT_EQ(background(0, 1), kHoverBlue);
@@ -352,8 +370,10 @@ TEST_F(StirrupPageTest, ChoosingThePageAgainRestoresDefaultsAndFirstPages) {
     clickArrow(page->columnArrow(1));
     clickArrow(page->rowArrow(1));
 
+    const qsizetype widgets = window->findChildren<QWidget*>().size();
     PressToolbarButton(*window, QStringLiteral("tjpg"));
-    EXPECT_EQ(grid->cellCount(), 121);
+    EXPECT_EQ(grid->rows(), 11);
+    EXPECT_EQ(grid->columns(), 11);
     expectDefaultSelectors();
     EXPECT_EQ(page->MtColPage(), 1);
     EXPECT_EQ(page->MtRowPage(), 1);
@@ -364,17 +384,157 @@ TEST_F(StirrupPageTest, ChoosingThePageAgainRestoresDefaultsAndFirstPages) {
 
     clickArrow(page->rowArrow(1));
     PressToolbarButton(*window, QStringLiteral("mb"));
-    EXPECT_EQ(grid->cellCount(), 1);
     PressToolbarButton(*window, QStringLiteral("tjpg"));
+    EXPECT_EQ(window->findChildren<QWidget*>().size(), widgets);  // no table made or removed
+    EXPECT_EQ(grid->rows(), 11);
+    EXPECT_EQ(grid->columns(), 11);
     EXPECT_EQ(headerColumn(), kFirstPageSizes);
     expectDefaultTable();
+}
+
+// The 0.4 % minimum and the 300 mm leg spacing limit at their exact value and on both
+// sides, on the first page, each with one selector moved off the defaults (3 and 3
+// legs, 8 mm, 75 mm, cover 30). The rows were found by trying every entry of each list
+// over both pages of sections. At the minimum the unrounded ratio lies just below 0.4,
+// so only the rounded ratio decides; the leg spacings are (h - 2c) / 2 and (b - 2c) / 2.
+struct LimitCase {
+    const char* name;
+    int legsB, legsH, diameter, spacing, cover;
+    int row, column;      // b = 50 row + 250, h = 50 column + 250
+    const char* printed;  // as expectCell reads it
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+const LimitCase kLimitCases[] = {
+    {"RatioJustBelowMinimum", 3, 3, 8, 150, 30, 5, 8, "-"},        // b 500, h 650: 0.39887
+    {"RatioRoundsToMinimum", 3, 3, 8, 200, 30, 2, 7, "0.4"},       // b 350, h 600: 0.39962
+    {"RatioJustAboveMinimum", 3, 3, 6, 75, 30, 7, 8, "0.401"},     // b 600, h 650: 0.40113
+    {"LegsAlongHJustUnderLimit", 3, 3, 8, 75, 55, 1, 9, "1.399"},  // b 300, h 700: 295 and 95 apart
+    {"LegsAlongHAtLimit", 3, 3, 8, 75, 50, 1, 9, "1.34"},          // 300 and 100
+    {"LegsAlongHJustOverLimit", 3, 3, 8, 75, 45, 1, 9, "1.287*"},  // 305 and 105
+    {"LegsAlongBJustUnderLimit", 3, 3, 8, 75, 55, 9, 1, "1.399"},  // b 700, h 300: 95 and 295 apart
+    {"LegsAlongBAtLimit", 3, 3, 8, 75, 50, 9, 1, "1.34"},          // 100 and 300
+    {"LegsAlongBJustOverLimit", 3, 3, 8, 75, 45, 9, 1, "1.287*"},  // 105 and 305
+    {"LegsBothWaysAtLimit", 3, 3, 8, 75, 50, 9, 9, "0.67"},        // b 700, h 700: 300 and 300
+};
+
+class StirrupLimitTest : public StirrupPageTest, public ::testing::WithParamInterface<LimitCase> {
+protected:
+    // A user's pick of the entry that reads `value`.
+    static void pickEntry(QComboBox* selector, int value) {
+        const int position = selector->findText(QString::number(value));
+        ASSERT_GE(position, 0) << value;
+        Pick(selector, position);
+    }
+};
+
+TEST_P(StirrupLimitTest, TheCellShowsWhichSideOfTheLimitItIsOn) {
+    const LimitCase& c = GetParam();
+    pickEntry(page->legsAcrossBSelector(), c.legsB);
+    pickEntry(page->legsAcrossHSelector(), c.legsH);
+    pickEntry(page->diameterSelector(), c.diameter);
+    pickEntry(page->spacingSelector(), c.spacing);
+    pickEntry(page->coverSelector(), c.cover);
+    expectCell(c.row, c.column, c.printed);
+    EXPECT_EQ(ToolTipShownAt(cell(c.row, c.column)), cell(c.row, c.column).toolTip());
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, StirrupLimitTest, ::testing::ValuesIn(kLimitCases),
+                         [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+
+// The table worked from the keyboard: the current cell is lit and explained as the
+// pointer's would be, and Alt with an arrow key works the paging arrows.
+TEST_F(StirrupPageTest, TheKeyboardMovesTheLitCellAndPagesBothWays) {
+    QTableView* view = grid->view();
+    view->setFocus(Qt::TabFocusReason);  // reached by Tab: the first cell is current
+    ASSERT_TRUE(view->hasFocus());
+    EXPECT_EQ(grid->hovered(), (CellPos{1, 1}));
+    EXPECT_EQ(background(1, 1), kHoverBlue);
+    EXPECT_EQ(background(0, 1), kHoverBlue);
+    EXPECT_EQ(background(1, 0), kHoverBlue);
+
+    const struct {
+        Qt::Key key;
+        int row, column;
+        const char* toolTip;  // of the default table
+    } moves[] = {
+        {Qt::Key_Down, 2, 1, "配箍率等于1.531"},
+        {Qt::Key_Right, 2, 2, "配箍率等于1.387"},
+        {Qt::Key_Up, 1, 2, "配箍率等于1.531"},
+        {Qt::Key_Up, 1, 2, "配箍率等于1.531"},  // the header row is never current
+        {Qt::Key_Left, 1, 1, "配箍率等于1.676"},
+        {Qt::Key_Left, 1, 1, "配箍率等于1.676"},  // nor the header column
+    };
+    CellPos before{1, 1};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(testing::Message() << "cell (" << m.row << ", " << m.column << ")");
+        QTest::keyClick(view, m.key);
+        EXPECT_EQ(grid->hovered(), (CellPos{m.row, m.column}));
+        EXPECT_EQ(background(m.row, m.column), kHoverBlue);
+        EXPECT_EQ(background(0, m.column), kHoverBlue);
+        EXPECT_EQ(background(m.row, 0), kHoverBlue);
+        if (before != CellPos{m.row, m.column}) {
+            EXPECT_EQ(background(before.row, before.column), kWhite);
+            if (before.column != m.column) {
+                EXPECT_EQ(background(0, before.column), kHeaderYellow);
+            }
+            if (before.row != m.row) {
+                EXPECT_EQ(background(before.row, 0), kHeaderYellow);
+            }
+        }
+        before = {m.row, m.column};
+        ASSERT_TRUE(QToolTip::isVisible());
+        const QString shown = QToolTip::text();
+        EXPECT_EQ(shown.toStdString(), m.toolTip);
+        EXPECT_EQ(shown, ToolTipShownAt(cell(m.row, m.column)));
+    }
+
+    // Two pages a direction: each key leads to the other end, where its arrow is greyed
+    // at once, so the keys' tool tips are read while the pointer lights the arrows.
+    const struct {
+        PagingArrow* arrow;
+        const char* text;
+        QKeyCombination key;
+    } arrows[] = {
+        {page->columnArrow(1), "后一页", Qt::ALT | Qt::Key_Right},
+        {page->rowArrow(1), "下一页", Qt::ALT | Qt::Key_Down},
+        {page->columnArrow(0), "前一页", Qt::ALT | Qt::Key_Left},
+        {page->rowArrow(0), "上一页", Qt::ALT | Qt::Key_Up},
+    };
+    const struct { int colPage, rowPage; } pagesAfter[] = {{2, 1}, {2, 2}, {1, 2}, {1, 1}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(arrows[i].text);
+        MoveOver(arrows[i].arrow);
+        ASSERT_TRUE(arrows[i].arrow->isHighlighted());
+        EXPECT_EQ(arrows[i].arrow->toolTip(), WithKey(arrows[i].text, arrows[i].key));
+        moveOverFrameBackground();
+        QTest::keyClick(view, arrows[i].key.key(), arrows[i].key.keyboardModifiers());
+        EXPECT_EQ(page->MtColPage(), pagesAfter[i].colPage);
+        EXPECT_EQ(page->MtRowPage(), pagesAfter[i].rowPage);
+        EXPECT_FALSE(arrows[i].arrow->isHighlighted());
+        EXPECT_FALSE(arrows[i].arrow->isUsable());
+    }
+    QTest::keyClick(view, Qt::Key_Left, Qt::AltModifier);  // greyed: nothing happens
+    EXPECT_EQ(page->MtColPage(), 1);
+
+    // Both second pages, by key: b 800, h 800 as the paging tests read it.
+    QTest::keyClick(view, Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(view, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(headerRow(), kSecondPageSizes);
+    EXPECT_EQ(headerColumn(), kSecondPageSizes);
+    // The current cell stays lit on the new pages, explaining its new value.
+    EXPECT_EQ(cell(1, 1).text(), QStringLiteral("0.543"));
+    EXPECT_EQ(foreground(1, 1), kMaroon);
+    EXPECT_EQ(background(1, 1), kHoverBlue);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("肢距大于300"));
 }
 
 TEST_F(StirrupPageTest, FourLegsEachWayLeaveNoMaroonOnTheFirstPage) {
     Pick(page->legsAcrossBSelector(), 2);
     Pick(page->legsAcrossHSelector(), 2);
     for (int r = 1; r <= 10; ++r) {
-        for (int c = 1; c <= 10; ++c) EXPECT_EQ(CellGrid::foreground(cell(r, c)), kBlack) << r << ", " << c;
+        for (int c = 1; c <= 10; ++c) EXPECT_EQ(foreground(r, c), kBlack) << r << ", " << c;
     }
 }
 
