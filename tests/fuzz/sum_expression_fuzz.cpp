@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "general/modGeneral.h"
 #include "beambars/MbLogic.h"
 #include "beamratio/MpLogic.h"
 #include "fuzz/FuzzInput.h"
+#include "general/modGeneral.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "app/PlatformChoice.h"
@@ -24,6 +25,8 @@ struct PlatformCase {
     std::string_view expected;  // empty: Qt's own choice stands
 };
 
+void PrintTo(const PlatformCase& c, std::ostream* os) { *os << c.name; }
+
 class PlatformForSessionTest : public ::testing::TestWithParam<PlatformCase> {};
 
 TEST_P(PlatformForSessionTest, ChoosesXOnlyForAWaylandSessionWithAnXServerAndNoChoiceOfTheUser) {
@@ -42,7 +45,7 @@ const PlatformCase kCases[] = {
     {"NoWindowSystem", Session("", "", "", ""), ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Sessions, PlatformForSessionTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(platform, PlatformForSessionTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<PlatformCase>& info) {
                              return std::string(info.param.name);
                          });

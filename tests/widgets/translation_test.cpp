@@ -22,14 +22,14 @@ QStringList EntryTexts(const QMenu& menu) {
     return texts;
 }
 
-TEST(QtTexts, TheContextMenuOfAReadOnlyBoxIsInChinese) {
+TEST(translation, TheContextMenuOfAReadOnlyBoxIsInChinese) {
     QLineEdit box(QStringLiteral("2φ10 + 2φ8 = 258"));
     box.setReadOnly(true);
     const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
     EXPECT_EQ(EntryTexts(*menu), QStringList({QStringLiteral("复制(&C)"), QStringLiteral("全选")}));
 }
 
-TEST(QtTexts, MessageBoxButtonsAreInChinese) {
+TEST(translation, MessageBoxButtonsAreInChinese) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Varavezu"), QString(), QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("取消"));
