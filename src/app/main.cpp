@@ -2,13 +2,17 @@
 
 #include <QApplication>
 
+#include "app/PlatformChoice.h"
+#include "app/QtTranslations.h"
 #include "app/SingleInstance.h"
 #include "app/frmTextGrid.h"
 
 int main(int argc, char* argv[]) {
+    vz::ChoosePlatform();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varavezu"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.varavezu.Varavezu"));
+    vz::InstallQtTranslations(app);
 
     vz::SingleInstance instance;
     if (!instance.claim()) return 0;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: made with cpack from the build directory of the
-# given program, installed with apt-get, started from PATH under its own X server, and
-# removed again. It needs root and apt-get and is skipped (status 77) without them.
+# given program, checked by lintian (no error, no warning), installed with apt-get,
+# started from PATH under its own X server, and removed again. Installing needs root
+# and apt-get; without them the test ends after lintian as skipped (status 77).
 #
 # The machine is left as it was: the package is removed on every way out, and the test
 # does not run when installing would also bring in other packages or replace a varavezu
@@ -13,9 +14,6 @@ skip() {
     echo "skipped [$(basename "${0%.sh}")]: $*"
     exit 77
 }
-
-[[ "$(id -u)" -eq 0 ]] || skip "installing a package needs root"
-command -v apt-get >/dev/null || skip "apt-get is not there"
 
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
@@ -76,6 +74,16 @@ make_package() {
     DEB=${debs[0]}
 }
 
+# lintian's tags of errors and warnings go to standard output; its remarks (such as one
+# on running as root) go to the log.
+expect_lintian_clean() {
+    local report
+    command -v lintian >/dev/null || e2e_fail "lintian is not installed"
+    report=$(lintian --fail-on error,warning "$DEB" 2>"$E2E_WORK/lintian.log") ||
+        e2e_fail "lintian fails the package: $report"
+    [[ -z "$report" ]] || e2e_fail "lintian reports on the package: $report"
+}
+
 expect_control_field() {
     local field=$1 pattern=$2 value
     value=$(dpkg-deb -f "$DEB" "$field")
@@ -86,7 +94,8 @@ expect_package_contents() {
     local contents file
     contents=$(dpkg-deb -c "$DEB" | awk '{ print $NF }')
     for file in ./usr/bin/varavezu ./usr/share/applications/$kAppId.desktop \
-        ./usr/share/metainfo/$kAppId.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/$kAppId.svg; do
+        ./usr/share/metainfo/$kAppId.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/$kAppId.svg \
+        ./usr/share/man/man1/varavezu.1.gz ./usr/share/doc/$kPackage/copyright ./usr/share/doc/$kPackage/changelog.gz; do
         grep -qx "$file" <<<"$contents" || e2e_fail "the package lacks $file"
     done
 }
@@ -129,9 +138,6 @@ remove_package_and_expect_gone() {
         e2e_fail "files of the package are left after its removal"
 }
 
-! package_is_present ||
-    skip "a $kPackage package is installed already; it is left alone"
-
 e2e_step "making the package with cpack"
 build=$(build_dir_of "$E2E_PROGRAM")
 make_package "$build"
@@ -139,7 +145,16 @@ expect_control_field Package "^$kPackage\$"
 expect_control_field Depends 'fonts-noto-cjk'
 expect_control_field Depends 'libqt6gui6'
 expect_control_field Depends 'libqt6widgets6'
+expect_control_field Depends 'qt6-translations-l10n'
 expect_package_contents
+
+e2e_step "lintian on $(basename "$DEB")"
+expect_lintian_clean
+
+[[ "$(id -u)" -eq 0 ]] || skip "installing a package needs root"
+command -v apt-get >/dev/null || skip "apt-get is not there"
+! package_is_present ||
+    skip "a $kPackage package is installed already; it is left alone"
 
 e2e_step "installing $(basename "$DEB") with apt-get"
 expect_nothing_else_to_install

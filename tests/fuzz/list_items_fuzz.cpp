@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "general/modGeneral.h"
 #include "fuzz/FuzzInput.h"
+#include "general/modGeneral.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QString delimiter;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "general/modGeneral.h"
 #include "fuzz/FuzzInput.h"
+#include "general/modGeneral.h"
 #include "slabbars/MsLogic.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

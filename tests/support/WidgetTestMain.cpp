@@ -1,12 +1,25 @@
 // Runs widget tests inside a QApplication on Qt's offscreen platform (unless the
-// environment names another one), so no display is needed.
+// environment names another one), so no display is needed. Qt's own texts are in
+// Chinese, as in the program.
 
 #include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QTemporaryDir>
+#include <optional>
+
+#include "app/QtTranslations.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Outside a login session (a build that lists the tests, a container) there is no
+    // runtime directory; the tests get a private one, as a session would give them.
+    std::optional<QTemporaryDir> runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.emplace().isValid()) {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
+    }
     QApplication app(argc, argv);
+    vz::InstallQtTranslations(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
