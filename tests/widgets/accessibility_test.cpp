@@ -136,9 +136,12 @@ TEST_F(AccessibilityTest, CellsHaveTheHeaderRowAndColumnAsTheirHeaders) {
         const char* columnHeader;
         const char* rowHeader;
     } cases[] = {
-        {kRow20, 4, "1257", "4", "20"}, {kRow6, 1, "28", "1", "6"},   {kRow40, 10, "12566", "10", "40"},
-        {kRow25, 3, "1473", "3", "25"}, {kRow20, 0, "20", "φ", "20"},  // a header cell: the corner names what its
-                                                                       // column lists
+        {kRow20, 4, "1257", "4", "20"},
+        {kRow6, 1, "28", "1", "6"},
+        {kRow40, 10, "12566", "10", "40"},
+        {kRow25, 3, "1473", "3", "25"},
+        {kRow20, 0, "20", "φ", "20"},  // a header cell: the corner names what its
+                                       // column lists
         {0, 4, "4", "4", "n"},
     };
     for (const auto& c : cases) {
