@@ -39,9 +39,9 @@ void AnchoragePage::createControls(QWidget* parent) {
     txtDj = new CellGrid(Fra, QStringLiteral("等级"), QStringLiteral("φ"), lblDajie->text());
     LinkAsTwins(*txtMg, *txtDj);
     txtMg->setCellFunction(
-        [this](int row, int column) { return CellView{QString::number(lengthsOf(row, column).anchorage)}; });
+        [this](int row, int column) { return PlainCell(QString::number(lengthsOf(row, column).anchorage)); });
     txtDj->setCellFunction(
-        [this](int row, int column) { return CellView{QString::number(lengthsOf(row, column).lap)}; });
+        [this](int row, int column) { return PlainCell(QString::number(lengthsOf(row, column).lap)); });
 
     fraMgConcrete = MakeGroup(Fra, QStringLiteral("混凝土等级:"), 120, 4680, 1575, 615);
     cboMgConcrete = MakeSelector(fraMgConcrete, 120, 240, 1335, 300);

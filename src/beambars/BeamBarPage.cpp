@@ -95,7 +95,7 @@ int BeamBarPage::countOf(int column) const { return column + (MbSecondPage ? kCo
 int BeamBarPage::diameterOf(int row) const { return NumberAt(diameters_, row - 1); }
 
 CellView BeamBarPage::cellView(int row, int column) const {
-    return {QString::number(MbArea(diameterOf(row), countOf(column)))};
+    return PlainCell(QString::number(MbArea(diameterOf(row), countOf(column))));
 }
 
 void BeamBarPage::FillMbTable() { txtMb->refill(); }

@@ -3,6 +3,7 @@
 // text, colours and tool tip. The cell grid shows it.
 
 #include <QString>
+#include <utility>
 
 namespace vz {
 
@@ -15,6 +16,13 @@ struct CellView {
     QString toolTip;
     bool operator==(const CellView&) const = default;
 };
+
+// A number in black on white, with no tool tip of its own.
+inline CellView PlainCell(QString text) {
+    CellView cell;
+    cell.text = std::move(text);
+    return cell;
+}
 
 // A cell of a grid by row and column; row 0 holds the column headers, column 0 the
 // row headers, (0, 0) is the corner.

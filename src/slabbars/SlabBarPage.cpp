@@ -156,7 +156,7 @@ void SlabBarPage::fillSelectors(const QString& spaceList, const QString& diaList
 }
 
 CellView SlabBarPage::cellView(int row, int column) const {
-    return {QString::number(MsArea(diameterOf(row), spacingOf(column)))};
+    return PlainCell(QString::number(MsArea(diameterOf(row), spacingOf(column))));
 }
 
 void SlabBarPage::FillMsTable() { txtMs->refill(); }
