@@ -162,14 +162,7 @@ void BeamRatioPage::fillSelectors() {
                  [this] { FillMpTable(); });
 }
 
-void BeamRatioPage::labelHeaders() {
-    paging_->sizesShown(MpCols - 1, heights_, widths_);
-    QStringList heights;
-    QStringList widths;
-    for (double h : heights_) heights << NumberText(h);
-    for (double b : widths_) widths << NumberText(b);
-    txtMp->setHeaders(heights, widths);
-}
+void BeamRatioPage::labelHeaders() { paging_->labelHeaders(*txtMp, MpCols - 1, heights_, widths_); }
 
 void BeamRatioPage::ShowMpPage() {
     labelHeaders();

@@ -1,5 +1,9 @@
 #include "grid/TwoWayPaging.h"
 
+#include <QStringList>
+
+#include "general/modGeneral.h"
+#include "grid/CellGrid.h"
 #include "grid/PagingArrow.h"
 #include "grid/SectionSizes.h"
 
@@ -60,6 +64,16 @@ void TwoWayPaging::sizesShown(int perPage, std::vector<double>& heights, std::ve
         SectionSizeOnPage(sizes_, columnPage(), perPage, slot, heights[static_cast<std::size_t>(slot - 1)]);
         SectionSizeOnPage(sizes_, rowPage(), perPage, slot, widths[static_cast<std::size_t>(slot - 1)]);
     }
+}
+
+void TwoWayPaging::labelHeaders(CellGrid& grid, int perPage, std::vector<double>& heights,
+                                std::vector<double>& widths) const {
+    sizesShown(perPage, heights, widths);
+    QStringList heightTexts;
+    QStringList widthTexts;
+    for (double h : heights) heightTexts << NumberText(h);
+    for (double b : widths) widthTexts << NumberText(b);
+    grid.setHeaders(heightTexts, widthTexts);
 }
 
 }  // namespace vz

@@ -9,6 +9,8 @@
 
 namespace vz {
 
+class CellGrid;
+
 class ArrowPair;
 class PagingArrow;
 
@@ -41,6 +43,8 @@ public:
     // The sizes of the pages shown, perPage of them across (heights) and down (widths);
     // a slot past the end of the sequence keeps its size.
     void sizesShown(int perPage, std::vector<double>& heights, std::vector<double>& widths) const;
+    // The same sizes, also written as the grid's header row (heights) and column (widths).
+    void labelHeaders(CellGrid& grid, int perPage, std::vector<double>& heights, std::vector<double>& widths) const;
 
 signals:
     // One direction moved a page: the headers are to be labelled and the table refilled.

@@ -125,14 +125,7 @@ void StirrupPage::onSelectorClicked() {
     if (!MtBuilding) FillMtTable();
 }
 
-void StirrupPage::labelHeaders() {
-    paging_->sizesShown(MtCols - 1, heights_, widths_);
-    QStringList heights;
-    QStringList widths;
-    for (double h : heights_) heights << NumberText(h);
-    for (double b : widths_) widths << NumberText(b);
-    txtMt->setHeaders(heights, widths);
-}
+void StirrupPage::labelHeaders() { paging_->labelHeaders(*txtMt, MtCols - 1, heights_, widths_); }
 
 void StirrupPage::ShowMtPage() {
     labelHeaders();

@@ -216,7 +216,7 @@ TEST_F(BeamBarPageTest, TheFrameAndTheToolbarTakeTheArrowHighlightAway) {
     MoveOver(right);
     ASSERT_TRUE(right->isHighlighted());
     // The highlighted arrow names its key as Qt writes it on this desktop.
-    EXPECT_EQ(right->toolTip(), QStringLiteral("后一页 (Alt+Right)"));
+    EXPECT_EQ(right->toolTip(), QStringLiteral("后一页 (Alt+右方向)"));  // the key named in Qt's Chinese
     MoveOver(page->frame(), QPoint(2, 2));
     EXPECT_FALSE(right->isHighlighted());
     EXPECT_TRUE(right->isVisible());
