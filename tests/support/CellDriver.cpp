@@ -40,6 +40,11 @@ QPoint Cell::centre() const {
     return view->visualRect(view->model()->index(pos_.row, pos_.column)).center();
 }
 
+QPixmap CellPicture(const Cell& cell) {
+    const QTableView* view = cell.grid()->view();
+    return view->viewport()->grab(view->visualRect(view->model()->index(cell.pos().row, cell.pos().column)));
+}
+
 std::vector<std::pair<int, int>> MarkedCells(const CellGrid* grid) {
     std::vector<std::pair<int, int>> marked;
     for (int r = 1; r < grid->rows(); ++r) {

@@ -4,6 +4,7 @@
 // frame, and pointer moves, clicks and keys sent to the table's view.
 
 #include <QColor>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <utility>
@@ -37,6 +38,10 @@ private:
     const CellGrid* grid_;
     CellPos pos_;
 };
+
+// What the cell looks like on the screen: its visible part of the table as painted,
+// at the screen's device pixel ratio.
+QPixmap CellPicture(const Cell& cell);
 
 // The data cells that show a selection, row by row, as (row, column).
 std::vector<std::pair<int, int>> MarkedCells(const CellGrid* grid);

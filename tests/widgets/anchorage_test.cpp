@@ -1,35 +1,41 @@
 // The anchorage page in the real window: both tables after a build, the grade
-// selectors, the hover mark with its twin, rebuilds, leaving the page and cells that
-// cannot be created.
+// selectors, the hover mark with its twin, rebuilds, leaving the page and a table
+// that cannot be made.
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
+#include <QTableView>
 #include <QToolBar>
 #include <array>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "anchorage/AnchoragePage.h"
 #include "app/frmTextGrid.h"
 #include "grid/CellGrid.h"
 #include "grid/Colours.h"
-#include "grid/CornerPicture.h"
 #include "grid/PageFrame.h"
+#include "support/CellDriver.h"
 #include "support/WindowDriver.h"
+#include "unit/NamedCases.h"
 
 using namespace vz;
 using namespace vz::test;
 
 namespace {
 
+constexpr int kRows = 5;
 constexpr int kCols = 14;
-constexpr int kHRB335At28 = 2 * kCols + 9;  // element 37
-constexpr int kHPB235At10 = kCols + 1;      // element 15
-constexpr int kHRB400At40 = 3 * kCols + 13;
-constexpr int kRRB400At12 = 4 * kCols + 2;
+constexpr CellPos kHRB335At28{2, 9};
+constexpr CellPos kHPB235At10{1, 1};
+constexpr CellPos kHRB400At40{3, 13};
+constexpr CellPos kRRB400At12{4, 2};
+constexpr CellPos kNoCell{};
 constexpr int kC15 = 0, kC30 = 3, kC80 = 13;
 constexpr int kGradeFour = 3;
 
@@ -51,13 +57,34 @@ const Row kDefaultLap[] = {
     {486, 584, 681, 778, 875, 973, 1070, 1216, 1498, 1605, 1712, 1926, 2140},
 };
 
+bool IsHeader(CellPos cell) { return cell.row == 0 || cell.column == 0; }
+std::string Where(CellPos cell) { return std::to_string(cell.row) + "," + std::to_string(cell.column); }
+
+// Every cell of the table but the corner, row by row.
+std::vector<CellPos> CellsOf(const CellGrid* table) {
+    std::vector<CellPos> cells;
+    for (int r = 0; r < table->rows(); ++r) {
+        for (int c = 0; c < table->columns(); ++c) {
+            if (r > 0 || c > 0) cells.push_back({r, c});
+        }
+    }
+    return cells;
+}
+
 // What a user sees of one cell.
-struct CellLook {
-    QColor background;
-    QColor text;
-    bool bold = false;
-    bool operator==(const CellLook&) const = default;
-};
+CellLook LookOf(const Cell& cell) {
+    return {cell.text(), cell.background(), cell.foreground(), cell.bold(), cell.toolTip()};
+}
+
+// Whether any pixel of the picture passes the test.
+bool Shows(const QImage& picture, const std::function<bool(QColor)>& test) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (test(picture.pixelColor(x, y))) return true;
+        }
+    }
+    return false;
+}
 
 class AnchoragePageTest : public ::testing::Test {
 protected:
@@ -69,56 +96,54 @@ protected:
         dj = page->lapTable();
     }
 
-    static QColor background(const CellGrid* table, int index) { return CellGrid::background(table->cell(index)); }
+    static QColor background(const CellGrid* table, CellPos cell) {
+        return Cell(table, cell.row, cell.column).background();
+    }
     QString result() const { return page->resultBox()->text(); }
 
     // Every cell of both tables as it looks, and the result box.
     std::pair<std::vector<CellLook>, QString> screen() const {
         std::vector<CellLook> looks;
         for (const CellGrid* table : {mg, dj}) {
-            for (int i = 1; i < 5 * kCols; ++i) {
-                const QLineEdit* c = table->cell(i);
-                looks.push_back({CellGrid::background(c), CellGrid::foreground(c), c->font().bold()});
+            for (int r = 0; r < table->rows(); ++r) {
+                for (int c = 0; c < table->columns(); ++c) looks.push_back(LookOf(Cell(table, r, c)));
             }
         }
         return {looks, result()};
     }
 
     // The hovered cell and its two headers are light blue, and only they in that table.
-    void expectMarkOn(const CellGrid* table, int index) const {
-        const int row = index / kCols;
-        const int column = index % kCols;
-        for (int i = 1; i < 5 * kCols; ++i) {
-            const bool lit = i == index || i == column || i == row * kCols;
-            const bool header = i < kCols || i % kCols == 0;
-            const QColor expected = lit ? colours::kHover : header ? colours::kHeader : colours::kData;
-            EXPECT_EQ(background(table, i), expected) << "element " << i;
+    static void expectMarkOn(const CellGrid* table, CellPos hovered) {
+        EXPECT_EQ(table->hovered(), hovered);
+        for (const CellPos cell : CellsOf(table)) {
+            const bool lit = cell == hovered || cell == CellPos{0, hovered.column} || cell == CellPos{hovered.row, 0};
+            const QColor expected = lit ? colours::kHover : IsHeader(cell) ? colours::kHeader : colours::kData;
+            EXPECT_EQ(background(table, cell), expected) << Where(cell);
         }
     }
 
     // No cell of the table has a background of the mark.
-    void expectNoMarkOn(const CellGrid* table) const {
-        for (int i = 1; i < 5 * kCols; ++i) {
-            const bool header = i < kCols || i % kCols == 0;
-            EXPECT_EQ(background(table, i), header ? colours::kHeader : colours::kData) << "element " << i;
+    static void expectNoMarkOn(const CellGrid* table) {
+        EXPECT_EQ(table->hovered(), kNoCell);
+        for (const CellPos cell : CellsOf(table)) {
+            EXPECT_EQ(background(table, cell), IsHeader(cell) ? colours::kHeader : colours::kData) << Where(cell);
         }
     }
 
     // Only the twin cell shows dark red bold text; every other cell black, not bold.
-    void expectTwinText(const CellGrid* table, int twin) const {
-        for (int i = 1; i < 5 * kCols; ++i) {
-            const QLineEdit* c = table->cell(i);
-            EXPECT_EQ(CellGrid::foreground(c), i == twin ? colours::kDarkRed : colours::kText) << "element " << i;
-            EXPECT_EQ(c->font().bold(), i == twin) << "element " << i;
+    static void expectTwinText(const CellGrid* table, CellPos twin) {
+        for (const CellPos cell : CellsOf(table)) {
+            const Cell shown(table, cell.row, cell.column);
+            EXPECT_EQ(shown.foreground(), cell == twin ? colours::kDarkRed : colours::kText) << Where(cell);
+            EXPECT_EQ(shown.bold(), cell == twin) << Where(cell);
         }
     }
 
     void expectDefaultTables() const {
         for (int r = 1; r <= 4; ++r) {
             for (int c = 1; c <= 13; ++c) {
-                const int i = r * kCols + c;
-                EXPECT_EQ(mg->text(i), QString::number(kDefaultAnchorage[r - 1][c - 1])) << r << "," << c;
-                EXPECT_EQ(dj->text(i), QString::number(kDefaultLap[r - 1][c - 1])) << r << "," << c;
+                EXPECT_EQ(Cell(mg, r, c).text(), QString::number(kDefaultAnchorage[r - 1][c - 1])) << r << "," << c;
+                EXPECT_EQ(Cell(dj, r, c).text(), QString::number(kDefaultLap[r - 1][c - 1])) << r << "," << c;
             }
         }
     }
@@ -130,29 +155,25 @@ protected:
 };
 
 TEST_F(AnchoragePageTest, BuildShowsTwoTablesWithHeadersAndTheDefaultLengths) {
-    EXPECT_EQ(window->currentPage(), 4);
+    EXPECT_EQ(window->currentPage(), PageId::Anchorage);
     EXPECT_TRUE(page->frame()->isVisible());
     for (const CellGrid* table : {mg, dj}) {
-        EXPECT_EQ(table->rows(), 5);
+        EXPECT_TRUE(table->view()->isVisible());
+        EXPECT_EQ(table->rows(), kRows);
         EXPECT_EQ(table->columns(), kCols);
-        EXPECT_EQ(table->cellCount(), 70);
         for (int c = 1; c <= 13; ++c) {
-            EXPECT_EQ(table->text(c), QString::fromLatin1(kDiameterTexts[c - 1]));
-            EXPECT_EQ(background(table, c), colours::kHeader);
+            EXPECT_EQ(Cell(table, 0, c).text(), QString::fromLatin1(kDiameterTexts[c - 1]));
+            EXPECT_EQ(background(table, {0, c}), colours::kHeader);
         }
         for (int r = 1; r <= 4; ++r) {
-            EXPECT_EQ(table->text(r * kCols), QString::fromLatin1(kRowTexts[r - 1]));
-            EXPECT_EQ(background(table, r * kCols), colours::kHeader);
+            EXPECT_EQ(Cell(table, r, 0).text(), QString::fromLatin1(kRowTexts[r - 1]));
+            EXPECT_EQ(background(table, {r, 0}), colours::kHeader);
         }
-        EXPECT_EQ(table->corner()->rowLabel(), QStringLiteral("等级"));
-        EXPECT_EQ(table->corner()->columnLabel(), QStringLiteral("φ"));
-        EXPECT_EQ(table->corner()->geometry(), table->templateCell()->geometry());
-        EXPECT_EQ(table->corner()->background(), colours::kHeader);
-        EXPECT_TRUE(table->corner()->isVisible());
-        EXPECT_TRUE(table->cell(kHRB335At28)->isReadOnly());
-        EXPECT_EQ(table->cell(kHRB335At28)->alignment(), Qt::AlignCenter);
+        const QModelIndex data = table->model()->index(kHRB335At28.row, kHRB335At28.column);
+        EXPECT_FALSE(table->model()->flags(data) & Qt::ItemIsEditable);
+        EXPECT_EQ(data.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
         expectNoMarkOn(table);
-        expectTwinText(table, -1);
+        expectTwinText(table, kNoCell);
     }
     expectDefaultTables();
     EXPECT_EQ(page->anchorageTitle()->text(), QStringLiteral("钢筋锚固长度表"));
@@ -161,40 +182,69 @@ TEST_F(AnchoragePageTest, BuildShowsTwoTablesWithHeadersAndTheDefaultLengths) {
     EXPECT_TRUE(page->resultBox()->isReadOnly());
 }
 
-TEST_F(AnchoragePageTest, ElementsAreNumberedRowByRowInBothTables) {
+TEST_F(AnchoragePageTest, TheCornerCellNamesAndPicturesItsLabels) {
     for (const CellGrid* table : {mg, dj}) {
-        EXPECT_EQ(table->text(14), QStringLiteral("HPB235"));
-        EXPECT_EQ(table->text(13), QStringLiteral("40"));
+        const Cell corner(table, 0, 0);
+        const QModelIndex index = table->model()->index(0, 0);
+        EXPECT_EQ(table->rowLabel(), QStringLiteral("等级"));
+        EXPECT_EQ(table->columnLabel(), QStringLiteral("φ"));
+        EXPECT_EQ(index.data(Qt::DisplayRole).toString(), QStringLiteral("等级/φ"));
+        EXPECT_EQ(index.data(Qt::AccessibleTextRole).toString(), QStringLiteral("等级/φ"));
+        EXPECT_EQ(corner.background(), colours::kHeader);
+
+        // The picture: red labels and a dark diagonal on the header colour.
+        const QImage picture = CellPicture(corner).toImage();
+        EXPECT_TRUE(Shows(picture, [](QColor p) { return p == colours::kHeader; }));
+        EXPECT_TRUE(Shows(picture, [](QColor p) { return p.red() > 200 && p.green() < 100 && p.blue() < 100; }));
+        EXPECT_TRUE(Shows(picture, [](QColor p) { return p.red() < 100 && p.green() < 100 && p.blue() < 100; }));
     }
-    EXPECT_EQ(mg->text(kHRB335At28), QStringLiteral("1040"));
-    EXPECT_EQ(dj->text(kHRB335At28), QStringLiteral("1248"));
 }
 
-TEST_F(AnchoragePageTest, TablesAndTitlesAreStackedInTwips) {
-    // 15 twips a pixel; edges are converted, so overlapping cells share their borders.
-    const struct {
-        const QWidget* widget;
-        QRect expected;
-    } cases[] = {
-        {page->anchorageTitle(), QRect(220, 12, 105, 17)},  // 3300, 180, 1575 x 255
-        {page->lapTitle(), QRect(220, 154, 105, 17)},       // top 2310
-        {mg->templateCell(), QRect(4, 33, 60, 20)},         // 60, 495, 900 x 300
-        {mg->cell(1), QRect(64, 33, 38, 20)},               // 960, 495, 565 x 300
-        {mg->cell(2), QRect(100, 33, 37, 20)},              // 1495: overlaps by 30
-        {mg->cell(kCols), QRect(4, 53, 60, 20)},            // 60, 795
-        {mg->cell(2 * kCols), QRect(4, 71, 60, 20)},        // 1065
-        {dj->templateCell(), QRect(4, 175, 60, 20)},        // top 2625
-        {dj->cell(kHRB335At28), QRect(349, 213, 38, 20)},   // 5240, 3195
-    };
-    for (const auto& c : cases) EXPECT_EQ(c.widget->geometry(), c.expected) << c.widget->objectName().toStdString();
-    // The anchorage table ends at 1905, the lap table at 4035, both at 7945 across.
-    const QRect lastAnchorage = mg->cell(4 * kCols + 13)->geometry();
-    const QRect lastLap = dj->cell(4 * kCols + 13)->geometry();
-    EXPECT_EQ(lastAnchorage.bottom() + 1, 127);
-    EXPECT_EQ(lastLap.bottom() + 1, 269);
-    EXPECT_EQ(lastAnchorage.right() + 1, 530);
-    EXPECT_EQ(lastLap.right() + 1, 530);
+TEST_F(AnchoragePageTest, ElementsAreNumberedRowByRowInBothTables) {
+    for (const CellGrid* table : {mg, dj}) {
+        EXPECT_EQ(Cell::AtIndex(table, 14).text(), QStringLiteral("HPB235"));
+        EXPECT_EQ(Cell::AtIndex(table, 13).text(), QStringLiteral("40"));
+    }
+    EXPECT_EQ(Cell::AtIndex(mg, 37).text(), QStringLiteral("1040"));
+    EXPECT_EQ(Cell::AtIndex(dj, 37).text(), QStringLiteral("1248"));
 }
+
+TEST_F(AnchoragePageTest, TitlesAreCentredAboveTheirTables) {
+    // 15 twips a pixel, both edges converted.
+    EXPECT_EQ(page->anchorageTitle()->geometry(), QRect(220, 12, 105, 17));  // 3300, 180, 1575 x 255
+    EXPECT_EQ(page->lapTitle()->geometry(), QRect(220, 154, 105, 17));       // top 2310
+}
+
+// Where a cell shows in the page frame. 15 twips a pixel; edges are converted, and a
+// cell shows up to where the next one starts, so that overlapping cells share their
+// borders; the last row and column show their whole box.
+struct PlaceCase {
+    const char* name;
+    bool lapTable;
+    CellPos cell;
+    QRect expected;
+};
+
+const PlaceCase kPlaces[] = {
+    {"AnchorageCorner", false, {0, 0}, QRect(4, 33, 60, 20)},        // 60, 495 to 960, 795
+    {"FirstDiameter", false, {0, 1}, QRect(64, 33, 36, 20)},         // 960 to 1495: 565 wide, overlapping by 30
+    {"SecondDiameter", false, {0, 2}, QRect(100, 33, 35, 20)},       // 1495 to 2030
+    {"FirstGrade", false, {1, 0}, QRect(4, 53, 60, 18)},             // 795 to 1065: 300 high, overlapping by 30
+    {"SecondGrade", false, {2, 0}, QRect(4, 71, 60, 18)},            // 1065 to 1335
+    {"LastAnchorageCell", false, {4, 13}, QRect(492, 107, 38, 20)},  // 7380, 1605 to 7945, 1905
+    {"LapCorner", true, {0, 0}, QRect(4, 175, 60, 20)},              // top 2625
+    {"LapHRB335At28", true, kHRB335At28, QRect(349, 213, 36, 18)},   // 5240 to 5775, 3195 to 3465
+    {"LastLapCell", true, {4, 13}, QRect(492, 249, 38, 20)},         // 7380, 3735 to 7945, 4035
+};
+
+class AnchoragePlaceTest : public AnchoragePageTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(AnchoragePlaceTest, CellIsPlacedInTwips) {
+    const PlaceCase& c = GetParam();
+    EXPECT_EQ(Cell(c.lapTable ? dj : mg, c.cell.row, c.cell.column).geometry(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(TablesStacked, AnchoragePlaceTest, ::testing::ValuesIn(kPlaces), vz::testing::RowName());
 
 TEST_F(AnchoragePageTest, SelectorsOfferTheGradesWithC30AndGradeOneChosen) {
     QComboBox* concrete = page->concreteSelector();
@@ -213,7 +263,7 @@ TEST_F(AnchoragePageTest, SelectorsOfferTheGradesWithC30AndGradeOneChosen) {
 }
 
 TEST_F(AnchoragePageTest, PickingAGradeRewritesEveryDataCellOnly) {
-    MoveOver(mg->cell(kRRB400At12));
+    MoveOver(Cell(mg, kRRB400At12.row, kRRB400At12.column));
     const QString shown = result();
     ASSERT_EQ(shown, QStringLiteral("锚固长度: 486  搭接长度: 584"));
 
@@ -222,20 +272,19 @@ TEST_F(AnchoragePageTest, PickingAGradeRewritesEveryDataCellOnly) {
     // C15 without seismic increase: every length is longer than the default one.
     for (int r = 1; r <= 4; ++r) {
         for (int c = 1; c <= 13; ++c) {
-            const int i = r * kCols + c;
-            EXPECT_GT(mg->text(i).toInt(), kDefaultAnchorage[r - 1][c - 1]) << r << "," << c;
-            EXPECT_GT(dj->text(i).toInt(), kDefaultLap[r - 1][c - 1]) << r << "," << c;
+            EXPECT_GT(Cell(mg, r, c).text().toInt(), kDefaultAnchorage[r - 1][c - 1]) << r << "," << c;
+            EXPECT_GT(Cell(dj, r, c).text().toInt(), kDefaultLap[r - 1][c - 1]) << r << "," << c;
         }
     }
-    EXPECT_EQ(mg->text(kHRB400At40), QStringLiteral("2437"));
-    EXPECT_EQ(dj->text(kHRB400At40), QStringLiteral("2924"));
+    EXPECT_EQ(Cell(mg, kHRB400At40.row, kHRB400At40.column).text(), QStringLiteral("2437"));
+    EXPECT_EQ(Cell(dj, kHRB400At40.row, kHRB400At40.column).text(), QStringLiteral("2924"));
     Pick(page->concreteSelector(), kC80);
-    EXPECT_EQ(mg->text(kHPB235At10), QStringLiteral("196"));
-    EXPECT_EQ(dj->text(kHPB235At10), QStringLiteral("236"));
+    EXPECT_EQ(Cell(mg, kHPB235At10.row, kHPB235At10.column).text(), QStringLiteral("196"));
+    EXPECT_EQ(Cell(dj, kHPB235At10.row, kHPB235At10.column).text(), QStringLiteral("236"));
 
     // Headers, the mark and the result box stay as they were.
-    EXPECT_EQ(mg->text(13), QStringLiteral("40"));
-    EXPECT_EQ(mg->text(kCols), QStringLiteral("HPB235"));
+    EXPECT_EQ(Cell(mg, 0, 13).text(), QStringLiteral("40"));
+    EXPECT_EQ(Cell(mg, 1, 0).text(), QStringLiteral("HPB235"));
     expectMarkOn(mg, kRRB400At12);
     expectTwinText(dj, kRRB400At12);
     EXPECT_EQ(result(), shown);
@@ -246,66 +295,66 @@ TEST_F(AnchoragePageTest, PickingAGradeRewritesEveryDataCellOnly) {
 }
 
 TEST_F(AnchoragePageTest, HoverMarksTheCellItsHeadersAndItsTwin) {
-    MoveOver(mg->cell(kHRB335At28));
+    MoveOver(Cell(mg, kHRB335At28.row, kHRB335At28.column));
     expectMarkOn(mg, kHRB335At28);
     expectNoMarkOn(dj);
     expectTwinText(dj, kHRB335At28);
-    expectTwinText(mg, -1);
+    expectTwinText(mg, kNoCell);
     EXPECT_EQ(result(), QStringLiteral("锚固长度: 1040  搭接长度: 1248"));
-    EXPECT_EQ(page->lastAnchorageCell(), kHRB335At28);
 
     // The same cell of the lap table: same lengths, the roles change tables.
-    MoveOver(dj->cell(kHRB335At28));
+    MoveOver(Cell(dj, kHRB335At28.row, kHRB335At28.column));
     expectMarkOn(dj, kHRB335At28);
     expectNoMarkOn(mg);
     expectTwinText(mg, kHRB335At28);
-    expectTwinText(dj, -1);
+    expectTwinText(dj, kNoCell);
     EXPECT_EQ(result(), QStringLiteral("锚固长度: 1040  搭接长度: 1248"));
-    EXPECT_EQ(page->lastLapCell(), kHRB335At28);
-    EXPECT_EQ(page->lastAnchorageCell(), kHRB335At28);  // never set back
 }
 
 TEST_F(AnchoragePageTest, MovingFromAnAnchorageCellToALapCellMovesTheMark) {
-    MoveOver(mg->cell(kHPB235At10));
-    MoveOver(dj->cell(kHRB400At40));
+    MoveOver(Cell(mg, kHPB235At10.row, kHPB235At10.column));
+    MoveOver(Cell(dj, kHRB400At40.row, kHRB400At40.column));
     expectNoMarkOn(mg);  // the anchorage cell left behind is white again
-    expectTwinText(dj, -1);
+    expectTwinText(dj, kNoCell);
     expectMarkOn(dj, kHRB400At40);
     expectTwinText(mg, kHRB400At40);
     EXPECT_EQ(result(), QStringLiteral("锚固长度: 1783  搭接长度: 2140"));
 
-    MoveOver(mg->cell(kRRB400At12));
+    MoveOver(Cell(mg, kRRB400At12.row, kRRB400At12.column));
     expectNoMarkOn(dj);
     expectMarkOn(mg, kRRB400At12);
     expectTwinText(dj, kRRB400At12);
-    expectTwinText(mg, -1);
+    expectTwinText(mg, kNoCell);
     EXPECT_EQ(result(), QStringLiteral("锚固长度: 486  搭接长度: 584"));
 }
 
 TEST_F(AnchoragePageTest, MovingAlongARowKeepsTheSharedHeaderLit) {
-    MoveOver(dj->cell(kRRB400At12));
-    MoveOver(dj->cell(kRRB400At12 + 1));
-    expectMarkOn(dj, kRRB400At12 + 1);
-    expectTwinText(mg, kRRB400At12 + 1);
+    const CellPos next{kRRB400At12.row, kRRB400At12.column + 1};
+    MoveOver(Cell(dj, kRRB400At12.row, kRRB400At12.column));
+    MoveOver(Cell(dj, next.row, next.column));
+    expectMarkOn(dj, next);
+    expectTwinText(mg, next);
     EXPECT_EQ(result(), QStringLiteral("锚固长度: 567  搭接长度: 681"));
 }
 
 TEST_F(AnchoragePageTest, HeadersCornersAndOtherControlsChangeNothing) {
-    MoveOver(dj->cell(kHRB335At28));
+    const Cell hovered(dj, kHRB335At28.row, kHRB335At28.column);
+    MoveOver(hovered);
     const auto before = screen();
-    QWidget* elsewhere[] = {mg->cell(5),       mg->cell(3 * kCols),      mg->templateCell(), mg->corner(),
-                            dj->cell(13),      dj->cell(kCols),          dj->templateCell(), dj->corner(),
-                            page->resultBox(), page->concreteSelector(), page->frame()};
-    for (QWidget* w : elsewhere) MoveOver(w, QPoint(1, 1));
+    const Cell headersAndCorners[] = {Cell(mg, 0, 5),  Cell(mg, 3, 0), Cell(mg, 0, 0),
+                                      Cell(dj, 0, 13), Cell(dj, 1, 0), Cell(dj, 0, 0)};
+    QWidget* const controls[] = {page->resultBox(), page->concreteSelector(), page->frame()};
+    for (const Cell& cell : headersAndCorners) MoveOver(cell);
+    for (QWidget* control : controls) MoveOver(control, QPoint(1, 1));
     EXPECT_TRUE(screen() == before);
-    MoveOver(dj->cell(kHRB335At28));  // the same cell again
+    MoveOver(hovered);  // the same cell again
     EXPECT_TRUE(screen() == before);
 }
 
 TEST_F(AnchoragePageTest, PressingMgAgainRebuildsWithTheDefaultGrades) {
     Pick(page->concreteSelector(), 7);
     Pick(page->seismicSelector(), 2);
-    MoveOver(mg->cell(kHRB335At28));
+    MoveOver(Cell(mg, kHRB335At28.row, kHRB335At28.column));
     const QString shown = result();
     ASSERT_NE(shown, QStringLiteral("锚固长度: 1040  搭接长度: 1248"));
 
@@ -315,53 +364,66 @@ TEST_F(AnchoragePageTest, PressingMgAgainRebuildsWithTheDefaultGrades) {
     EXPECT_EQ(page->seismicSelector()->currentIndex(), 0);
     EXPECT_EQ(page->seismicSelector()->count(), 4);
     expectDefaultTables();
-    // Fresh cells carry no mark, the result box and the remembered cell are kept.
+    // The rebuilt tables carry no mark; the result box is kept.
     expectNoMarkOn(mg);
-    expectTwinText(dj, -1);
+    expectTwinText(dj, kNoCell);
     EXPECT_EQ(result(), shown);
-    EXPECT_EQ(page->lastAnchorageCell(), kHRB335At28);
 
-    MoveOver(dj->cell(kHPB235At10));
+    MoveOver(Cell(dj, kHPB235At10.row, kHPB235At10.column));
     expectNoMarkOn(mg);
     expectMarkOn(dj, kHPB235At10);
     expectTwinText(mg, kHPB235At10);
     EXPECT_EQ(result(), QStringLiteral("锚固长度: 270  搭接长度: 324"));
 }
 
-TEST_F(AnchoragePageTest, LeavingThePageRemovesTheCellsOfBothTables) {
-    const QPointer<QLineEdit> anchorageCell = mg->cell(kHRB335At28);
-    const QPointer<QLineEdit> lapCell = dj->cell(kHRB335At28);
+TEST_F(AnchoragePageTest, LeavingThePageHidesBothTablesAndForgetsThePointer) {
+    const Cell anchorageCell(mg, kHRB335At28.row, kHRB335At28.column);
+    MoveOver(anchorageCell);
+    const QTableView* anchorageView = mg->view();
+    const QTableView* lapView = dj->view();
+    const qsizetype widgets = window->findChildren<QWidget*>().size();
     PressToolbarButton(*window, QStringLiteral("mb"));
-    EXPECT_EQ(mg->cellCount(), 1);
-    EXPECT_EQ(dj->cellCount(), 1);
-    EXPECT_TRUE(anchorageCell.isNull());
-    EXPECT_TRUE(lapCell.isNull());
     EXPECT_FALSE(page->frame()->isVisible());
-    EXPECT_NE(mg->templateCell(), nullptr);
-    EXPECT_NE(dj->templateCell(), nullptr);
+    EXPECT_FALSE(anchorageView->isVisible());
+    EXPECT_FALSE(lapView->isVisible());
+    EXPECT_EQ(window->findChildren<QWidget*>().size(), widgets);  // nothing made or removed
+
+    // Back on the page, the pointer still on the same cell lights it at its first move.
+    PressToolbarButton(*window, QStringLiteral("mg"));
+    EXPECT_EQ(mg->view(), anchorageView);
+    EXPECT_EQ(dj->view(), lapView);
+    expectNoMarkOn(mg);
+    MoveOver(anchorageCell);
+    expectMarkOn(mg, kHRB335At28);
+    expectTwinText(dj, kHRB335At28);
 }
 
-TEST_F(AnchoragePageTest, ACellThatCannotBeCreatedIsLeftOut) {
-    int made = 0;
-    mg->setCellFactory(
-        [&made](QWidget* parent) -> QLineEdit* { return ++made == kHRB335At28 ? nullptr : new QLineEdit(parent); });
+TEST_F(AnchoragePageTest, ATableThatCannotBeMadeIsLeftOutAndItsTwinStillWorks) {
+    mg->setCellLimit(kRows * kCols - 1);
     PressToolbarButton(*window, QStringLiteral("mg"));
-    mg->setCellFactory([](QWidget* parent) { return new QLineEdit(parent); });
 
     EXPECT_TRUE(page->frame()->isVisible());
     EXPECT_TRUE(window->toolbar()->isEnabled());
-    EXPECT_EQ(mg->cellCount(), 69);
-    EXPECT_EQ(mg->cell(kHRB335At28), nullptr);
-    EXPECT_EQ(mg->text(kHRB335At28 + 1), QStringLiteral("1115"));
-    EXPECT_EQ(dj->cellCount(), 70);
-    EXPECT_EQ(dj->text(kHRB335At28), QStringLiteral("1248"));
+    EXPECT_FALSE(mg->view()->isVisible());
+    EXPECT_EQ(mg->rows(), 0);
+    EXPECT_EQ(mg->columns(), 0);
+    EXPECT_TRUE(dj->view()->isVisible());
+    EXPECT_EQ(dj->rows(), kRows);
+    EXPECT_EQ(dj->columns(), kCols);
+    EXPECT_EQ(Cell(dj, kHRB335At28.row, kHRB335At28.column).text(), QStringLiteral("1248"));
 
-    MoveOver(dj->cell(kHRB335At28));
+    MoveOver(Cell(dj, kHRB335At28.row, kHRB335At28.column));
     expectMarkOn(dj, kHRB335At28);
-    EXPECT_EQ(background(mg, 9), colours::kHeader);
+    EXPECT_TRUE(MarkedCells(mg).empty());
     EXPECT_EQ(result(), QStringLiteral("锚固长度:   搭接长度: 1248"));
-    MoveOver(mg->cell(kHRB335At28 - 1));
-    EXPECT_EQ(background(mg, kHRB335At28 - 1), colours::kHover);
+
+    // With room again, the next build makes the table as before.
+    mg->setCellLimit(-1);
+    PressToolbarButton(*window, QStringLiteral("mg"));
+    EXPECT_TRUE(mg->view()->isVisible());
+    expectDefaultTables();
+    MoveOver(Cell(mg, kHRB335At28.row, kHRB335At28.column - 1));
+    EXPECT_EQ(background(mg, {kHRB335At28.row, kHRB335At28.column - 1}), colours::kHover);
     EXPECT_EQ(result(), QStringLiteral("锚固长度: 844  搭接长度: 1013"));
 }
 

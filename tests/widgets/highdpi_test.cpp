@@ -9,17 +9,19 @@
 #include <QPixmap>
 #include <QToolBar>
 #include <QWindow>
+#include <functional>
 
 #include "app/Pictures.h"
 #include "app/PinPicture.h"
 #include "app/frmTextGrid.h"
 #include "beambars/BeamBarPage.h"
 #include "grid/CellGrid.h"
-#include "grid/CornerPicture.h"
 #include "grid/PageFrame.h"
 #include "grid/PagingArrow.h"
 #include "grid/Twips.h"
+#include "support/CellDriver.h"
 #include "support/WindowDriver.h"
+#include "unit/NamedCases.h"
 
 using namespace vz;
 using namespace vz::test;
@@ -49,7 +51,7 @@ protected:
         ASSERT_TRUE(kScaledScreen);
         window = OpenWindow();
     }
-    QLineEdit* beamBarCell(int r, int c) const { return window->beamBarPage()->grid()->cell(r, c); }
+    Cell beamBarCell(int r, int c) const { return Cell(window->beamBarPage()->grid(), r, c); }
 
     std::unique_ptr<frmTextGrid> window;
 };
@@ -63,24 +65,35 @@ TEST_F(HighDpiTest, WindowHasTwiceTheDevicePixels) {
     EXPECT_EQ(shot.size(), QSize(1108, 810));
 }
 
-TEST_F(HighDpiTest, BeamBarGridKeepsItsLogicalGeometry) {
-    struct Case {
-        int row, column;
-        QRect twips;  // left, top, width, height
-    };
-    // 770 x 307 data cells; header lefts step 740 from 560, tops 277 from 420.
-    const Case cases[] = {
-        {1, 1, {560, 420, 770, 307}}, {15, 10, {7220, 4298, 770, 307}}, {8, 4, {2780, 2359, 770, 307}},
-        {0, 1, {560, 120, 770, 300}}, {0, 10, {7220, 120, 770, 300}},   {15, 0, {60, 4298, 500, 307}},
-        {0, 0, {60, 120, 500, 300}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "cell (" << c.row << ", " << c.column << ")");
-        EXPECT_EQ(beamBarCell(c.row, c.column)->geometry(),
-                  TwipsRect(c.twips.x(), c.twips.y(), c.twips.width(), c.twips.height()));
-    }
-    EXPECT_EQ(window->beamBarPage()->grid()->corner()->geometry(), TwipsRect(60, 120, 500, 300));
+// A cell in twips: the part of its box that shows, up to where the next cell starts
+// (the last row and column show their whole box).
+struct GeometryCase {
+    const char* name;
+    int row, column;
+    QRect twips;  // left, top, width, height
+};
+
+// 770 x 307 data cells; lefts step 740 from 560, tops 277 from 420; the corner and the
+// header row and column are 500 wide and 300 high from (60, 120).
+const GeometryCase kGeometryCases[] = {
+    {"FirstDataCell", 1, 1, {560, 420, 740, 277}},
+    {"LastDataCell", 15, 10, {7220, 4298, 770, 307}},
+    {"InnerDataCell", 8, 4, {2780, 2359, 740, 277}},
+    {"FirstColumnHeader", 0, 1, {560, 120, 740, 300}},
+    {"LastColumnHeader", 0, 10, {7220, 120, 770, 300}},
+    {"LastRowHeader", 15, 0, {60, 4298, 500, 307}},
+    {"Corner", 0, 0, {60, 120, 500, 300}},
+};
+
+class HighDpiGeometryTest : public HighDpiTest, public ::testing::WithParamInterface<GeometryCase> {};
+
+TEST_P(HighDpiGeometryTest, BeamBarCellKeepsItsLogicalGeometry) {
+    const GeometryCase& c = GetParam();
+    EXPECT_EQ(beamBarCell(c.row, c.column).geometry(),
+              TwipsRect(c.twips.x(), c.twips.y(), c.twips.width(), c.twips.height()));
 }
+
+INSTANTIATE_TEST_SUITE_P(BeamBarGrid, HighDpiGeometryTest, ::testing::ValuesIn(kGeometryCases), vz::testing::RowName());
 
 TEST_F(HighDpiTest, FramesArrowsAndPinKeepTheirLogicalGeometry) {
     BeamBarPage* page = window->beamBarPage();
@@ -94,38 +107,67 @@ TEST_F(HighDpiTest, FramesArrowsAndPinKeepTheirLogicalGeometry) {
     EXPECT_LE(window->toolbar()->geometry().bottom(), page->frame()->geometry().top());
 }
 
-TEST_F(HighDpiTest, PicturesAreDrawnAtTheDeviceResolution) {
-    BeamBarPage* page = window->beamBarPage();
-    struct Case {
-        const char* what;
-        QWidget* widget;
-    };
-    const Case cases[] = {
-        {"usable arrow", page->arrow(1)},
-        {"greyed arrow", page->arrow(0)},
-        {"pin", window->pin()},
-        {"corner picture", page->grid()->corner()},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QPixmap picture = c.widget->grab();
-        EXPECT_EQ(picture.size(), c.widget->size() * 2);
-        EXPECT_TRUE(HasDetailFinerThanLogicalPixels(picture.toImage()));
-    }
-    // A toolbar picture as the style puts it on the button: the icon's pixmap for the
-    // screen's scale, drawn into the 16 x 16 logical pixels of the button's picture.
-    for (const char* key : {"l", "p", "b", "tj", "d", "tc"}) {
-        SCOPED_TRACE(key);
-        QImage onButton(32, 32, QImage::Format_ARGB32_Premultiplied);
-        onButton.setDevicePixelRatio(2.0);
-        onButton.fill(Qt::white);
-        QPainter painter(&onButton);
-        const QPixmap pixmap = ToolbarIcon(QString::fromLatin1(key)).pixmap(QSize(16, 16), 2.0);
-        EXPECT_EQ(pixmap.size(), QSize(32, 32));  // drawn at the device resolution, not larger
-        painter.drawPixmap(QRect(0, 0, 16, 16), pixmap);
-        painter.end();
-        EXPECT_TRUE(HasDetailFinerThanLogicalPixels(onButton));
-    }
+// A picture the window paints and the logical size it covers.
+struct Shot {
+    QPixmap picture;
+    QSize logicalSize;
+};
+
+Shot ShotOf(QWidget* widget) { return {widget->grab(), widget->size()}; }
+Shot ShotOf(const Cell& cell) { return {CellPicture(cell), cell.geometry().size()}; }
+
+struct PictureCase {
+    const char* name;
+    std::function<Shot(const frmTextGrid&)> shoot;
+};
+
+const PictureCase kPictureCases[] = {
+    {"UsableArrow", [](const frmTextGrid& w) { return ShotOf(w.beamBarPage()->arrow(1)); }},
+    {"GreyedArrow", [](const frmTextGrid& w) { return ShotOf(w.beamBarPage()->arrow(0)); }},
+    {"Pin", [](const frmTextGrid& w) { return ShotOf(w.pin()); }},
+    // The corner cell's diagonal and labels, painted by the table.
+    {"CornerPicture", [](const frmTextGrid& w) { return ShotOf(Cell(w.beamBarPage()->grid(), 0, 0)); }},
+    // A data cell's number, painted by the table rather than drawn by a text box.
+    {"DataCellText", [](const frmTextGrid& w) { return ShotOf(Cell(w.beamBarPage()->grid(), 15, 10)); }},
+};
+
+class HighDpiPictureTest : public HighDpiTest, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(HighDpiPictureTest, IsDrawnAtTheDeviceResolution) {
+    const Shot shot = GetParam().shoot(*window);
+    ASSERT_FALSE(shot.logicalSize.isEmpty());
+    EXPECT_EQ(shot.picture.size(), shot.logicalSize * 2);
+    EXPECT_TRUE(HasDetailFinerThanLogicalPixels(shot.picture.toImage()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Window, HighDpiPictureTest, ::testing::ValuesIn(kPictureCases), vz::testing::RowName());
+
+struct ToolbarPictureCase {
+    const char* name;
+    const char* key;
+};
+
+const ToolbarPictureCase kToolbarPictures[] = {
+    {"BeamBars", "l"}, {"BeamRatio", "p"}, {"SlabBars", "b"}, {"Stirrups", "tj"}, {"Anchorage", "d"}, {"Exit", "tc"},
+};
+
+class HighDpiToolbarPictureTest : public HighDpiTest, public ::testing::WithParamInterface<ToolbarPictureCase> {};
+
+// A toolbar picture as the style puts it on the button: the icon's pixmap for the
+// screen's scale, drawn into the 16 x 16 logical pixels of the button's picture.
+TEST_P(HighDpiToolbarPictureTest, IsDrawnAtTheDeviceResolution) {
+    QImage onButton(32, 32, QImage::Format_ARGB32_Premultiplied);
+    onButton.setDevicePixelRatio(2.0);
+    onButton.fill(Qt::white);
+    QPainter painter(&onButton);
+    const QPixmap pixmap = ToolbarIcon(QString::fromLatin1(GetParam().key)).pixmap(QSize(16, 16), 2.0);
+    EXPECT_EQ(pixmap.size(), QSize(32, 32));  // drawn at the device resolution, not larger
+    painter.drawPixmap(QRect(0, 0, 16, 16), pixmap);
+    painter.end();
+    EXPECT_TRUE(HasDetailFinerThanLogicalPixels(onButton));
+}
+
+INSTANTIATE_TEST_SUITE_P(Toolbar, HighDpiToolbarPictureTest, ::testing::ValuesIn(kToolbarPictures),
+                         vz::testing::RowName());
 
 }  // namespace

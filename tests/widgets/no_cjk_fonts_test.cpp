@@ -9,11 +9,15 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QTableView>
 
 #include "app/frmTextGrid.h"
+#include "grid/CellGrid.h"
 #include "grid/Page.h"
 #include "grid/PageFrame.h"
+#include "support/CellDriver.h"
 #include "support/WindowDriver.h"
+#include "unit/NamedCases.h"
 
 using namespace vz;
 using namespace vz::test;
@@ -26,26 +30,52 @@ const QString kFontsConf =
     QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../e2e/no_cjk_fonts.conf"));
 const bool kFontsConfSet = qputenv("FONTCONFIG_FILE", QFile::encodeName(kFontsConf));
 
-const char* const kPageKeys[] = {"mb", "mp", "ms", "tjpg", "mg"};
-
 bool IsNumberCharacter(QChar c) { return c.isDigit() || c == u'.' || c == u'-'; }
+bool IsNumber(const QString& text) { return !text.isEmpty() && IsNumberCharacter(text.front()); }
 
-// The number texts in the visible boxes of the page, each checked against the glyphs
-// of the box's own font; the count of boxes with a number is returned.
-int ExpectNumbersDrawable(const QWidget* frame, const char* page) {
-    int boxes = 0;
-    for (const QLineEdit* box : frame->findChildren<QLineEdit*>()) {
-        const QString text = box->text();
-        if (!box->isVisible() || text.isEmpty() || !IsNumberCharacter(text.front())) continue;
-        ++boxes;
-        const QFontMetrics metrics(box->font());
-        for (QChar c : text) {
-            if (IsNumberCharacter(c)) {
-                EXPECT_TRUE(metrics.inFontUcs4(c.unicode())) << page << ": '" << c.toLatin1() << "'";
+// Every number character of the text has a glyph in the font it is drawn with.
+void ExpectDrawable(const QString& text, const QFont& font, const std::string& where) {
+    const QFontMetrics metrics(font);
+    for (QChar c : text) {
+        if (IsNumberCharacter(c)) {
+            EXPECT_TRUE(metrics.inFontUcs4(c.unicode())) << where << ": '" << c.toLatin1() << "'";
+        }
+    }
+}
+
+// The font a cell's text is painted in: the table's own, bold for a marked cell.
+QFont CellFont(const Cell& cell) {
+    QFont font = cell.grid()->view()->font();
+    font.setBold(cell.bold());
+    return font;
+}
+
+// The number cells of the page's shown tables, each checked against the font it is
+// painted in; the count of cells with a number is returned.
+int ExpectTableNumbersDrawable(const QWidget* frame, const std::string& page) {
+    int cells = 0;
+    for (const CellGrid* grid : frame->findChildren<CellGrid*>()) {
+        if (!grid->view()->isVisible()) continue;
+        for (int r = 0; r < grid->rows(); ++r) {
+            for (int c = 0; c < grid->columns(); ++c) {
+                const Cell cell(grid, r, c);
+                if (!IsNumber(cell.text())) continue;
+                ++cells;
+                ExpectDrawable(cell.text(), CellFont(cell),
+                               page + " cell " + std::to_string(r) + "," + std::to_string(c));
             }
         }
     }
-    return boxes;
+    return cells;
+}
+
+// The same for the page's visible boxes (results, sums, typed values).
+void ExpectBoxNumbersDrawable(const QWidget* frame, const std::string& page) {
+    for (const QLineEdit* box : frame->findChildren<QLineEdit*>()) {
+        if (box->isVisible() && IsNumber(box->text())) {
+            ExpectDrawable(box->text(), box->font(), page + " " + box->objectName().toStdString());
+        }
+    }
 }
 
 TEST(NoCjkFonts, TheFontSetHasNoCjkFace) {
@@ -58,14 +88,31 @@ TEST(NoCjkFonts, TheFontSetHasNoCjkFace) {
     EXPECT_FALSE(QFontMetrics(window->font()).inFontUcs4(U'梁'));
 }
 
-TEST(NoCjkFonts, EveryPageDrawsItsNumbers) {
+struct PageCase {
+    const char* name;
+    const char* key;  // of the page's toolbar button
+    PageId page;
+};
+
+const PageCase kPages[] = {
+    {"BeamBars", "mb", PageId::BeamBars},   {"BeamRatio", "mp", PageId::BeamRatio},
+    {"SlabBars", "ms", PageId::SlabBars},   {"Stirrups", "tjpg", PageId::Stirrups},
+    {"Anchorage", "mg", PageId::Anchorage},
+};
+
+class NoCjkFontsPage : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(NoCjkFontsPage, DrawsItsNumbers) {
+    const PageCase& c = GetParam();
     auto window = OpenWindow();
-    for (int i = 0; i < frmTextGrid::kPageCount; ++i) {
-        PressToolbarButton(*window, QString::fromLatin1(kPageKeys[i]));
-        ASSERT_EQ(window->currentPage(), i) << kPageKeys[i];
-        // Each page shows a table of at least six rows of numbers.
-        EXPECT_GE(ExpectNumbersDrawable(window->page(i)->frame(), kPageKeys[i]), 6 * 5) << kPageKeys[i];
-    }
+    PressToolbarButton(*window, QString::fromLatin1(c.key));
+    ASSERT_EQ(window->currentPage(), c.page);
+    const PageFrame* frame = window->page(c.page)->frame();
+    // Each page shows a table of at least six rows of five numbers.
+    EXPECT_GE(ExpectTableNumbersDrawable(frame, c.name), 6 * 5);
+    ExpectBoxNumbersDrawable(frame, c.name);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, NoCjkFontsPage, ::testing::ValuesIn(kPages), vz::testing::RowName());
 
 }  // namespace
