@@ -121,9 +121,7 @@ TEST_F(KeyboardTest, PointerAndKeyboardShareOneCurrentCell) {
 
 // What the current cell looks like on the screen.
 QImage Picture(const Cell& cell) {
-    QTableView* view = cell.grid()->view();
-    const QRect box = view->visualRect(view->model()->index(cell.pos().row, cell.pos().column));
-    return view->viewport()->grab(box).toImage().convertToFormat(QImage::Format_RGB32);
+    return CellPicture(cell).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 TEST_F(KeyboardTest, TheCurrentCellShowsAFocusCueWhileTheKeyboardWorksTheTable) {
