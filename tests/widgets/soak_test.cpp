@@ -359,7 +359,8 @@ public:
     }
 
     // A key in a table. The keys move from the lit cell (from the first data cell when
-    // none is lit) and stay within the data cells; Alt with an arrow works a paging arrow.
+    // none is lit) and stay within the data cells; with no cell lit, an arrow key comes
+    // onto the first data cell. Alt with an arrow works a paging arrow.
     void key(int table, int key, Qt::KeyboardModifiers modifiers) {
         if (modifiers & Qt::AltModifier) return pagingKey(key);
         const Table& t = mutableTable(table);
@@ -367,6 +368,8 @@ public:
         const int lastRow = shape.rows - 1;
         const int lastColumn = shape.columns - 1;
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) return work(t.hovered);
+        const bool arrowKey = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+        if (arrowKey && !t.hovered.isDataCell()) return light(table, CellPos{1, 1});
         const CellPos from = t.hovered.isDataCell() ? t.hovered : CellPos{1, 1};
         const bool ctrl = modifiers & Qt::ControlModifier;
         CellPos to = from;
@@ -788,7 +791,7 @@ public:
                 left.push_back(w);
             }
             for (QWidget* w = hit; w != nullptr && w != old && !w->isAncestorOf(old); w = w->parentWidget()) {
-                const QPoint local = w->mapFrom(hit, at);
+                const QPoint local = hit->mapTo(w, at);
                 QEnterEvent enter{QPointF(local), QPointF(local), QPointF(w->mapToGlobal(local))};
                 QApplication::sendEvent(w, &enter);
             }
@@ -876,12 +879,17 @@ private:
         if (seenByToolbar(hit)) model_.toolbarPointer();
     }
 
-    // The toolbar watches its buttons, and itself when it tracks the pointer; a move
-    // over another of its children reaches it only then.
+    // The toolbar watches itself and its buttons. A move with no button held goes to
+    // the widget under the pointer and on to its parents while each ignores it, but Qt
+    // drops it at the first widget that does not track the pointer (the separator, the
+    // pin), so those keep it from the toolbar.
     bool seenByToolbar(const QWidget* hit) const {
         const QToolBar* toolbar = window_.toolbar();
         if (hit != toolbar && !toolbar->isAncestorOf(hit)) return false;
-        return qobject_cast<const QToolButton*>(hit) != nullptr || toolbar->hasMouseTracking();
+        for (const QWidget* w = hit; w != nullptr && w->hasMouseTracking(); w = w->parentWidget()) {
+            if (w == toolbar || qobject_cast<const QToolButton*>(w) != nullptr) return true;
+        }
+        return false;
     }
 
     // The pointer over any visible control of the page shown or of the toolbar.
