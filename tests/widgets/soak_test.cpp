@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <deque>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <set>
 #include <vector>
@@ -332,6 +333,10 @@ public:
     const Picks& slabPicks() const { return slabPicks_; }
     // The pairs of arrows of the page shown, in the order of ArrowPairsOf.
     const std::vector<Paging>& pagings() const { return pagings_[Slot(page_)]; }
+    // What the clipboard holds after the last action, when that action decided it.
+    const std::optional<QString>& clipboard() const { return clipboard_; }
+    void clipboardUnknown() { clipboard_.reset(); }
+    void clipboardHolds(const QString& text) { clipboard_ = text; }
 
     // The page is left and the one chosen built: no cell lit, arrows on page 1; the
     // picks of the bar pages are kept.
@@ -477,6 +482,7 @@ private:
     std::array<std::vector<Paging>, kPageCount> pagings_;
     Picks beamPicks_;
     Picks slabPicks_;
+    std::optional<QString> clipboard_;
 };
 
 // ---------------------------------------------------------------------------------
@@ -760,12 +766,19 @@ void CheckBarPages(const frmTextGrid& window, const WindowModel& model, Broken& 
         broken << QStringLiteral("txtMsArea shows %1").arg(Shown(area));
 }
 
+void CheckClipboard(const WindowModel& model, Broken& broken) {
+    const std::optional<QString>& expected = model.clipboard();
+    if (const QString text = QApplication::clipboard()->text(); expected && text != *expected)
+        broken << QStringLiteral("the clipboard holds %1, not %2").arg(Shown(text), Shown(*expected));
+}
+
 Broken BrokenRules(const frmTextGrid& window, const WindowModel& model, const ControlNames& names, int widgets) {
     Broken broken;
     CheckFrames(window, model, broken);
     CheckTables(window, model, names, broken);
     CheckArrows(window, model, broken);
     CheckBarPages(window, model, broken);
+    CheckClipboard(model, broken);
     if (!window.toolbar()->isEnabled()) broken << QStringLiteral("the toolbar is disabled");
     // The tables are made once: no action makes or removes a widget.
     if (const int count = WidgetCount(window); count != widgets)
@@ -820,10 +833,12 @@ public:
             QString (RandomUser::*action)();
         };
         const PageId page = window_.currentPage();
+        model_.clipboardUnknown();
         const std::vector<Choice> choices = {
             {34, &RandomUser::movePointer},
             {22, &RandomUser::click},
             {14, &RandomUser::pressKey},
+            {2, &RandomUser::copyCell},
             {10, &RandomUser::pickEntry},
             {page == PageId::SlabBars ? 12 : 0, &RandomUser::typeSpacing},
             {CopyBoxesOf(window_, page).empty() ? 0 : 5, &RandomUser::releaseCtrl},
@@ -978,6 +993,20 @@ private:
         PressKeyInTable(tables[static_cast<size_t>(t)], key.key, key.modifiers);
         model_.key(t, key.key, key.modifiers);
         return QStringLiteral("%1 in %2").arg(QString::fromLatin1(key.name), names_.of(tables[static_cast<size_t>(t)]));
+    }
+
+    // Ctrl+C in one of the page's tables copies the text of its lit cell; with none lit
+    // it leaves the clipboard as it was.
+    QString copyCell() {
+        const std::vector<CellGrid*> tables = grids();
+        const int t = dice_.below(static_cast<int>(tables.size()));
+        const CellGrid* grid = tables[static_cast<size_t>(t)];
+        const QString before = QStringLiteral("before Ctrl+C");
+        QApplication::clipboard()->setText(before);
+        PressKeyInTable(grid, Qt::Key_C, Qt::ControlModifier);
+        const CellPos lit = model_.table(t).hovered;
+        model_.clipboardHolds(lit.isDataCell() ? Cell(grid, lit.row, lit.column).text() : before);
+        return QStringLiteral("Ctrl+C in %1").arg(names_.of(grid));
     }
 
     QString pickEntry() {
