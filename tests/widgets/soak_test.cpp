@@ -835,7 +835,8 @@ public:
         const PageId page = window_.currentPage();
         model_.clipboardUnknown();
         const std::vector<Choice> choices = {
-            {34, &RandomUser::movePointer},
+            {24, &RandomUser::movePointer},
+            {10, &RandomUser::moveOntoCell},
             {22, &RandomUser::click},
             {14, &RandomUser::pressKey},
             {2, &RandomUser::copyCell},
@@ -918,6 +919,22 @@ private:
         const QString reached = pointTo(target->mapTo(&window_, at));
         return QStringLiteral("move over %1 at (%2, %3), onto %4")
             .arg(names_.of(target))
+            .arg(at.x())
+            .arg(at.y())
+            .arg(reached);
+    }
+
+    // The pointer onto any point of a cell (header cells and the corner included) of
+    // one of the page's tables; neighbouring cells may overlap there.
+    QString moveOntoCell() {
+        const std::vector<CellGrid*> tables = grids();
+        const CellGrid* grid = tables[static_cast<size_t>(dice_.below(static_cast<int>(tables.size())))];
+        const Cell cell(grid, dice_.below(grid->rows()), dice_.below(grid->columns()));
+        const QRect box = cell.geometry();
+        const QPoint at = box.topLeft() + QPoint(dice_.below(box.width()), dice_.below(box.height()));
+        const QString reached = pointTo(grid->view()->parentWidget()->mapTo(&window_, at));
+        return QStringLiteral("move over %1 at (%2, %3) of its frame, onto %4")
+            .arg(names_.of(grid, cell.pos()))
             .arg(at.x())
             .arg(at.y())
             .arg(reached);
