@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <deque>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <set>
 #include <vector>
@@ -332,6 +333,10 @@ public:
     const Picks& slabPicks() const { return slabPicks_; }
     // The pairs of arrows of the page shown, in the order of ArrowPairsOf.
     const std::vector<Paging>& pagings() const { return pagings_[Slot(page_)]; }
+    // What the clipboard holds after the last action, when that action decided it.
+    const std::optional<QString>& clipboard() const { return clipboard_; }
+    void clipboardUnknown() { clipboard_.reset(); }
+    void clipboardHolds(const QString& text) { clipboard_ = text; }
 
     // The page is left and the one chosen built: no cell lit, arrows on page 1; the
     // picks of the bar pages are kept.
@@ -359,7 +364,8 @@ public:
     }
 
     // A key in a table. The keys move from the lit cell (from the first data cell when
-    // none is lit) and stay within the data cells; Alt with an arrow works a paging arrow.
+    // none is lit) and stay within the data cells; with no cell lit, an arrow key comes
+    // onto the first data cell. Alt with an arrow works a paging arrow.
     void key(int table, int key, Qt::KeyboardModifiers modifiers) {
         if (modifiers & Qt::AltModifier) return pagingKey(key);
         const Table& t = mutableTable(table);
@@ -367,6 +373,8 @@ public:
         const int lastRow = shape.rows - 1;
         const int lastColumn = shape.columns - 1;
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) return work(t.hovered);
+        const bool arrowKey = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+        if (arrowKey && !t.hovered.isDataCell()) return light(table, CellPos{1, 1});
         const CellPos from = t.hovered.isDataCell() ? t.hovered : CellPos{1, 1};
         const bool ctrl = modifiers & Qt::ControlModifier;
         CellPos to = from;
@@ -474,6 +482,7 @@ private:
     std::array<std::vector<Paging>, kPageCount> pagings_;
     Picks beamPicks_;
     Picks slabPicks_;
+    std::optional<QString> clipboard_;
 };
 
 // ---------------------------------------------------------------------------------
@@ -757,12 +766,19 @@ void CheckBarPages(const frmTextGrid& window, const WindowModel& model, Broken& 
         broken << QStringLiteral("txtMsArea shows %1").arg(Shown(area));
 }
 
+void CheckClipboard(const WindowModel& model, Broken& broken) {
+    const std::optional<QString>& expected = model.clipboard();
+    if (const QString text = QApplication::clipboard()->text(); expected && text != *expected)
+        broken << QStringLiteral("the clipboard holds %1, not %2").arg(Shown(text), Shown(*expected));
+}
+
 Broken BrokenRules(const frmTextGrid& window, const WindowModel& model, const ControlNames& names, int widgets) {
     Broken broken;
     CheckFrames(window, model, broken);
     CheckTables(window, model, names, broken);
     CheckArrows(window, model, broken);
     CheckBarPages(window, model, broken);
+    CheckClipboard(model, broken);
     if (!window.toolbar()->isEnabled()) broken << QStringLiteral("the toolbar is disabled");
     // The tables are made once: no action makes or removes a widget.
     if (const int count = WidgetCount(window); count != widgets)
@@ -788,7 +804,7 @@ public:
                 left.push_back(w);
             }
             for (QWidget* w = hit; w != nullptr && w != old && !w->isAncestorOf(old); w = w->parentWidget()) {
-                const QPoint local = w->mapFrom(hit, at);
+                const QPoint local = hit->mapTo(w, at);
                 QEnterEvent enter{QPointF(local), QPointF(local), QPointF(w->mapToGlobal(local))};
                 QApplication::sendEvent(w, &enter);
             }
@@ -817,10 +833,13 @@ public:
             QString (RandomUser::*action)();
         };
         const PageId page = window_.currentPage();
+        model_.clipboardUnknown();
         const std::vector<Choice> choices = {
-            {34, &RandomUser::movePointer},
+            {24, &RandomUser::movePointer},
+            {10, &RandomUser::moveOntoCell},
             {22, &RandomUser::click},
             {14, &RandomUser::pressKey},
+            {2, &RandomUser::copyCell},
             {10, &RandomUser::pickEntry},
             {page == PageId::SlabBars ? 12 : 0, &RandomUser::typeSpacing},
             {CopyBoxesOf(window_, page).empty() ? 0 : 5, &RandomUser::releaseCtrl},
@@ -876,12 +895,17 @@ private:
         if (seenByToolbar(hit)) model_.toolbarPointer();
     }
 
-    // The toolbar watches its buttons, and itself when it tracks the pointer; a move
-    // over another of its children reaches it only then.
+    // The toolbar watches itself and its buttons. A move with no button held goes to
+    // the widget under the pointer and on to its parents while each ignores it, but Qt
+    // drops it at the first widget that does not track the pointer (the separator, the
+    // pin), so those keep it from the toolbar.
     bool seenByToolbar(const QWidget* hit) const {
         const QToolBar* toolbar = window_.toolbar();
         if (hit != toolbar && !toolbar->isAncestorOf(hit)) return false;
-        return qobject_cast<const QToolButton*>(hit) != nullptr || toolbar->hasMouseTracking();
+        for (const QWidget* w = hit; w != nullptr && w->hasMouseTracking(); w = w->parentWidget()) {
+            if (w == toolbar || qobject_cast<const QToolButton*>(w) != nullptr) return true;
+        }
+        return false;
     }
 
     // The pointer over any visible control of the page shown or of the toolbar.
@@ -895,6 +919,22 @@ private:
         const QString reached = pointTo(target->mapTo(&window_, at));
         return QStringLiteral("move over %1 at (%2, %3), onto %4")
             .arg(names_.of(target))
+            .arg(at.x())
+            .arg(at.y())
+            .arg(reached);
+    }
+
+    // The pointer onto any point of a cell (header cells and the corner included) of
+    // one of the page's tables; neighbouring cells may overlap there.
+    QString moveOntoCell() {
+        const std::vector<CellGrid*> tables = grids();
+        const CellGrid* grid = tables[static_cast<size_t>(dice_.below(static_cast<int>(tables.size())))];
+        const Cell cell(grid, dice_.below(grid->rows()), dice_.below(grid->columns()));
+        const QRect box = cell.geometry();
+        const QPoint at = box.topLeft() + QPoint(dice_.below(box.width()), dice_.below(box.height()));
+        const QString reached = pointTo(grid->view()->parentWidget()->mapTo(&window_, at));
+        return QStringLiteral("move over %1 at (%2, %3) of its frame, onto %4")
+            .arg(names_.of(grid, cell.pos()))
             .arg(at.x())
             .arg(at.y())
             .arg(reached);
@@ -970,6 +1010,20 @@ private:
         PressKeyInTable(tables[static_cast<size_t>(t)], key.key, key.modifiers);
         model_.key(t, key.key, key.modifiers);
         return QStringLiteral("%1 in %2").arg(QString::fromLatin1(key.name), names_.of(tables[static_cast<size_t>(t)]));
+    }
+
+    // Ctrl+C in one of the page's tables copies the text of its lit cell; with none lit
+    // it leaves the clipboard as it was.
+    QString copyCell() {
+        const std::vector<CellGrid*> tables = grids();
+        const int t = dice_.below(static_cast<int>(tables.size()));
+        const CellGrid* grid = tables[static_cast<size_t>(t)];
+        const QString before = QStringLiteral("before Ctrl+C");
+        QApplication::clipboard()->setText(before);
+        PressKeyInTable(grid, Qt::Key_C, Qt::ControlModifier);
+        const CellPos lit = model_.table(t).hovered;
+        model_.clipboardHolds(lit.isDataCell() ? Cell(grid, lit.row, lit.column).text() : before);
+        return QStringLiteral("Ctrl+C in %1").arg(names_.of(grid));
     }
 
     QString pickEntry() {
