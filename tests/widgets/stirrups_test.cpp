@@ -14,9 +14,11 @@
 
 #include "app/frmTextGrid.h"
 #include "grid/CellGrid.h"
+#include "grid/Colours.h"
 #include "grid/PageFrame.h"
 #include "grid/PagingArrow.h"
 #include "grid/Twips.h"
+#include "stirrups/MtLogic.h"
 #include "stirrups/StirrupPage.h"
 #include "support/CellDriver.h"
 #include "support/WindowDriver.h"
@@ -45,19 +47,8 @@ QString WithKey(const char* text, QKeyCombination key) {
 const QStringList kFirstPageSizes = {"300", "350", "400", "450", "500", "550", "600", "650", "700", "750"};
 const QStringList kSecondPageSizes = {"800", "900", "1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700"};
 
-// The table with the default selectors; "*" marks maroon text with the leg tool tip.
-const char* const kDefaultTable[10][10] = {
-    {"1.676", "1.531", "1.429", "1.353", "1.295", "1.248", "1.21", "1.179", "1.152*", "1.129*"},
-    {"1.531", "1.387", "1.285", "1.209", "1.15", "1.104", "1.066", "1.034", "1.007*", "0.985*"},
-    {"1.429", "1.285", "1.183", "1.107", "1.048", "1.002", "0.964", "0.932", "0.906*", "0.883*"},
-    {"1.353", "1.209", "1.107", "1.031", "0.973", "0.926", "0.888", "0.856", "0.83*", "0.807*"},
-    {"1.295", "1.15", "1.048", "0.973", "0.914", "0.867", "0.829", "0.798", "0.771*", "0.748*"},
-    {"1.248", "1.104", "1.002", "0.926", "0.867", "0.821", "0.783", "0.751", "0.724*", "0.702*"},
-    {"1.21", "1.066", "0.964", "0.888", "0.829", "0.783", "0.745", "0.713", "0.686*", "0.664*"},
-    {"1.179", "1.034", "0.932", "0.856", "0.798", "0.751", "0.713", "0.682", "0.655*", "0.632*"},
-    {"1.152*", "1.007*", "0.906*", "0.83*", "0.771*", "0.724*", "0.686*", "0.655*", "0.628*", "0.606*"},
-    {"1.129*", "0.985*", "0.883*", "0.807*", "0.748*", "0.702*", "0.664*", "0.632*", "0.606*", "0.583*"},
-};
+// The page's default selectors: 3 legs each way, φ8 at 75, cover 30.
+constexpr MtArrangement kDefaults{3, 3, 8, 75, 30};
 
 class StirrupPageTest : public ::testing::Test {
 protected:
@@ -109,9 +100,21 @@ protected:
                 << where;
         }
     }
-    void expectDefaultTable() const {
+    // Every data cell shows what the logic gives for its row's width b and column's height
+    // h and the arrangement; the logic's own values are pinned by its unit tests.
+    void expectCellsOf(const MtArrangement& arrangement) const {
         for (int r = 1; r <= 10; ++r) {
-            for (int c = 1; c <= 10; ++c) expectCell(r, c, kDefaultTable[r - 1][c - 1]);
+            for (int c = 1; c <= 10; ++c) {
+                const int b = cell(r, 0).text().toInt();
+                const int h = cell(0, c).text().toInt();
+                const CellView expected = MtCell(b, h, arrangement);
+                const Cell x = cell(r, c);
+                SCOPED_TRACE(testing::Message() << "b " << b << ", h " << h);
+                EXPECT_EQ(x.text(), expected.text);
+                EXPECT_EQ(x.background(), colours::Of(expected.background));
+                EXPECT_EQ(x.foreground(), colours::Of(expected.foreground));
+                EXPECT_EQ(x.toolTip(), expected.toolTip);
+            }
         }
     }
     void expectDefaultSelectors() const {
@@ -155,7 +158,7 @@ TEST_F(StirrupPageTest, BuildsTheDefaultTable) {
         EXPECT_EQ(background(k, 0), kHeaderYellow);
     }
     expectDefaultSelectors();
-    expectDefaultTable();
+    expectCellsOf(kDefaults);
     EXPECT_EQ(grid->rowLabel(), QStringLiteral("b"));
     EXPECT_EQ(grid->columnLabel(), QStringLiteral("h"));
     EXPECT_EQ(background(0, 0), kHeaderYellow);
@@ -273,7 +276,7 @@ TEST_F(StirrupPageTest, ColumnsPageForwardAndBackWhileTheRowsStay) {
     EXPECT_EQ(headerRow(), kFirstPageSizes);
     EXPECT_EQ(headerColumn(), kFirstPageSizes);
     expectArrowPictures("zuod", "youe", "upd", "downe");
-    expectDefaultTable();
+    expectCellsOf(kDefaults);
 }
 
 TEST_F(StirrupPageTest, RowsPageDownAndUpWhileTheColumnsStay) {
@@ -380,7 +383,7 @@ TEST_F(StirrupPageTest, ChoosingThePageAgainRestoresDefaultsAndFirstPages) {
     EXPECT_EQ(headerRow(), kFirstPageSizes);
     EXPECT_EQ(headerColumn(), kFirstPageSizes);
     expectArrowPictures("zuod", "youe", "upd", "downe");
-    expectDefaultTable();
+    expectCellsOf(kDefaults);
 
     clickArrow(page->rowArrow(1));
     PressToolbarButton(*window, QStringLiteral("mb"));
@@ -389,7 +392,7 @@ TEST_F(StirrupPageTest, ChoosingThePageAgainRestoresDefaultsAndFirstPages) {
     EXPECT_EQ(grid->rows(), 11);
     EXPECT_EQ(grid->columns(), 11);
     EXPECT_EQ(headerColumn(), kFirstPageSizes);
-    expectDefaultTable();
+    expectCellsOf(kDefaults);
 }
 
 // The 0.4 % minimum and the 300 mm leg spacing limit at their exact value and on both
@@ -530,12 +533,11 @@ TEST_F(StirrupPageTest, TheKeyboardMovesTheLitCellAndPagesBothWays) {
     EXPECT_EQ(QToolTip::text(), QStringLiteral("肢距大于300"));
 }
 
-TEST_F(StirrupPageTest, FourLegsEachWayLeaveNoMaroonOnTheFirstPage) {
-    Pick(page->legsAcrossBSelector(), 2);
-    Pick(page->legsAcrossHSelector(), 2);
-    for (int r = 1; r <= 10; ++r) {
-        for (int c = 1; c <= 10; ++c) EXPECT_EQ(foreground(r, c), kBlack) << r << ", " << c;
-    }
+TEST_F(StirrupPageTest, PickedLegCountsGoToTheirOwnDirection) {
+    Pick(page->legsAcrossBSelector(), 2);  // 4 legs across b
+    expectCellsOf(MtArrangement{4, 3, 8, 75, 30});
+    Pick(page->legsAcrossHSelector(), 3);  // 5 legs across h
+    expectCellsOf(MtArrangement{4, 5, 8, 75, 30});
 }
 
 }  // namespace
