@@ -15,10 +15,12 @@
 #include "app/frmTextGrid.h"
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioPage.h"
+#include "beamratio/MpLogic.h"
 #include "grid/CellGrid.h"
 #include "grid/Colours.h"
 #include "grid/PageFrame.h"
 #include "grid/PagingArrow.h"
+#include "grid/SectionSizes.h"
 #include "support/CellDriver.h"
 #include "support/WindowDriver.h"
 
@@ -38,11 +40,17 @@ constexpr int kMbRow6 = 1, kMbRow20 = 8, kMbRow22 = 9;
 constexpr int kB150 = 1, kB200 = 2, kB250 = 3, kB650 = 11;
 constexpr int kH150 = 1, kH300 = 4, kH400 = 6, kH500 = 8, kH650 = 11;
 
-const QStringList kSizePages[] = {
-    {"150", "200", "250", "300", "350", "400", "450", "500", "550", "600", "650"},
-    {"700", "750", "800", "900", "1000", "1100", "1200", "1300", "1400", "1500", "1600"},
-    {"1700", "1800", "1900", "2000", "2100", "2200", "2300", "2400", "2500", "2600", "2700"},
-};
+// The header texts of page 1, 2 or 3 of the section sizes, whose sequence the unit
+// tests pin: the window's headers must show that page.
+QStringList SizePage(int page) {
+    const std::vector<double> sizes = SectionSizes(kMpSizeStart, kMpSizeLimit);
+    QStringList texts;
+    for (int slot = 1; slot <= 11; ++slot) {
+        double size = 0;
+        if (SectionSizeOnPage(sizes, page, 11, slot, size)) texts << QString::number(size);
+    }
+    return texts;
+}
 
 std::string Std(const QString& text) { return text.toStdString(); }
 
@@ -118,8 +126,8 @@ TEST_F(BeamRatioPageTest, OpensAsATableOfElevenWidthsByElevenHeights) {
     EXPECT_EQ(grid->rows(), 12);
     EXPECT_EQ(grid->columns(), 12);
     EXPECT_EQ(window->findChildren<QWidget*>().size(), widgets);  // the table was there before
-    EXPECT_EQ(columnHeaders(), kSizePages[0]);
-    EXPECT_EQ(rowHeaders(), kSizePages[0]);
+    EXPECT_EQ(columnHeaders(), SizePage(1));
+    EXPECT_EQ(rowHeaders(), SizePage(1));
     for (int i = 1; i <= 11; ++i) {
         EXPECT_EQ(background(0, i), colours::kHeader) << i;
         EXPECT_EQ(background(i, 0), colours::kHeader) << i;
@@ -436,7 +444,7 @@ TEST_F(BeamRatioPageTest, TheKeyboardMovesTheLitCellAndPagesBothWays) {
     // lit while it leads somewhere, with its key in the tool tip.
     QTest::keyClick(view, Qt::Key_Right, Qt::AltModifier);
     EXPECT_EQ(page->MpColPage(), 2);
-    EXPECT_EQ(columnHeaders(), kSizePages[1]);
+    EXPECT_EQ(columnHeaders(), SizePage(2));
     EXPECT_TRUE(page->columnArrow(1)->isHighlighted());
     EXPECT_EQ(page->columnArrow(1)->toolTip(), WithKey("后一页", Qt::ALT | Qt::Key_Right));
     QTest::keyClick(view, Qt::Key_Right, Qt::AltModifier);
@@ -446,14 +454,14 @@ TEST_F(BeamRatioPageTest, TheKeyboardMovesTheLitCellAndPagesBothWays) {
     EXPECT_EQ(page->MpColPage(), 3);
     QTest::keyClick(view, Qt::Key_Left, Qt::AltModifier);
     EXPECT_EQ(page->MpColPage(), 2);
-    EXPECT_EQ(columnHeaders(), kSizePages[1]);
+    EXPECT_EQ(columnHeaders(), SizePage(2));
     EXPECT_TRUE(page->columnArrow(0)->isHighlighted());
     EXPECT_EQ(page->columnArrow(0)->toolTip(), WithKey("前一页", Qt::ALT | Qt::Key_Left));
 
     // Down the same way; the pair across keeps its page and its highlight.
     QTest::keyClick(view, Qt::Key_Down, Qt::AltModifier);
     EXPECT_EQ(page->MpRowPage(), 2);
-    EXPECT_EQ(rowHeaders(), kSizePages[1]);
+    EXPECT_EQ(rowHeaders(), SizePage(2));
     EXPECT_TRUE(page->rowArrow(1)->isHighlighted());
     EXPECT_EQ(page->rowArrow(1)->toolTip(), WithKey("下一页", Qt::ALT | Qt::Key_Down));
     QTest::keyClick(view, Qt::Key_Down, Qt::AltModifier);
@@ -466,8 +474,8 @@ TEST_F(BeamRatioPageTest, TheKeyboardMovesTheLitCellAndPagesBothWays) {
     EXPECT_TRUE(page->columnArrow(0)->isHighlighted());
     // b 700, h 700: 201.06 over 700 x 670.
     EXPECT_EQ(text(1, 1), "-");
-    EXPECT_EQ(rowHeaders(), kSizePages[1]);
-    EXPECT_EQ(columnHeaders(), kSizePages[1]);
+    EXPECT_EQ(rowHeaders(), SizePage(2));
+    EXPECT_EQ(columnHeaders(), SizePage(2));
 }
 
 TEST_F(BeamRatioPageTest, PagingColumnsForwardAndBackRestoresTheirHeaders) {
@@ -489,8 +497,8 @@ TEST_F(BeamRatioPageTest, PagingColumnsForwardAndBackRestoresTheirHeaders) {
     for (const auto& s : steps) {
         clickArrow(page->columnArrow(s.arrow));
         EXPECT_EQ(page->MpColPage(), s.page);
-        EXPECT_EQ(columnHeaders(), kSizePages[s.page - 1]) << s.page;
-        EXPECT_EQ(rowHeaders(), kSizePages[0]) << s.page;
+        EXPECT_EQ(columnHeaders(), SizePage(s.page)) << s.page;
+        EXPECT_EQ(rowHeaders(), SizePage(1)) << s.page;
         EXPECT_EQ(Std(page->columnArrow(0)->pictureKey()), s.keys[0]) << s.page;
         EXPECT_EQ(Std(page->columnArrow(1)->pictureKey()), s.keys[1]) << s.page;
         EXPECT_EQ(text(kB150, 1), s.b150FirstColumn) << s.page;
@@ -506,7 +514,7 @@ TEST_F(BeamRatioPageTest, TheClickedArrowStaysLitOnlyWhileItLeadsSomewhere) {
     Click(page->columnArrow(1));  // still under the pointer
     EXPECT_EQ(page->MpColPage(), 3);
     EXPECT_FALSE(page->columnArrow(1)->isHighlighted());
-    EXPECT_EQ(columnHeaders(), kSizePages[2]);
+    EXPECT_EQ(columnHeaders(), SizePage(3));
 }
 
 TEST_F(BeamRatioPageTest, RowsPageIndependentlyOfColumns) {
@@ -514,24 +522,24 @@ TEST_F(BeamRatioPageTest, RowsPageIndependentlyOfColumns) {
     openPage();
     clickArrow(page->rowArrow(1));
     EXPECT_EQ(page->MpRowPage(), 2);
-    EXPECT_EQ(rowHeaders(), kSizePages[1]);
-    EXPECT_EQ(columnHeaders(), kSizePages[0]);
+    EXPECT_EQ(rowHeaders(), SizePage(2));
+    EXPECT_EQ(columnHeaders(), SizePage(1));
     EXPECT_EQ(text(1, 1), "2.1");  // b 700, h 150
     EXPECT_EQ(toolTip(1, 1), "700X150时配筋率是2.1%");
     EXPECT_EQ(arrowKeys(), (QStringList{"zuod", "youe", "upe", "downe"}));
 
     clickArrow(page->columnArrow(1));
-    EXPECT_EQ(rowHeaders(), kSizePages[1]);
-    EXPECT_EQ(columnHeaders(), kSizePages[1]);
+    EXPECT_EQ(rowHeaders(), SizePage(2));
+    EXPECT_EQ(columnHeaders(), SizePage(2));
     EXPECT_EQ(text(1, 1), "0.38");  // b 700, h 700
 
     clickArrow(page->rowArrow(1));
-    EXPECT_EQ(rowHeaders(), kSizePages[2]);
+    EXPECT_EQ(rowHeaders(), SizePage(3));
     EXPECT_EQ(arrowKeys(), (QStringList{"zuoe", "youe", "upe", "downd"}));
     clickArrow(page->rowArrow(0));
     clickArrow(page->rowArrow(0));
-    EXPECT_EQ(rowHeaders(), kSizePages[0]);
-    EXPECT_EQ(columnHeaders(), kSizePages[1]);
+    EXPECT_EQ(rowHeaders(), SizePage(1));
+    EXPECT_EQ(columnHeaders(), SizePage(2));
     EXPECT_EQ(text(1, 1), "1.76");  // b 150, h 700
     EXPECT_EQ(arrowKeys(), (QStringList{"zuoe", "youe", "upd", "downe"}));
 }
@@ -546,8 +554,8 @@ TEST_F(BeamRatioPageTest, GreyedArrowsIgnoreThePointer) {
     }
     EXPECT_EQ(page->MpColPage(), 1);
     EXPECT_EQ(page->MpRowPage(), 1);
-    EXPECT_EQ(columnHeaders(), kSizePages[0]);
-    EXPECT_EQ(rowHeaders(), kSizePages[0]);
+    EXPECT_EQ(columnHeaders(), SizePage(1));
+    EXPECT_EQ(rowHeaders(), SizePage(1));
 }
 
 TEST_F(BeamRatioPageTest, ArrowsLightUpPerPairAndTheFrameResetsAllFour) {
@@ -592,8 +600,8 @@ TEST_F(BeamRatioPageTest, ReopeningStartsBothDirectionsOnPageOne) {
     EXPECT_EQ(window->beamBarPage()->hoverArrow(), -1);
     EXPECT_EQ(page->MpColPage(), 1);
     EXPECT_EQ(page->MpRowPage(), 1);
-    EXPECT_EQ(columnHeaders(), kSizePages[0]);
-    EXPECT_EQ(rowHeaders(), kSizePages[0]);
+    EXPECT_EQ(columnHeaders(), SizePage(1));
+    EXPECT_EQ(rowHeaders(), SizePage(1));
     EXPECT_EQ(arrowKeys(), (QStringList{"zuod", "youe", "upd", "downe"}));
     EXPECT_EQ(text(kB150, kH150), "1.12");
 }
