@@ -85,9 +85,15 @@ QAccessibleInterface* AccessibleCell(const CellGrid* grid, int row, int column) 
     return table != nullptr ? table->cellAt(row, column) : nullptr;
 }
 
-QStringList Names(const QList<QAccessibleInterface*>& cells) {
+// The names of the header cells a table cell reports. Qt makes those interfaces anew
+// for each call and leaves them to the caller, so they are handed to Qt's registry and
+// deleted through it once read.
+QStringList HeaderNames(const QList<QAccessibleInterface*>& headers) {
     QStringList names;
-    for (QAccessibleInterface* cell : cells) names << cell->text(QAccessible::Name);
+    for (QAccessibleInterface* header : headers) {
+        names << header->text(QAccessible::Name);
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
+    }
     return names;
 }
 
@@ -153,8 +159,8 @@ TEST_F(AccessibilityTest, CellsHaveTheHeaderRowAndColumnAsTheirHeaders) {
         ASSERT_NE(tableCell, nullptr);
         EXPECT_EQ(tableCell->rowIndex(), c.row);
         EXPECT_EQ(tableCell->columnIndex(), c.column);
-        EXPECT_EQ(Names(tableCell->columnHeaderCells()), QStringList(QString::fromUtf8(c.columnHeader)));
-        EXPECT_EQ(Names(tableCell->rowHeaderCells()), QStringList(QString::fromUtf8(c.rowHeader)));
+        EXPECT_EQ(HeaderNames(tableCell->columnHeaderCells()), QStringList(QString::fromUtf8(c.columnHeader)));
+        EXPECT_EQ(HeaderNames(tableCell->rowHeaderCells()), QStringList(QString::fromUtf8(c.rowHeader)));
     }
 }
 
@@ -164,7 +170,7 @@ TEST_F(AccessibilityTest, CellHeadersFollowTheSecondPage) {
     QAccessibleInterface* cell = AccessibleCell(beamBars->grid(), kRow20, 3);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("4084"));
-    EXPECT_EQ(Names(cell->tableCellInterface()->columnHeaderCells()), QStringList(QStringLiteral("13")));
+    EXPECT_EQ(HeaderNames(cell->tableCellInterface()->columnHeaderCells()), QStringList(QStringLiteral("13")));
     EXPECT_EQ(AccessibleCell(beamBars->grid(), kRow40, 1)->text(QAccessible::Name), QStringLiteral("13823"));
 }
 
@@ -311,8 +317,8 @@ TEST_F(AccessibilityTest, TwoWayArrowsAreNamedByTheirToolTips) {
     Press(down);
     EXPECT_EQ(Cell(ratio->grid(), 1, 0).text(), QStringLiteral("700"));
     QAccessibleInterface* cell = AccessibleCell(ratio->grid(), 1, 1);
-    EXPECT_EQ(Names(cell->tableCellInterface()->rowHeaderCells()), QStringList(QStringLiteral("700")));
-    EXPECT_EQ(Names(cell->tableCellInterface()->columnHeaderCells()), QStringList(QStringLiteral("150")));
+    EXPECT_EQ(HeaderNames(cell->tableCellInterface()->rowHeaderCells()), QStringList(QStringLiteral("700")));
+    EXPECT_EQ(HeaderNames(cell->tableCellInterface()->columnHeaderCells()), QStringList(QStringLiteral("150")));
 }
 
 TEST_F(AccessibilityTest, PinIsAButtonNamedByItsToolTipThatCanBePressed) {
