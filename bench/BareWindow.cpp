@@ -3,6 +3,7 @@
 #include <QToolBar>
 
 #include "app/Pictures.h"
+#include "grid/Fonts.h"
 #include "grid/Twips.h"
 
 namespace vz {
@@ -17,7 +18,13 @@ std::unique_ptr<QMainWindow> MakeBareWindow() {
     auto window = std::make_unique<QMainWindow>();
     window->setWindowTitle(QStringLiteral("BareWindow"));
     window->setFixedSize(TwipsToPixels(8310), TwipsToPixels(6075));
+    // The captions in the window's font, after the room the pin keeps on the left.
+    window->setFont(CjkFont(QStringLiteral("宋体"), 9));
     QToolBar* toolbar = window->addToolBar(QStringLiteral("t"));
+    toolbar->setMovable(false);
+    auto* pinRoom = new QWidget(toolbar);
+    pinRoom->setFixedSize(TwipsToPixels(120 + 255), 1);
+    toolbar->addWidget(pinRoom);
     toolbar->setIconSize(QSize(16, 16));
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     for (const Button& b : kButtons) {
