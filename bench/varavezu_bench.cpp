@@ -1,32 +1,48 @@
 // Benchmarks of the real main window on Qt's offscreen platform, with the budgets the
 // program is held to: varavezu_bench [--check-budgets] [Google Benchmark flags]
 //
-// A page switch is measured from the toolbar button's click to the page rendered once
-// into an image, against the floor of the same number of plain read-only line edits
-// created, laid out, rendered and deleted in a bare window.
+// A page switch is measured from the toolbar button's click (the page shown is left,
+// the new one refilled and shown) until the window has painted the new page through
+// its backing store. It is held to the floor of the page's tables: one plain widget of
+// the tables' size that paints the same cells (fill, one-pixel rule, centred text, the
+// same font and colours) and nothing else, painted the same way. Beside it stands what
+// the same cells cost as read-only line edits created, laid out and painted, which is
+// how the tables were made before they were model/view.
+//
+// Cold start is measured in fresh processes of this program (varavezu_bench
+// --first-paint app|bare): from the start of the process to its window's first paint.
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolBar>
+#include <QProcess>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "BareWindow.h"
 #include "anchorage/AnchoragePage.h"
-#include "app/Pictures.h"
+#include "app/PlatformChoice.h"
+#include "app/QtTranslations.h"
+#include "app/SingleInstance.h"
 #include "app/frmTextGrid.h"
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioPage.h"
@@ -42,12 +58,19 @@ using namespace vz;
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 struct PageInfo {
+    PageId id;
     const char* key;
-    int cellsCreated;  // cells a build creates (cell 0 of each array is permanent)
 };
 
-const PageInfo kPages[] = {{"mb", 175}, {"mp", 143}, {"ms", 98}, {"tjpg", 120}, {"mg", 138}};
+const PageInfo kPages[] = {{PageId::BeamBars, "mb"},
+                           {PageId::BeamRatio, "mp"},
+                           {PageId::SlabBars, "ms"},
+                           {PageId::Stirrups, "tjpg"},
+                           {PageId::Anchorage, "mg"}};
+constexpr int kPageTotal = static_cast<int>(std::size(kPages));
 
 // The fastest repetition, which the budgets are checked against.
 double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
@@ -62,6 +85,20 @@ frmTextGrid& Window() {
     return *window;
 }
 
+std::vector<CellGrid*> GridsOf(PageId id) {
+    frmTextGrid& w = Window();
+    switch (id) {
+        case PageId::BeamBars: return {w.beamBarPage()->grid()};
+        case PageId::BeamRatio: return {w.beamRatioPage()->grid()};
+        case PageId::SlabBars: return {w.slabBarPage()->grid()};
+        case PageId::Stirrups: return {w.stirrupPage()->grid()};
+        case PageId::Anchorage: return {w.anchoragePage()->anchorageTable(), w.anchoragePage()->lapTable()};
+    }
+    return {};
+}
+
+QWidget& FrameOf(PageId id) { return *Window().page(id)->frame(); }
+
 void Render(QWidget& widget) {
     static QImage image;
     if (image.size() != widget.size()) image = QImage(widget.size(), QImage::Format_ARGB32_Premultiplied);
@@ -69,177 +106,346 @@ void Render(QWidget& widget) {
     benchmark::DoNotOptimize(image.bits());
 }
 
-void ShowPage(const char* key) {
-    frmTextGrid& w = Window();
-    w.button(QString::fromLatin1(key))->trigger();
-}
+// Counts the paint events a widget receives.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+    int paints() const { return paints_; }
 
-// The whole switch: tear-down of the page shown, build and fill, one render.
-// (One round is a function of its own, out of line, so that a profiler can count it.)
-[[gnu::noinline]] void SwitchAndRender(const char* key) {
-    ShowPage(key);
-    Render(Window());
-}
-
-void BM_PageSwitch(benchmark::State& state) {
-    const PageInfo& page = kPages[state.range(0)];
-    ShowPage(page.key);
-    for (auto _ : state) SwitchAndRender(page.key);
-    state.SetLabel(page.key);
-}
-BENCHMARK(BM_PageSwitch)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
-
-// The switch in its three parts.
-void BM_PageSwitchParts(benchmark::State& state) {
-    const PageInfo& page = kPages[state.range(0)];
-    const int part = static_cast<int>(state.range(1));
-    frmTextGrid& w = Window();
-    ShowPage(page.key);
-    Page* shown = w.page(w.currentPage());
-    for (auto _ : state) {
-        if (part != 0) state.PauseTiming();
-        shown->unloadCells();
-        if (part == 0) state.PauseTiming();
-        if (part == 1) state.ResumeTiming();
-        shown->build();
-        if (part == 1) state.PauseTiming();
-        if (part == 2) state.ResumeTiming();
-        Render(w);
-        if (part != 2) state.ResumeTiming();
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints_;
+        return false;
     }
-    static const char* const parts[] = {"teardown", "build", "render"};
-    state.SetLabel(std::string(page.key) + " " + parts[part]);
-}
-BENCHMARK(BM_PageSwitchParts)
-    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("fastest", Fastest);
 
-// What the toolkit costs at least: as many plain read-only line edits with a short
-// text, created, placed, rendered and deleted in a bare window of the same size.
-[[gnu::noinline]] void FloorRound(QWidget& window, int count) {
-    std::vector<QLineEdit*> cells(static_cast<size_t>(count));
-    for (size_t i = 0; i < cells.size(); ++i) {
-        auto* cell = new QLineEdit(&window);
-        cell->setReadOnly(true);
-        cell->setText(QString::number(i * 7));
-        cell->setGeometry(static_cast<int>(i % 11) * 50, static_cast<int>(i / 11) * 20, 52, 22);
-        cell->show();
-        cells[i] = cell;
+private:
+    int paints_ = 0;
+};
+
+// Delivers posted events until the watched widget has been painted once more. The
+// backing store paints every dirty widget of a window in one go and then flushes, so
+// once the watched widget's paint came, its children have painted too. False when
+// nothing paints it.
+bool ProcessUntilPainted(const PaintCount& watched) {
+    const int before = watched.paints();
+    for (int round = 0; round < 100 && watched.paints() == before; ++round) QApplication::processEvents();
+    return watched.paints() != before;
+}
+
+void ShowPage(const PageInfo& page) { Window().button(QString::fromLatin1(page.key))->trigger(); }
+
+// What a switch left posted is delivered outside the timed part, so that every timed
+// switch starts from a window at rest.
+void Settle() { QApplication::processEvents(); }
+
+// The page a timed switch comes from: the next one on the toolbar.
+const PageInfo& PageBefore(const PageInfo& page) {
+    const auto at = static_cast<std::size_t>(&page - kPages);
+    return kPages[(at + 1) % std::size(kPages)];
+}
+
+// The whole switch: the page shown is left, the page refilled and shown, and the
+// window's paint of it. (Out of line, so that a profiler can count it.)
+[[gnu::noinline]] bool SwitchAndPaint(const PageInfo& page, const PaintCount& frame) {
+    ShowPage(page);
+    return ProcessUntilPainted(frame);
+}
+
+// One timed switch to the page from its neighbour, or nothing when the page did not paint.
+std::optional<Clock::duration> TimedSwitch(const PageInfo& page, const PaintCount& frame) {
+    ShowPage(PageBefore(page));
+    Settle();
+    const auto start = Clock::now();
+    if (!SwitchAndPaint(page, frame)) return std::nullopt;
+    return Clock::now() - start;
+}
+
+double Microseconds(Clock::duration elapsed) { return std::chrono::duration<double, std::micro>(elapsed).count(); }
+
+void SetManualTime(benchmark::State& state, Clock::duration elapsed) {
+    state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+}
+
+double MedianOf(std::vector<double> values) {
+    if (values.empty()) return std::numeric_limits<double>::quiet_NaN();
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// One cell of a page's tables as it shows: its box in the tables' bounds, colours,
+// font and text.
+struct ShownCell {
+    QRect box;
+    QColor background;
+    QColor foreground;
+    QFont font;
+    QString text;
+    bool corner = false;
+};
+
+// Where the page's tables lie in its frame.
+QRect TablesBounds(PageId id) {
+    QRect bounds;
+    for (const CellGrid* grid : GridsOf(id)) bounds |= grid->view()->geometry();
+    return bounds;
+}
+
+std::vector<ShownCell> CellsShown(PageId id) {
+    const QPoint origin = TablesBounds(id).topLeft();
+    std::vector<ShownCell> cells;
+    for (const CellGrid* grid : GridsOf(id)) {
+        const QAbstractItemModel* model = grid->model();
+        for (int r = 0; r < grid->rows(); ++r) {
+            for (int c = 0; c < grid->columns(); ++c) {
+                const CellLook look = grid->look({r, c});
+                QFont font = grid->view()->font();
+                font.setBold(look.bold);
+                // The corner's picture is drawn as one more cell holding its two labels.
+                cells.push_back({grid->cellRect({r, c}).translated(-origin), look.background, look.foreground, font,
+                                 model->data(model->index(r, c), Qt::DisplayRole).toString(), r == 0 && c == 0});
+            }
+        }
     }
-    Render(window);
-    for (QLineEdit* cell : cells) delete cell;
+    return cells;
 }
 
-void BM_Floor(benchmark::State& state) {
-    const PageInfo& page = kPages[state.range(0)];
-    QWidget window;
-    window.resize(Window().size());
-    window.show();
-    for (auto _ : state) FloorRound(window, page.cellsCreated);
-    state.SetLabel(page.key);
-}
-BENCHMARK(BM_Floor)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
+// The floor of a page: one plain widget of the tables' size painting their cells,
+// and nothing else.
+class CellFloor : public QWidget {
+public:
+    CellFloor(std::vector<ShownCell> cells, QSize size) : cells_(std::move(cells)) { setFixedSize(size); }
 
-// The switch of a page against its floor, the two taken in turn in every iteration, so
-// that whatever the machine does meanwhile weighs on both alike.
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        for (const ShownCell& cell : cells_) {
+            painter.fillRect(cell.box, cell.background);
+            painter.setPen(kRule);
+            painter.drawRect(cell.box.adjusted(0, 0, -1, -1));
+            painter.setPen(cell.foreground);
+            painter.setFont(cell.font);
+            painter.drawText(cell.box, Qt::AlignCenter, cell.text);
+        }
+    }
+
+private:
+    static constexpr QColor kRule{128, 128, 128};
+    std::vector<ShownCell> cells_;
+};
+
+// The floor of a page, made from the page as it shows after a switch, and shown.
+std::unique_ptr<CellFloor> MakeFloor(const PageInfo& page) {
+    ShowPage(page);
+    Settle();
+    auto floor = std::make_unique<CellFloor>(CellsShown(page.id), TablesBounds(page.id).size());
+    floor->show();
+    Settle();
+    return floor;
+}
+
+// One paint of the floor, the same way as the window's: through its backing store.
+[[gnu::noinline]] bool FloorRound(CellFloor& floor, const PaintCount& painted) {
+    floor.update();
+    return ProcessUntilPainted(painted);
+}
+
+// The switch of a page against its floor, the two taken in turn in every iteration,
+// so that whatever the machine does meanwhile weighs on both alike. Each repetition
+// reports the median switch, the median floor and their ratio.
 void BM_SwitchAgainstFloor(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     const PageInfo& page = kPages[state.range(0)];
-    QWidget bare;
-    bare.resize(Window().size());
-    bare.show();
-    ShowPage(page.key);
-    Clock::duration switches{};
-    Clock::duration floors{};
+    const auto floor = MakeFloor(page);
+    const PaintCount floorPainted(*floor);
+    const PaintCount framePainted(FrameOf(page.id));
+    std::vector<double> switches;
+    std::vector<double> floors;
     for (auto _ : state) {
+        const auto switched = TimedSwitch(page, framePainted);
         const auto start = Clock::now();
-        SwitchAndRender(page.key);
-        const auto switched = Clock::now();
-        FloorRound(bare, page.cellsCreated);
-        floors += Clock::now() - switched;
-        switches += switched - start;
+        const bool floorPaints = FloorRound(*floor, floorPainted);
+        const Clock::duration floored = Clock::now() - start;
+        if (!switched || !floorPaints) {
+            state.SkipWithError("a page or its floor did not paint");
+            break;
+        }
+        switches.push_back(Microseconds(*switched));
+        floors.push_back(Microseconds(floored));
+        SetManualTime(state, *switched + floored);
     }
-    state.counters["ratio"] = std::chrono::duration<double>(switches) / std::chrono::duration<double>(floors);
+    state.counters["switch_us"] = MedianOf(switches);
+    state.counters["floor_us"] = MedianOf(floors);
+    state.counters["ratio"] = MedianOf(switches) / MedianOf(floors);
     state.SetLabel(page.key);
 }
 BENCHMARK(BM_SwitchAgainstFloor)
-    ->DenseRange(0, 4)
+    ->DenseRange(0, kPageTotal - 1)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("fastest", Fastest);
 
-void SendMove(QWidget* widget) {
-    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
-    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
+// The switch in parts: the button's click (leave, refill, show), the window's paint
+// of the page, and the refill alone.
+void BM_PageSwitchParts(benchmark::State& state) {
+    const PageInfo& page = kPages[state.range(0)];
+    const int part = static_cast<int>(state.range(1));
+    const PaintCount framePainted(FrameOf(page.id));
+    for (auto _ : state) {
+        ShowPage(PageBefore(page));
+        Settle();
+        const auto start = Clock::now();
+        ShowPage(page);
+        const auto clicked = Clock::now();
+        if (!ProcessUntilPainted(framePainted)) {
+            state.SkipWithError("the page did not paint");
+            break;
+        }
+        const auto painted = Clock::now();
+        Window().page(page.id)->build();
+        const auto rebuilt = Clock::now();
+        Settle();
+        const Clock::duration parts[] = {clicked - start, painted - clicked, rebuilt - painted};
+        SetManualTime(state, parts[part]);
+    }
+    static const char* const names[] = {"click", "paint", "build"};
+    state.SetLabel(std::string(page.key) + " " + names[part]);
+}
+BENCHMARK(BM_PageSwitchParts)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("fastest", Fastest);
+
+// The old floor: the page's cells (the corners apart, which were pictures) as
+// read-only, centred line edits in the cell's colours and font, created, laid out,
+// painted and deleted in a bare widget of the tables' size.
+[[gnu::noinline]] bool LineEditRound(QWidget& bare, const PaintCount& painted, const std::vector<ShownCell>& cells) {
+    std::vector<QLineEdit*> edits;
+    edits.reserve(cells.size());
+    for (const ShownCell& cell : cells) {
+        if (cell.corner) continue;
+        auto* edit = new QLineEdit(&bare);
+        edit->setReadOnly(true);
+        edit->setAlignment(Qt::AlignCenter);
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, cell.background);
+        palette.setColor(QPalette::Text, cell.foreground);
+        edit->setPalette(palette);
+        if (edit->font() != cell.font) edit->setFont(cell.font);
+        edit->setText(cell.text);
+        edit->setGeometry(cell.box);
+        edit->show();
+        edits.push_back(edit);
+    }
+    const bool paints = ProcessUntilPainted(painted);
+    for (QLineEdit* edit : edits) delete edit;
+    return paints;
 }
 
-void SendClick(QWidget* widget) {
-    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
-    const QPointF global = widget->mapToGlobal(at);
+void BM_LineEditFloor(benchmark::State& state) {
+    const PageInfo& page = kPages[state.range(0)];
+    ShowPage(page);
+    Settle();
+    const std::vector<ShownCell> cells = CellsShown(page.id);
+    QWidget bare;
+    bare.setFixedSize(TablesBounds(page.id).size());
+    bare.setFont(FrameOf(page.id).font());
+    bare.show();
+    Settle();
+    const PaintCount painted(bare);
+    for (auto _ : state) {
+        if (!LineEditRound(bare, painted, cells)) {
+            state.SkipWithError("the line edits did not paint");
+            break;
+        }
+    }
+    state.counters["cells"] =
+        static_cast<double>(std::count_if(cells.begin(), cells.end(), [](const ShownCell& c) { return !c.corner; }));
+    state.SetLabel(page.key);
+}
+BENCHMARK(BM_LineEditFloor)
+    ->DenseRange(0, kPageTotal - 1)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("fastest", Fastest);
+
+QPoint CentreOf(const CellGrid& grid, CellPos cell) {
+    return grid.view()->visualRect(grid.model()->index(cell.row, cell.column)).center();
+}
+
+void SendMove(QWidget* viewport, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+}
+
+void SendClick(QWidget* viewport, QPoint at) {
+    const QPointF global = viewport->mapToGlobal(QPointF(at));
     QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QApplication::sendEvent(widget, &release);
+    QApplication::sendEvent(viewport, &press);
+    QApplication::sendEvent(viewport, &release);
 }
 
-CellGrid* GridOf(const char* key) {
-    frmTextGrid& w = Window();
-    const QString k = QString::fromLatin1(key);
-    if (k == QStringLiteral("mb")) return w.beamBarPage()->grid();
-    if (k == QStringLiteral("ms")) return w.slabBarPage()->grid();
-    return w.anchoragePage()->anchorageTable();
-}
+void Click(const CellGrid& grid, CellPos cell) { SendClick(grid.view()->viewport(), CentreOf(grid, cell)); }
 
-// One pointer move from one data cell to its neighbour.
+// One pointer move from a data cell to its neighbour, sent to the view as the window
+// system would, until the window has repainted the highlight: the view lights the new
+// cell and its headers, and the page explains it.
 void BM_HoverMove(benchmark::State& state) {
-    static const char* const keys[] = {"mb", "ms", "mg"};
-    const char* key = keys[state.range(0)];
-    ShowPage(key);
-    CellGrid* grid = GridOf(key);
-    QWidget* cells[] = {grid->cell(2, 3), grid->cell(2, 4)};
+    const PageInfo& page = kPages[state.range(0)];
+    ShowPage(page);
+    Settle();
+    const CellGrid& grid = *GridsOf(page.id).front();
+    QWidget* viewport = grid.view()->viewport();
+    const PaintCount repainted(*viewport);
+    const QPoint cells[] = {CentreOf(grid, {2, 2}), CentreOf(grid, {2, 3})};
     int next = 0;
     for (auto _ : state) {
-        SendMove(cells[next]);
+        SendMove(viewport, cells[next]);
+        if (!ProcessUntilPainted(repainted)) {
+            state.SkipWithError("the highlight did not repaint");
+            break;
+        }
         next ^= 1;
     }
-    state.SetLabel(key);
+    state.SetLabel(page.key);
 }
-BENCHMARK(BM_HoverMove)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
+BENCHMARK(BM_HoverMove)
+    ->DenseRange(0, kPageTotal - 1)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("fastest", Fastest);
 
 // One click that changes the sum expression (it picks and takes back in turn).
 void BM_Click(benchmark::State& state) {
-    const char* key = state.range(0) == 0 ? "mb" : "ms";
-    ShowPage(key);
-    QWidget* cell = GridOf(key)->cell(3, 2);
-    for (auto _ : state) SendClick(cell);
-    state.SetLabel(key);
+    const PageInfo& page = kPages[state.range(0) == 0 ? 0 : 2];
+    ShowPage(page);
+    Settle();
+    const CellGrid& grid = *GridsOf(page.id).front();
+    for (auto _ : state) Click(grid, {3, 2});
+    state.SetLabel(page.key);
 }
 BENCHMARK(BM_Click)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
 
-// Each page's fill alone: every data cell recomputed.
-// The beam bar page's sum expression: two picked arrangements, 2φ20 and 3φ22, or none.
-void SetBeamBarSum(bool picked) {
-    frmTextGrid& w = Window();
-    ShowPage("mb");  // a rebuild keeps the picks; clicking a picked cell takes it back
-    CellGrid* grid = w.beamBarPage()->grid();
-    for (QLineEdit* cell : {grid->cell(8, 2), grid->cell(9, 3)}) {
-        if (CellGrid::isMarked(cell) != picked) SendClick(cell);
+// The beam bar page's picks: two arrangements, or none.
+void SetBeamBarPicks(bool picked) {
+    ShowPage(kPages[0]);  // a rebuild keeps the picks; clicking a picked cell takes it back
+    const CellGrid& grid = *Window().beamBarPage()->grid();
+    for (const CellPos cell : {CellPos{8, 2}, CellPos{9, 3}}) {
+        if (grid.isMarked(cell) != picked) Click(grid, cell);
     }
 }
 
-// Each page's fill alone: every data cell recomputed. The beam ratio page fills from its
-// own selectors (argument 1) or, as after a click on the beam bar page, from the beam
-// bar page's sum, which it reads into its selectors first (argument 5).
+// Each page's fill alone: every data cell recomputed. The beam ratio page fills from
+// its own selectors (argument 1) or, as after a click on the beam bar page, from the
+// beam bar page's picks, which it shows in its selectors first (argument 5).
 void BM_Fill(benchmark::State& state) {
     frmTextGrid& w = Window();
     const int page = static_cast<int>(state.range(0));
     if (page == 1 || page == 5) {
-        SetBeamBarSum(page == 5);
-        ShowPage("mp");
+        SetBeamBarPicks(page == 5);
+        ShowPage(kPages[1]);
         w.beamRatioPage()->setInputsEdited(page == 1);
     } else {
-        ShowPage(kPages[page].key);
+        ShowPage(kPages[page]);
     }
     for (auto _ : state) {
         switch (page) {
@@ -250,7 +456,7 @@ void BM_Fill(benchmark::State& state) {
             default: w.beamRatioPage()->FillMpTable(); break;
         }
     }
-    state.SetLabel(page == 5 ? "mp from the beam bar sum" : kPages[page].key);
+    state.SetLabel(page == 5 ? "mp from the beam bar picks" : kPages[page].key);
 }
 BENCHMARK(BM_Fill)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
 
@@ -260,21 +466,26 @@ void BM_CadText(benchmark::State& state) {
 }
 BENCHMARK(BM_CadText)->ComputeStatistics("fastest", Fastest);
 
-// The grid alone: build and fill of a side x side grid, per cell; removal untimed.
+// The grid alone, per cell: a side x side table refilled and rendered, as a switch does.
 void BM_GridScaling(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     PageFrame frame(nullptr);
     frame.resize(545, 361);
-    CellGrid grid(&frame, QStringLiteral("a"), QStringLiteral("b"));
-    const CellSize size{100, 100};
+    CellGrid grid(&frame, QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("t"));
+    grid.build(side, side);
+    grid.layoutStandard(CellSize{100, 100});
+    QStringList headers;
+    for (int i = 1; i < side; ++i) headers << QString::number(i);
+    grid.setHeaders(headers, headers);
+    grid.setCellFunction([](int row, int column) {
+        CellView cell;
+        cell.text = QString::number(row * column);
+        return cell;
+    });
+    frame.show();
     for (auto _ : state) {
-        grid.resetTemplate();
-        grid.createCells(side, side, true);
-        grid.layoutStandard(size);
-        for (int i = 1; i < side * side; ++i) grid.setText(i, QString::number(i));
-        state.PauseTiming();
-        grid.removeCells();
-        state.ResumeTiming();
+        grid.refill();
+        Render(frame);
     }
     state.counters["per_cell_us"] = benchmark::Counter(
         static_cast<double>(side * side), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -287,6 +498,8 @@ BENCHMARK(BM_GridScaling)
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("fastest", Fastest);
 
+// Start-up within a running program: the main window made, shown and rendered once,
+// against the bare window with the same toolbar.
 void BM_Startup(benchmark::State& state) {
     for (auto _ : state) {
         frmTextGrid window;
@@ -296,39 +509,22 @@ void BM_Startup(benchmark::State& state) {
 }
 BENCHMARK(BM_Startup)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
 
-// A bare main window with the same toolbar; with a non-zero argument it also shows
-// as many plain line edits as the start page has cells, which no start can do without.
 void BM_BareStartup(benchmark::State& state) {
-    static const char* const captions[] = {"梁钢筋表", "梁配筋率表", "板钢筋表", "体积配箍率", "锚固长度", "退出"};
-    static const char* const pictures[] = {"l", "p", "b", "tj", "d", "tc"};
-    const int cells = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        QMainWindow window;
-        window.setFixedSize(Window().size());
-        auto* toolbar = window.addToolBar(QStringLiteral("t"));
-        toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        for (int i = 0; i < 6; ++i)
-            toolbar->addAction(ToolbarIcon(QString::fromLatin1(pictures[i])), QString::fromUtf8(captions[i]));
-        window.show();
-        if (cells > 0) {
-            FloorRound(window, cells);
-        } else {
-            Render(window);
-        }
+        const auto window = MakeBareWindow();
+        window->show();
+        Render(*window);
     }
 }
-BENCHMARK(BM_BareStartup)
-    ->Arg(0)
-    ->Arg(kPages[0].cellsCreated)
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("fastest", Fastest);
+BENCHMARK(BM_BareStartup)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
 
 }  // namespace
 
 namespace {
 
-// Keeps the median and the fastest repetition of every benchmark, in microseconds.
-// The budgets are checked against the fastest: the machine's other work can only add
+// Keeps the median and the fastest repetition of every benchmark's time, in
+// microseconds, and of each of its counters, by the name "benchmark:counter". The
+// budgets are checked against the fastest: the machine's other work can only add
 // time, never take it away. The medians are what the README reports.
 class RepetitionCollector : public benchmark::ConsoleReporter {
 public:
@@ -336,17 +532,19 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.error_occurred || run.run_type != Run::RT_Aggregate) continue;
-            const double us = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
-            // A benchmark with a ratio counter is judged by that ratio.
-            const auto ratio = run.counters.find("ratio");
-            const double figure = ratio != run.counters.end() ? ratio->second.value : us;
-            if (run.aggregate_name == "median") medians_[run.run_name.str()] = figure;
-            if (run.aggregate_name == "fastest") fastest_[run.run_name.str()] = figure;
+            auto* figures = run.aggregate_name == "median"    ? &medians_
+                            : run.aggregate_name == "fastest" ? &fastest_
+                                                              : nullptr;
+            if (figures == nullptr) continue;
+            const std::string name = run.run_name.str();
+            (*figures)[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
+            for (const auto& [counter, value] : run.counters) (*figures)[name + ':' + counter] = value.value;
         }
     }
-    // Microseconds, or the ratio of a benchmark that counts one.
-    double us(const std::string& name) const { return Find(fastest_, name); }
-    double medianUs(const std::string& name) const { return Find(medians_, name); }
+    // The fastest repetition's figure, and the median one; NaN for a benchmark that
+    // did not run or failed.
+    double fastest(const std::string& name) const { return Find(fastest_, name); }
+    double median(const std::string& name) const { return Find(medians_, name); }
 
 private:
     static double Find(const std::map<std::string, double>& figures, const std::string& name) {
@@ -370,16 +568,19 @@ class BudgetCheck {
 public:
     explicit BudgetCheck(const RepetitionCollector& times) : times_(times) {}
 
-    // A benchmark's figure (microseconds, or its ratio): the median is shown, the
-    // fastest repetition is checked.
-    void figureAtMost(const std::string& what, const std::string& benchmark, double limit, const char* unit = "us") {
-        check(what, times_.medianUs(benchmark), times_.us(benchmark), limit, unit);
+    // A benchmark's figure (its time in microseconds, or "benchmark:counter"): the
+    // median is shown, the fastest repetition is checked.
+    void figureAtMost(const std::string& what, const std::string& figure, double limit, const char* unit = "us") {
+        check(what, times_.median(figure), times_.fastest(figure), limit, unit);
     }
     // The ratio of two benchmarks' times.
     void ratioAtMost(const std::string& what, const std::string& numerator, const std::string& denominator,
                      double limit) {
-        check(what, times_.medianUs(numerator) / times_.medianUs(denominator),
-              times_.us(numerator) / times_.us(denominator), limit, "x");
+        check(what, times_.median(numerator) / times_.median(denominator),
+              times_.fastest(numerator) / times_.fastest(denominator), limit, "x");
+    }
+    void ratioAtMost(const std::string& what, double median, double checked, double limit) {
+        check(what, median, checked, limit, "x");
     }
     void valueAtMost(const std::string& what, double value, double limit, const char* unit) {
         check(what, value, value, limit, unit);
@@ -398,50 +599,161 @@ private:
     int failed_ = 0;
 };
 
-// Widget count and resident memory after the first round of switches and after 1000.
+// Widget count and resident memory after a first round of switches through every
+// page and after 1000 switches more, each switch painted.
 void CheckSwitchesLeakNothing(BudgetCheck& budgets) {
-    auto round = [] {
-        for (const PageInfo& page : kPages) SwitchAndRender(page.key);
+    std::vector<std::unique_ptr<PaintCount>> framesPainted;
+    for (const PageInfo& page : kPages) framesPainted.push_back(std::make_unique<PaintCount>(FrameOf(page.id)));
+    int unpainted = 0;
+    auto round = [&] {
+        for (int p = 0; p < kPageTotal; ++p) {
+            unpainted += SwitchAndPaint(kPages[p], *framesPainted[static_cast<std::size_t>(p)]) ? 0 : 1;
+            Settle();
+        }
+    };
+    auto settledCounts = [] {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return std::pair{QApplication::allWidgets().size(), ResidentMegabytes()};
     };
     round();
-    QApplication::processEvents();
-    const auto widgetsBefore = QApplication::allWidgets().size();
-    const double memoryBefore = ResidentMegabytes();
-    for (int i = 1; i < 200; ++i) round();
-    QApplication::processEvents();
-    const auto widgetsAfter = QApplication::allWidgets().size();
-    const double memoryAfter = ResidentMegabytes();
+    const auto [widgetsBefore, memoryBefore] = settledCounts();
+    for (int i = 0; i < 1000 / kPageTotal; ++i) round();
+    const auto [widgetsAfter, memoryAfter] = settledCounts();
     std::printf("after 1000 page switches: widgets %lld -> %lld, resident %.1f MB -> %.1f MB\n",
                 static_cast<long long>(widgetsBefore), static_cast<long long>(widgetsAfter), memoryBefore, memoryAfter);
-    budgets.valueAtMost("widgets added by 1000 page switches", static_cast<double>(widgetsAfter - widgetsBefore), 0,
-                        "");
+    // Neither made nor removed: the count stays exactly the same.
+    budgets.valueAtMost("widgets made or removed by 1000 switches",
+                        std::abs(static_cast<double>(widgetsAfter - widgetsBefore)), 0, "");
     budgets.valueAtMost("memory added by 1000 page switches", memoryAfter - memoryBefore, 1.0, "MB");
+    budgets.valueAtMost("page switches that did not paint", unpainted, 0, "");
 }
 
-int CheckBudgets(const RepetitionCollector& times) {
+// Cold start: a fresh process of this program, from its start to the first paint of
+// its window; "app" starts as Varavezu's main does, "bare" shows the bare window.
+std::unique_ptr<QWidget> StartAsMainDoes(QApplication& app, SingleInstance& instance) {
+    QApplication::setApplicationName(QStringLiteral("Varavezu"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.varavezu.Varavezu"));
+    InstallQtTranslations(app);
+    if (!instance.claim()) return nullptr;
+    auto window = std::make_unique<frmTextGrid>();
+    QObject::connect(&instance, &SingleInstance::raiseRequested, window.get(), &frmTextGrid::bringToFront);
+    return window;
+}
+
+int RunToFirstPaint(int argc, char** argv, const std::string& what) {
+    if (what == "app") ChoosePlatform();
+    QApplication app(argc, argv);
+    // Only the program's start claims the instance; the bare window has none.
+    std::optional<SingleInstance> instance;
+    if (what == "app") instance.emplace();
+    const std::unique_ptr<QWidget> window = instance ? StartAsMainDoes(app, *instance) : MakeBareWindow();
+    if (!window) return 1;
+    const PaintCount painted(*window);
+    window->show();
+    while (painted.paints() == 0) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    std::fputs("painted\n", stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
+struct ColdStarts {
+    std::vector<double> app;
+    std::vector<double> bare;
+};
+
+double StartToFirstPaintMs(const QString& program, const QString& what, const QProcessEnvironment& environment) {
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProgram(program);
+    child.setArguments({QStringLiteral("--first-paint"), what});
+    QElapsedTimer timer;
+    timer.start();
+    child.start();
+    while (!child.canReadLine() && child.waitForReadyRead(10000)) {
+    }
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    const bool painted = child.readLine().startsWith("painted");
+    child.waitForFinished(10000);
+    return painted ? ms : std::numeric_limits<double>::quiet_NaN();
+}
+
+// Eleven starts of each, the two kinds in a random order within each round.
+ColdStarts MeasureColdStarts(const QString& program) {
+    QTemporaryDir runtime;  // a runtime directory of its own, so that no running Varavezu answers
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    ColdStarts starts;
+    std::mt19937 order(std::random_device{}());
+    for (int round = 0; round < 11; ++round) {
+        const bool appFirst = order() % 2 == 0;
+        for (int k = 0; k < 2; ++k) {
+            const bool app = (k == 0) == appFirst;
+            (app ? starts.app : starts.bare)
+                .push_back(
+                    StartToFirstPaintMs(program, app ? QStringLiteral("app") : QStringLiteral("bare"), environment));
+        }
+    }
+    return starts;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// NaN when a start failed, so that the budget cannot pass.
+double Least(const std::vector<double>& values) {
+    if (std::any_of(values.begin(), values.end(), [](double v) { return std::isnan(v); })) return std::nan("");
+    return *std::min_element(values.begin(), values.end());
+}
+
+void CheckColdStart(BudgetCheck& budgets, const QString& program) {
+    const ColdStarts starts = MeasureColdStarts(program);
+    std::printf(
+        "cold start to the first paint, median (fastest) of %zu: Varavezu %.1f (%.1f) ms, "
+        "bare window %.1f (%.1f) ms\n",
+        starts.app.size(), Median(starts.app), Least(starts.app), Median(starts.bare), Least(starts.bare));
+    budgets.ratioAtMost("cold start / bare window", Median(starts.app) / Median(starts.bare),
+                        Least(starts.app) / Least(starts.bare), 1.1);
+}
+
+// Per page: the switch and its floor, the old line-edit floor, the fill and the hover.
+void PrintPageTable(const RepetitionCollector& times) {
+    std::printf("\n%-6s %10s %10s %8s %15s %10s %10s   (medians of the repetitions)\n", "page", "switch us", "floor us",
+                "ratio", "line edits us", "fill us", "hover us");
+    for (int p = 0; p < kPageTotal; ++p) {
+        const std::string n = std::to_string(p);
+        const std::string paired = "BM_SwitchAgainstFloor/" + n + "/manual_time:";
+        std::printf("%-6s %10.1f %10.1f %8.2f %15.1f %10.1f %10.2f\n", kPages[p].key,
+                    times.median(paired + "switch_us"), times.median(paired + "floor_us"),
+                    times.median(paired + "ratio"), times.median("BM_LineEditFloor/" + n), times.median("BM_Fill/" + n),
+                    times.median("BM_HoverMove/" + n));
+    }
+}
+
+int CheckBudgets(const RepetitionCollector& times, const QString& program) {
+    PrintPageTable(times);
     BudgetCheck budgets(times);
     std::printf("\n%-44s %10s %10s %-3s %8s\n", "budget", "median", "fastest", "", "limit");
-    for (int p = 0; p < 5; ++p) {
+    for (int p = 0; p < kPageTotal; ++p) {
         budgets.figureAtMost(std::string("page switch / floor, ") + kPages[p].key,
-                             "BM_SwitchAgainstFloor/" + std::to_string(p), 1.25, "x");
+                             "BM_SwitchAgainstFloor/" + std::to_string(p) + "/manual_time:ratio", 1.5, "x");
     }
-    static const char* const hovers[] = {"mb", "ms", "mg"};
-    for (int h = 0; h < 3; ++h) {
-        budgets.figureAtMost(std::string("hover move, ") + hovers[h], "BM_HoverMove/" + std::to_string(h), 100);
+    for (int p = 0; p < kPageTotal; ++p) {
+        budgets.figureAtMost(std::string("hover move, ") + kPages[p].key, "BM_HoverMove/" + std::to_string(p), 20);
     }
-    for (int p = 0; p < 5; ++p) {
+    for (int p = 0; p < kPageTotal; ++p) {
         budgets.figureAtMost(std::string("fill, ") + kPages[p].key, "BM_Fill/" + std::to_string(p), 200);
     }
-    budgets.figureAtMost("fill, mp from the beam bar sum", "BM_Fill/5", 200);
+    budgets.figureAtMost("fill, mp from the beam bar picks", "BM_Fill/5", 200);
     // Per cell: 1600 cells against 100.
     budgets.ratioAtMost("grid cost per cell, 1600 / 100 cells (x 16)", "BM_GridScaling/40", "BM_GridScaling/10",
                         1.5 * 16);
-    // The start page's cells alone cost several times a bare window with the toolbar, so
-    // the start is held to the bare window that also shows that many plain cells.
-    budgets.ratioAtMost("start-up / bare window with 175 cells", "BM_Startup", "BM_BareStartup/175", 1.3);
-    std::printf("%-44s %10.2f %10.2f x\n", "start-up / bare window alone (no budget)",
-                times.medianUs("BM_Startup") / times.medianUs("BM_BareStartup/0"),
-                times.us("BM_Startup") / times.us("BM_BareStartup/0"));
+    std::printf("%-44s %10.2f %10.2f x\n", "start-up in process / bare window (no budget)",
+                times.median("BM_Startup") / times.median("BM_BareStartup"),
+                times.fastest("BM_Startup") / times.fastest("BM_BareStartup"));
+    CheckColdStart(budgets, program);
     CheckSwitchesLeakNothing(budgets);
     std::printf("%d budget(s) over\n", budgets.failures());
     return budgets.failures() == 0 ? 0 : 1;
@@ -451,6 +763,7 @@ int CheckBudgets(const RepetitionCollector& times) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && std::string(argv[1]) == "--first-paint") return RunToFirstPaint(argc, argv, argv[2]);
     QApplication app(argc, argv);
 
     std::vector<char*> args(argv, argv + argc);
@@ -470,5 +783,5 @@ int main(int argc, char** argv) {
 
     RepetitionCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
-    return checkBudgets ? CheckBudgets(collector) : 0;
+    return checkBudgets ? CheckBudgets(collector, QApplication::applicationFilePath()) : 0;
 }

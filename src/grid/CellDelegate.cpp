@@ -20,16 +20,30 @@ int SizeAt(const std::vector<int>& sizes, int i, int fallback) {
 // style places centred text, so that the table reads as the boxes it replaces: inside
 // the one-pixel frame and two pixels of margin, in whole pixels, an odd pixel going
 // right and below.
-QPoint TextOrigin(const QRect& box, const QFontMetrics& metrics, const QString& text) {
+QPoint TextOrigin(const QRect& box, const QFontMetrics& metrics, int textWidth) {
     constexpr int frame = 1;
     constexpr int margin = 2;
     const int lineWidth = box.width() - 2 * (frame + margin);
-    const int left = box.left() + frame + margin - (metrics.horizontalAdvance(text) + 1 - lineWidth) / 2;
+    const int left = box.left() + frame + margin - (textWidth + 1 - lineWidth) / 2;
     const int top = box.top() + frame + (box.height() - 2 * frame - metrics.height() + 1) / 2;
     return QPoint(left, top + metrics.ascent());
 }
 
 }  // namespace
+
+int CellDelegate::TextWidths::width(const QString& text, const QFont& font, const QFontMetrics& metrics) {
+    // The cache is for one font, and kept small: a page shows a few hundred texts.
+    constexpr qsizetype kMostTexts = 4096;
+    if (font != font_ || widths_.size() >= kMostTexts) {
+        widths_.clear();
+        font_ = font;
+    }
+    const auto found = widths_.constFind(text);
+    if (found != widths_.constEnd()) return *found;
+    const int width = metrics.horizontalAdvance(text);
+    widths_.insert(text, width);
+    return width;
+}
 
 CellDelegate::CellDelegate(GridView* view) : QStyledItemDelegate(view), view_(view) {}
 
@@ -49,10 +63,10 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         return;
     }
     const CellLook look = model->look(cell);
-    painter->fillRect(box, look.background);
-
-    painter->setPen(kRule);
-    painter->drawRect(box.adjusted(0, 0, -1, -1));
+    // The one-pixel rule is the box filled in the rule's colour with the inside filled
+    // over it: the same pixels as an outline drawn with a pen, at a fraction of the cost.
+    painter->fillRect(box, kRule);
+    painter->fillRect(box.adjusted(1, 1, -1, -1), look.background);
 
     painter->setPen(look.foreground);
     if (look.bold) {
@@ -62,7 +76,9 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     } else {
         painter->setFont(option.font);
     }
-    painter->drawText(TextOrigin(box, painter->fontMetrics(), look.text), look.text);
+    const QFontMetrics metrics = painter->fontMetrics();
+    const int width = textWidths_[look.bold ? 1 : 0].width(look.text, painter->font(), metrics);
+    painter->drawText(TextOrigin(box, metrics, width), look.text);
 
     // The focus cue: the current cell of a table that has the keyboard.
     if (view_->showsFocusCue() && cell == model->hovered()) {

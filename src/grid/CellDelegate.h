@@ -4,6 +4,9 @@
 // a cell shows; Qt's styled delegate would also lay out icons, check boxes and
 // selection states the grid never has, at about three times the cost.
 
+#include <QFont>
+#include <QHash>
+#include <QString>
 #include <QStyledItemDelegate>
 #include <vector>
 
@@ -24,7 +27,20 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    // Each text's width in one font, measured once: a page switch paints the same texts
+    // again, and measuring a text costs about as much as drawing it.
+    class TextWidths {
+    public:
+        int width(const QString& text, const QFont& font, const QFontMetrics& metrics);
+
+    private:
+        QFont font_;
+        QHash<QString, int> widths_;
+    };
+
     GridView* view_;
+    // Plain and bold text.
+    mutable TextWidths textWidths_[2];
     std::vector<int> widths_;
     std::vector<int> heights_;
 };

@@ -1,0 +1,13 @@
+#pragma once
+// The bare window start-up is compared with: a main window of Varavezu's size with
+// the same toolbar (the six buttons with their symbols and captions in the window's
+// font, after the pin's room), and nothing else.
+
+#include <QMainWindow>
+#include <memory>
+
+namespace vz {
+
+std::unique_ptr<QMainWindow> MakeBareWindow();
+
+}  // namespace vz
