@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <functional>
+#include <map>
+#include <tuple>
 
 namespace vz {
 
@@ -36,18 +38,27 @@ public:
 #else
         const QSize devicePixels = (QSizeF(size) * scale).toSize();
 #endif
+        // The toolbar asks again at every repaint; an antialiased drawing costs far more
+        // than a copy of the pixmap made the first time.
+        const Key key{devicePixels.width(), devicePixels.height(), mode, scale};
+        if (const auto cached = drawn_.find(key); cached != drawn_.end()) return cached->second;
         QPixmap pixmap(devicePixels);
         pixmap.setDevicePixelRatio(scale);
         pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(0, 0), (QSizeF(devicePixels) / scale).toSize()), mode, state);
+        {
+            QPainter painter(&pixmap);
+            paint(&painter, QRect(QPoint(0, 0), (QSizeF(devicePixels) / scale).toSize()), mode, state);
+        }
+        drawn_.emplace(key, pixmap);
         return pixmap;
     }
 
     QIconEngine* clone() const override { return new DrawnIconEngine(drawing_); }
 
 private:
+    using Key = std::tuple<int, int, QIcon::Mode, qreal>;  // device pixels, mode, scale
     Drawing drawing_;
+    std::map<Key, QPixmap> drawn_;
 };
 
 const QColor kConcrete{200, 200, 200};

@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "anchorage/AnchoragePage.h"
+#include "app/CachedToolBar.h"
 #include "app/Pictures.h"
 #include "app/PinPicture.h"
 #include "beambars/BeamBarPage.h"
@@ -93,7 +94,7 @@ frmTextGrid::frmTextGrid(QWidget* parent) : QMainWindow(parent) {
 frmTextGrid::~frmTextGrid() = default;
 
 void frmTextGrid::createToolbar() {
-    Toolbar1 = new QToolBar(this);
+    Toolbar1 = new CachedToolBar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
