@@ -87,11 +87,26 @@ inline void SelectFromCode(QComboBox* combo, int position, const std::function<v
     click();
 }
 
-// The selector's entries anew, then the entry at `position` selected from code.
+inline bool HoldsEntries(const QComboBox* combo, const QStringList& entries) {
+    if (combo->count() != entries.size()) return false;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemText(i) != entries[i]) return false;
+    }
+    return true;
+}
+
+// The selector's entries anew, then the entry at `position` selected from code. A
+// selector that holds these entries already keeps them (each page build fills its
+// selectors, and making the list again is a good part of a page switch); it is only
+// set back to no entry, which also clears what was typed into an editable one.
 inline void FillSelector(QComboBox* combo, const QStringList& entries, int position,
                          const std::function<void()>& click) {
-    combo->clear();
-    combo->addItems(entries);
+    if (HoldsEntries(combo, entries)) {
+        combo->setCurrentIndex(-1);
+    } else {
+        combo->clear();
+        combo->addItems(entries);
+    }
     SelectFromCode(combo, position, click);
 }
 
