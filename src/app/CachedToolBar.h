@@ -1,7 +1,7 @@
 #pragma once
-// The window's toolbar. Each page switch disables and enables it, which repaints it;
-// the style draws its background line by line, several times what the page's table
-// costs to paint. The background is drawn once per size and state and copied after.
+// The window's toolbar. The style draws its background line by line, at several times
+// what a page's table costs to paint, and the background is repainted under every
+// button the pointer crosses: it is drawn once per size and state and copied after.
 
 #include <QPixmap>
 #include <QToolBar>

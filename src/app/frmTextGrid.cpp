@@ -54,15 +54,29 @@ int Slot(PageId id) { return static_cast<int>(id); }
 
 // Keeps the toolbar disabled for as long as a page is torn down and built, and
 // enables it again however the switch ends.
-class ToolbarDisabled {
+// The toolbar is disabled while a page is built, and enabled when it is shown. Both
+// happen before the window paints again, so the toolbar looks the same before and
+// after: its widgets are not told of the change, which would only repaint them all.
+class ToolbarDisabled : public QObject {
 public:
-    explicit ToolbarDisabled(QToolBar* toolbar) : toolbar_(toolbar) { toolbar_->setEnabled(false); }
-    ~ToolbarDisabled() { toolbar_->setEnabled(true); }
+    explicit ToolbarDisabled(QToolBar* toolbar) : toolbar_(toolbar), widgets_(toolbar->findChildren<QWidget*>()) {
+        widgets_ << toolbar_;
+        for (QWidget* w : widgets_) w->installEventFilter(this);
+        toolbar_->setEnabled(false);
+    }
+    ~ToolbarDisabled() override {
+        toolbar_->setEnabled(true);
+        for (QWidget* w : widgets_) w->removeEventFilter(this);
+    }
     ToolbarDisabled(const ToolbarDisabled&) = delete;
     ToolbarDisabled& operator=(const ToolbarDisabled&) = delete;
 
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::EnabledChange; }
+
 private:
     QToolBar* toolbar_;
+    QList<QWidget*> widgets_;
 };
 
 }  // namespace
