@@ -5,6 +5,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
 
 #include "grid/CellDelegate.h"
 #include "grid/GridModel.h"
@@ -88,6 +91,45 @@ void GridView::setTwipsLayout(const std::vector<TwipsBox>& columns, const std::v
 CellPos GridView::cellAt(const QPoint& viewportPoint) const {
     const QModelIndex index = indexAt(viewportPoint);
     return index.isValid() ? CellPos{index.row(), index.column()} : CellPos{};
+}
+
+// The cells Qt's table would paint, in its order: for each dirty rectangle of the
+// event, the rows and columns it touches, each cell once. The order matters, since a
+// cell's box may reach into its neighbours. Qt's table would also draw each cell's
+// item view row through the style and work out selection and focus states the grid
+// never has, which costs as much as the cells themselves.
+void GridView::paintEvent(QPaintEvent* event) {
+    const int rows = model_->rows();
+    const int columns = model_->columns();
+    if (rows == 0 || columns == 0) return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    QPainter painter(viewport());
+    const QHeaderView* across = horizontalHeader();
+    const QHeaderView* down = verticalHeader();
+    const int right = across->length() - across->offset() - 1;
+    const int bottom = down->length() - down->offset() - 1;
+    std::vector<bool> painted(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), false);
+    for (QRect dirty : event->region()) {
+        dirty.setRight(std::min(dirty.right(), right));
+        dirty.setBottom(std::min(dirty.bottom(), bottom));
+        if (!dirty.isValid()) continue;
+        const int firstRow = std::max(down->visualIndexAt(dirty.top()), 0);
+        int lastRow = down->visualIndexAt(dirty.bottom());
+        if (lastRow < 0) lastRow = rows - 1;
+        const int firstColumn = std::max(across->visualIndexAt(dirty.left()), 0);
+        int lastColumn = across->visualIndexAt(dirty.right());
+        if (lastColumn < 0) lastColumn = columns - 1;
+        for (int r = firstRow; r <= lastRow; ++r) {
+            for (int c = firstColumn; c <= lastColumn; ++c) {
+                const std::size_t slot = static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + c;
+                if (painted[slot]) continue;
+                painted[slot] = true;
+                option.rect = QRect(columnViewportPosition(c), rowViewportPosition(r), columnWidth(c), rowHeight(r));
+                delegate_->paint(&painter, option, model_->index(r, c));
+            }
+        }
+    }
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {
