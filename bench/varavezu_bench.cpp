@@ -491,11 +491,9 @@ void BM_GridScaling(benchmark::State& state) {
     QStringList headers;
     for (int i = 1; i < side; ++i) headers << QString::number(i);
     grid.setHeaders(headers, headers);
-    grid.setCellFunction([](int row, int column) {
-        CellView cell;
-        cell.text = QString::number(row * column);
-        return cell;
-    });
+    // Texts of one to two digits at every size, so that a larger grid's longer numbers
+    // do not pass for a cost of its size.
+    grid.setCellFunction([](int row, int column) { return PlainCell(QString::number(row * column % 97)); });
     frame.show();
     for (auto _ : state) {
         grid.refill();
