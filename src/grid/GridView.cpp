@@ -63,6 +63,7 @@ GridView::GridView(GridModel* model, QWidget* frame)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     setWordWrap(false);
+    setAutoScroll(false);  // every cell is in view: the current cell never needs scrolling to
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::NoContextMenu);
     setMouseTracking(true);
