@@ -10,7 +10,7 @@
 // how the tables were made before they were model/view.
 //
 // Cold start is measured in fresh processes of this program (varavezu_bench
-// --first-paint app|bare): from the start of the process to its window's first paint.
+// --first-paint app|bare|start-table): from the start of the process to its window's first paint.
 
 #include <benchmark/benchmark.h>
 
@@ -658,7 +658,9 @@ int RunToFirstPaint(int argc, char** argv, const std::string& what) {
     // Only the program's start claims the instance; the bare window has none.
     std::optional<SingleInstance> instance;
     if (what == "app") instance.emplace();
-    const std::unique_ptr<QWidget> window = instance ? StartAsMainDoes(app, *instance) : MakeBareWindow();
+    const std::unique_ptr<QWidget> window = instance                ? StartAsMainDoes(app, *instance)
+                                            : what == "start-table" ? MakeBareWindowWithStartTable()
+                                                                    : MakeBareWindow();
     if (!window) return 1;
     const PaintCount painted(*window);
     window->show();
@@ -671,6 +673,7 @@ int RunToFirstPaint(int argc, char** argv, const std::string& what) {
 struct ColdStarts {
     std::vector<double> app;
     std::vector<double> bare;
+    std::vector<double> startTable;  // the bare window with a plain start table
 };
 
 double StartToFirstPaintMs(const QString& program, const QString& what, const QProcessEnvironment& environment) {
@@ -689,7 +692,7 @@ double StartToFirstPaintMs(const QString& program, const QString& what, const QP
     return painted ? ms : std::numeric_limits<double>::quiet_NaN();
 }
 
-// Eleven starts of each, the two kinds in a random order within each round.
+// Eleven starts of each, the kinds in a random order within each round.
 ColdStarts MeasureColdStarts(const QString& program) {
     QTemporaryDir runtime;  // a runtime directory of its own, so that no running Varavezu answers
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -697,14 +700,13 @@ ColdStarts MeasureColdStarts(const QString& program) {
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     ColdStarts starts;
     std::mt19937 order(std::random_device{}());
+    const std::pair<QString, std::vector<double>*> kinds[] = {{QStringLiteral("app"), &starts.app},
+                                                              {QStringLiteral("bare"), &starts.bare},
+                                                              {QStringLiteral("start-table"), &starts.startTable}};
+    std::vector<int> turn = {0, 1, 2};
     for (int round = 0; round < 11; ++round) {
-        const bool appFirst = order() % 2 == 0;
-        for (int k = 0; k < 2; ++k) {
-            const bool app = (k == 0) == appFirst;
-            (app ? starts.app : starts.bare)
-                .push_back(
-                    StartToFirstPaintMs(program, app ? QStringLiteral("app") : QStringLiteral("bare"), environment));
-        }
+        std::shuffle(turn.begin(), turn.end(), order);
+        for (const int k : turn) kinds[k].second->push_back(StartToFirstPaintMs(program, kinds[k].first, environment));
     }
     return starts;
 }
@@ -724,14 +726,20 @@ void CheckColdStart(BudgetCheck& budgets, const QString& program) {
     const ColdStarts starts = MeasureColdStarts(program);
     std::printf(
         "cold start to the first paint, median (fastest) of %zu: Varavezu %.1f (%.1f) ms, "
-        "bare window %.1f (%.1f) ms\n",
-        starts.app.size(), Median(starts.app), Least(starts.app), Median(starts.bare), Least(starts.bare));
-    // The aim is 1.1. The program is not there yet: besides the bare window's work it
-    // claims the single instance (about 1.5 ms), makes all five pages (about 4 ms) and
-    // paints the start page's table, at about 1.45 in all. Until the pages are made on
-    // their first showing, the check holds the start where it is.
+        "bare window %.1f (%.1f) ms, bare window with a plain start table %.1f (%.1f) ms\n",
+        starts.app.size(), Median(starts.app), Least(starts.app), Median(starts.bare), Least(starts.bare),
+        Median(starts.startTable), Least(starts.startTable));
+    // The aim is 1.1. Most of what the program adds to the bare window is what its first
+    // paint shows: the start table's texts need the corner's second typeface and the bold
+    // font loaded and about 180 texts rasterised, and a bare window that paints just
+    // those cells starts about as slowly as the program (the next figure). So the check
+    // holds the start where it is, and the figure after it shows the program's own part.
     budgets.ratioAtMost("cold start / bare window (aim: 1.1)", Median(starts.app) / Median(starts.bare),
                         Least(starts.app) / Least(starts.bare), 1.7);
+    std::printf("%-44s %10.2f %10.2f x\n", "bare window with start table / bare window",
+                Median(starts.startTable) / Median(starts.bare), Least(starts.startTable) / Least(starts.bare));
+    std::printf("%-44s %10.2f %10.2f x\n", "cold start / bare window with start table",
+                Median(starts.app) / Median(starts.startTable), Least(starts.app) / Least(starts.startTable));
 }
 
 // Per page: the switch and its floor, the old line-edit floor, the fill and the hover.
