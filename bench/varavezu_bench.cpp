@@ -732,8 +732,8 @@ void CheckColdStart(BudgetCheck& budgets, const QString& program) {
     // The aim is 1.1. Most of what the program adds to the bare window is what its first
     // paint shows: the start table's texts need the corner's second typeface and the bold
     // font loaded and about 180 texts rasterised, and a bare window that paints just
-    // those cells starts about as slowly as the program (the next figure). So the check
-    // holds the start where it is, and the figure after it shows the program's own part.
+    // those cells is already at 1.15 to 1.25 (the next figure). So the check holds the
+    // start where it is, and the figure after it shows the program's own part.
     budgets.ratioAtMost("cold start / bare window (aim: 1.1)", Median(starts.app) / Median(starts.bare),
                         Least(starts.app) / Least(starts.bare), 1.7);
     std::printf("%-44s %10.2f %10.2f x\n", "bare window with start table / bare window",
