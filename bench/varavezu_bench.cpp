@@ -692,7 +692,7 @@ double StartToFirstPaintMs(const QString& program, const QString& what, const QP
     return painted ? ms : std::numeric_limits<double>::quiet_NaN();
 }
 
-// Eleven starts of each, the kinds in a random order within each round.
+// Twenty-one starts of each, the kinds in a random order within each round.
 ColdStarts MeasureColdStarts(const QString& program) {
     QTemporaryDir runtime;  // a runtime directory of its own, so that no running Varavezu answers
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -704,22 +704,26 @@ ColdStarts MeasureColdStarts(const QString& program) {
                                                               {QStringLiteral("bare"), &starts.bare},
                                                               {QStringLiteral("start-table"), &starts.startTable}};
     std::vector<int> turn = {0, 1, 2};
-    for (int round = 0; round < 11; ++round) {
+    for (int round = 0; round < 21; ++round) {
         std::shuffle(turn.begin(), turn.end(), order);
         for (const int k : turn) kinds[k].second->push_back(StartToFirstPaintMs(program, kinds[k].first, environment));
     }
     return starts;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+bool AnyFailed(const std::vector<double>& starts) {
+    return std::any_of(starts.begin(), starts.end(), [](double v) { return std::isnan(v); });
 }
 
-// NaN when a start failed, so that the budget cannot pass.
-double Least(const std::vector<double>& values) {
-    if (std::any_of(values.begin(), values.end(), [](double v) { return std::isnan(v); })) return std::nan("");
-    return *std::min_element(values.begin(), values.end());
+// Both NaN when a start failed, so that the budget cannot pass.
+double Median(std::vector<double> starts) {
+    if (AnyFailed(starts)) return std::nan("");
+    std::sort(starts.begin(), starts.end());
+    return starts[starts.size() / 2];
+}
+double Least(const std::vector<double>& starts) {
+    if (AnyFailed(starts)) return std::nan("");
+    return *std::min_element(starts.begin(), starts.end());
 }
 
 void CheckColdStart(BudgetCheck& budgets, const QString& program) {
@@ -734,8 +738,11 @@ void CheckColdStart(BudgetCheck& budgets, const QString& program) {
     // font loaded and about 180 texts rasterised, and a bare window that paints just
     // those cells is already at 1.15 to 1.25 (the next figure). So the check holds the
     // start where it is, and the figure after it shows the program's own part.
-    budgets.ratioAtMost("cold start / bare window (aim: 1.1)", Median(starts.app) / Median(starts.bare),
-                        Least(starts.app) / Least(starts.bare), 1.7);
+    // Unlike the switches, the check takes the medians: one lucky start of a process,
+    // faster than all others by a fifth at times, would make a ratio of the fastest
+    // starts a matter of chance.
+    const double medians = Median(starts.app) / Median(starts.bare);
+    budgets.ratioAtMost("cold start / bare window, medians (aim: 1.1)", medians, medians, 1.7);
     std::printf("%-44s %10.2f %10.2f x\n", "bare window with start table / bare window",
                 Median(starts.startTable) / Median(starts.bare), Least(starts.startTable) / Least(starts.bare));
     std::printf("%-44s %10.2f %10.2f x\n", "cold start / bare window with start table",
