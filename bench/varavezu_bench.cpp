@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -45,12 +46,17 @@
 #include "app/SingleInstance.h"
 #include "app/frmTextGrid.h"
 #include "beambars/BeamBarPage.h"
+#include "beambars/MbLogic.h"
 #include "beamratio/BeamRatioPage.h"
 #include "copy/CadText.h"
+#include "general/modGeneral.h"
 #include "grid/CellGrid.h"
+#include "grid/Colours.h"
+#include "grid/Fonts.h"
 #include "grid/GridLayout.h"
 #include "grid/Page.h"
 #include "grid/PageFrame.h"
+#include "grid/Twips.h"
 #include "slabbars/SlabBarPage.h"
 #include "stirrups/StirrupPage.h"
 
@@ -214,7 +220,10 @@ std::vector<ShownCell> CellsShown(PageId id) {
 // and nothing else.
 class CellFloor : public QWidget {
 public:
-    CellFloor(std::vector<ShownCell> cells, QSize size) : cells_(std::move(cells)) { setFixedSize(size); }
+    CellFloor(std::vector<ShownCell> cells, QSize size, QWidget* parent = nullptr)
+        : QWidget(parent), cells_(std::move(cells)) {
+        setFixedSize(size);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -652,6 +661,56 @@ std::unique_ptr<QWidget> StartAsMainDoes(QApplication& app, SingleInstance& inst
     return window;
 }
 
+// The start table's cells as the program first shows them, made from the beam bar
+// logic and the grid layout instead of the window: the counts and diameters, the areas,
+// the corner's labels in the corner's typeface, and the captions below the table. Boxes
+// are in the page frame.
+std::vector<ShownCell> StartTableCells() {
+    constexpr int kColumns = 11;     // the header and the ten counts of the first page
+    constexpr int kKeptBelow = 615;  // the room the start page keeps below its table
+    const std::vector<int> diameters = ListNumbers(kBarDiameterList);
+    const int rows = static_cast<int>(diameters.size()) + 1;
+    const CellSize size = StandardCellSize(kPageFrameHeight, kPageFrameWidth, rows, kColumns, kKeptBelow);
+    const QFont font = CjkFont(QStringLiteral("宋体"), 9);
+    std::vector<ShownCell> cells;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const TwipsBox t = StandardCellBox(r, c, size);
+            const QRect box = TwipsRect(t.left, t.top, t.width, t.height);
+            const QColor fill = r == 0 || c == 0 ? colours::kHeader : QColor(Qt::white);
+            if (r == 0 && c == 0) {
+                cells.push_back(
+                    {box, fill, Qt::black, CjkFont(QStringLiteral("黑体"), 10), QStringLiteral("φ n"), true});
+                continue;
+            }
+            const int d = r == 0 ? 0 : NumberAt(diameters, r - 1);
+            const QString text = r == 0   ? QString::number(c)
+                                 : c == 0 ? QString::number(d)
+                                          : QString::number(MbArea(d, c));
+            cells.push_back({box, fill, Qt::black, font, text, false});
+        }
+    }
+    for (const auto& [caption, left] : {std::pair{"查询结果:", 120}, {"面积合计:", 2040}, {"保护层厚度:", 5160}}) {
+        cells.push_back(
+            {TwipsRect(left, 4680, 1455, 240), Qt::transparent, Qt::black, font, QString::fromUtf8(caption), false});
+    }
+    return cells;
+}
+
+// The bare window with one plain widget in the place of the start page, painting its
+// table and captions in the fonts the start page uses: what the first window costs
+// without any of the program's own machinery.
+std::unique_ptr<QMainWindow> MakeBareWindowWithStartTable() {
+    constexpr int kFrameTop = 600;  // the page frames' place in the window, in twips
+    auto window = MakeBareWindow();
+    const QRect frame = TwipsRect(kGridMargin, kFrameTop, kPageFrameWidth, kPageFrameHeight);
+    auto* floor = new CellFloor(StartTableCells(), frame.size(), window.get());
+    floor->move(frame.topLeft());
+    // The start page's result boxes lay out their text in the bold font.
+    QFontMetrics(CjkFont(QStringLiteral("宋体"), 9, true)).height();
+    return window;
+}
+
 int RunToFirstPaint(int argc, char** argv, const std::string& what) {
     if (what == "app") ChoosePlatform();
     QApplication app(argc, argv);
@@ -716,14 +775,15 @@ bool AnyFailed(const std::vector<double>& starts) {
 }
 
 // Both NaN when a start failed, so that the budget cannot pass.
-double Median(std::vector<double> starts) {
-    if (AnyFailed(starts)) return std::nan("");
-    std::sort(starts.begin(), starts.end());
-    return starts[starts.size() / 2];
-}
+double Median(std::vector<double> starts) { return AnyFailed(starts) ? std::nan("") : MedianOf(std::move(starts)); }
 double Least(const std::vector<double>& starts) {
     if (AnyFailed(starts)) return std::nan("");
     return *std::min_element(starts.begin(), starts.end());
+}
+
+// A ratio shown beside the budgets, with no budget of its own.
+void PrintRatio(const char* what, double median, double fastest) {
+    std::printf("%-44s %10.2f %10.2f x\n", what, median, fastest);
 }
 
 void CheckColdStart(BudgetCheck& budgets, const QString& program) {
@@ -743,10 +803,10 @@ void CheckColdStart(BudgetCheck& budgets, const QString& program) {
     // starts a matter of chance.
     const double medians = Median(starts.app) / Median(starts.bare);
     budgets.ratioAtMost("cold start / bare window, medians (aim: 1.1)", medians, medians, 1.7);
-    std::printf("%-44s %10.2f %10.2f x\n", "bare window with start table / bare window",
-                Median(starts.startTable) / Median(starts.bare), Least(starts.startTable) / Least(starts.bare));
-    std::printf("%-44s %10.2f %10.2f x\n", "cold start / bare window with start table",
-                Median(starts.app) / Median(starts.startTable), Least(starts.app) / Least(starts.startTable));
+    PrintRatio("bare window with start table / bare window", Median(starts.startTable) / Median(starts.bare),
+               Least(starts.startTable) / Least(starts.bare));
+    PrintRatio("cold start / bare window with start table", Median(starts.app) / Median(starts.startTable),
+               Least(starts.app) / Least(starts.startTable));
 }
 
 // Per page: the switch and its floor, the old line-edit floor, the fill and the hover.
@@ -783,9 +843,9 @@ int CheckBudgets(const RepetitionCollector& times, const QString& program) {
     // Per cell: 1600 cells against 100.
     budgets.ratioAtMost("grid cost per cell, 1600 / 100 cells (x 16)", "BM_GridScaling/40", "BM_GridScaling/10",
                         1.5 * 16);
-    std::printf("%-44s %10.2f %10.2f x\n", "start-up in process / bare window (no budget)",
-                times.median("BM_Startup") / times.median("BM_BareStartup"),
-                times.fastest("BM_Startup") / times.fastest("BM_BareStartup"));
+    PrintRatio("start-up in process / bare window (no budget)",
+               times.median("BM_Startup") / times.median("BM_BareStartup"),
+               times.fastest("BM_Startup") / times.fastest("BM_BareStartup"));
     CheckColdStart(budgets, program);
     CheckSwitchesLeakNothing(budgets);
     std::printf("%d budget(s) over\n", budgets.failures());
