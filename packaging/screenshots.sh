@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Takes the README's and the software centre's pictures of the five pages from a build:
-# packaging/screenshots.sh [BUILD_DIR]  (writes docs/screenshots/*.png)
+# packaging/screenshots.sh [BUILD_DIR] [OUT_DIR]  (writes OUT_DIR, by default docs/screenshots)
 # Each page is shown as a user would leave it: bars picked or a cell clicked, the pointer
-# on a cell. Positions are pixels from the window's top-left corner.
+# on a cell. Positions are logical pixels from the window's top-left corner; with
+# QT_SCALE_FACTOR=2 in the environment the pictures are taken on a screen scaled by 2.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-out=docs/screenshots
+out=${2:-docs/screenshots}
 mkdir -p "$out"
-at='search --name ^Varavezu$ mousemove --window %1'
+scale=${QT_SCALE_FACTOR:-1}
+
+# xdotool's move to logical pixel (x, y) of the window, and a left click there.
+at() { echo "search --name ^Varavezu$ mousemove --window %1 $(($1 * scale)) $(($2 * scale))"; }
+click() { echo "$(at "$1" "$2") click 1"; }
 
 shot() {
     local name=$1
@@ -18,12 +23,12 @@ shot() {
 }
 
 # Two arrangements picked (4φ20, 2φ16), the pointer on 3φ25.
-shot beam-bars "$at 213 207 click 1" "$at 115 170 click 1" "$at 165 244"
+shot beam-bars "$(click 213 207)" "$(click 115 170)" "$(at 165 244)"
 # The same picks carried over to the beam ratio page, the pointer on b 450, h 400.
-shot beam-ratio "$at 213 207 click 1" "$at 115 170 click 1" "$at 145 16 click 1" "$at 290 190"
+shot beam-ratio "$(click 213 207)" "$(click 115 170)" "$(click 145 16)" "$(at 290 190)"
 # φ12 @ 100 and φ16 @ 150 picked, the pointer on φ20 @ 125.
-shot slab-bars "$at 240 16 click 1" "$at 196 133 click 1" "$at 320 170 click 1" "$at 258 207"
+shot slab-bars "$(click 240 16)" "$(click 196 133)" "$(click 320 170)" "$(at 258 207)"
 # The cell b 500, h 550 clicked.
-shot stirrups "$at 340 16 click 1" "$at 310 170 click 1"
+shot stirrups "$(click 340 16)" "$(click 310 170)"
 # The pointer on HRB400, 22 mm.
-shot anchorage "$at 430 16 click 1" "$at 288 133"
+shot anchorage "$(click 430 16)" "$(at 288 133)"

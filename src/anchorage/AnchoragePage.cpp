@@ -3,6 +3,7 @@
 #include <QTableView>
 #include "anchorage/MgLogic.h"
 #include "general/modGeneral.h"
+#include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
 #include "grid/Controls.h"
 #include "grid/GridLayout.h"
@@ -64,9 +65,12 @@ void AnchoragePage::createControls(QWidget* parent) {
                   {Frame2, "Frame2"},
                   {txtMgJieguo, "txtMgJieguo"}});
 
-    for (CellGrid* table : {txtMg, txtDj}) {
-        QObject::connect(table, &CellGrid::cellHovered, Fra, [this](CellPos cell) { onCellHovered(cell); });
-    }
+    // One box explains the lit cell of either table with both lengths.
+    auto* explanation = new CellExplanation(txtMgJieguo, [this](const CellGrid&, CellPos cell) {
+        txtMgJieguo->setText(MgResultText(txtMg->text(cell), txtDj->text(cell)));
+    });
+    explanation->followHover(*txtMg);
+    explanation->followHover(*txtDj);
     OnPick(cboMgConcrete, Fra, [this] { ComputeMgLengths(); });
     OnPick(cboMgKangzhen, Fra, [this] { ComputeMgLengths(); });
     createCodeSelectors();
@@ -153,11 +157,6 @@ void AnchoragePage::ComputeMgLengths() {
 void AnchoragePage::leave() {
     txtMg->release();
     txtDj->release();
-}
-
-void AnchoragePage::onCellHovered(CellPos cell) {
-    txtMgJieguo->setText(MgResultText(txtMg->text(cell), txtDj->text(cell)));
-    txtMgJieguo->setCursorPosition(0);
 }
 
 }  // namespace vz

@@ -53,7 +53,6 @@ private:
     MgEdition edition() const;
     MgLapShare lapShare() const;
     MgLengths lengthsOf(int row, int column) const;
-    void onCellHovered(CellPos cell);
 
     const std::vector<int> diameters_;
     // The factors of each steel grade row for the grades selected; a fill reads them

@@ -5,6 +5,7 @@
 
 #include "copy/CadText.h"
 #include "general/modGeneral.h"
+#include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
 #include "grid/Controls.h"
 #include "grid/GridLayout.h"
@@ -63,7 +64,10 @@ void BeamBarPage::createControls(QWidget* parent) {
                   {picMbMove[0], "picMbMove(0)"},
                   {picMbMove[1], "picMbMove(1)"}});
 
-    QObject::connect(txtMb, &CellGrid::cellHovered, Fra, [this](CellPos cell) { onCellHovered(cell); });
+    auto* explanation = new CellExplanation(txtMbJieguo, [this](const CellGrid&, CellPos cell) { explainCell(cell); });
+    explanation->followHover(*txtMb);
+    // The tool tip of the lit cell gives the widths for the cover: a new cover explains it anew.
+    OnPick(cboMbBaoHuCeng, Fra, [this] { FillMbTable(); });
     QObject::connect(txtMb, &CellGrid::cellClicked, Fra, [this](CellPos cell) { onCellClicked(cell); });
     QObject::connect(Fra, &PageFrame::pointerMoved, paging_, &ArrowPair::showStatePictures);
     QObject::connect(paging_, &ArrowPair::highlighted, Fra, [this](int i) { MbHoverArrow = i; });
@@ -115,11 +119,10 @@ void BeamBarPage::toolbarPointerMoved() {
     if (MbHoverArrow != -1) picMbMove[MbHoverArrow]->showStatePicture();
 }
 
-void BeamBarPage::onCellHovered(CellPos cell) {
+void BeamBarPage::explainCell(CellPos cell) {
     const int n = countOf(cell.column);
     const int d = diameterOf(cell.row);
     txtMbJieguo->setText(MbResultText(d, n));
-    txtMbJieguo->setCursorPosition(0);
     const int cover = NumberAt(covers_, cboMbBaoHuCeng->currentIndex());
     txtMb->setToolTip(cell, MbCellToolTip(d, n, cover));
 }

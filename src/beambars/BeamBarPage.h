@@ -59,7 +59,8 @@ private:
     CellView cellView(int row, int column) const;
     int countOf(int column) const;
     int diameterOf(int row) const;
-    void onCellHovered(CellPos cell);
+    // The result box and the tool tip of a lit cell.
+    void explainCell(CellPos cell);
     void onCellClicked(CellPos cell);
     void onPageChanged(int page);
     void writeSumExpression();

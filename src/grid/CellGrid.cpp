@@ -28,6 +28,7 @@ bool CellGrid::build(int rows, int columns) {
 void CellGrid::refill() {
     model_->refill();
     if (view_->showsFocusCue() && hovered().isDataCell()) hoverByKey(hovered());
+    emit refilled();
 }
 
 void CellGrid::layout(const std::function<TwipsBox(int row, int column)>& boxOf) {

@@ -79,6 +79,8 @@ signals:
     void cellHovered(CellPos cell);
     // A cell other than the corner was clicked, or Enter or Space pressed on the current cell.
     void cellClicked(CellPos cell);
+    // The data cells were written anew from the cell function.
+    void refilled();
 
 private:
     void hoverByKey(CellPos cell);

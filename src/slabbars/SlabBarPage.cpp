@@ -6,6 +6,7 @@
 
 #include "copy/CadText.h"
 #include "general/modGeneral.h"
+#include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
 #include "grid/Colours.h"
 #include "grid/Controls.h"
@@ -90,7 +91,10 @@ void SlabBarPage::createControls(QWidget* parent) {
                   {lblArea, "lblArea"},
                   {txtMsArea, "txtMsArea"}});
 
-    QObject::connect(txtMs, &CellGrid::cellHovered, Fra, [this](CellPos cell) { onCellHovered(cell); });
+    auto* explanation = new CellExplanation(txtMsJieguo, [this](const CellGrid&, CellPos cell) {
+        txtMsJieguo->setText(MsResultText(diameterOf(cell.row), spacingOf(cell.column)));
+    });
+    explanation->followHover(*txtMs);
     QObject::connect(txtMs, &CellGrid::cellClicked, Fra, [this](CellPos cell) { onCellClicked(cell); });
     QObject::connect(Fra, &PageFrame::pointerMoved, Fra, [this] { UpdateMsArea(); });
 }
@@ -168,11 +172,6 @@ void SlabBarPage::UpdateMsArea() {
     // The spacing box also takes a typed spacing: its text is what the user asks for.
     const double s = LeadingNumber(cboMsSpace->currentText());
     txtMsArea->setText(MsCustomAreaText(d, s));
-}
-
-void SlabBarPage::onCellHovered(CellPos cell) {
-    txtMsJieguo->setText(MsResultText(diameterOf(cell.row), spacingOf(cell.column)));
-    txtMsJieguo->setCursorPosition(0);
 }
 
 void SlabBarPage::setMarkOfSlot(const SlotKey& slot, bool marked) {

@@ -51,7 +51,6 @@ private:
     CellView cellView(int row, int column) const;
     int diameterOf(int row) const;
     int spacingOf(int column) const;
-    void onCellHovered(CellPos cell);
     void onCellClicked(CellPos cell);
     void writeSumExpression();
     void setMarkOfSlot(const SlotKey& slot, bool marked);

@@ -2,6 +2,7 @@
 
 #include <QTableView>
 #include "general/modGeneral.h"
+#include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
 #include "grid/Controls.h"
 #include "grid/GridLayout.h"
@@ -54,10 +55,9 @@ void StirrupPage::createControls(QWidget* parent) {
                   {txtMtResult, "txtMtResult"}});
     paging_->nameArrows("picMtHMove", "picMtVMove");
 
-    QObject::connect(txtMt, &CellGrid::cellClicked, Fra, [this](CellPos cell) {
-        txtMtResult->setText(txtMt->text(cell));
-        txtMtResult->setCursorPosition(0);
-    });
+    auto* explanation = new CellExplanation(
+        txtMtResult, [this](const CellGrid& grid, CellPos cell) { txtMtResult->setText(grid.text(cell)); });
+    explanation->followClick(*txtMt);
     QObject::connect(Fra, &PageFrame::pointerMoved, paging_, &TwoWayPaging::showStatePictures);
 }
 

@@ -57,7 +57,11 @@ std::vector<std::pair<int, int>> MarkedCells(const CellGrid* grid) {
 
 void MoveOver(const Cell& cell) { MoveOver(cell.grid()->view()->viewport(), cell.centre()); }
 
-void Click(const Cell& cell) { QTest::mouseClick(cell.grid()->view()->viewport(), Qt::LeftButton, {}, cell.centre()); }
+void Click(const Cell& cell) {
+    // A pointer comes onto the cell before it clicks there.
+    MoveOver(cell);
+    QTest::mouseClick(cell.grid()->view()->viewport(), Qt::LeftButton, {}, cell.centre());
+}
 
 QString ToolTipShownAt(const Cell& cell) {
     QWidget* viewport = cell.grid()->view()->viewport();

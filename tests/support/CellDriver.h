@@ -48,7 +48,7 @@ std::vector<std::pair<int, int>> MarkedCells(const CellGrid* grid);
 
 // The pointer moves onto the cell, no button held.
 void MoveOver(const Cell& cell);
-// Press and release of the left button on the cell.
+// The pointer moves onto the cell and presses and releases the left button there.
 void Click(const Cell& cell);
 // The text of the tool tip that shows when the pointer rests on the cell ("" for none).
 QString ToolTipShownAt(const Cell& cell);

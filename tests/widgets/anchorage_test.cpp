@@ -282,12 +282,15 @@ TEST_F(AnchoragePageTest, PickingAGradeRewritesEveryDataCellOnly) {
     EXPECT_EQ(Cell(mg, kHPB235At10.row, kHPB235At10.column).text(), QStringLiteral("196"));
     EXPECT_EQ(Cell(dj, kHPB235At10.row, kHPB235At10.column).text(), QStringLiteral("236"));
 
-    // Headers, the mark and the result box stay as they were.
+    // Headers and the mark stay as they were; the result box gives the lit cell's new lengths.
     EXPECT_EQ(Cell(mg, 0, 13).text(), QStringLiteral("40"));
     EXPECT_EQ(Cell(mg, 1, 0).text(), QStringLiteral("HPB235"));
     expectMarkOn(mg, kRRB400At12);
     expectTwinText(dj, kRRB400At12);
-    EXPECT_EQ(result(), shown);
+    EXPECT_NE(result(), shown);
+    EXPECT_EQ(result(), QStringLiteral("锚固长度: %1  搭接长度: %2")
+                            .arg(Cell(mg, kRRB400At12.row, kRRB400At12.column).text(),
+                                 Cell(dj, kRRB400At12.row, kRRB400At12.column).text()));
 
     Pick(page->concreteSelector(), kC30);
     Pick(page->seismicSelector(), 0);
@@ -364,10 +367,10 @@ TEST_F(AnchoragePageTest, PressingMgAgainRebuildsWithTheDefaultGrades) {
     EXPECT_EQ(page->seismicSelector()->currentIndex(), 0);
     EXPECT_EQ(page->seismicSelector()->count(), 4);
     expectDefaultTables();
-    // The rebuilt tables carry no mark; the result box is kept.
+    // The rebuilt tables carry no mark, and no cell is explained any more.
     expectNoMarkOn(mg);
     expectTwinText(dj, kNoCell);
-    EXPECT_EQ(result(), shown);
+    EXPECT_EQ(result(), QString());
 
     MoveOver(Cell(dj, kHPB235At10.row, kHPB235At10.column));
     expectNoMarkOn(mg);

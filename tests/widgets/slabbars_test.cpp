@@ -187,7 +187,8 @@ TEST_F(SlabBarPageTest, MarksShowExactlyThePicksHeld) {
         EXPECT_EQ(cell(r, c).foreground(), colours::kDarkRed);
         EXPECT_TRUE(cell(r, c).bold());
     }
-    EXPECT_EQ(page->resultBox()->text(), QString());  // a pick explains nothing
+    // The box explains the cell the pointer came onto; the picks add nothing to it.
+    EXPECT_EQ(page->resultBox()->text(), QStringLiteral("φ12 @ 100 = 1131"));
 }
 
 TEST_F(SlabBarPageTest, ClicksOnHeadersAndTheCornerChangeNothing) {
@@ -264,7 +265,8 @@ TEST_F(SlabBarPageTest, ARebuildResetsTheCustomFrameAndMarksTheKeptPicksAgain) {
     EXPECT_EQ(page->diameterSelector()->currentText(), QStringLiteral("8"));
     EXPECT_EQ(spacing()->currentText(), QStringLiteral("75"));
     EXPECT_EQ(area(), QStringLiteral("670"));
-    EXPECT_EQ(page->resultBox()->text(), QStringLiteral("φ25 @ 50 = 9817"));
+    // The rebuilt table has no lit cell for the result box to explain; the sum is kept.
+    EXPECT_EQ(page->resultBox()->text(), QString());
     EXPECT_EQ(sum(), QStringLiteral("φ8 @ 200 + φ10 @ 150 = 775"));
     EXPECT_TRUE(cell(kRow8, kCol200).isMarked());
     EXPECT_TRUE(cell(kRow10, kCol150).isMarked());

@@ -346,7 +346,7 @@ TEST_F(StirrupPageTest, HoverHighlightsTheCellAndItsHeadersButLeavesDashCellsDar
     EXPECT_EQ(background(1, 1), kHoverBlue);
 }
 
-TEST_F(StirrupPageTest, AClickedCellsTextStaysInTheResultBox) {
+TEST_F(StirrupPageTest, TheResultBoxShowsTheClickedCellWhileItIsLit) {
     Click(cell(0, 4));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("450"));
     Click(cell(7, 0));
@@ -354,16 +354,32 @@ TEST_F(StirrupPageTest, AClickedCellsTextStaysInTheResultBox) {
     Click(cell(5, 5));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("0.914"));
 
+    // The clicked cell stays lit while the arrows work: the box follows its new value.
     Pick(page->diameterSelector(), 0);
+    EXPECT_EQ(page->resultBox()->text(), cell(5, 5).text());
+    EXPECT_NE(page->resultBox()->text(), QStringLiteral("0.914"));
     clickArrow(page->columnArrow(1));
-    EXPECT_EQ(page->resultBox()->text(), QStringLiteral("0.914"));
+    EXPECT_EQ(cell(0, 5).text(), QStringLiteral("1200"));
+    EXPECT_EQ(page->resultBox()->text(), cell(5, 5).text());
 
     Pick(page->diameterSelector(), 1);
     clickArrow(page->rowArrow(1));
     Click(cell(10, 1));  // b 1700, h 800
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("-"));
+    // Another cell lit, then a pick: the box explained a cell that is no longer lit.
+    MoveOver(cell(9, 1));
+    Pick(page->spacingSelector(), 2);
+    EXPECT_EQ(page->resultBox()->text(), QString());
+
+    // A header clicked is not lit; a refill takes it out of the box too.
+    Click(cell(0, 2));
+    EXPECT_EQ(page->resultBox()->text(), QStringLiteral("900"));
+    Pick(page->spacingSelector(), 1);
+    EXPECT_EQ(page->resultBox()->text(), QString());
+
+    Click(cell(10, 1));
     PressToolbarButton(*window, QStringLiteral("tjpg"));
-    EXPECT_EQ(page->resultBox()->text(), QStringLiteral("-"));
+    EXPECT_EQ(page->resultBox()->text(), QString());
 }
 
 TEST_F(StirrupPageTest, ChoosingThePageAgainRestoresDefaultsAndFirstPages) {
