@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
@@ -15,6 +16,7 @@
 #include "app/PinPicture.h"
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioPage.h"
+#include "grid/Controls.h"
 #include "grid/Fonts.h"
 #include "grid/Page.h"
 #include "grid/PageFrame.h"
@@ -51,6 +53,14 @@ const ToolbarButton kButtons[] = {
 const char* const kPageKeys[kPageCount] = {"mb", "mp", "ms", "tjpg", "mg"};
 
 int Slot(PageId id) { return static_cast<int>(id); }
+
+// The page a toolbar key shows, -1 for "exit".
+int PageOfKey(const QString& key) {
+    for (int i = 0; i < kPageCount; ++i) {
+        if (key == QLatin1String(kPageKeys[i])) return i;
+    }
+    return -1;
+}
 
 // Keeps the toolbar disabled for as long as a page is torn down and built, and
 // enables it again however the switch ends.
@@ -135,10 +145,28 @@ void frmTextGrid::createToolbar() {
             Toolbar1->addAction(ToolbarIcon(QString::fromLatin1(b.picture)), QString::fromUtf8(b.caption));
         action->setData(key);
         action->setToolTip(QString::fromUtf8(b.toolTip));
+        const int page = PageOfKey(key);
+        if (page >= 0) {
+            // Ctrl+1 to Ctrl+5 show the pages in the toolbar's order.
+            const QKeySequence shortcut(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + page));
+            action->setShortcut(shortcut);
+            action->setShortcutContext(Qt::WindowShortcut);
+            action->setToolTip(WithKeyName(action->toolTip(), shortcut));
+        }
         connect(action, &QAction::triggered, this, [this, key] { ButtonClick(key); });
         // Qt falls back to the caption for an action without a tool tip; "退出" shows none.
         if (*b.toolTip == '\0') Toolbar1->widgetForAction(action)->setToolTip(QString());
     }
+
+    // Ctrl+Tab and Ctrl+Shift+Tab show the next and the previous page, round the toolbar.
+    const auto stepPage = [this](int step) {
+        const int next = (Slot(CurrentPage) + step + kPageCount) % kPageCount;
+        ButtonClick(QLatin1String(kPageKeys[next]));
+    };
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
+            [stepPage] { stepPage(1); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this), &QShortcut::activated, this,
+            [stepPage] { stepPage(-1); });
 
     // The pointer over the toolbar takes away the beam bar page's arrow highlight.
     Toolbar1->setMouseTracking(true);
@@ -177,6 +205,7 @@ void frmTextGrid::placeFrames() {
         frame->setAccessibleName(QString::fromUtf8(kButtons[i].caption));
         frame->setGeometry(TwipsRect(kFrameLeft, kFrameTop, kPageFrameWidth, kPageFrameHeight));
         frame->setVisible(i == Slot(CurrentPage));
+        frame->setReadingTabOrder();
     }
 }
 
@@ -208,12 +237,8 @@ void frmTextGrid::ButtonClick(const QString& key) {
         QCoreApplication::exit(0);
         return;
     }
-    for (int i = 0; i < kPageCount; ++i) {
-        if (key == QLatin1String(kPageKeys[i])) {
-            showPage(static_cast<PageId>(i));
-            return;
-        }
-    }
+    const int page = PageOfKey(key);
+    if (page >= 0) showPage(static_cast<PageId>(page));
 }
 
 void frmTextGrid::showPage(PageId id) {

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
@@ -65,6 +66,11 @@ inline QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int 
     label->setGeometry(TwipsRect(left, top, width, height));
     label->setFont(CjkFont(QStringLiteral("宋体"), 9, bold));
     return label;
+}
+
+// A tool tip that names the key doing the same: "梁钢筋面积查询表 (Ctrl+1)".
+inline QString WithKeyName(const QString& text, const QKeySequence& key) {
+    return text + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + u')';
 }
 
 // Gives each control its documented name, by which tests and tools find it.

@@ -15,6 +15,10 @@ class PageFrame : public QFrame {
 public:
     explicit PageFrame(QWidget* parent);
 
+    // Tab goes through the page as it reads: its tables top to bottom, then its other
+    // controls row by row, each row from left to right, and so round again.
+    void setReadingTabOrder();
+
 signals:
     void pointerMoved();
 

@@ -8,6 +8,7 @@
 
 #include "grid/ButtonAccessible.h"
 #include "grid/Colours.h"
+#include "grid/Controls.h"
 #include "grid/Twips.h"
 
 namespace vz {
@@ -105,9 +106,7 @@ void PagingArrow::setKey(const QKeySequence& key) {
 
 QString PagingArrow::toolTipShown() const {
     if (key_.isEmpty()) return toolTip_;
-    const QString keyText = key_.toString(QKeySequence::NativeText);
-    const QString text = toolTip_.isEmpty() ? DirectionName(direction_) : toolTip_;
-    return text + QStringLiteral(" (") + keyText + u')';
+    return WithKeyName(toolTip_.isEmpty() ? DirectionName(direction_) : toolTip_, key_);
 }
 
 void PagingArrow::press() {

@@ -43,11 +43,11 @@ TEST(MainWindow, ToolbarButtonsInOrderWithCaptionsAndToolTips) {
         const char* key;
         const char* toolTip;
     } expected[] = {
-        {"梁钢筋表", "mb", "梁钢筋面积查询表"},
-        {"梁配筋率表", "mp", "梁配筋率查询表"},
-        {"板钢筋表", "ms", "板钢筋面积查询表"},
-        {"体积配箍率", "tjpg", "体积配箍率"},
-        {"锚固长度", "mg", "锚固长度"},
+        {"梁钢筋表", "mb", "梁钢筋面积查询表 (Ctrl+1)"},
+        {"梁配筋率表", "mp", "梁配筋率查询表 (Ctrl+2)"},
+        {"板钢筋表", "ms", "板钢筋面积查询表 (Ctrl+3)"},
+        {"体积配箍率", "tjpg", "体积配箍率 (Ctrl+4)"},
+        {"锚固长度", "mg", "锚固长度 (Ctrl+5)"},
         {nullptr, nullptr, nullptr},  // separator
         {"退出", "exit", ""},
     };

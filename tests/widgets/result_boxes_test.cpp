@@ -10,9 +10,9 @@
 
 #include "anchorage/AnchoragePage.h"
 #include "app/frmTextGrid.h"
-#include "grid/PageFrame.h"
 #include "beambars/BeamBarPage.h"
 #include "grid/CellGrid.h"
+#include "grid/PageFrame.h"
 #include "grid/PagingArrow.h"
 #include "slabbars/SlabBarPage.h"
 #include "stirrups/StirrupPage.h"

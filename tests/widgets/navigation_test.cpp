@@ -1,0 +1,184 @@
+// Getting around the window without the pointer, and the pointer's clicks: page keys,
+// Tab in reading order on every page, Shift+Tab into a table, a press and release on
+// two cells, and the accessible table's current cell.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+#include "anchorage/AnchoragePage.h"
+#include "app/frmTextGrid.h"
+#include "beambars/BeamBarPage.h"
+#include "grid/CellGrid.h"
+#include "grid/GridView.h"
+#include "grid/PageFrame.h"
+#include "slabbars/SlabBarPage.h"
+#include "support/CellDriver.h"
+#include "support/WindowDriver.h"
+
+using namespace vz;
+using namespace vz::test;
+
+namespace {
+
+class NavigationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = OpenWindow();
+        QApplication::setActiveWindow(window.get());
+    }
+    static QWidget* focused() { return QApplication::focusWidget(); }
+    void press(QKeyCombination key) {
+        QWidget* to = focused() != nullptr ? focused() : window.get();
+        QTest::keyClick(to, key.key(), key.keyboardModifiers());
+    }
+    void show(const char* key) { PressToolbarButton(*window, QString::fromLatin1(key)); }
+
+    std::unique_ptr<frmTextGrid> window;
+};
+
+TEST_F(NavigationTest, CtrlAndANumberShowThePagesInToolbarOrder) {
+    const struct {
+        Qt::Key key;
+        PageId page;
+        const char* button;
+        const char* toolTip;
+    } pages[] = {
+        {Qt::Key_3, PageId::SlabBars, "ms", "板钢筋面积查询表 (Ctrl+3)"},
+        {Qt::Key_5, PageId::Anchorage, "mg", "锚固长度 (Ctrl+5)"},
+        {Qt::Key_2, PageId::BeamRatio, "mp", "梁配筋率查询表 (Ctrl+2)"},
+        {Qt::Key_4, PageId::Stirrups, "tjpg", "体积配箍率 (Ctrl+4)"},
+        {Qt::Key_1, PageId::BeamBars, "mb", "梁钢筋面积查询表 (Ctrl+1)"},
+    };
+    for (const auto& p : pages) {
+        press(Qt::CTRL | p.key);
+        EXPECT_EQ(window->currentPage(), p.page) << p.button;
+        EXPECT_TRUE(window->page(p.page)->frame()->isVisible()) << p.button;
+        EXPECT_EQ(window->button(QString::fromLatin1(p.button))->toolTip(), QString::fromUtf8(p.toolTip));
+    }
+}
+
+TEST_F(NavigationTest, CtrlTabGoesRoundThePagesBothWays) {
+    const PageId forward[] = {PageId::BeamRatio, PageId::SlabBars, PageId::Stirrups,
+                              PageId::Anchorage, PageId::BeamBars, PageId::BeamRatio};
+    for (PageId expected : forward) {
+        press(Qt::CTRL | Qt::Key_Tab);
+        EXPECT_EQ(window->currentPage(), expected);
+    }
+    const PageId backward[] = {PageId::BeamBars, PageId::Anchorage, PageId::Stirrups};
+    for (PageId expected : backward) {
+        press(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab);
+        EXPECT_EQ(window->currentPage(), expected);
+    }
+}
+
+TEST_F(NavigationTest, TabGoesOnceRoundEachPageInReadingOrder) {
+    const struct {
+        const char* key;
+        QStringList order;
+    } pages[] = {
+        {"mb", QStringList{"txtMb", "txtMbJieguo", "txtMbMianji", "cboMbBaoHuCeng"}},
+        {"mp", QStringList{"txtMp", "cboMpNum(0)", "cboMpNum(1)", "txtMpArea", "cboMpDia(0)", "cboMpDia(1)",
+                           "cboMpBaoHuCeng"}},
+        {"ms", QStringList{"txtMs", "txtMsJieguo", "txtMsMianji", "cboMsDia", "cboMsSpace", "txtMsArea"}},
+        {"tjpg", QStringList{"txtMt", "cboMtZhiNumb", "cboMtGujingDia", "cboMtBaoHuCeng", "cboMtZhiNumh", "cboMtSpace",
+                             "txtMtResult"}},
+        {"mg",
+         QStringList{"txtMg", "txtDj", "cboMgGuifan", "cboMgJietou", "cboMgConcrete", "cboMgKangzhen", "txtMgJieguo"}},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.key);
+        show(p.key);
+        QWidget* first = window->findChild<QWidget*>(p.order.front());
+        ASSERT_NE(first, nullptr);
+        first->setFocus(Qt::OtherFocusReason);
+        QStringList seen{focused()->objectName()};
+        for (int i = 0; i < p.order.size(); ++i) {
+            press(QKeyCombination(Qt::Key_Tab));
+            seen << focused()->objectName();
+        }
+        EXPECT_EQ(seen, p.order + QStringList{p.order.front()});
+
+        QStringList back{focused()->objectName()};
+        for (int i = 0; i < p.order.size(); ++i) {
+            press(QKeyCombination(Qt::SHIFT | Qt::Key_Backtab));
+            back << focused()->objectName();
+        }
+        QStringList reversed(p.order.rbegin(), p.order.rend());
+        EXPECT_EQ(back, QStringList{p.order.front()} + reversed);
+    }
+}
+
+TEST_F(NavigationTest, ShiftTabIntoATableComesOntoItsFirstCellWithTheFocusCue) {
+    BeamBarPage* page = window->beamBarPage();
+    CellGrid* grid = page->grid();
+    page->resultBox()->setFocus(Qt::OtherFocusReason);
+    ASSERT_FALSE(grid->hovered().isValid());
+    press(Qt::SHIFT | Qt::Key_Backtab);
+    ASSERT_EQ(focused(), grid->view());
+    EXPECT_EQ(grid->hovered(), (CellPos{1, 1}));
+    EXPECT_EQ(page->resultBox()->text(), QStringLiteral("1φ6 = 28"));
+    EXPECT_TRUE(static_cast<GridView*>(grid->view())->showsFocusCue());
+}
+
+TEST_F(NavigationTest, APressOnOneCellAndAReleaseOnAnotherPicksNothing) {
+    const struct {
+        const char* key;
+        CellGrid* grid;
+        QLineEdit* sum;
+    } pages[] = {
+        {"mb", window->beamBarPage()->grid(), window->beamBarPage()->sumBox()},
+        {"ms", window->slabBarPage()->grid(), window->slabBarPage()->sumBox()},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.key);
+        show(p.key);
+        QWidget* viewport = p.grid->view()->viewport();
+        const Cell pressed(p.grid, 2, 2);
+        const Cell released(p.grid, 3, 4);
+        MoveOver(pressed);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, pressed.centre());
+        QMouseEvent drag(QEvent::MouseMove, QPointF(released.centre()),
+                         viewport->mapToGlobal(QPointF(released.centre())), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drag);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, released.centre());
+        EXPECT_TRUE(MarkedCells(p.grid).empty());
+        EXPECT_EQ(p.sum->text(), QString());
+        // A press and release on one cell still picks it.
+        Click(released);
+        EXPECT_EQ(MarkedCells(p.grid), (std::vector<std::pair<int, int>>{{3, 4}}));
+    }
+}
+
+// The row and column of the cell the accessible table reports as its current one.
+CellPos AccessibleCurrentCell(const CellGrid* grid) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid->view());
+    QAccessibleInterface* current = table != nullptr ? table->focusChild() : nullptr;
+    QAccessibleTableCellInterface* cell = current != nullptr ? current->tableCellInterface() : nullptr;
+    return cell != nullptr ? CellPos{cell->rowIndex(), cell->columnIndex()} : CellPos{};
+}
+
+TEST_F(NavigationTest, TheAccessibleCurrentCellFollowsTheLitCell) {
+    show("mg");
+    AnchoragePage* page = window->anchoragePage();
+    CellGrid* grid = page->anchorageTable();
+    grid->view()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(AccessibleCurrentCell(grid), (CellPos{1, 1}));
+    PressKeyInTable(grid, Qt::Key_Right);
+    PressKeyInTable(grid, Qt::Key_Down);
+    EXPECT_EQ(AccessibleCurrentCell(grid), (CellPos{2, 2}));
+    MoveOver(Cell(grid, 4, 7));
+    EXPECT_EQ(AccessibleCurrentCell(grid), (CellPos{4, 7}));
+    // The pointer also lights cells of a table that does not have the keyboard.
+    MoveOver(Cell(page->lapTable(), 3, 9));
+    EXPECT_EQ(AccessibleCurrentCell(page->lapTable()), (CellPos{3, 9}));
+}
+
+}  // namespace
