@@ -58,7 +58,7 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     const QRect box(option.rect.topLeft(), QSize(SizeAt(widths_, cell.column, option.rect.width()),
                                                  SizeAt(heights_, cell.row, option.rect.height())));
     if (cell == CellPos{0, 0}) {
-        PaintCornerPicture(*painter, box, model->rowLabel(), model->columnLabel(),
+        PaintCornerPicture(*painter, box, option.rect, model->rowLabel(), model->columnLabel(),
                            option.palette.color(QPalette::WindowText));
         return;
     }

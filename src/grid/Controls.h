@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "grid/CaptionFrame.h"
 #include "grid/Fonts.h"
 #include "grid/Twips.h"
 
@@ -18,7 +19,7 @@ namespace vz {
 
 // A frame with a caption, placed in twips.
 inline QGroupBox* MakeGroup(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
-    auto* group = new QGroupBox(caption, parent);
+    auto* group = new CaptionFrame(caption, parent);
     group->setGeometry(TwipsRect(left, top, width, height));
     return group;
 }

@@ -2,14 +2,31 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
 #include "grid/Colours.h"
 #include "grid/Fonts.h"
 
 namespace vz {
 
-void PaintCornerPicture(QPainter& painter, const QRect& box, const QString& rowLabel, const QString& columnLabel,
-                        const QColor& diagonal) {
+namespace {
+
+// Writes the label with its top-left corner at the point, moved back left or up as far
+// as it takes to show its letters whole: the fallback faces' lines are taller than
+// the corner's, and a wide label at three quarters across would run out at the right.
+void DrawLabelWithin(QPainter& painter, const QRectF& shown, QPointF topLeft, const QString& label) {
+    const QFontMetricsF metrics(painter.font());
+    const QPointF origin = topLeft + QPointF(0, metrics.ascent());
+    const QRectF ink = metrics.tightBoundingRect(label).translated(origin);
+    const double dx = std::max(std::min(0.0, shown.right() - ink.right()), shown.left() - ink.left());
+    const double dy = std::max(std::min(0.0, shown.bottom() - ink.bottom()), shown.top() - ink.top());
+    painter.drawText(origin + QPointF(dx, dy), label);
+}
+
+}  // namespace
+
+void PaintCornerPicture(QPainter& painter, const QRect& box, const QRect& shown, const QString& rowLabel,
+                        const QString& columnLabel, const QColor& diagonal) {
     painter.save();
     painter.fillRect(box, colours::kHeader);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -26,10 +43,9 @@ void PaintCornerPicture(QPainter& painter, const QRect& box, const QString& rowL
     static const QFont font = CjkFont(QStringLiteral("黑体"), 10);
     painter.setFont(font);
     painter.setPen(colours::kLabelRed);
-    const double ascent = QFontMetricsF(font).ascent();
-    // Each label has its top-left corner at the given point.
-    painter.drawText(at(5, 75) + QPointF(0, ascent), rowLabel);
-    painter.drawText(at(75, 95) + QPointF(0, ascent), columnLabel);
+    const QRectF inView = QRectF(shown.translated(-box.topLeft())).adjusted(0, 0, -1, -1);
+    DrawLabelWithin(painter, inView, at(5, 75), rowLabel);
+    DrawLabelWithin(painter, inView, at(75, 95), columnLabel);
     painter.restore();
 }
 

@@ -11,7 +11,9 @@ class QPainter;
 
 namespace vz {
 
-void PaintCornerPicture(QPainter& painter, const QRect& box, const QString& rowLabel, const QString& columnLabel,
-                        const QColor& diagonal);
+// box is the corner cell's box, of which `shown` is the part its neighbours leave in
+// view; each label is drawn whole within it.
+void PaintCornerPicture(QPainter& painter, const QRect& box, const QRect& shown, const QString& rowLabel,
+                        const QString& columnLabel, const QColor& diagonal);
 
 }  // namespace vz

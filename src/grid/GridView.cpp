@@ -94,6 +94,12 @@ CellPos GridView::cellAt(const QPoint& viewportPoint) const {
     return index.isValid() ? CellPos{index.row(), index.column()} : CellPos{};
 }
 
+// Assistive technology tells whether a cell is on the screen from its rectangle alone,
+// so the cells of the pages not shown have none.
+QRect GridView::visualRect(const QModelIndex& index) const {
+    return isVisible() ? QTableView::visualRect(index) : QRect();
+}
+
 // The cells Qt's table would paint, in its order: for each dirty rectangle of the
 // event, the rows and columns it touches, each cell once. The order matters, since a
 // cell's box may reach into its neighbours. Qt's table would also draw each cell's

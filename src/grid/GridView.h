@@ -28,6 +28,8 @@ public:
     // Where the pointer was last seen is forgotten: the next move reports its cell.
     void forgetPointer() { pointerCell_ = CellPos{}; }
     CellPos cellAt(const QPoint& viewportPoint) const;
+    // Where a cell shows; nowhere while the table is hidden (its page is not shown).
+    QRect visualRect(const QModelIndex& index) const override;
     // The current cell shows a focus cue while the keyboard works the table.
     bool showsFocusCue() const { return keyboardInUse_ && hasFocus(); }
 

@@ -124,6 +124,36 @@ TEST_F(AccessibilityTest, EachGridIsATableNamedAfterItsPageTable) {
     }
 }
 
+TEST_F(AccessibilityTest, OnlyTheShownPagesCellsAreOnTheScreen) {
+    const struct {
+        const char* key;
+        std::vector<const CellGrid*> grids;
+    } pages[] = {
+        {"mb", {beamBars->grid()}},
+        {"mp", {window->beamRatioPage()->grid()}},
+        {"ms", {window->slabBarPage()->grid()}},
+        {"tjpg", {window->stirrupPage()->grid()}},
+        {"mg", {window->anchoragePage()->anchorageTable(), window->anchoragePage()->lapTable()}},
+    };
+    // Each page built once, so that every table has its cells.
+    for (const auto& page : pages) show(page.key);
+    for (const auto& shown : pages) {
+        SCOPED_TRACE(shown.key);
+        show(shown.key);
+        for (const auto& page : pages) {
+            for (const CellGrid* grid : page.grids) {
+                // The first and the last data cell of each table.
+                for (const CellPos at : {CellPos{1, 1}, CellPos{grid->rows() - 1, grid->columns() - 1}}) {
+                    QAccessibleInterface* cell = AccessibleCell(grid, at.row, at.column);
+                    ASSERT_NE(cell, nullptr) << page.key;
+                    EXPECT_EQ(cell->state().invisible, &page != &shown)
+                        << page.key << " " << at.row << "," << at.column;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(AccessibilityTest, CellIsNamedByItsTextAndDescribedByItsToolTip) {
     QAccessibleInterface* cell = AccessibleCell(beamBars->grid(), kRow20, 4);
     ASSERT_NE(cell, nullptr);
