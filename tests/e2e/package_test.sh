@@ -90,6 +90,14 @@ expect_control_field() {
     grep -Eq "$pattern" <<<"$value" || e2e_fail "the package's $field '$value' does not match $pattern"
 }
 
+# Each package the program needs is named once in Depends, whatever its version.
+expect_each_dependency_once() {
+    local names repeated
+    names=$(dpkg-deb -f "$DEB" Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
+    repeated=$(sort <<<"$names" | uniq -d)
+    [[ -z "$repeated" ]] || e2e_fail "Depends names these more than once: $repeated"
+}
+
 expect_package_contents() {
     local contents file
     contents=$(dpkg-deb -c "$DEB" | awk '{ print $NF }')
@@ -146,6 +154,7 @@ expect_control_field Depends 'fonts-noto-cjk'
 expect_control_field Depends 'libqt6gui6'
 expect_control_field Depends 'libqt6widgets6'
 expect_control_field Depends 'qt6-translations-l10n'
+expect_each_dependency_once
 expect_package_contents
 
 e2e_step "lintian on $(basename "$DEB")"

@@ -8,7 +8,8 @@ and 10 count headers and all 150 areas: each data cell's name must be the area o
 bars of d mm, where the table gives d as the cell's row header and n as its column
 header, and the cell must lie on the screen in the row and column of those headers.
 Then it presses the forward arrow through its accessible action and checks the second
-page (11 to 20 bars) the same way.
+page (11 to 20 bars) the same way. Last, it looks at the cells of every table of the
+program: only those of the page shown may say that they are showing and visible.
 
 usage: read_cells.py [--deadline SECONDS]    exit status 0 when every check passed
 """
@@ -125,6 +126,35 @@ def check_table(table, cells, counts):
     return problems
 
 
+def showing_cells(app):
+    """The number of cells of each table of the application that say they are showing
+    or visible, by table name."""
+    counts = {}
+    for table in (a for a in descendants(app) if a.get_role() == Atspi.Role.TABLE):
+        Atspi.Accessible.clear_cache(table)
+        shown = 0
+        for r in range(Atspi.Table.get_n_rows(table)):
+            for c in range(Atspi.Table.get_n_columns(table)):
+                states = Atspi.Table.get_accessible_at(table, r, c).get_state_set()
+                if states.contains(Atspi.StateType.SHOWING) or states.contains(Atspi.StateType.VISIBLE):
+                    shown += 1
+        counts[table.get_name()] = shown
+    return counts
+
+
+def check_only_shown_page_showing(app):
+    counts = showing_cells(app)
+    expected = {name: (ROWS * COLUMNS if name == TABLE_NAME else 0) for name in counts}
+    print(f"cells showing by table: {counts}")
+    if len(counts) != 6:
+        print(f"FAIL: {len(counts)} tables found, expected the 6 of the five pages")
+        return False
+    if counts != expected:
+        print(f"FAIL: only the {ROWS * COLUMNS} cells of '{TABLE_NAME}' may be showing")
+        return False
+    return True
+
+
 def press(frame, name):
     for accessible in children(frame):
         # A usable arrow's one action is its press.
@@ -166,6 +196,7 @@ def main():
     ok = read_page(table, list(range(1, 11)), deadline)
     press(table.get_parent(), "后一页")
     ok = read_page(table, list(range(11, 21)), deadline) and ok
+    ok = check_only_shown_page_showing(app) and ok
     return 0 if ok else 1
 
 
