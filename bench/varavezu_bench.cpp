@@ -41,15 +41,15 @@
 
 #include "BareWindow.h"
 #include "anchorage/AnchoragePage.h"
+#include "app/MainWindow.h"
 #include "app/PlatformChoice.h"
 #include "app/QtTranslations.h"
 #include "app/SingleInstance.h"
-#include "app/frmTextGrid.h"
+#include "beambars/BeamBarLogic.h"
 #include "beambars/BeamBarPage.h"
-#include "beambars/MbLogic.h"
 #include "beamratio/BeamRatioPage.h"
 #include "copy/CadText.h"
-#include "general/modGeneral.h"
+#include "general/NumbersAndLists.h"
 #include "grid/CellGrid.h"
 #include "grid/Colours.h"
 #include "grid/Fonts.h"
@@ -81,9 +81,9 @@ constexpr int kPageTotal = static_cast<int>(std::size(kPages));
 // The fastest repetition, which the budgets are checked against.
 double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
-frmTextGrid& Window() {
-    static frmTextGrid* window = [] {
-        auto* w = new frmTextGrid;
+MainWindow& Window() {
+    static MainWindow* window = [] {
+        auto* w = new MainWindow;
         w->show();
         QApplication::processEvents();
         return w;
@@ -92,7 +92,7 @@ frmTextGrid& Window() {
 }
 
 std::vector<CellGrid*> GridsOf(PageId id) {
-    frmTextGrid& w = Window();
+    MainWindow& w = Window();
     switch (id) {
         case PageId::BeamBars: return {w.beamBarPage()->grid()};
         case PageId::BeamRatio: return {w.beamRatioPage()->grid()};
@@ -461,7 +461,7 @@ void SetBeamBarPicks(bool picked) {
 // its own selectors (argument 1) or, as after a click on the beam bar page, from the
 // beam bar page's picks, which it shows in its selectors first (argument 5).
 void BM_Fill(benchmark::State& state) {
-    frmTextGrid& w = Window();
+    MainWindow& w = Window();
     const int page = static_cast<int>(state.range(0));
     if (page == 1 || page == 5) {
         SetBeamBarPicks(page == 5);
@@ -472,11 +472,11 @@ void BM_Fill(benchmark::State& state) {
     }
     for (auto _ : state) {
         switch (page) {
-            case 0: w.beamBarPage()->FillMbTable(); break;
-            case 2: w.slabBarPage()->FillMsTable(); break;
-            case 3: w.stirrupPage()->FillMtTable(); break;
-            case 4: w.anchoragePage()->ComputeMgLengths(); break;
-            default: w.beamRatioPage()->FillMpTable(); break;
+            case 0: w.beamBarPage()->fillTable(); break;
+            case 2: w.slabBarPage()->fillTable(); break;
+            case 3: w.stirrupPage()->fillTable(); break;
+            case 4: w.anchoragePage()->fillTables(); break;
+            default: w.beamRatioPage()->fillTable(); break;
         }
     }
     state.SetLabel(page == 5 ? "mp from the beam bar picks" : kPages[page].key);
@@ -523,7 +523,7 @@ BENCHMARK(BM_GridScaling)
 // against the bare window with the same toolbar.
 void BM_Startup(benchmark::State& state) {
     for (auto _ : state) {
-        frmTextGrid window;
+        MainWindow window;
         window.show();
         Render(window);
     }
@@ -656,8 +656,8 @@ std::unique_ptr<QWidget> StartAsMainDoes(QApplication& app, SingleInstance& inst
     QApplication::setDesktopFileName(QStringLiteral("io.github.varavezu.Varavezu"));
     InstallQtTranslations(app);
     if (!instance.claim()) return nullptr;
-    auto window = std::make_unique<frmTextGrid>();
-    QObject::connect(&instance, &SingleInstance::raiseRequested, window.get(), &frmTextGrid::bringToFront);
+    auto window = std::make_unique<MainWindow>();
+    QObject::connect(&instance, &SingleInstance::raiseRequested, window.get(), &MainWindow::bringToFront);
     return window;
 }
 
@@ -686,7 +686,7 @@ std::vector<ShownCell> StartTableCells() {
             const int d = r == 0 ? 0 : NumberAt(diameters, r - 1);
             const QString text = r == 0   ? QString::number(c)
                                  : c == 0 ? QString::number(d)
-                                          : QString::number(MbArea(d, c));
+                                          : QString::number(beambars::area(d, c));
             cells.push_back({box, fill, Qt::black, font, text, false});
         }
     }

@@ -1,8 +1,8 @@
 #include "anchorage/AnchoragePage.h"
 
 #include <QTableView>
-#include "anchorage/MgLogic.h"
-#include "general/modGeneral.h"
+#include "anchorage/AnchorageLogic.h"
+#include "general/NumbersAndLists.h"
 #include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
 #include "grid/Controls.h"
@@ -28,135 +28,140 @@ const QString kSeismicGradeList = QStringLiteral("1,2,3,4");
 
 }  // namespace
 
-AnchoragePage::AnchoragePage(QWidget* parent) : diameters_(ListNumbers(kMgDiameterList)) { createControls(parent); }
+AnchoragePage::AnchoragePage(QWidget* parent) : diameters_(ListNumbers(anchorage::kDiameterList)) {
+    createControls(parent);
+}
 
 AnchoragePage::~AnchoragePage() = default;
 
 void AnchoragePage::createControls(QWidget* parent) {
-    Fra = new PageFrame(parent);
-    lblMaogu = MakeLabel(Fra, QStringLiteral("钢筋锚固长度表"), 3960, 240, kTitleWidth, kTitleHeight);
-    lblDajie = MakeLabel(Fra, QStringLiteral("钢筋搭接长度表"), 4560, 1560, kTitleWidth, kTitleHeight);
-    txtMg = new CellGrid(Fra, QStringLiteral("等级"), QStringLiteral("φ"), lblMaogu->text());
-    txtDj = new CellGrid(Fra, QStringLiteral("等级"), QStringLiteral("φ"), lblDajie->text());
-    LinkAsTwins(*txtMg, *txtDj);
-    txtMg->setCellFunction(
+    frame_ = new PageFrame(parent);
+    anchorageTitle_ = MakeLabel(frame_, QStringLiteral("钢筋锚固长度表"), 3960, 240, kTitleWidth, kTitleHeight);
+    lapTitle_ = MakeLabel(frame_, QStringLiteral("钢筋搭接长度表"), 4560, 1560, kTitleWidth, kTitleHeight);
+    anchorageTable_ = new CellGrid(frame_, QStringLiteral("等级"), QStringLiteral("φ"), anchorageTitle_->text());
+    lapTable_ = new CellGrid(frame_, QStringLiteral("等级"), QStringLiteral("φ"), lapTitle_->text());
+    LinkAsTwins(*anchorageTable_, *lapTable_);
+    anchorageTable_->setCellFunction(
         [this](int row, int column) { return PlainCell(QString::number(lengthsOf(row, column).anchorage)); });
-    txtDj->setCellFunction(
+    lapTable_->setCellFunction(
         [this](int row, int column) { return PlainCell(QString::number(lengthsOf(row, column).lap)); });
 
-    fraMgConcrete = MakeGroup(Fra, QStringLiteral("混凝土等级:"), 120, 4680, 1575, 615);
-    cboMgConcrete = MakeSelector(fraMgConcrete, 120, 240, 1335, 300);
-    fraMgKangZhen = MakeGroup(Fra, QStringLiteral("抗震等级:"), 1800, 4680, 1575, 615);
-    cboMgKangzhen = MakeSelector(fraMgKangZhen, 120, 240, 1335, 300);
-    Frame2 = MakeGroup(Fra, QStringLiteral("查询结果:"), 3480, 4680, 4335, 615);
-    txtMgJieguo = new QLineEdit(Frame2);
-    txtMgJieguo->setGeometry(TwipsRect(120, 240, 4095, 270));
-    txtMgJieguo->setReadOnly(true);
-    txtMgJieguo->setAccessibleName(CaptionAsName(Frame2->title()));
+    concreteFrame_ = MakeGroup(frame_, QStringLiteral("混凝土等级:"), 120, 4680, 1575, 615);
+    concreteSelector_ = MakeSelector(concreteFrame_, 120, 240, 1335, 300);
+    seismicFrame_ = MakeGroup(frame_, QStringLiteral("抗震等级:"), 1800, 4680, 1575, 615);
+    seismicSelector_ = MakeSelector(seismicFrame_, 120, 240, 1335, 300);
+    resultFrame_ = MakeGroup(frame_, QStringLiteral("查询结果:"), 3480, 4680, 4335, 615);
+    resultBox_ = new QLineEdit(resultFrame_);
+    resultBox_->setGeometry(TwipsRect(120, 240, 4095, 270));
+    resultBox_->setReadOnly(true);
+    resultBox_->setAccessibleName(CaptionAsName(resultFrame_->title()));
 
-    NameControls({{lblMaogu, "lblMaogu"},
-                  {lblDajie, "lblDajie"},
-                  {txtMg->view(), "txtMg"},
-                  {txtDj->view(), "txtDj"},
-                  {fraMgConcrete, "fraMgConcrete"},
-                  {cboMgConcrete, "cboMgConcrete"},
-                  {fraMgKangZhen, "fraMgKangZhen"},
-                  {cboMgKangzhen, "cboMgKangzhen"},
-                  {Frame2, "Frame2"},
-                  {txtMgJieguo, "txtMgJieguo"}});
+    NameControls({{anchorageTitle_, "lblMaogu"},
+                  {lapTitle_, "lblDajie"},
+                  {anchorageTable_->view(), "txtMg"},
+                  {lapTable_->view(), "txtDj"},
+                  {concreteFrame_, "fraMgConcrete"},
+                  {concreteSelector_, "cboMgConcrete"},
+                  {seismicFrame_, "fraMgKangZhen"},
+                  {seismicSelector_, "cboMgKangzhen"},
+                  {resultFrame_, "Frame2"},
+                  {resultBox_, "txtMgJieguo"}});
 
     // One box explains the lit cell of either table with both lengths.
-    auto* explanation = new CellExplanation(txtMgJieguo, [this](const CellGrid&, CellPos cell) {
-        txtMgJieguo->setText(MgResultText(txtMg->text(cell), txtDj->text(cell)));
+    auto* explanation = new CellExplanation(resultBox_, [this](const CellGrid&, CellPos cell) {
+        resultBox_->setText(anchorage::resultText(anchorageTable_->text(cell), lapTable_->text(cell)));
     });
-    explanation->followHover(*txtMg);
-    explanation->followHover(*txtDj);
-    OnPick(cboMgConcrete, Fra, [this] { ComputeMgLengths(); });
-    OnPick(cboMgKangzhen, Fra, [this] { ComputeMgLengths(); });
+    explanation->followHover(*anchorageTable_);
+    explanation->followHover(*lapTable_);
+    OnPick(concreteSelector_, frame_, [this] { fillTables(); });
+    OnPick(seismicSelector_, frame_, [this] { fillTables(); });
     createCodeSelectors();
 }
 
 void AnchoragePage::createCodeSelectors() {
     // In the room between the lap table and the grade selectors. Unlike the grades,
     // these picks hold for the whole run: a rebuild of the page keeps them.
-    lblMgGuifan = MakeLabel(Fra, kMgEditionCaption, 120, 4260, 600, 255, false);
-    cboMgGuifan = MakeSelector(Fra, 720, 4230, 1815, 300);
-    lblMgJietou = MakeLabel(Fra, kMgLapShareCaption, 3480, 4260, 1215, 255, false);
-    cboMgJietou = MakeSelector(Fra, 4695, 4230, 975, 300);
-    NameControls({{lblMgGuifan, "lblMgGuifan"},
-                  {cboMgGuifan, "cboMgGuifan"},
-                  {lblMgJietou, "lblMgJietou"},
-                  {cboMgJietou, "cboMgJietou"}});
-    lblMgGuifan->setBuddy(cboMgGuifan);
-    lblMgJietou->setBuddy(cboMgJietou);
-    cboMgGuifan->addItems(ListItems(kMgEditionList));
-    cboMgJietou->addItems(ListItems(kMgLapShareList));
-    cboMgGuifan->setCurrentIndex(0);
-    cboMgJietou->setCurrentIndex(0);
-    OnPick(cboMgGuifan, Fra, [this] {
+    editionLabel_ = MakeLabel(frame_, anchorage::kEditionCaption, 120, 4260, 600, 255, false);
+    editionSelector_ = MakeSelector(frame_, 720, 4230, 1815, 300);
+    lapShareLabel_ = MakeLabel(frame_, anchorage::kLapShareCaption, 3480, 4260, 1215, 255, false);
+    lapShareSelector_ = MakeSelector(frame_, 4695, 4230, 975, 300);
+    NameControls({{editionLabel_, "lblMgGuifan"},
+                  {editionSelector_, "cboMgGuifan"},
+                  {lapShareLabel_, "lblMgJietou"},
+                  {lapShareSelector_, "cboMgJietou"}});
+    editionLabel_->setBuddy(editionSelector_);
+    lapShareLabel_->setBuddy(lapShareSelector_);
+    editionSelector_->addItems(ListItems(anchorage::kEditionList));
+    lapShareSelector_->addItems(ListItems(anchorage::kLapShareList));
+    editionSelector_->setCurrentIndex(0);
+    lapShareSelector_->setCurrentIndex(0);
+    OnPick(editionSelector_, frame_, [this] {
         labelRows();
-        ComputeMgLengths();
+        fillTables();
     });
-    OnPick(cboMgJietou, Fra, [this] { ComputeMgLengths(); });
+    OnPick(lapShareSelector_, frame_, [this] { fillTables(); });
 }
 
-MgEdition AnchoragePage::edition() const { return MgEditionAt(cboMgGuifan->currentIndex()); }
-MgLapShare AnchoragePage::lapShare() const { return MgLapShareAt(cboMgJietou->currentIndex()); }
+anchorage::Edition AnchoragePage::edition() const { return anchorage::editionAt(editionSelector_->currentIndex()); }
+anchorage::LapShare AnchoragePage::lapShare() const { return anchorage::lapShareAt(lapShareSelector_->currentIndex()); }
 
-void AnchoragePage::BuildMgTables() {
-    MgRows = kRowCount;
-    MgCols = CountListItems(kMgDiameterList, kComma) + 1;
+void AnchoragePage::buildTables() {
+    rows_ = kRowCount;
+    columns_ = ListItemCount(anchorage::kDiameterList, kComma) + 1;
 
     const int titleLeft = (kPageFrameWidth - kTitleWidth) / 2;
-    lblMaogu->setGeometry(TwipsRect(titleLeft, kAnchorageTitleTop, kTitleWidth, kTitleHeight));
-    const int columnWidth = MgColumnWidth(kPageFrameWidth, MgCols);
-    const TwipsBox anchorageCorner{kGridMargin, kAnchorageTitleTop + kTitleHeight + kTitleGap, kMgCornerWidth,
-                                   kMgCellHeight};
-    const TwipsBox lastAnchorageCell = MgCellBox(MgRows - 1, MgCols - 1, anchorageCorner, columnWidth);
+    anchorageTitle_->setGeometry(TwipsRect(titleLeft, kAnchorageTitleTop, kTitleWidth, kTitleHeight));
+    const int columnWidth = anchorage::columnWidth(kPageFrameWidth, columns_);
+    const TwipsBox anchorageCorner{kGridMargin, kAnchorageTitleTop + kTitleHeight + kTitleGap,
+                                   anchorage::kTableCornerWidth, anchorage::kTableCellHeight};
+    const TwipsBox lastAnchorageCell = anchorage::cellBox(rows_ - 1, columns_ - 1, anchorageCorner, columnWidth);
     const TwipsBox lapCorner{anchorageCorner.left, lastAnchorageCell.top + anchorageCorner.height + kTableGap,
                              anchorageCorner.width, anchorageCorner.height};
-    lblDajie->setGeometry(TwipsRect(titleLeft, lapCorner.top - kTitleHeight - kTitleGap, kTitleWidth, kTitleHeight));
+    lapTitle_->setGeometry(TwipsRect(titleLeft, lapCorner.top - kTitleHeight - kTitleGap, kTitleWidth, kTitleHeight));
 
-    buildTable(txtMg, anchorageCorner, columnWidth);
-    buildTable(txtDj, lapCorner, columnWidth);
+    buildTable(anchorageTable_, anchorageCorner, columnWidth);
+    buildTable(lapTable_, lapCorner, columnWidth);
     fillSelectors();
-    ComputeMgLengths();
+    fillTables();
 }
 
 void AnchoragePage::buildTable(CellGrid* table, const TwipsBox& corner, int columnWidth) {
     // A table that cannot be made stays empty; the rest of the page still works.
-    table->build(MgRows, MgCols);
-    table->layout([&corner, columnWidth](int row, int column) { return MgCellBox(row, column, corner, columnWidth); });
-    table->setHeaders(ListItems(kMgDiameterList, kComma), ListItems(MgRowList(edition()), kComma));
+    table->build(rows_, columns_);
+    table->layout(
+        [&corner, columnWidth](int row, int column) { return anchorage::cellBox(row, column, corner, columnWidth); });
+    table->setHeaders(ListItems(anchorage::kDiameterList, kComma), ListItems(anchorage::rowList(edition()), kComma));
 }
 
 void AnchoragePage::labelRows() {
-    for (CellGrid* table : {txtMg, txtDj}) table->setHeaders({}, ListItems(MgRowList(edition()), kComma));
+    for (CellGrid* table : {anchorageTable_, lapTable_})
+        table->setHeaders({}, ListItems(anchorage::rowList(edition()), kComma));
 }
 
 void AnchoragePage::fillSelectors() {
     // A selection from code counts like the user's pick: the tables follow it.
-    const auto picked = [this] { ComputeMgLengths(); };
-    FillSelector(cboMgConcrete, ListItems(kMgConcreteGradeList), kDefaultConcretePosition, picked);
-    FillSelector(cboMgKangzhen, ListItems(kSeismicGradeList), kDefaultSeismicPosition, picked);
+    const auto picked = [this] { fillTables(); };
+    FillSelector(concreteSelector_, ListItems(anchorage::kConcreteGradeList), kDefaultConcretePosition, picked);
+    FillSelector(seismicSelector_, ListItems(kSeismicGradeList), kDefaultSeismicPosition, picked);
 }
 
-MgLengths AnchoragePage::lengthsOf(int row, int column) const {
-    return MgLengthsOf(rowFactors_[static_cast<std::size_t>(row - 1)], NumberAt(diameters_, column - 1), lapShare());
+anchorage::Lengths AnchoragePage::lengthsOf(int row, int column) const {
+    return anchorage::lengthsOf(rowFactors_[static_cast<std::size_t>(row - 1)], NumberAt(diameters_, column - 1),
+                                lapShare());
 }
 
-void AnchoragePage::ComputeMgLengths() {
-    const int concrete = cboMgConcrete->currentIndex();
-    const int seismic = cboMgKangzhen->currentIndex();
+void AnchoragePage::fillTables() {
+    const int concrete = concreteSelector_->currentIndex();
+    const int seismic = seismicSelector_->currentIndex();
     rowFactors_.clear();
-    for (int r = 1; r < MgRows; ++r) rowFactors_.push_back(MgFactorsOfRow(r, concrete, seismic, edition()));
-    txtMg->refill();
-    txtDj->refill();
+    for (int r = 1; r < rows_; ++r) rowFactors_.push_back(anchorage::factorsOfRow(r, concrete, seismic, edition()));
+    anchorageTable_->refill();
+    lapTable_->refill();
 }
 
 void AnchoragePage::leave() {
-    txtMg->release();
-    txtDj->release();
+    anchorageTable_->release();
+    lapTable_->release();
 }
 
 }  // namespace vz

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "anchorage/MgLogic.h"
+#include "anchorage/AnchorageLogic.h"
 #include "grid/CellView.h"
 #include "grid/GridLayout.h"
 #include "grid/Page.h"
@@ -26,23 +26,23 @@ public:
     AnchoragePage(QWidget* parent);
     ~AnchoragePage() override;
 
-    PageFrame* frame() const override { return Fra; }
-    void build() override { BuildMgTables(); }
+    PageFrame* frame() const override { return frame_; }
+    void build() override { buildTables(); }
     void leave() override;
 
-    CellGrid* anchorageTable() const { return txtMg; }
-    CellGrid* lapTable() const { return txtDj; }
-    QLabel* anchorageTitle() const { return lblMaogu; }
-    QLabel* lapTitle() const { return lblDajie; }
-    QComboBox* concreteSelector() const { return cboMgConcrete; }
-    QComboBox* seismicSelector() const { return cboMgKangzhen; }
-    QComboBox* editionSelector() const { return cboMgGuifan; }
-    QComboBox* lapShareSelector() const { return cboMgJietou; }
-    QLineEdit* resultBox() const { return txtMgJieguo; }
+    CellGrid* anchorageTable() const { return anchorageTable_; }
+    CellGrid* lapTable() const { return lapTable_; }
+    QLabel* anchorageTitle() const { return anchorageTitle_; }
+    QLabel* lapTitle() const { return lapTitle_; }
+    QComboBox* concreteSelector() const { return concreteSelector_; }
+    QComboBox* seismicSelector() const { return seismicSelector_; }
+    QComboBox* editionSelector() const { return editionSelector_; }
+    QComboBox* lapShareSelector() const { return lapShareSelector_; }
+    QLineEdit* resultBox() const { return resultBox_; }
 
-    void BuildMgTables();
+    void buildTables();
     // Writes every data cell of both tables from the selected grades.
-    void ComputeMgLengths();
+    void fillTables();
 
 private:
     void createControls(QWidget* parent);
@@ -50,33 +50,33 @@ private:
     void fillSelectors();
     void createCodeSelectors();
     void labelRows();
-    MgEdition edition() const;
-    MgLapShare lapShare() const;
-    MgLengths lengthsOf(int row, int column) const;
+    anchorage::Edition edition() const;
+    anchorage::LapShare lapShare() const;
+    anchorage::Lengths lengthsOf(int row, int column) const;
 
     const std::vector<int> diameters_;
     // The factors of each steel grade row for the grades selected; a fill reads them
     // once a row, not once a cell.
-    std::vector<MgRowFactors> rowFactors_;
+    std::vector<anchorage::RowFactors> rowFactors_;
 
-    PageFrame* Fra = nullptr;
-    QLabel* lblMaogu = nullptr;
-    QLabel* lblDajie = nullptr;
-    CellGrid* txtMg = nullptr;
-    CellGrid* txtDj = nullptr;
-    QGroupBox* fraMgConcrete = nullptr;
-    QComboBox* cboMgConcrete = nullptr;
-    QGroupBox* fraMgKangZhen = nullptr;
-    QComboBox* cboMgKangzhen = nullptr;
-    QLabel* lblMgGuifan = nullptr;
-    QComboBox* cboMgGuifan = nullptr;
-    QLabel* lblMgJietou = nullptr;
-    QComboBox* cboMgJietou = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QLineEdit* txtMgJieguo = nullptr;
+    PageFrame* frame_ = nullptr;
+    QLabel* anchorageTitle_ = nullptr;
+    QLabel* lapTitle_ = nullptr;
+    CellGrid* anchorageTable_ = nullptr;
+    CellGrid* lapTable_ = nullptr;
+    QGroupBox* concreteFrame_ = nullptr;
+    QComboBox* concreteSelector_ = nullptr;
+    QGroupBox* seismicFrame_ = nullptr;
+    QComboBox* seismicSelector_ = nullptr;
+    QLabel* editionLabel_ = nullptr;
+    QComboBox* editionSelector_ = nullptr;
+    QLabel* lapShareLabel_ = nullptr;
+    QComboBox* lapShareSelector_ = nullptr;
+    QGroupBox* resultFrame_ = nullptr;
+    QLineEdit* resultBox_ = nullptr;
 
-    int MgRows = 0;
-    int MgCols = 0;
+    int rows_ = 0;
+    int columns_ = 0;
 };
 
 }  // namespace vz

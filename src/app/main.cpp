@@ -2,10 +2,10 @@
 
 #include <QApplication>
 
+#include "app/MainWindow.h"
 #include "app/PlatformChoice.h"
 #include "app/QtTranslations.h"
 #include "app/SingleInstance.h"
-#include "app/frmTextGrid.h"
 
 int main(int argc, char* argv[]) {
     vz::ChoosePlatform();
@@ -17,8 +17,8 @@ int main(int argc, char* argv[]) {
     vz::SingleInstance instance;
     if (!instance.claim()) return 0;
 
-    vz::frmTextGrid window;
-    QObject::connect(&instance, &vz::SingleInstance::raiseRequested, &window, &vz::frmTextGrid::bringToFront);
+    vz::MainWindow window;
+    QObject::connect(&instance, &vz::SingleInstance::raiseRequested, &window, &vz::MainWindow::bringToFront);
     window.show();
     return app.exec();
 }

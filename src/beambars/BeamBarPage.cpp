@@ -4,7 +4,7 @@
 #include <QTableView>
 
 #include "copy/CadText.h"
-#include "general/modGeneral.h"
+#include "general/NumbersAndLists.h"
 #include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
 #include "grid/Controls.h"
@@ -32,111 +32,111 @@ BeamBarPage::BeamBarPage(QWidget* parent, CreationFailureHandler onCreationFailu
 BeamBarPage::~BeamBarPage() = default;
 
 void BeamBarPage::createControls(QWidget* parent) {
-    Fra = new PageFrame(parent);
-    txtMb = new CellGrid(Fra, QStringLiteral("φ"), QStringLiteral("n"), QStringLiteral("梁钢筋表"));
-    txtMb->setPointerShape(Qt::CrossCursor);
-    txtMb->setCellFunction([this](int row, int column) { return cellView(row, column); });
+    frame_ = new PageFrame(parent);
+    grid_ = new CellGrid(frame_, QStringLiteral("φ"), QStringLiteral("n"), QStringLiteral("梁钢筋表"));
+    grid_->setPointerShape(Qt::CrossCursor);
+    grid_->setCellFunction([this](int row, int column) { return cellView(row, column); });
 
-    fraMbJieguo = MakeGroup(Fra, QStringLiteral("查询结果:"), 120, 4680, 1815, 615);
-    txtMbJieguo = MakeResultBox(fraMbJieguo, 120, 240, 1530, 270, QPalette::Window);
-    fraMbMianji = MakeGroup(Fra, QStringLiteral("面积合计:"), 2040, 4680, 3015, kSumFrameHeight);
-    txtMbMianji = MakeResultBox(fraMbMianji, 240, 240, 2655, 280, QPalette::Button);
-    InstallCadCopy(txtMbJieguo);
-    InstallCadCopy(txtMbMianji);
-    InstallCopyMenu(txtMbMianji);
-    fraMbBaoHuCeng = MakeGroup(Fra, QStringLiteral("保护层厚度:"), 5160, 4680, 1455, 615);
-    cboMbBaoHuCeng = MakeSelector(fraMbBaoHuCeng, 120, 240, 1095, 300);
+    resultFrame_ = MakeGroup(frame_, QStringLiteral("查询结果:"), 120, 4680, 1815, 615);
+    resultBox_ = MakeResultBox(resultFrame_, 120, 240, 1530, 270, QPalette::Window);
+    sumFrame_ = MakeGroup(frame_, QStringLiteral("面积合计:"), 2040, 4680, 3015, kSumFrameHeight);
+    sumBox_ = MakeResultBox(sumFrame_, 240, 240, 2655, 280, QPalette::Button);
+    InstallCadCopy(resultBox_);
+    InstallCadCopy(sumBox_);
+    InstallCopyMenu(sumBox_);
+    coverFrame_ = MakeGroup(frame_, QStringLiteral("保护层厚度:"), 5160, 4680, 1455, 615);
+    coverSelector_ = MakeSelector(coverFrame_, 120, 240, 1095, 300);
 
-    picMbMove[0] = new PagingArrow(PagingArrow::Direction::Left, Fra);
-    picMbMove[1] = new PagingArrow(PagingArrow::Direction::Right, Fra);
-    picMbMove[0]->place(6960, 4920);
-    picMbMove[1]->place(7560, 4920);
-    paging_ = new ArrowPair(picMbMove[0], picMbMove[1], 2, Fra);
-    paging_->bindKeys(Fra, QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::ALT | Qt::Key_Right));
+    pagingArrows_[0] = new PagingArrow(PagingArrow::Direction::Left, frame_);
+    pagingArrows_[1] = new PagingArrow(PagingArrow::Direction::Right, frame_);
+    pagingArrows_[0]->place(6960, 4920);
+    pagingArrows_[1]->place(7560, 4920);
+    paging_ = new ArrowPair(pagingArrows_[0], pagingArrows_[1], 2, frame_);
+    paging_->bindKeys(frame_, QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::ALT | Qt::Key_Right));
 
-    NameControls({{txtMb->view(), "txtMb"},
-                  {fraMbJieguo, "fraMbJieguo"},
-                  {txtMbJieguo, "txtMbJieguo"},
-                  {fraMbMianji, "fraMbMianji"},
-                  {txtMbMianji, "txtMbMianji"},
-                  {fraMbBaoHuCeng, "fraMbBaoHuCeng"},
-                  {cboMbBaoHuCeng, "cboMbBaoHuCeng"},
-                  {picMbMove[0], "picMbMove(0)"},
-                  {picMbMove[1], "picMbMove(1)"}});
+    NameControls({{grid_->view(), "txtMb"},
+                  {resultFrame_, "fraMbJieguo"},
+                  {resultBox_, "txtMbJieguo"},
+                  {sumFrame_, "fraMbMianji"},
+                  {sumBox_, "txtMbMianji"},
+                  {coverFrame_, "fraMbBaoHuCeng"},
+                  {coverSelector_, "cboMbBaoHuCeng"},
+                  {pagingArrows_[0], "picMbMove(0)"},
+                  {pagingArrows_[1], "picMbMove(1)"}});
 
-    auto* explanation = new CellExplanation(txtMbJieguo, [this](const CellGrid&, CellPos cell) { explainCell(cell); });
-    explanation->followHover(*txtMb);
+    auto* explanation = new CellExplanation(resultBox_, [this](const CellGrid&, CellPos cell) { explainCell(cell); });
+    explanation->followHover(*grid_);
     // The tool tip of the lit cell gives the widths for the cover: a new cover explains it anew.
-    OnPick(cboMbBaoHuCeng, Fra, [this] { FillMbTable(); });
-    QObject::connect(txtMb, &CellGrid::cellClicked, Fra, [this](CellPos cell) { onCellClicked(cell); });
-    QObject::connect(Fra, &PageFrame::pointerMoved, paging_, &ArrowPair::showStatePictures);
-    QObject::connect(paging_, &ArrowPair::highlighted, Fra, [this](int i) { MbHoverArrow = i; });
-    QObject::connect(paging_, &ArrowPair::pageChanged, Fra, [this](int page) { onPageChanged(page); });
+    OnPick(coverSelector_, frame_, [this] { fillTable(); });
+    QObject::connect(grid_, &CellGrid::cellClicked, frame_, [this](CellPos cell) { onCellClicked(cell); });
+    QObject::connect(frame_, &PageFrame::pointerMoved, paging_, &ArrowPair::showStatePictures);
+    QObject::connect(paging_, &ArrowPair::highlighted, frame_, [this](int i) { hoveredArrow_ = i; });
+    QObject::connect(paging_, &ArrowPair::pageChanged, frame_, [this](int page) { onPageChanged(page); });
 }
 
-void BeamBarPage::BuildMbTable() {
-    MbRows = static_cast<int>(diameters_.size()) + 1;
-    MbCols = kCountsPerPage + 1;
-    if (!txtMb->build(MbRows, MbCols)) {
-        onCreationFailure_(Fra);
+void BeamBarPage::buildTable() {
+    rows_ = static_cast<int>(diameters_.size()) + 1;
+    columns_ = kCountsPerPage + 1;
+    if (!grid_->build(rows_, columns_)) {
+        onCreationFailure_(frame_);
         return;
     }
-    txtMb->layoutStandard(StandardCellSize(kPageFrameHeight, kPageFrameWidth, MbRows, MbCols, kSumFrameHeight));
+    grid_->layoutStandard(StandardCellSize(kPageFrameHeight, kPageFrameWidth, rows_, columns_, kSumFrameHeight));
 
-    cboMbBaoHuCeng->clear();
-    cboMbBaoHuCeng->addItems(ListItems(kCoverList));
-    cboMbBaoHuCeng->setCurrentIndex(kDefaultCoverPosition);
+    coverSelector_->clear();
+    coverSelector_->addItems(ListItems(kCoverList));
+    coverSelector_->setCurrentIndex(kDefaultCoverPosition);
 
-    MbSecondPage = false;
-    MbHoverArrow = -1;
+    secondPage_ = false;
+    hoveredArrow_ = -1;
     paging_->setPage(1);
-    ShowMbPage();
+    showCountPage();
     // The kept selections are marked again, so that marks, slots and sum box agree.
     markSlotsOnPageShown();
 }
 
-int BeamBarPage::countOf(int column) const { return column + (MbSecondPage ? kCountsPerPage : 0); }
+int BeamBarPage::countOf(int column) const { return column + (secondPage_ ? kCountsPerPage : 0); }
 int BeamBarPage::diameterOf(int row) const { return NumberAt(diameters_, row - 1); }
 
 CellView BeamBarPage::cellView(int row, int column) const {
-    return PlainCell(QString::number(MbArea(diameterOf(row), countOf(column))));
+    return PlainCell(QString::number(beambars::area(diameterOf(row), countOf(column))));
 }
 
-void BeamBarPage::FillMbTable() { txtMb->refill(); }
+void BeamBarPage::fillTable() { grid_->refill(); }
 
-void BeamBarPage::ShowMbPage() {
+void BeamBarPage::showCountPage() {
     QStringList counts;
     QStringList diameters;
-    for (int c = 1; c < MbCols; ++c) counts << QString::number(countOf(c));
-    for (int r = 1; r < MbRows; ++r) diameters << QString::number(diameterOf(r));
-    txtMb->setHeaders(counts, diameters);
-    FillMbTable();
+    for (int c = 1; c < columns_; ++c) counts << QString::number(countOf(c));
+    for (int r = 1; r < rows_; ++r) diameters << QString::number(diameterOf(r));
+    grid_->setHeaders(counts, diameters);
+    fillTable();
 }
 
-void BeamBarPage::leave() { txtMb->release(); }
+void BeamBarPage::leave() { grid_->release(); }
 
 void BeamBarPage::toolbarPointerMoved() {
-    if (MbHoverArrow != -1) picMbMove[MbHoverArrow]->showStatePicture();
+    if (hoveredArrow_ != -1) pagingArrows_[hoveredArrow_]->showStatePicture();
 }
 
 void BeamBarPage::explainCell(CellPos cell) {
     const int n = countOf(cell.column);
     const int d = diameterOf(cell.row);
-    txtMbJieguo->setText(MbResultText(d, n));
-    const int cover = NumberAt(covers_, cboMbBaoHuCeng->currentIndex());
-    txtMb->setToolTip(cell, MbCellToolTip(d, n, cover));
+    resultBox_->setText(beambars::resultText(d, n));
+    const int cover = NumberAt(covers_, coverSelector_->currentIndex());
+    grid_->setToolTip(cell, beambars::cellToolTip(d, n, cover));
 }
 
 int BeamBarPage::columnOfCount(int count) const {
-    const int column = MbSecondPage ? count - kCountsPerPage : count;
-    return column >= 1 && column < MbCols ? column : 0;
+    const int column = secondPage_ ? count - kCountsPerPage : count;
+    return column >= 1 && column < columns_ ? column : 0;
 }
 
 void BeamBarPage::setMarkOfSlot(const SlotKey& slot, bool marked) {
     if (slot.isEmpty()) return;
     const int column = columnOfCount(slot.first);
     if (column == 0) return;
-    txtMb->setMarked({slot.second, column}, marked);
+    grid_->setMarked({slot.second, column}, marked);
 }
 
 void BeamBarPage::markSlotsOnPageShown() {
@@ -145,33 +145,33 @@ void BeamBarPage::markSlotsOnPageShown() {
 
 void BeamBarPage::onCellClicked(CellPos cell) {
     if (!cell.isDataCell()) return;
-    txtMb->toggleSelection(cell, SlotKey{countOf(cell.column), cell.row}, slots_,
+    grid_->toggleSelection(cell, SlotKey{countOf(cell.column), cell.row}, slots_,
                            [this](const SlotKey& dropped) { setMarkOfSlot(dropped, false); });
     writeSumExpression();
 }
 
-std::vector<MbTerm> BeamBarPage::pickedBars() const {
-    std::vector<MbTerm> terms;
+std::vector<beambars::Term> BeamBarPage::pickedBars() const {
+    std::vector<beambars::Term> terms;
     for (int s = 0; s < 2; ++s) {
         const SlotKey& slot = slots_.slot(s);
-        if (slot.first <= 0 || slot.second < 1 || slot.second >= MbRows) continue;
+        if (slot.first <= 0 || slot.second < 1 || slot.second >= rows_) continue;
         terms.push_back({slot.first, diameterOf(slot.second)});
     }
     return terms;
 }
 
 void BeamBarPage::writeSumExpression() {
-    const QString expression = MbSumExpression(pickedBars());
-    txtMbMianji->setText(expression);
-    txtMbMianji->setCursorPosition(0);
+    const QString expression = beambars::sumExpression(pickedBars());
+    sumBox_->setText(expression);
+    sumBox_->setCursorPosition(0);
     if (!expression.isEmpty() && onSumWritten_) onSumWritten_();
 }
 
 void BeamBarPage::onPageChanged(int page) {
     // Marks follow the slots: the marks of the page left go, those of the page shown come.
-    txtMb->clearMarks();
-    MbSecondPage = page == 2;
-    ShowMbPage();
+    grid_->clearMarks();
+    secondPage_ = page == 2;
+    showCountPage();
     markSlotsOnPageShown();
 }
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "beambars/MbLogic.h"
+#include "beambars/BeamBarLogic.h"
 #include "grid/CellView.h"
 #include "grid/Page.h"
 #include "grid/TwoSlotSelection.h"
@@ -28,31 +28,31 @@ public:
     BeamBarPage(QWidget* parent, CreationFailureHandler onCreationFailure);
     ~BeamBarPage() override;
 
-    PageFrame* frame() const override { return Fra; }
-    void build() override { BuildMbTable(); }
+    PageFrame* frame() const override { return frame_; }
+    void build() override { buildTable(); }
     void leave() override;
     void toolbarPointerMoved() override;
 
     // Called whenever a click leaves a non-empty sum expression.
     void setSumWrittenHandler(std::function<void()> handler) { onSumWritten_ = std::move(handler); }
     // The beam ratio page's build forgets the remembered arrow.
-    void forgetHoverArrow() { MbHoverArrow = -1; }
+    void forgetHoverArrow() { hoveredArrow_ = -1; }
 
-    CellGrid* grid() const { return txtMb; }
-    QLineEdit* resultBox() const { return txtMbJieguo; }
-    QLineEdit* sumBox() const { return txtMbMianji; }
-    QComboBox* coverSelector() const { return cboMbBaoHuCeng; }
-    PagingArrow* arrow(int index) const { return picMbMove[index == 0 ? 0 : 1]; }
-    bool secondPage() const { return MbSecondPage; }
-    int hoverArrow() const { return MbHoverArrow; }
+    CellGrid* grid() const { return grid_; }
+    QLineEdit* resultBox() const { return resultBox_; }
+    QLineEdit* sumBox() const { return sumBox_; }
+    QComboBox* coverSelector() const { return coverSelector_; }
+    PagingArrow* arrow(int index) const { return pagingArrows_[index == 0 ? 0 : 1]; }
+    bool secondPage() const { return secondPage_; }
+    int hoverArrow() const { return hoveredArrow_; }
     // The picks, as (bar count, table row).
     const TwoSlotSelection& selection() const { return slots_; }
     // The picked bars in slot order, as the sum box adds them up.
-    std::vector<MbTerm> pickedBars() const;
+    std::vector<beambars::Term> pickedBars() const;
 
-    void BuildMbTable();
-    void FillMbTable();
-    void ShowMbPage();
+    void buildTable();
+    void fillTable();
+    void showCountPage();
 
 private:
     void createControls(QWidget* parent);
@@ -74,21 +74,21 @@ private:
     const std::vector<int> diameters_;
     const std::vector<int> covers_;
 
-    PageFrame* Fra = nullptr;
-    CellGrid* txtMb = nullptr;
-    QGroupBox* fraMbJieguo = nullptr;
-    QLineEdit* txtMbJieguo = nullptr;
-    QGroupBox* fraMbMianji = nullptr;
-    QLineEdit* txtMbMianji = nullptr;
-    QGroupBox* fraMbBaoHuCeng = nullptr;
-    QComboBox* cboMbBaoHuCeng = nullptr;
-    std::array<PagingArrow*, 2> picMbMove{};
+    PageFrame* frame_ = nullptr;
+    CellGrid* grid_ = nullptr;
+    QGroupBox* resultFrame_ = nullptr;
+    QLineEdit* resultBox_ = nullptr;
+    QGroupBox* sumFrame_ = nullptr;
+    QLineEdit* sumBox_ = nullptr;
+    QGroupBox* coverFrame_ = nullptr;
+    QComboBox* coverSelector_ = nullptr;
+    std::array<PagingArrow*, 2> pagingArrows_{};
     ArrowPair* paging_ = nullptr;
 
-    int MbRows = 0;
-    int MbCols = 0;
-    bool MbSecondPage = false;
-    int MbHoverArrow = -1;
+    int rows_ = 0;
+    int columns_ = 0;
+    bool secondPage_ = false;
+    int hoveredArrow_ = -1;
     // Slot keys are (bar count 1 .. 20, table row 1 .. 15).
     TwoSlotSelection slots_;
 };

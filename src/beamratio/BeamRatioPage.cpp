@@ -2,8 +2,8 @@
 
 #include <QTableView>
 #include "beambars/BeamBarPage.h"
-#include "beamratio/MpLogic.h"
-#include "general/modGeneral.h"
+#include "beamratio/BeamRatioLogic.h"
+#include "general/NumbersAndLists.h"
 #include "grid/CellGrid.h"
 #include "grid/Colours.h"
 #include "grid/Controls.h"
@@ -51,42 +51,42 @@ QComboBox* MakeBarSelector(QWidget* parent, int left, int top, const QString& to
 
 BeamRatioPage::BeamRatioPage(QWidget* parent, BeamBarPage& beamBars)
     : beamBars_(beamBars),
-      counts_(ListNumbers(kMpCountList)),
+      counts_(ListNumbers(beamratio::kCountList)),
       diameters_(ListNumbers(kBarDiameterList)),
       covers_(ListNumbers(kCoverList)) {
     createControls(parent);
-    beamBars_.setSumWrittenHandler([this] { MpInputsEdited = false; });
+    beamBars_.setSumWrittenHandler([this] { inputsEdited_ = false; });
 }
 
 BeamRatioPage::~BeamRatioPage() = default;
 
 void BeamRatioPage::createControls(QWidget* parent) {
-    Fra = new PageFrame(parent);
-    txtMp = new CellGrid(Fra, QStringLiteral("b"), QStringLiteral("h"), QStringLiteral("梁配筋率表"));
-    txtMp->setCellFunction([this](int row, int column) { return cellView(row, column); });
+    frame_ = new PageFrame(parent);
+    grid_ = new CellGrid(frame_, QStringLiteral("b"), QStringLiteral("h"), QStringLiteral("梁配筋率表"));
+    grid_->setCellFunction([this](int row, int column) { return cellView(row, column); });
     createCurrentBarsFrame();
     createArrows();
 
-    NameControls({{txtMp->view(), "txtMp"},
-                  {fraMpCurrPeijing, "fraMpCurrPeijing"},
-                  {cboMpNum[0], "cboMpNum(0)"},
-                  {cboMpNum[1], "cboMpNum(1)"},
-                  {cboMpDia[0], "cboMpDia(0)"},
-                  {cboMpDia[1], "cboMpDia(1)"},
-                  {txtMpArea, "txtMpArea"},
-                  {cboMpBaoHuCeng, "cboMpBaoHuCeng"}});
+    NameControls({{grid_->view(), "txtMp"},
+                  {currentBarsFrame_, "fraMpCurrPeijing"},
+                  {countSelectors_[0], "cboMpNum(0)"},
+                  {countSelectors_[1], "cboMpNum(1)"},
+                  {diameterSelectors_[0], "cboMpDia(0)"},
+                  {diameterSelectors_[1], "cboMpDia(1)"},
+                  {areaBox_, "txtMpArea"},
+                  {coverSelector_, "cboMpBaoHuCeng"}});
     paging_->nameArrows("picMpHMove", "picMpVMove");
 
     for (int k = 0; k < 2; ++k) {
-        OnPick(cboMpNum[k], Fra, [this] { onBarPicked(); });
-        OnPick(cboMpDia[k], Fra, [this] { onBarPicked(); });
+        OnPick(countSelectors_[k], frame_, [this] { onBarPicked(); });
+        OnPick(diameterSelectors_[k], frame_, [this] { onBarPicked(); });
     }
-    OnPick(cboMpBaoHuCeng, Fra, [this] { FillMpTable(); });
+    OnPick(coverSelector_, frame_, [this] { fillTable(); });
 }
 
 void BeamRatioPage::createCurrentBarsFrame() {
-    fraMpCurrPeijing = MakeGroup(Fra, QStringLiteral("当前配筋:"), 120, 3840, 6375, kCurrentBarsHeight);
-    QGroupBox* f = fraMpCurrPeijing;
+    currentBarsFrame_ = MakeGroup(frame_, QStringLiteral("当前配筋:"), 120, 3840, 6375, kCurrentBarsHeight);
+    QGroupBox* f = currentBarsFrame_;
     const QString countTip = QStringLiteral("输入查询的钢筋根数");
     const QString diameterTip = QStringLiteral("输入查询的钢筋直径");
 
@@ -103,49 +103,50 @@ void BeamRatioPage::createCurrentBarsFrame() {
         const auto& t = types[k];
         MakeEtchedRule(f, t.ruleFrom, t.ruleTo);
         MakeTypeCaption(f, QString::fromUtf8(t.caption), t.captionLeft, t.captionWidth);
-        cboMpNum[k] = MakeBarSelector(f, t.selectorLeft, 577, countTip);
-        MakeLabel(f, QStringLiteral("根数:"), t.labelLeft, 600, t.countLabelWidth, 255)->setBuddy(cboMpNum[k]);
-        cboMpDia[k] = MakeBarSelector(f, t.selectorLeft, 937, diameterTip);
-        MakeLabel(f, QStringLiteral("直径: "), t.labelLeft, 960, t.diameterLabelWidth, 255)->setBuddy(cboMpDia[k]);
+        countSelectors_[k] = MakeBarSelector(f, t.selectorLeft, 577, countTip);
+        MakeLabel(f, QStringLiteral("根数:"), t.labelLeft, 600, t.countLabelWidth, 255)->setBuddy(countSelectors_[k]);
+        diameterSelectors_[k] = MakeBarSelector(f, t.selectorLeft, 937, diameterTip);
+        MakeLabel(f, QStringLiteral("直径: "), t.labelLeft, 960, t.diameterLabelWidth, 255)
+            ->setBuddy(diameterSelectors_[k]);
     }
 
-    txtMpArea = new QLineEdit(f);
-    MakeLabel(f, QStringLiteral("面积(mm2):"), 3960, 600, 1095, 255)->setBuddy(txtMpArea);
-    txtMpArea->setGeometry(TwipsRect(5160, 592, 975, 270));
-    txtMpArea->setReadOnly(true);
-    SetBoxBackground(txtMpArea, colours::kData);
-    txtMpArea->setToolTip(QStringLiteral("输入钢筋面积后回车确认"));
-    cboMpBaoHuCeng = MakeSelector(f, 5160, 937, 975, 300);
-    MakeLabel(f, QStringLiteral("保护层厚度:"), 3960, 960, 1095, 255)->setBuddy(cboMpBaoHuCeng);
+    areaBox_ = new QLineEdit(f);
+    MakeLabel(f, QStringLiteral("面积(mm2):"), 3960, 600, 1095, 255)->setBuddy(areaBox_);
+    areaBox_->setGeometry(TwipsRect(5160, 592, 975, 270));
+    areaBox_->setReadOnly(true);
+    SetBoxBackground(areaBox_, colours::kData);
+    areaBox_->setToolTip(QStringLiteral("输入钢筋面积后回车确认"));
+    coverSelector_ = MakeSelector(f, 5160, 937, 975, 300);
+    MakeLabel(f, QStringLiteral("保护层厚度:"), 3960, 960, 1095, 255)->setBuddy(coverSelector_);
 }
 
 void BeamRatioPage::createArrows() {
-    paging_ = new TwoWayPaging(Fra, kMpSizeStart, kMpSizeLimit, kMpPageCount, {6915, 4680, 7575, 4680},
-                               {7335, 4260, 7335, 4920});
-    QObject::connect(paging_, &TwoWayPaging::pageChanged, Fra, [this] { ShowMpPage(); });
-    QObject::connect(Fra, &PageFrame::pointerMoved, paging_, &TwoWayPaging::showStatePictures);
+    paging_ = new TwoWayPaging(frame_, beamratio::kSizeStart, beamratio::kSizeLimit, beamratio::kSizePageCount,
+                               {6915, 4680, 7575, 4680}, {7335, 4260, 7335, 4920});
+    QObject::connect(paging_, &TwoWayPaging::pageChanged, frame_, [this] { showSizePage(); });
+    QObject::connect(frame_, &PageFrame::pointerMoved, paging_, &TwoWayPaging::showStatePictures);
 }
 
-int BeamRatioPage::MpColPage() const { return paging_->columnPage(); }
-int BeamRatioPage::MpRowPage() const { return paging_->rowPage(); }
+int BeamRatioPage::columnPage() const { return paging_->columnPage(); }
+int BeamRatioPage::rowPage() const { return paging_->rowPage(); }
 PagingArrow* BeamRatioPage::columnArrow(int index) const { return paging_->columnArrow(index); }
 PagingArrow* BeamRatioPage::rowArrow(int index) const { return paging_->rowArrow(index); }
 
-void BeamRatioPage::BuildMpTable() {
-    MpBuilding = true;
-    MpRows = kTableRows;
-    MpCols = MpRows;
+void BeamRatioPage::buildTable() {
+    building_ = true;
+    rows_ = kTableRows;
+    columns_ = rows_;
 
     // A table that cannot be made stays empty; the page goes on without it.
-    txtMp->build(MpRows, MpCols);
-    txtMp->layoutStandard(StandardCellSize(kPageFrameHeight, kPageFrameWidth, MpRows, MpCols, kReservedBelowTable));
+    grid_->build(rows_, columns_);
+    grid_->layoutStandard(StandardCellSize(kPageFrameHeight, kPageFrameWidth, rows_, columns_, kReservedBelowTable));
     paging_->reset();
     labelHeaders();
 
     fillSelectors();
     beamBars_.forgetHoverArrow();
-    MpBuilding = false;
-    FillMpTable();
+    building_ = false;
+    fillTable();
 }
 
 void BeamRatioPage::fillSelectors() {
@@ -154,72 +155,73 @@ void BeamRatioPage::fillSelectors() {
     // building it does not count as the user's.
     const auto picked = [this] { onBarPicked(); };
     for (int k = 0; k < 2; ++k) {
-        FillSelector(cboMpDia[k], ListItems(kBarDiameterList), kDefaultBarPosition, picked);
-        FillSelector(cboMpNum[k], ListItems(kMpCountList), kDefaultBarPosition, picked);
+        FillSelector(diameterSelectors_[k], ListItems(kBarDiameterList), kDefaultBarPosition, picked);
+        FillSelector(countSelectors_[k], ListItems(beamratio::kCountList), kDefaultBarPosition, picked);
     }
     // Both cover lists have the same entries: the page opens with the beam bar page's cover.
-    FillSelector(cboMpBaoHuCeng, ListItems(kCoverList), beamBars_.coverSelector()->currentIndex(),
-                 [this] { FillMpTable(); });
+    FillSelector(coverSelector_, ListItems(kCoverList), beamBars_.coverSelector()->currentIndex(),
+                 [this] { fillTable(); });
 }
 
-void BeamRatioPage::labelHeaders() { paging_->labelHeaders(*txtMp, MpCols - 1, heights_, widths_); }
+void BeamRatioPage::labelHeaders() { paging_->labelHeaders(*grid_, columns_ - 1, heights_, widths_); }
 
-void BeamRatioPage::ShowMpPage() {
+void BeamRatioPage::showSizePage() {
     labelHeaders();
-    FillMpTable();
+    fillTable();
 }
 
-void BeamRatioPage::leave() { txtMp->release(); }
+void BeamRatioPage::leave() { grid_->release(); }
 
 void BeamRatioPage::onBarPicked() {
-    if (MpBuilding) return;
-    MpInputsEdited = true;
-    FillMpTable();
+    if (building_) return;
+    inputsEdited_ = true;
+    fillTable();
 }
 
-void BeamRatioPage::FillMpTable() {
-    if (MpBuilding) return;
-    area_ = MpInputsEdited ? areaFromSelectors() : areaFromBeamBars();
-    cover_ = NumberAt(covers_, cboMpBaoHuCeng->currentIndex());
-    txtMp->refill();
+void BeamRatioPage::fillTable() {
+    if (building_) return;
+    area_ = inputsEdited_ ? areaFromSelectors() : areaFromBeamBars();
+    cover_ = NumberAt(covers_, coverSelector_->currentIndex());
+    grid_->refill();
 }
 
 double BeamRatioPage::areaFromSelectors() {
-    std::array<MpBarType, 2> bars;
+    std::array<beamratio::BarType, 2> bars;
     for (int k = 0; k < 2; ++k) {
-        bars[k] = {static_cast<double>(NumberAt(counts_, cboMpNum[k]->currentIndex())),
-                   static_cast<double>(NumberAt(diameters_, cboMpDia[k]->currentIndex()))};
+        bars[k] = {static_cast<double>(NumberAt(counts_, countSelectors_[k]->currentIndex())),
+                   static_cast<double>(NumberAt(diameters_, diameterSelectors_[k]->currentIndex()))};
     }
-    const double area = MpCurrentArea(bars);
-    txtMpArea->setText(NumberText(RoundHalfEven(area)));
+    const double area = beamratio::currentArea(bars);
+    areaBox_->setText(NumberText(RoundHalfEven(area)));
     return area;
 }
 
 double BeamRatioPage::areaFromBeamBars() {
-    const std::vector<MbTerm> bars = beamBars_.pickedBars();
+    const std::vector<beambars::Term> bars = beamBars_.pickedBars();
     if (bars.empty()) return areaFromSelectors();
 
     // The selectors show the beam bar page's first two bar types; this is no pick of the user's.
-    MpBuilding = true;
+    building_ = true;
     const auto picked = [this] { onBarPicked(); };
     for (std::size_t k = 0; k < 2; ++k) {
         if (k < bars.size()) {
-            SelectFromCode(cboMpNum[k], cboMpNum[k]->findText(QString::number(bars[k].count)), picked);
-            SelectFromCode(cboMpDia[k], cboMpDia[k]->findText(QString::number(bars[k].diameter)), picked);
+            SelectFromCode(countSelectors_[k], countSelectors_[k]->findText(QString::number(bars[k].count)), picked);
+            SelectFromCode(diameterSelectors_[k], diameterSelectors_[k]->findText(QString::number(bars[k].diameter)),
+                           picked);
         } else {
-            cboMpNum[k]->setCurrentIndex(-1);
-            cboMpDia[k]->setCurrentIndex(-1);
+            countSelectors_[k]->setCurrentIndex(-1);
+            diameterSelectors_[k]->setCurrentIndex(-1);
         }
     }
-    const double area = static_cast<double>(MbSumArea(bars));
-    txtMpArea->setText(NumberText(area));
-    MpBuilding = false;
+    const double area = static_cast<double>(beambars::sumArea(bars));
+    areaBox_->setText(NumberText(area));
+    building_ = false;
     return area;
 }
 
 CellView BeamRatioPage::cellView(int row, int column) const {
-    return MpRatioCell(area_, widths_[static_cast<std::size_t>(row - 1)],
-                       heights_[static_cast<std::size_t>(column - 1)], cover_);
+    return beamratio::ratioCell(area_, widths_[static_cast<std::size_t>(row - 1)],
+                                heights_[static_cast<std::size_t>(column - 1)], cover_);
 }
 
 }  // namespace vz

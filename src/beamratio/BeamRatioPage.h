@@ -26,30 +26,30 @@ public:
     BeamRatioPage(QWidget* parent, BeamBarPage& beamBars);
     ~BeamRatioPage() override;
 
-    PageFrame* frame() const override { return Fra; }
-    void build() override { BuildMpTable(); }
+    PageFrame* frame() const override { return frame_; }
+    void build() override { buildTable(); }
     void leave() override;
 
     // True once the user picked bars here; the beam bar page's clicks set it false.
-    bool inputsEdited() const { return MpInputsEdited; }
-    void setInputsEdited(bool edited) { MpInputsEdited = edited; }
+    bool inputsEdited() const { return inputsEdited_; }
+    void setInputsEdited(bool edited) { inputsEdited_ = edited; }
 
-    CellGrid* grid() const { return txtMp; }
-    QGroupBox* currentBarsFrame() const { return fraMpCurrPeijing; }
-    QComboBox* countSelector(int k) const { return cboMpNum[k == 0 ? 0 : 1]; }
-    QComboBox* diameterSelector(int k) const { return cboMpDia[k == 0 ? 0 : 1]; }
-    QLineEdit* areaBox() const { return txtMpArea; }
-    QComboBox* coverSelector() const { return cboMpBaoHuCeng; }
+    CellGrid* grid() const { return grid_; }
+    QGroupBox* currentBarsFrame() const { return currentBarsFrame_; }
+    QComboBox* countSelector(int k) const { return countSelectors_[k == 0 ? 0 : 1]; }
+    QComboBox* diameterSelector(int k) const { return diameterSelectors_[k == 0 ? 0 : 1]; }
+    QLineEdit* areaBox() const { return areaBox_; }
+    QComboBox* coverSelector() const { return coverSelector_; }
     // Back (0) and forward (1) through the heights; up (0) and down (1) through the widths.
     PagingArrow* columnArrow(int index) const;
     PagingArrow* rowArrow(int index) const;
     // The pages of sizes shown across and down, 1 .. 3.
-    int MpColPage() const;
-    int MpRowPage() const;
+    int columnPage() const;
+    int rowPage() const;
 
-    void BuildMpTable();
-    void FillMpTable();
-    void ShowMpPage();
+    void buildTable();
+    void fillTable();
+    void showSizePage();
 
 private:
     void createControls(QWidget* parent);
@@ -67,20 +67,20 @@ private:
     const std::vector<int> diameters_;
     const std::vector<int> covers_;
 
-    PageFrame* Fra = nullptr;
-    CellGrid* txtMp = nullptr;
-    QGroupBox* fraMpCurrPeijing = nullptr;
-    std::array<QComboBox*, 2> cboMpNum{};
-    std::array<QComboBox*, 2> cboMpDia{};
-    QLineEdit* txtMpArea = nullptr;
-    QComboBox* cboMpBaoHuCeng = nullptr;
+    PageFrame* frame_ = nullptr;
+    CellGrid* grid_ = nullptr;
+    QGroupBox* currentBarsFrame_ = nullptr;
+    std::array<QComboBox*, 2> countSelectors_{};
+    std::array<QComboBox*, 2> diameterSelectors_{};
+    QLineEdit* areaBox_ = nullptr;
+    QComboBox* coverSelector_ = nullptr;
     // The arrows picMpHMove (heights) and picMpVMove (widths) with their pages.
     TwoWayPaging* paging_ = nullptr;
 
-    int MpRows = 0;
-    int MpCols = 0;
-    bool MpBuilding = false;
-    bool MpInputsEdited = false;
+    int rows_ = 0;
+    int columns_ = 0;
+    bool building_ = false;
+    bool inputsEdited_ = false;
     // What the cells are computed from: the section sizes shown across (h) and down
     // (b), the current bars' area and the cover.
     std::vector<double> heights_;

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "general/modGeneral.h"
+#include "general/NumbersAndLists.h"
 #include "grid/CellGrid.h"
 #include "grid/PagingArrow.h"
 #include "grid/SectionSizes.h"

@@ -5,14 +5,14 @@
 #include <functional>
 
 #include "copy/CadText.h"
-#include "general/modGeneral.h"
+#include "general/NumbersAndLists.h"
 #include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
 #include "grid/Colours.h"
 #include "grid/Controls.h"
 #include "grid/GridLayout.h"
 #include "grid/PageFrame.h"
-#include "slabbars/MsLogic.h"
+#include "slabbars/SlabBarLogic.h"
 
 namespace vz {
 
@@ -66,135 +66,135 @@ SlabBarPage::SlabBarPage(QWidget* parent, const QString& spaceList, const QStrin
 SlabBarPage::~SlabBarPage() = default;
 
 void SlabBarPage::createControls(QWidget* parent) {
-    Fra = new PageFrame(parent);
-    txtMs = new CellGrid(Fra, QStringLiteral("φ"), QStringLiteral("@"), QStringLiteral("板钢筋表"));
-    txtMs->setCellFunction([this](int row, int column) { return cellView(row, column); });
+    frame_ = new PageFrame(parent);
+    grid_ = new CellGrid(frame_, QStringLiteral("φ"), QStringLiteral("@"), QStringLiteral("板钢筋表"));
+    grid_->setCellFunction([this](int row, int column) { return cellView(row, column); });
 
-    fraMsJieguo = MakeGroup(Fra, QStringLiteral("查询结果:"), 120, 3600, 3615, 615);
-    txtMsJieguo = MakeResultBox(fraMsJieguo, 240, 240, 2175, 270, QPalette::Window);
-    fraMsMianji = MakeGroup(Fra, QStringLiteral("面积合计:"), 3840, 3600, 3855, kSumFrameHeight);
-    txtMsMianji = MakeResultBox(fraMsMianji, 240, 240, 3495, 280, QPalette::Button);
-    InstallCadCopy(txtMsJieguo);
-    InstallCadCopy(txtMsMianji);
+    resultFrame_ = MakeGroup(frame_, QStringLiteral("查询结果:"), 120, 3600, 3615, 615);
+    resultBox_ = MakeResultBox(resultFrame_, 240, 240, 2175, 270, QPalette::Window);
+    sumFrame_ = MakeGroup(frame_, QStringLiteral("面积合计:"), 3840, 3600, 3855, kSumFrameHeight);
+    sumBox_ = MakeResultBox(sumFrame_, 240, 240, 3495, 280, QPalette::Button);
+    InstallCadCopy(resultBox_);
+    InstallCadCopy(sumBox_);
     createCustomFrame();
 
-    NameControls({{txtMs->view(), "txtMs"},
-                  {fraMsJieguo, "fraMsJieguo"},
-                  {txtMsJieguo, "txtMsJieguo"},
-                  {fraMsMianji, "fraMsMianji"},
-                  {txtMsMianji, "txtMsMianji"},
-                  {fraMsUserDefine, "fraMsUserDefine"},
-                  {lblFai, "lblFai"},
-                  {cboMsDia, "cboMsDia"},
-                  {lblAt, "lblAt"},
-                  {cboMsSpace, "cboMsSpace"},
-                  {lblArea, "lblArea"},
-                  {txtMsArea, "txtMsArea"}});
+    NameControls({{grid_->view(), "txtMs"},
+                  {resultFrame_, "fraMsJieguo"},
+                  {resultBox_, "txtMsJieguo"},
+                  {sumFrame_, "fraMsMianji"},
+                  {sumBox_, "txtMsMianji"},
+                  {customFrame_, "fraMsUserDefine"},
+                  {diameterLabel_, "lblFai"},
+                  {diameterSelector_, "cboMsDia"},
+                  {spacingLabel_, "lblAt"},
+                  {spacingSelector_, "cboMsSpace"},
+                  {areaLabel_, "lblArea"},
+                  {areaBox_, "txtMsArea"}});
 
-    auto* explanation = new CellExplanation(txtMsJieguo, [this](const CellGrid&, CellPos cell) {
-        txtMsJieguo->setText(MsResultText(diameterOf(cell.row), spacingOf(cell.column)));
+    auto* explanation = new CellExplanation(resultBox_, [this](const CellGrid&, CellPos cell) {
+        resultBox_->setText(slabbars::resultText(diameterOf(cell.row), spacingOf(cell.column)));
     });
-    explanation->followHover(*txtMs);
-    QObject::connect(txtMs, &CellGrid::cellClicked, Fra, [this](CellPos cell) { onCellClicked(cell); });
-    QObject::connect(Fra, &PageFrame::pointerMoved, Fra, [this] { UpdateMsArea(); });
+    explanation->followHover(*grid_);
+    QObject::connect(grid_, &CellGrid::cellClicked, frame_, [this](CellPos cell) { onCellClicked(cell); });
+    QObject::connect(frame_, &PageFrame::pointerMoved, frame_, [this] { updateCustomArea(); });
 }
 
 void SlabBarPage::createCustomFrame() {
-    fraMsUserDefine = MakeGroup(Fra, QStringLiteral("自定义:"), 120, 4320, 7575, kCustomFrameHeight);
-    lblFai = MakeLabel(fraMsUserDefine, QStringLiteral("直径φ: "), 120, 360, 735, 255);
-    cboMsDia = MakeSelector(fraMsUserDefine, 840, 337, 855, 300);
-    cboMsDia->setToolTip(QStringLiteral("输入查询的钢筋直径"));
-    lblAt = MakeLabel(fraMsUserDefine, QStringLiteral("间距@:"), 2040, 360, 615, 255);
-    cboMsSpace = MakeSelector(fraMsUserDefine, 2880, 337, 855, 300);
-    cboMsSpace->setEditable(true);
+    customFrame_ = MakeGroup(frame_, QStringLiteral("自定义:"), 120, 4320, 7575, kCustomFrameHeight);
+    diameterLabel_ = MakeLabel(customFrame_, QStringLiteral("直径φ: "), 120, 360, 735, 255);
+    diameterSelector_ = MakeSelector(customFrame_, 840, 337, 855, 300);
+    diameterSelector_->setToolTip(QStringLiteral("输入查询的钢筋直径"));
+    spacingLabel_ = MakeLabel(customFrame_, QStringLiteral("间距@:"), 2040, 360, 615, 255);
+    spacingSelector_ = MakeSelector(customFrame_, 2880, 337, 855, 300);
+    spacingSelector_->setEditable(true);
     // A typed spacing is only read, never added to the list or completed from it.
-    cboMsSpace->setInsertPolicy(QComboBox::NoInsert);
-    cboMsSpace->setCompleter(nullptr);
-    cboMsSpace->installEventFilter(new EnterReleaseFilter(cboMsSpace, [this] { UpdateMsArea(); }));
-    lblArea = MakeLabel(fraMsUserDefine, QStringLiteral("面积(mm2):"), 4320, 360, 1095, 255);
-    txtMsArea = new QLineEdit(fraMsUserDefine);
-    txtMsArea->setGeometry(TwipsRect(5520, 352, 1215, 270));
-    txtMsArea->setReadOnly(true);
-    SetBoxBackground(txtMsArea, colours::kData);
+    spacingSelector_->setInsertPolicy(QComboBox::NoInsert);
+    spacingSelector_->setCompleter(nullptr);
+    spacingSelector_->installEventFilter(new EnterReleaseFilter(spacingSelector_, [this] { updateCustomArea(); }));
+    areaLabel_ = MakeLabel(customFrame_, QStringLiteral("面积(mm2):"), 4320, 360, 1095, 255);
+    areaBox_ = new QLineEdit(customFrame_);
+    areaBox_->setGeometry(TwipsRect(5520, 352, 1215, 270));
+    areaBox_->setReadOnly(true);
+    SetBoxBackground(areaBox_, colours::kData);
     // Assistive technology names each control by the label in front of it.
-    lblFai->setBuddy(cboMsDia);
-    lblAt->setBuddy(cboMsSpace);
-    lblArea->setBuddy(txtMsArea);
+    diameterLabel_->setBuddy(diameterSelector_);
+    spacingLabel_->setBuddy(spacingSelector_);
+    areaLabel_->setBuddy(areaBox_);
 
-    OnPick(cboMsDia, Fra, [this] { UpdateMsArea(); });
-    OnPick(cboMsSpace, Fra, [this] { UpdateMsArea(); });
+    OnPick(diameterSelector_, frame_, [this] { updateCustomArea(); });
+    OnPick(spacingSelector_, frame_, [this] { updateCustomArea(); });
 }
 
-void SlabBarPage::BuildMsTable(const QString& spaceList, const QString& diaList) {
-    MsRows = CountListItems(diaList, kListDelimiter) + 1;
-    MsCols = CountListItems(spaceList, kListDelimiter) + 1;
+void SlabBarPage::buildTable(const QString& spaceList, const QString& diaList) {
+    rows_ = ListItemCount(diaList, kListDelimiter) + 1;
+    columns_ = ListItemCount(spaceList, kListDelimiter) + 1;
 
-    if (!txtMs->build(MsRows, MsCols)) {
-        onCreationFailure_(Fra);
+    if (!grid_->build(rows_, columns_)) {
+        onCreationFailure_(frame_);
         return;
     }
     labelHeaders(spaceList);
-    txtMs->layoutStandard(StandardCellSize(kPageFrameHeight, kPageFrameWidth, MsRows, MsCols, kReservedHeight));
-    FillMsTable();
+    grid_->layoutStandard(StandardCellSize(kPageFrameHeight, kPageFrameWidth, rows_, columns_, kReservedHeight));
+    fillTable();
     fillSelectors(spaceList, diaList);
     // The kept picks are marked again, so that marks, slots and sum box agree.
     for (int s = 0; s < 2; ++s) setMarkOfSlot(slots_.slot(s), true);
 }
 
-int SlabBarPage::diameterOf(int row) const { return MsRowLabel(row); }
+int SlabBarPage::diameterOf(int row) const { return slabbars::rowLabel(row); }
 int SlabBarPage::spacingOf(int column) const { return NumberAt(spacings_, column - 1); }
 
 void SlabBarPage::labelHeaders(const QString& spaceList) {
     const QStringList spacings = ListItems(spaceList, kListDelimiter);
     // The rows are labelled from their number; with the designed list that is the list itself.
     QStringList diameters;
-    for (int r = 1; r < MsRows; ++r) diameters << QString::number(diameterOf(r));
-    txtMs->setHeaders(spacings, diameters);
+    for (int r = 1; r < rows_; ++r) diameters << QString::number(diameterOf(r));
+    grid_->setHeaders(spacings, diameters);
 }
 
 void SlabBarPage::fillSelectors(const QString& spaceList, const QString& diaList) {
     // Selecting from code counts as a pick: each selection updates the custom area.
-    const auto picked = [this] { UpdateMsArea(); };
-    FillSelector(cboMsDia, ListItems(diaList, kListDelimiter), kDefaultSelectorPosition, picked);
-    FillSelector(cboMsSpace, ListItems(spaceList, kListDelimiter), kDefaultSelectorPosition, picked);
+    const auto picked = [this] { updateCustomArea(); };
+    FillSelector(diameterSelector_, ListItems(diaList, kListDelimiter), kDefaultSelectorPosition, picked);
+    FillSelector(spacingSelector_, ListItems(spaceList, kListDelimiter), kDefaultSelectorPosition, picked);
 }
 
 CellView SlabBarPage::cellView(int row, int column) const {
-    return PlainCell(QString::number(MsArea(diameterOf(row), spacingOf(column))));
+    return PlainCell(QString::number(slabbars::area(diameterOf(row), spacingOf(column))));
 }
 
-void SlabBarPage::FillMsTable() { txtMs->refill(); }
+void SlabBarPage::fillTable() { grid_->refill(); }
 
-void SlabBarPage::leave() { txtMs->release(); }
+void SlabBarPage::leave() { grid_->release(); }
 
-void SlabBarPage::UpdateMsArea() {
-    const int d = NumberAt(selectorDiameters_, cboMsDia->currentIndex());
+void SlabBarPage::updateCustomArea() {
+    const int d = NumberAt(selectorDiameters_, diameterSelector_->currentIndex());
     // The spacing box also takes a typed spacing: its text is what the user asks for.
-    const double s = LeadingNumber(cboMsSpace->currentText());
-    txtMsArea->setText(MsCustomAreaText(d, s));
+    const double s = LeadingNumber(spacingSelector_->currentText());
+    areaBox_->setText(slabbars::customAreaText(d, s));
 }
 
 void SlabBarPage::setMarkOfSlot(const SlotKey& slot, bool marked) {
     if (slot.isEmpty()) return;
-    txtMs->setMarked({slot.first, slot.second}, marked);
+    grid_->setMarked({slot.first, slot.second}, marked);
 }
 
 void SlabBarPage::onCellClicked(CellPos cell) {
     if (!cell.isDataCell()) return;
-    txtMs->toggleSelection(cell, SlotKey{cell.row, cell.column}, slots_,
+    grid_->toggleSelection(cell, SlotKey{cell.row, cell.column}, slots_,
                            [this](const SlotKey& dropped) { setMarkOfSlot(dropped, false); });
     writeSumExpression();
 }
 
 void SlabBarPage::writeSumExpression() {
-    std::vector<MsTerm> terms;
+    std::vector<slabbars::Term> terms;
     for (int s = 0; s < 2; ++s) {
         const SlotKey& slot = slots_.slot(s);
         if (slot.second < 1) continue;
         terms.push_back({diameterOf(slot.first), spacingOf(slot.second)});
     }
-    txtMsMianji->setText(MsSumExpression(terms));
-    txtMsMianji->setCursorPosition(0);
+    sumBox_->setText(slabbars::sumExpression(terms));
+    sumBox_->setCursorPosition(0);
 }
 
 }  // namespace vz

@@ -26,22 +26,22 @@ public:
                 CreationFailureHandler onCreationFailure);
     ~SlabBarPage() override;
 
-    PageFrame* frame() const override { return Fra; }
-    void build() override { BuildMsTable(spaceList_, diameterList_); }
+    PageFrame* frame() const override { return frame_; }
+    void build() override { buildTable(spaceList_, diameterList_); }
     void leave() override;
 
-    CellGrid* grid() const { return txtMs; }
-    QLineEdit* resultBox() const { return txtMsJieguo; }
-    QLineEdit* sumBox() const { return txtMsMianji; }
-    QComboBox* diameterSelector() const { return cboMsDia; }
-    QComboBox* spacingSelector() const { return cboMsSpace; }
-    QLineEdit* areaBox() const { return txtMsArea; }
+    CellGrid* grid() const { return grid_; }
+    QLineEdit* resultBox() const { return resultBox_; }
+    QLineEdit* sumBox() const { return sumBox_; }
+    QComboBox* diameterSelector() const { return diameterSelector_; }
+    QComboBox* spacingSelector() const { return spacingSelector_; }
+    QLineEdit* areaBox() const { return areaBox_; }
     // The picks, as (table row, table column).
     const TwoSlotSelection& selection() const { return slots_; }
 
-    void BuildMsTable(const QString& spaceList, const QString& diaList);
-    void FillMsTable();
-    void UpdateMsArea();
+    void buildTable(const QString& spaceList, const QString& diaList);
+    void fillTable();
+    void updateCustomArea();
 
 private:
     void createControls(QWidget* parent);
@@ -61,22 +61,22 @@ private:
     const std::vector<int> spacings_;
     const std::vector<int> selectorDiameters_;
 
-    PageFrame* Fra = nullptr;
-    CellGrid* txtMs = nullptr;
-    QGroupBox* fraMsJieguo = nullptr;
-    QLineEdit* txtMsJieguo = nullptr;
-    QGroupBox* fraMsMianji = nullptr;
-    QLineEdit* txtMsMianji = nullptr;
-    QGroupBox* fraMsUserDefine = nullptr;
-    QLabel* lblFai = nullptr;
-    QComboBox* cboMsDia = nullptr;
-    QLabel* lblAt = nullptr;
-    QComboBox* cboMsSpace = nullptr;
-    QLabel* lblArea = nullptr;
-    QLineEdit* txtMsArea = nullptr;
+    PageFrame* frame_ = nullptr;
+    CellGrid* grid_ = nullptr;
+    QGroupBox* resultFrame_ = nullptr;
+    QLineEdit* resultBox_ = nullptr;
+    QGroupBox* sumFrame_ = nullptr;
+    QLineEdit* sumBox_ = nullptr;
+    QGroupBox* customFrame_ = nullptr;
+    QLabel* diameterLabel_ = nullptr;
+    QComboBox* diameterSelector_ = nullptr;
+    QLabel* spacingLabel_ = nullptr;
+    QComboBox* spacingSelector_ = nullptr;
+    QLabel* areaLabel_ = nullptr;
+    QLineEdit* areaBox_ = nullptr;
 
-    int MsRows = 0;
-    int MsCols = 0;
+    int rows_ = 0;
+    int columns_ = 0;
     // Slot keys are (table row, table column) of the picked cells.
     TwoSlotSelection slots_;
 };

@@ -1,14 +1,14 @@
 #include "stirrups/StirrupPage.h"
 
 #include <QTableView>
-#include "general/modGeneral.h"
+#include "general/NumbersAndLists.h"
 #include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
 #include "grid/Controls.h"
 #include "grid/GridLayout.h"
 #include "grid/PageFrame.h"
 #include "grid/TwoWayPaging.h"
-#include "stirrups/MtLogic.h"
+#include "stirrups/StirrupLogic.h"
 
 namespace vz {
 
@@ -32,127 +32,128 @@ StirrupPage::StirrupPage(QWidget* parent, const QString& spaceList)
       spacings_(ListNumbers(spaceList)),
       diameters_(ListNumbers(kBarDiameterList)),
       covers_(ListNumbers(kCoverList)),
-      legCounts_(ListNumbers(kMtLegCountList)) {
+      legCounts_(ListNumbers(stirrups::kLegCountList)) {
     createControls(parent);
 }
 
 StirrupPage::~StirrupPage() = default;
 
 void StirrupPage::createControls(QWidget* parent) {
-    Fra = new PageFrame(parent);
-    txtMt = new CellGrid(Fra, QStringLiteral("b"), QStringLiteral("h"), QStringLiteral("体积配箍率表"));
-    txtMt->setCellFunction([this](int row, int column) { return cellView(row, column); });
+    frame_ = new PageFrame(parent);
+    grid_ = new CellGrid(frame_, QStringLiteral("b"), QStringLiteral("h"), QStringLiteral("体积配箍率表"));
+    grid_->setCellFunction([this](int row, int column) { return cellView(row, column); });
     createParameterFrame();
     createArrows();
 
-    NameControls({{txtMt->view(), "txtMt"},
-                  {fraMtOtherPara, "fraMtOtherPara"},
-                  {cboMtZhiNumb, "cboMtZhiNumb"},
-                  {cboMtZhiNumh, "cboMtZhiNumh"},
-                  {cboMtGujingDia, "cboMtGujingDia"},
-                  {cboMtSpace, "cboMtSpace"},
-                  {cboMtBaoHuCeng, "cboMtBaoHuCeng"},
-                  {txtMtResult, "txtMtResult"}});
+    NameControls({{grid_->view(), "txtMt"},
+                  {parameterFrame_, "fraMtOtherPara"},
+                  {legsAcrossBSelector_, "cboMtZhiNumb"},
+                  {legsAcrossHSelector_, "cboMtZhiNumh"},
+                  {diameterSelector_, "cboMtGujingDia"},
+                  {spacingSelector_, "cboMtSpace"},
+                  {coverSelector_, "cboMtBaoHuCeng"},
+                  {resultBox_, "txtMtResult"}});
     paging_->nameArrows("picMtHMove", "picMtVMove");
 
     auto* explanation = new CellExplanation(
-        txtMtResult, [this](const CellGrid& grid, CellPos cell) { txtMtResult->setText(grid.text(cell)); });
-    explanation->followClick(*txtMt);
-    QObject::connect(Fra, &PageFrame::pointerMoved, paging_, &TwoWayPaging::showStatePictures);
+        resultBox_, [this](const CellGrid& grid, CellPos cell) { resultBox_->setText(grid.text(cell)); });
+    explanation->followClick(*grid_);
+    QObject::connect(frame_, &PageFrame::pointerMoved, paging_, &TwoWayPaging::showStatePictures);
 }
 
 void StirrupPage::createParameterFrame() {
-    fraMtOtherPara = MakeGroup(Fra, QStringLiteral("当前配筋:"), 120, 3960, 6435, kParameterFrameHeight);
-    QGroupBox* f = fraMtOtherPara;
-    cboMtZhiNumb = MakeSelector(f, 840, 345, 855, 300);
-    MakeLabel(f, QStringLiteral("肢数b:"), 120, 368, 615, 255)->setBuddy(cboMtZhiNumb);
-    cboMtZhiNumh = MakeSelector(f, 840, 817, 855, 300);
-    MakeLabel(f, QStringLiteral("肢数h: "), 120, 840, 615, 255)->setBuddy(cboMtZhiNumh);
-    cboMtGujingDia = MakeSelector(f, 3000, 345, 855, 300);
-    MakeLabel(f, QStringLiteral("箍筋直径:"), 1920, 368, 975, 255)->setBuddy(cboMtGujingDia);
-    cboMtSpace = MakeSelector(f, 3000, 817, 855, 300);
-    MakeLabel(f, QStringLiteral("箍筋间距:"), 1920, 840, 975, 255)->setBuddy(cboMtSpace);
-    cboMtBaoHuCeng = MakeSelector(f, 5400, 345, 855, 300);
-    MakeLabel(f, QStringLiteral("保护层厚度:"), 4080, 368, 1095, 255)->setBuddy(cboMtBaoHuCeng);
-    txtMtResult = new QLineEdit(f);
-    MakeLabel(f, QStringLiteral("查询结果(%):"), 4080, 840, 1215, 255)->setBuddy(txtMtResult);
-    txtMtResult->setGeometry(TwipsRect(5400, 832, 855, 300));
-    txtMtResult->setReadOnly(true);
+    parameterFrame_ = MakeGroup(frame_, QStringLiteral("当前配筋:"), 120, 3960, 6435, kParameterFrameHeight);
+    QGroupBox* f = parameterFrame_;
+    legsAcrossBSelector_ = MakeSelector(f, 840, 345, 855, 300);
+    MakeLabel(f, QStringLiteral("肢数b:"), 120, 368, 615, 255)->setBuddy(legsAcrossBSelector_);
+    legsAcrossHSelector_ = MakeSelector(f, 840, 817, 855, 300);
+    MakeLabel(f, QStringLiteral("肢数h: "), 120, 840, 615, 255)->setBuddy(legsAcrossHSelector_);
+    diameterSelector_ = MakeSelector(f, 3000, 345, 855, 300);
+    MakeLabel(f, QStringLiteral("箍筋直径:"), 1920, 368, 975, 255)->setBuddy(diameterSelector_);
+    spacingSelector_ = MakeSelector(f, 3000, 817, 855, 300);
+    MakeLabel(f, QStringLiteral("箍筋间距:"), 1920, 840, 975, 255)->setBuddy(spacingSelector_);
+    coverSelector_ = MakeSelector(f, 5400, 345, 855, 300);
+    MakeLabel(f, QStringLiteral("保护层厚度:"), 4080, 368, 1095, 255)->setBuddy(coverSelector_);
+    resultBox_ = new QLineEdit(f);
+    MakeLabel(f, QStringLiteral("查询结果(%):"), 4080, 840, 1215, 255)->setBuddy(resultBox_);
+    resultBox_->setGeometry(TwipsRect(5400, 832, 855, 300));
+    resultBox_->setReadOnly(true);
 
-    for (QComboBox* combo : {cboMtZhiNumb, cboMtZhiNumh, cboMtGujingDia, cboMtSpace, cboMtBaoHuCeng}) {
-        OnPick(combo, Fra, [this] { onSelectorClicked(); });
+    for (QComboBox* combo :
+         {legsAcrossBSelector_, legsAcrossHSelector_, diameterSelector_, spacingSelector_, coverSelector_}) {
+        OnPick(combo, frame_, [this] { onSelectorClicked(); });
     }
 }
 
 void StirrupPage::createArrows() {
-    paging_ = new TwoWayPaging(Fra, kMtSizeStart, kMtSizeLimit, kMtPageCount, {6915, 4560, 7575, 4560},
-                               {7335, 4155, 7335, 4800});
-    QObject::connect(paging_, &TwoWayPaging::pageChanged, Fra, [this] { ShowMtPage(); });
+    paging_ = new TwoWayPaging(frame_, stirrups::kSizeStart, stirrups::kSizeLimit, stirrups::kSizePageCount,
+                               {6915, 4560, 7575, 4560}, {7335, 4155, 7335, 4800});
+    QObject::connect(paging_, &TwoWayPaging::pageChanged, frame_, [this] { showSizePage(); });
 }
 
-int StirrupPage::MtColPage() const { return paging_->columnPage(); }
-int StirrupPage::MtRowPage() const { return paging_->rowPage(); }
+int StirrupPage::columnPage() const { return paging_->columnPage(); }
+int StirrupPage::rowPage() const { return paging_->rowPage(); }
 PagingArrow* StirrupPage::columnArrow(int index) const { return paging_->columnArrow(index); }
 PagingArrow* StirrupPage::rowArrow(int index) const { return paging_->rowArrow(index); }
 
-void StirrupPage::BuildMtTable() {
-    MtBuilding = true;
-    MtRows = kSizesPerPage + 1;
-    MtCols = MtRows;
+void StirrupPage::buildTable() {
+    building_ = true;
+    rows_ = kSizesPerPage + 1;
+    columns_ = rows_;
 
     // A table that cannot be made stays empty; the page goes on without it.
-    txtMt->build(MtRows, MtCols);
+    grid_->build(rows_, columns_);
     paging_->reset();
     labelHeaders();
-    txtMt->layoutStandard(StandardCellSize(kPageFrameHeight, kPageFrameWidth, MtRows, MtCols, kReservedHeight));
+    grid_->layoutStandard(StandardCellSize(kPageFrameHeight, kPageFrameWidth, rows_, columns_, kReservedHeight));
     fillSelectors();
 
-    MtBuilding = false;
-    FillMtTable();
+    building_ = false;
+    fillTable();
 }
 
 void StirrupPage::fillSelectors() {
     // Selecting from code is a Click like the user's; the building flag holds it off.
     const auto clicked = [this] { onSelectorClicked(); };
-    FillSelector(cboMtGujingDia, ListItems(kBarDiameterList), kDefaultDiameterPosition, clicked);
-    FillSelector(cboMtBaoHuCeng, ListItems(kCoverList), kDefaultCoverPosition, clicked);
-    FillSelector(cboMtZhiNumb, ListItems(kMtLegCountList), kDefaultLegsPosition, clicked);
-    FillSelector(cboMtZhiNumh, ListItems(kMtLegCountList), kDefaultLegsPosition, clicked);
-    FillSelector(cboMtSpace, spacingEntries_, kDefaultSpacingPosition, clicked);
+    FillSelector(diameterSelector_, ListItems(kBarDiameterList), kDefaultDiameterPosition, clicked);
+    FillSelector(coverSelector_, ListItems(kCoverList), kDefaultCoverPosition, clicked);
+    FillSelector(legsAcrossBSelector_, ListItems(stirrups::kLegCountList), kDefaultLegsPosition, clicked);
+    FillSelector(legsAcrossHSelector_, ListItems(stirrups::kLegCountList), kDefaultLegsPosition, clicked);
+    FillSelector(spacingSelector_, spacingEntries_, kDefaultSpacingPosition, clicked);
 }
 
 void StirrupPage::onSelectorClicked() {
-    if (!MtBuilding) FillMtTable();
+    if (!building_) fillTable();
 }
 
-void StirrupPage::labelHeaders() { paging_->labelHeaders(*txtMt, MtCols - 1, heights_, widths_); }
+void StirrupPage::labelHeaders() { paging_->labelHeaders(*grid_, columns_ - 1, heights_, widths_); }
 
-void StirrupPage::ShowMtPage() {
+void StirrupPage::showSizePage() {
     labelHeaders();
-    FillMtTable();
+    fillTable();
 }
 
-MtArrangement StirrupPage::selectedArrangement() const {
-    MtArrangement a;
-    a.d = NumberAt(diameters_, cboMtGujingDia->currentIndex());
-    a.c = NumberAt(covers_, cboMtBaoHuCeng->currentIndex());
-    a.nb = NumberAt(legCounts_, cboMtZhiNumb->currentIndex());
-    a.nh = NumberAt(legCounts_, cboMtZhiNumh->currentIndex());
-    a.s = NumberAt(spacings_, cboMtSpace->currentIndex());
+stirrups::Arrangement StirrupPage::selectedArrangement() const {
+    stirrups::Arrangement a;
+    a.d = NumberAt(diameters_, diameterSelector_->currentIndex());
+    a.c = NumberAt(covers_, coverSelector_->currentIndex());
+    a.nb = NumberAt(legCounts_, legsAcrossBSelector_->currentIndex());
+    a.nh = NumberAt(legCounts_, legsAcrossHSelector_->currentIndex());
+    a.s = NumberAt(spacings_, spacingSelector_->currentIndex());
     return a;
 }
 
 CellView StirrupPage::cellView(int row, int column) const {
     const int b = static_cast<int>(widths_[static_cast<std::size_t>(row - 1)]);
     const int h = static_cast<int>(heights_[static_cast<std::size_t>(column - 1)]);
-    return MtCell(b, h, arrangement_);
+    return stirrups::cell(b, h, arrangement_);
 }
 
-void StirrupPage::FillMtTable() {
+void StirrupPage::fillTable() {
     arrangement_ = selectedArrangement();
-    txtMt->refill();
+    grid_->refill();
 }
 
-void StirrupPage::leave() { txtMt->release(); }
+void StirrupPage::leave() { grid_->release(); }
 
 }  // namespace vz

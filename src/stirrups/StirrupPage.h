@@ -10,7 +10,7 @@
 
 #include "grid/CellView.h"
 #include "grid/Page.h"
-#include "stirrups/MtLogic.h"
+#include "stirrups/StirrupLogic.h"
 
 class QComboBox;
 class QGroupBox;
@@ -29,28 +29,28 @@ public:
     StirrupPage(QWidget* parent, const QString& spaceList);
     ~StirrupPage() override;
 
-    PageFrame* frame() const override { return Fra; }
-    void build() override { BuildMtTable(); }
+    PageFrame* frame() const override { return frame_; }
+    void build() override { buildTable(); }
     void leave() override;
 
-    CellGrid* grid() const { return txtMt; }
-    QGroupBox* parameterFrame() const { return fraMtOtherPara; }
-    QComboBox* legsAcrossBSelector() const { return cboMtZhiNumb; }
-    QComboBox* legsAcrossHSelector() const { return cboMtZhiNumh; }
-    QComboBox* diameterSelector() const { return cboMtGujingDia; }
-    QComboBox* spacingSelector() const { return cboMtSpace; }
-    QComboBox* coverSelector() const { return cboMtBaoHuCeng; }
-    QLineEdit* resultBox() const { return txtMtResult; }
+    CellGrid* grid() const { return grid_; }
+    QGroupBox* parameterFrame() const { return parameterFrame_; }
+    QComboBox* legsAcrossBSelector() const { return legsAcrossBSelector_; }
+    QComboBox* legsAcrossHSelector() const { return legsAcrossHSelector_; }
+    QComboBox* diameterSelector() const { return diameterSelector_; }
+    QComboBox* spacingSelector() const { return spacingSelector_; }
+    QComboBox* coverSelector() const { return coverSelector_; }
+    QLineEdit* resultBox() const { return resultBox_; }
     // Back (0) and forward (1) through the heights; up (0) and down (1) through the widths.
     PagingArrow* columnArrow(int index) const;
     PagingArrow* rowArrow(int index) const;
     // The pages of sizes shown across and down, 1 or 2.
-    int MtColPage() const;
-    int MtRowPage() const;
+    int columnPage() const;
+    int rowPage() const;
 
-    void BuildMtTable();
-    void FillMtTable();
-    void ShowMtPage();
+    void buildTable();
+    void fillTable();
+    void showSizePage();
 
 private:
     void createControls(QWidget* parent);
@@ -59,7 +59,7 @@ private:
     void fillSelectors();
     void labelHeaders();
     void onSelectorClicked();
-    MtArrangement selectedArrangement() const;
+    stirrups::Arrangement selectedArrangement() const;
     CellView cellView(int row, int column) const;
 
     const QStringList spacingEntries_;
@@ -68,26 +68,26 @@ private:
     const std::vector<int> covers_;
     const std::vector<int> legCounts_;
 
-    PageFrame* Fra = nullptr;
-    CellGrid* txtMt = nullptr;
-    QGroupBox* fraMtOtherPara = nullptr;
-    QComboBox* cboMtZhiNumb = nullptr;
-    QComboBox* cboMtZhiNumh = nullptr;
-    QComboBox* cboMtGujingDia = nullptr;
-    QComboBox* cboMtSpace = nullptr;
-    QComboBox* cboMtBaoHuCeng = nullptr;
-    QLineEdit* txtMtResult = nullptr;
+    PageFrame* frame_ = nullptr;
+    CellGrid* grid_ = nullptr;
+    QGroupBox* parameterFrame_ = nullptr;
+    QComboBox* legsAcrossBSelector_ = nullptr;
+    QComboBox* legsAcrossHSelector_ = nullptr;
+    QComboBox* diameterSelector_ = nullptr;
+    QComboBox* spacingSelector_ = nullptr;
+    QComboBox* coverSelector_ = nullptr;
+    QLineEdit* resultBox_ = nullptr;
     // The arrows picMtHMove (heights) and picMtVMove (widths) with their pages.
     TwoWayPaging* paging_ = nullptr;
 
-    int MtRows = 0;
-    int MtCols = 0;
-    bool MtBuilding = false;
+    int rows_ = 0;
+    int columns_ = 0;
+    bool building_ = false;
     // What the cells are computed from: the section sizes shown across (h) and down
     // (b), and the arrangement the selectors describe.
     std::vector<double> heights_;
     std::vector<double> widths_;
-    MtArrangement arrangement_{};
+    stirrups::Arrangement arrangement_{};
 };
 
 }  // namespace vz

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "fuzz/FuzzInput.h"
-#include "general/modGeneral.h"
+#include "general/NumbersAndLists.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = vz::fuzz::Text(data, size);

@@ -5,13 +5,13 @@
 #include <cstdlib>
 
 #include "fuzz/FuzzInput.h"
-#include "general/modGeneral.h"
-#include "slabbars/MsLogic.h"
+#include "general/NumbersAndLists.h"
+#include "slabbars/SlabBarLogic.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const double spacing = vz::LeadingNumber(vz::fuzz::Text(data, size));
     for (int d : {0, 6, 8, 10, 12, 14, 16, 18, 20, 22, 25}) {
-        const QString area = vz::MsCustomAreaText(d, spacing);
+        const QString area = vz::slabbars::customAreaText(d, spacing);
         const double expected = d * (d * vz::kPi) * 1000 / (spacing * 4);
         const bool shown = d > 0 && spacing > 0 && std::isfinite(expected);
         if (area.isEmpty() == shown) std::abort();

@@ -10,8 +10,8 @@
 
 namespace vz::test {
 
-std::unique_ptr<frmTextGrid> OpenWindow() {
-    auto window = std::make_unique<frmTextGrid>();
+std::unique_ptr<MainWindow> OpenWindow() {
+    auto window = std::make_unique<MainWindow>();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
     return window;
@@ -34,7 +34,7 @@ void Pick(QComboBox* combo, int index) {
     emit combo->activated(index);
 }
 
-void PressToolbarButton(frmTextGrid& window, const QString& key) {
+void PressToolbarButton(MainWindow& window, const QString& key) {
     QAction* action = window.button(key);
     auto* button = qobject_cast<QToolButton*>(window.toolbar()->widgetForAction(action));
     Click(button);

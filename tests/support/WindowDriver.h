@@ -9,12 +9,12 @@
 #include <functional>
 #include <memory>
 
-#include "app/frmTextGrid.h"
+#include "app/MainWindow.h"
 
 namespace vz::test {
 
 // A new main window, shown and exposed.
-std::unique_ptr<frmTextGrid> OpenWindow();
+std::unique_ptr<MainWindow> OpenWindow();
 
 // The pointer moves over the widget (at its centre unless a point is given), no button held.
 void MoveOver(QWidget* widget, QPoint at = QPoint(-1, -1));
@@ -23,7 +23,7 @@ void Click(QWidget* widget);
 // A user's pick of entry `index` in a drop-down list.
 void Pick(QComboBox* combo, int index);
 // A user's click on a toolbar button, by its key ("mb", "mp", "ms", "tjpg", "mg", "exit").
-void PressToolbarButton(frmTextGrid& window, const QString& key);
+void PressToolbarButton(MainWindow& window, const QString& key);
 
 // What a message box said.
 struct MessageBoxSeen {

@@ -12,17 +12,19 @@
 #include <ostream>
 #include <string>
 
-#include "general/modGeneral.h"
+#include "general/NumbersAndLists.h"
 
-#include "anchorage/MgLogic.h"
+#include "anchorage/AnchorageLogic.h"
 
 namespace vz {
 void PrintTo(const TwipsBox& b, std::ostream* os) {
     *os << "(" << b.left << ", " << b.top << ", " << b.width << " x " << b.height << ")";
 }
-void PrintTo(const MgLengths& l, std::ostream* os) { *os << l.anchorage << "/" << l.lap; }
-void PrintTo(MgEdition e, std::ostream* os) { *os << (e == MgEdition::Gb2010 ? "GB 50010-2010" : "GB 50010-2002"); }
-void PrintTo(MgLapShare s, std::ostream* os) { *os << "lap share " << static_cast<int>(s); }
+void PrintTo(const anchorage::Lengths& l, std::ostream* os) { *os << l.anchorage << "/" << l.lap; }
+void PrintTo(anchorage::Edition e, std::ostream* os) {
+    *os << (e == anchorage::Edition::Gb2010 ? "GB 50010-2010" : "GB 50010-2002");
+}
+void PrintTo(anchorage::LapShare s, std::ostream* os) { *os << "lap share " << static_cast<int>(s); }
 }  // namespace vz
 
 using namespace vz;
@@ -36,8 +38,9 @@ constexpr int kGradeOne = 0, kGradeTwo = 1, kGradeThree = 2, kGradeFour = 3;
 constexpr int kNothingSelected = -1;
 constexpr int kHPB235 = 1, kHRB335 = 2, kHRB400 = 3, kRRB400 = 4;
 constexpr int kHPB300 = 1, kHRB500 = 4;  // the rows of GB 50010-2010 that differ from 2002
-constexpr MgEdition kGb2002 = MgEdition::Gb2002, kGb2010 = MgEdition::Gb2010;
-constexpr std::array<MgLapShare, 3> kLapShares = {MgLapShare::UpTo25, MgLapShare::Half, MgLapShare::Full};
+constexpr anchorage::Edition kGb2002 = anchorage::Edition::Gb2002, kGb2010 = anchorage::Edition::Gb2010;
+constexpr std::array<anchorage::LapShare, 3> kLapShares = {anchorage::LapShare::UpTo25, anchorage::LapShare::Half,
+                                                           anchorage::LapShare::Full};
 
 template <typename Case>
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
@@ -49,7 +52,7 @@ using TableRow = std::array<int, 13>;
 TableRow AnchorageRow(int row, int concrete, int seismic) {
     TableRow lengths{};
     for (size_t j = 0; j < kDiameters.size(); ++j) {
-        lengths[j] = MgAnchorageLengths(row, kDiameters[j], concrete, seismic).anchorage;
+        lengths[j] = anchorage::anchorageLengths(row, kDiameters[j], concrete, seismic).anchorage;
     }
     return lengths;
 }
@@ -57,12 +60,12 @@ TableRow AnchorageRow(int row, int concrete, int seismic) {
 TableRow LapRow(int row, int concrete, int seismic) {
     TableRow lengths{};
     for (size_t j = 0; j < kDiameters.size(); ++j) {
-        lengths[j] = MgAnchorageLengths(row, kDiameters[j], concrete, seismic).lap;
+        lengths[j] = anchorage::anchorageLengths(row, kDiameters[j], concrete, seismic).lap;
     }
     return lengths;
 }
 
-TEST(MgAnchorageLengths, DefaultTablesForC30AndSeismicGradeOne) {
+TEST(AnchorageAnchorageLengths, DefaultTablesForC30AndSeismicGradeOne) {
     const TableRow hpb235Anchorage = {270, 324, 378, 432, 486, 540, 594, 676, 757, 811, 865, 973, 1081};
     const TableRow hpb235Lap = {324, 389, 454, 519, 584, 649, 713, 811, 908, 973, 1038, 1167, 1297};
     const TableRow hrb335Anchorage = {338, 405, 473, 540, 608, 676, 743, 844, 1040, 1115, 1189, 1338, 1486};
@@ -85,26 +88,27 @@ TEST(MgAnchorageLengths, DefaultTablesForC30AndSeismicGradeOne) {
     }
 }
 
-TEST(MgAnchorageLengths, LapLengthComesFromTheUnroundedAnchorageLength) {
+TEST(AnchorageAnchorageLengths, LapLengthComesFromTheUnroundedAnchorageLength) {
     // la = 337.76...: 1.2 x 337.76... = 405.31..., where 1.2 x 338 would give 406.
-    EXPECT_EQ(MgAnchorageLengths(kHRB335, 10, kC30, kGradeOne), (MgLengths{338, 405}));
+    EXPECT_EQ(anchorage::anchorageLengths(kHRB335, 10, kC30, kGradeOne), (anchorage::Lengths{338, 405}));
 }
 
-TEST(MgAnchorageLengths, RibbedBarsThickerThan25mmGetTheFactor) {
+TEST(AnchorageAnchorageLengths, RibbedBarsThickerThan25mmGetTheFactor) {
     const struct {
         int row, d;
-        MgLengths expected;
+        anchorage::Lengths expected;
     } cases[] = {
         {kHRB335, 25, {844, 1013}},  {kHRB335, 28, {1040, 1248}}, {kHRB400, 25, {1013, 1216}},
         {kHRB400, 28, {1248, 1498}}, {kRRB400, 28, {1248, 1498}}, {kHPB235, 25, {676, 811}},  // plain bars: no step
         {kHPB235, 28, {757, 908}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(MgAnchorageLengths(c.row, c.d, kC30, kGradeOne), c.expected) << "row " << c.row << ", " << c.d;
+        EXPECT_EQ(anchorage::anchorageLengths(c.row, c.d, kC30, kGradeOne), c.expected)
+            << "row " << c.row << ", " << c.d;
     }
 }
 
-TEST(MgAnchorageLengths, ConcreteFromC40OnAndSeismicGradesOneAndTwoGiveOneTable) {
+TEST(AnchorageAnchorageLengths, ConcreteFromC40OnAndSeismicGradesOneAndTwoGiveOneTable) {
     for (int row = kHPB235; row <= kRRB400; ++row) {
         for (int seismic = kGradeOne; seismic <= kGradeFour; ++seismic) {
             for (int concrete = kC40 + 1; concrete <= kC80; ++concrete) {
@@ -118,14 +122,14 @@ TEST(MgAnchorageLengths, ConcreteFromC40OnAndSeismicGradesOneAndTwoGiveOneTable)
         }
     }
     // The table they share is not the C35 one.
-    EXPECT_EQ(MgAnchorageLengths(kHRB335, 10, kC40, kGradeOne), (MgLengths{282, 339}));
-    EXPECT_EQ(MgAnchorageLengths(kHRB335, 28, kC40 - 1, kGradeTwo), (MgLengths{948, 1137}));
+    EXPECT_EQ(anchorage::anchorageLengths(kHRB335, 10, kC40, kGradeOne), (anchorage::Lengths{282, 339}));
+    EXPECT_EQ(anchorage::anchorageLengths(kHRB335, 28, kC40 - 1, kGradeTwo), (anchorage::Lengths{948, 1137}));
 }
 
-TEST(MgAnchorageLengths, OtherGradesIncludingTheExtremes) {
+TEST(AnchorageAnchorageLengths, OtherGradesIncludingTheExtremes) {
     const struct {
         int row, d, concrete, seismic;
-        MgLengths expected;
+        anchorage::Lengths expected;
     } cases[] = {
         {kHPB235, 10, kC80, kGradeFour, {196, 236}},  // short lengths are shown as computed
         {kHRB400, 40, kC15, kGradeFour, {2437, 2924}},
@@ -134,33 +138,37 @@ TEST(MgAnchorageLengths, OtherGradesIncludingTheExtremes) {
         {kRRB400, 36, kC20, kGradeFour, {1814, 2177}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(MgAnchorageLengths(c.row, c.d, c.concrete, c.seismic), c.expected)
+        EXPECT_EQ(anchorage::anchorageLengths(c.row, c.d, c.concrete, c.seismic), c.expected)
             << "row " << c.row << ", " << c.d << " mm, concrete " << c.concrete << ", seismic " << c.seismic;
     }
 }
 
-TEST(MgAnchorageLengths, NothingSelectedReadsAsTheFirstEntry) {
-    EXPECT_EQ(MgAnchorageLengths(kHRB400, 40, kNothingSelected, kGradeFour), (MgLengths{2437, 2924}));  // C15
-    EXPECT_EQ(MgAnchorageLengths(kHRB335, 10, kC30, kNothingSelected), (MgLengths{338, 405}));          // grade one
-    EXPECT_EQ(MgAnchorageLengths(kHRB400, 40, kNothingSelected, kNothingSelected), (MgLengths{2802, 3363}));
+TEST(AnchorageAnchorageLengths, NothingSelectedReadsAsTheFirstEntry) {
+    EXPECT_EQ(anchorage::anchorageLengths(kHRB400, 40, kNothingSelected, kGradeFour),
+              (anchorage::Lengths{2437, 2924}));  // C15
+    EXPECT_EQ(anchorage::anchorageLengths(kHRB335, 10, kC30, kNothingSelected),
+              (anchorage::Lengths{338, 405}));  // grade one
+    EXPECT_EQ(anchorage::anchorageLengths(kHRB400, 40, kNothingSelected, kNothingSelected),
+              (anchorage::Lengths{2802, 3363}));
 }
 
-TEST(MgAnchorageLengths, ProductInTheDocumentedOrderRoundedHalvesToEven) {
+TEST(AnchorageAnchorageLengths, ProductInTheDocumentedOrderRoundedHalvesToEven) {
     // HRB335, C20, grade one: in this order 35 mm gives exactly 1690.5 and 65 mm exactly
     // 3139.5, while 45 mm gives the double just below 2173.5.
     const struct {
         int d;
-        MgLengths expected;
+        anchorage::Lengths expected;
     } cases[] = {
         {35, {1690, 2029}},
         {65, {3140, 3767}},
         {45, {2173, 2608}},
     };
-    for (const auto& c : cases) EXPECT_EQ(MgAnchorageLengths(kHRB335, c.d, kC20, kGradeOne), c.expected) << c.d;
+    for (const auto& c : cases)
+        EXPECT_EQ(anchorage::anchorageLengths(kHRB335, c.d, kC20, kGradeOne), c.expected) << c.d;
 }
 
-TEST(MgAnchorageLengths, DiameterWithoutNumberGivesZero) {
-    EXPECT_EQ(MgAnchorageLengths(kHRB335, 0, kC30, kGradeOne), (MgLengths{0, 0}));
+TEST(AnchorageAnchorageLengths, DiameterWithoutNumberGivesZero) {
+    EXPECT_EQ(anchorage::anchorageLengths(kHRB335, 0, kC30, kGradeOne), (anchorage::Lengths{0, 0}));
 }
 
 // One table row under one edition, concrete grade and seismic grade: the anchorage
@@ -168,7 +176,7 @@ TEST(MgAnchorageLengths, DiameterWithoutNumberGivesZero) {
 struct TableRowCase {
     const char* name;
     struct {
-        MgEdition edition;
+        anchorage::Edition edition;
         int concrete, seismic, row;
     } of;
     TableRow anchorage, lapUpTo25, lapHalf, lapFull;
@@ -179,11 +187,11 @@ class MgTableRows : public testing::TestWithParam<TableRowCase> {};
 TEST_P(MgTableRows, AnchorageAndLapLengthsOfEveryDiameter) {
     const TableRowCase& c = GetParam();
     const std::array<const TableRow*, 3> laps = {&c.lapUpTo25, &c.lapHalf, &c.lapFull};
-    const MgRowFactors factors = MgFactorsOfRow(c.of.row, c.of.concrete, c.of.seismic, c.of.edition);
+    const anchorage::RowFactors factors = anchorage::factorsOfRow(c.of.row, c.of.concrete, c.of.seismic, c.of.edition);
     for (size_t s = 0; s < kLapShares.size(); ++s) {
         TableRow anchorage{}, lap{};
         for (size_t j = 0; j < kDiameters.size(); ++j) {
-            const MgLengths lengths = MgLengthsOf(factors, kDiameters[j], kLapShares[s]);
+            const anchorage::Lengths lengths = anchorage::lengthsOf(factors, kDiameters[j], kLapShares[s]);
             anchorage[j] = lengths.anchorage;
             lap[j] = lengths.lap;
         }
@@ -282,15 +290,15 @@ INSTANTIATE_TEST_SUITE_P(BothEditions, MgTableRows, testing::ValuesIn(kTableRowC
 struct ConcreteCase {
     const char* name;
     int concrete;
-    MgLengths gb2002, gb2010;
+    anchorage::Lengths gb2002, gb2010;
 };
 
 class MgConcreteGrades : public testing::TestWithParam<ConcreteCase> {};
 
 TEST_P(MgConcreteGrades, Hrb400Of20mmAtSeismicGradeFour) {
     const ConcreteCase& c = GetParam();
-    EXPECT_EQ(MgAnchorageLengths(kHRB400, 20, c.concrete, kGradeFour, kGb2002), c.gb2002);
-    EXPECT_EQ(MgAnchorageLengths(kHRB400, 20, c.concrete, kGradeFour, kGb2010), c.gb2010);
+    EXPECT_EQ(anchorage::anchorageLengths(kHRB400, 20, c.concrete, kGradeFour, kGb2002), c.gb2002);
+    EXPECT_EQ(anchorage::anchorageLengths(kHRB400, 20, c.concrete, kGradeFour, kGb2010), c.gb2010);
 }
 
 const ConcreteCase kConcreteCases[] = {
@@ -319,7 +327,8 @@ TEST_P(MgAtlas2010, BasicLengthAgreesWithTheAtlasWithinOneD) {
     const AtlasCase& c = GetParam();
     constexpr int d = 25;
     for (int concrete = c.concreteFrom; concrete <= c.concreteTo; ++concrete) {
-        const double labInD = MgAnchorageLengths(c.row, d, concrete, kGradeFour, kGb2010).anchorage / double(d);
+        const double labInD =
+            anchorage::anchorageLengths(c.row, d, concrete, kGradeFour, kGb2010).anchorage / double(d);
         EXPECT_LT(std::abs(labInD - c.labInD), 1.0) << "concrete entry " << concrete << ": " << labInD << "d";
     }
 }
@@ -347,38 +356,42 @@ INSTANTIATE_TEST_SUITE_P(
 struct BarCase {
     const char* name;
     struct {
-        MgEdition edition;
-        MgLapShare lapShare;
+        anchorage::Edition edition;
+        anchorage::LapShare lapShare;
         int row, d, concrete, seismic;
     } of;
-    MgLengths expected;
+    anchorage::Lengths expected;
 };
 
 class MgBars : public testing::TestWithParam<BarCase> {};
 
 TEST_P(MgBars, Lengths) {
     const auto& [name, of, expected] = GetParam();
-    EXPECT_EQ(MgAnchorageLengths(of.row, of.d, of.concrete, of.seismic, of.edition, of.lapShare), expected);
+    EXPECT_EQ(anchorage::anchorageLengths(of.row, of.d, of.concrete, of.seismic, of.edition, of.lapShare), expected);
 }
 
 const BarCase kBarCases[] = {
-    {"Gb2002_HRB400_40mm_C15_GradeFour_Full", {kGb2002, MgLapShare::Full, kHRB400, 40, kC15, kGradeFour}, {2437, 3899}},
-    {"Gb2010_HPB300_40mm_C15_GradeOne_Full", {kGb2010, MgLapShare::Full, kHPB300, 40, kC15, kGradeOne}, {2184, 3494}},
+    {"Gb2002_HRB400_40mm_C15_GradeFour_Full",
+     {kGb2002, anchorage::LapShare::Full, kHRB400, 40, kC15, kGradeFour},
+     {2437, 3899}},
+    {"Gb2010_HPB300_40mm_C15_GradeOne_Full",
+     {kGb2010, anchorage::LapShare::Full, kHPB300, 40, kC15, kGradeOne},
+     {2184, 3494}},
     // Nothing selected reads as C15 and seismic grade one.
     {"Gb2010_HRB500_40mm_NothingSelected",
-     {kGb2010, MgLapShare::UpTo25, kHRB500, 40, kNothingSelected, kNothingSelected},
+     {kGb2010, anchorage::LapShare::UpTo25, kHRB500, 40, kNothingSelected, kNothingSelected},
      {3386, 4064}},
     // 710.5 exactly, as a double too: to the even 710 (la = ζa · lab would give 711).
     {"Gb2010_HRB500_20mm_C45_GradeThree_HalfToEven",
-     {kGb2010, MgLapShare::UpTo25, kHRB500, 20, kC45, kGradeThree},
+     {kGb2010, anchorage::LapShare::UpTo25, kHRB500, 20, kC45, kGradeThree},
      {710, 853}},
     // 652.5 in decimals, the double just above it: 653.
     {"Gb2010_HRB500_20mm_C55_GradeThree_HalfJustAbove",
-     {kGb2010, MgLapShare::UpTo25, kHRB500, 20, kC55, kGradeThree},
+     {kGb2010, anchorage::LapShare::UpTo25, kHRB500, 20, kC55, kGradeThree},
      {653, 783}},
     // Lap 1.4 × 616.07… = 862.5 in decimals, the double just below it: 862.
     {"Gb2010_HRB335_25mm_C55_GradeOne_Half_LapJustBelowHalf",
-     {kGb2010, MgLapShare::Half, kHRB335, 25, kC55, kGradeOne},
+     {kGb2010, anchorage::LapShare::Half, kHRB335, 25, kC55, kGradeOne},
      {616, 862}},
 };
 
@@ -390,10 +403,10 @@ TEST(MgEditions, BarsWhoseFactorsBothEditionsShareGetTheSameLengths) {
     for (int row : {kHRB335, kHRB400}) {
         for (int concrete = kC15; concrete <= kC40; ++concrete) {
             for (int seismic = kGradeOne; seismic <= kGradeFour; ++seismic) {
-                for (MgLapShare share : kLapShares) {
+                for (anchorage::LapShare share : kLapShares) {
                     for (int d = 1; d <= 100; ++d) {
-                        ASSERT_EQ(MgAnchorageLengths(row, d, concrete, seismic, kGb2010, share),
-                                  MgAnchorageLengths(row, d, concrete, seismic, kGb2002, share))
+                        ASSERT_EQ(anchorage::anchorageLengths(row, d, concrete, seismic, kGb2010, share),
+                                  anchorage::anchorageLengths(row, d, concrete, seismic, kGb2002, share))
                             << "row " << row << ", " << d << " mm, concrete " << concrete << ", seismic " << seismic;
                     }
                 }
@@ -403,8 +416,8 @@ TEST(MgEditions, BarsWhoseFactorsBothEditionsShareGetTheSameLengths) {
 }
 
 TEST(MgEditions, RowTextsOfEachEdition) {
-    EXPECT_EQ(ListItems(MgRowList(kGb2002)), QStringList({"HPB235", "HRB335", "HRB400", "RRB400"}));
-    EXPECT_EQ(ListItems(MgRowList(kGb2010)), QStringList({"HPB300", "HRB335", "HRB400", "HRB500"}));
+    EXPECT_EQ(ListItems(anchorage::rowList(kGb2002)), QStringList({"HPB235", "HRB335", "HRB400", "RRB400"}));
+    EXPECT_EQ(ListItems(anchorage::rowList(kGb2010)), QStringList({"HPB300", "HRB335", "HRB400", "HRB500"}));
 }
 
 // A selector entry, the text it shows and what it stands for.
@@ -412,15 +425,15 @@ struct EditionEntryCase {
     const char* name;
     int position;
     QString text;  // "" where the selector shows no such entry
-    MgEdition edition;
+    anchorage::Edition edition;
 };
 
 class MgEditionEntries : public testing::TestWithParam<EditionEntryCase> {};
 
 TEST_P(MgEditionEntries, PositionTextAndEdition) {
     const EditionEntryCase& c = GetParam();
-    EXPECT_EQ(GetListItem(kMgEditionList, c.position + 1, QStringLiteral(",")), c.text);
-    EXPECT_EQ(MgEditionAt(c.position), c.edition);
+    EXPECT_EQ(ListItemAt(anchorage::kEditionList, c.position + 1, QStringLiteral(",")), c.text);
+    EXPECT_EQ(anchorage::editionAt(c.position), c.edition);
 }
 
 INSTANTIATE_TEST_SUITE_P(Selector, MgEditionEntries,
@@ -434,7 +447,7 @@ struct LapShareEntryCase {
     const char* name;
     int position;
     QString text;
-    MgLapShare lapShare;
+    anchorage::LapShare lapShare;
     double lapFactor;
 };
 
@@ -442,28 +455,28 @@ class MgLapShareEntries : public testing::TestWithParam<LapShareEntryCase> {};
 
 TEST_P(MgLapShareEntries, PositionTextShareAndFactor) {
     const LapShareEntryCase& c = GetParam();
-    EXPECT_EQ(GetListItem(kMgLapShareList, c.position + 1, QStringLiteral(",")), c.text);
-    EXPECT_EQ(MgLapShareAt(c.position), c.lapShare);
-    EXPECT_EQ(MgLapFactor(MgLapShareAt(c.position)), c.lapFactor);
+    EXPECT_EQ(ListItemAt(anchorage::kLapShareList, c.position + 1, QStringLiteral(",")), c.text);
+    EXPECT_EQ(anchorage::lapShareAt(c.position), c.lapShare);
+    EXPECT_EQ(anchorage::lapFactor(anchorage::lapShareAt(c.position)), c.lapFactor);
 }
 
-INSTANTIATE_TEST_SUITE_P(Selector, MgLapShareEntries,
-                         testing::Values(LapShareEntryCase{"First", 0, QStringLiteral("≤25%"), MgLapShare::UpTo25, 1.2},
-                                         LapShareEntryCase{"Second", 1, QStringLiteral("50%"), MgLapShare::Half, 1.4},
-                                         LapShareEntryCase{"Third", 2, QStringLiteral("100%"), MgLapShare::Full, 1.6},
-                                         LapShareEntryCase{"NothingSelected", kNothingSelected, QString(),
-                                                           MgLapShare::UpTo25, 1.2},
-                                         LapShareEntryCase{"PastTheEntries", 3, QString(), MgLapShare::UpTo25, 1.2}),
-                         CaseName<LapShareEntryCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Selector, MgLapShareEntries,
+    testing::Values(LapShareEntryCase{"First", 0, QStringLiteral("≤25%"), anchorage::LapShare::UpTo25, 1.2},
+                    LapShareEntryCase{"Second", 1, QStringLiteral("50%"), anchorage::LapShare::Half, 1.4},
+                    LapShareEntryCase{"Third", 2, QStringLiteral("100%"), anchorage::LapShare::Full, 1.6},
+                    LapShareEntryCase{"NothingSelected", kNothingSelected, QString(), anchorage::LapShare::UpTo25, 1.2},
+                    LapShareEntryCase{"PastTheEntries", 3, QString(), anchorage::LapShare::UpTo25, 1.2}),
+    CaseName<LapShareEntryCase>);
 
-TEST(MgResultText, AnchorageLengthFirstThenLapLength) {
-    EXPECT_EQ(MgResultText(QStringLiteral("1040"), QStringLiteral("1248")),
+TEST(AnchorageResultText, AnchorageLengthFirstThenLapLength) {
+    EXPECT_EQ(anchorage::resultText(QStringLiteral("1040"), QStringLiteral("1248")),
               QStringLiteral("锚固长度: 1040  搭接长度: 1248"));
-    EXPECT_EQ(MgResultText(QString(), QString()), QStringLiteral("锚固长度:   搭接长度: "));
+    EXPECT_EQ(anchorage::resultText(QString(), QString()), QStringLiteral("锚固长度:   搭接长度: "));
 }
 
 TEST(MgLayout, TwoTablesOfFiveRowsAndFourteenColumnsStacked) {
-    const int width = MgColumnWidth(8175, 14);
+    const int width = anchorage::columnWidth(8175, 14);
     EXPECT_EQ(width, 565);
     const TwipsBox anchorage{60, 495, 900, 300};
     const TwipsBox lap{60, 2625, 900, 300};
@@ -480,7 +493,7 @@ TEST(MgLayout, TwoTablesOfFiveRowsAndFourteenColumnsStacked) {
         {lap, 4, 13, {7380, 3735, 565, 300}},  // ends at 4035
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(MgCellBox(c.row, c.column, c.corner, width), c.expected) << c.row << "," << c.column;
+        EXPECT_EQ(anchorage::cellBox(c.row, c.column, c.corner, width), c.expected) << c.row << "," << c.column;
     }
 }
 

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "NamedCases.h"
-#include "beambars/MbLogic.h"
+#include "beambars/BeamBarLogic.h"
 
 using namespace vz;
 
 namespace {
 
-TEST(MbArea, MatchesTheTableOfBarAreas) {
+TEST(BeambarsArea, MatchesTheTableOfBarAreas) {
     const int counts[] = {1, 2, 3, 4, 5, 10};
     const struct {
         int d;
@@ -22,16 +22,17 @@ TEST(MbArea, MatchesTheTableOfBarAreas) {
         {40, {1257, 2513, 3770, 5027, 6283, 12566}},
     };
     for (const auto& row : rows) {
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(MbArea(row.d, counts[i]), row.areas[i]) << row.d << "x" << counts[i];
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(beambars::area(row.d, counts[i]), row.areas[i]) << row.d << "x" << counts[i];
     }
 }
 
-TEST(MbArea, SecondPageRunsFromElevenToTwentyBars) {
-    EXPECT_EQ(MbArea(40, 11), 13823);
-    EXPECT_EQ(MbArea(40, 20), 25133);
-    EXPECT_EQ(MbArea(6, 11), 311);
-    EXPECT_EQ(MbArea(6, 20), 565);
-    EXPECT_EQ(MbArea(0, 4), 0);  // a header without a number
+TEST(BeambarsArea, SecondPageRunsFromElevenToTwentyBars) {
+    EXPECT_EQ(beambars::area(40, 11), 13823);
+    EXPECT_EQ(beambars::area(40, 20), 25133);
+    EXPECT_EQ(beambars::area(6, 11), 311);
+    EXPECT_EQ(beambars::area(6, 20), 565);
+    EXPECT_EQ(beambars::area(0, 4), 0);  // a header without a number
 }
 
 // Top bars keep a clear spacing of 1.5 d but at least 30 mm, which changes over at
@@ -41,14 +42,14 @@ TEST(MbArea, SecondPageRunsFromElevenToTwentyBars) {
 struct WidthCase {
     const char* name;
     int d, n, cover;
-    MbWidths expected;
+    beambars::Widths expected;
 };
 
 class MbMinWidthsTest : public ::testing::TestWithParam<WidthCase> {};
 
 TEST_P(MbMinWidthsTest, TakesTheWiderSpacingAndRaisesToTheNextTen) {
     const WidthCase& c = GetParam();
-    EXPECT_EQ(MbMinWidths(c.d, c.n, c.cover), c.expected) << c.n << "φ" << c.d << " cover " << c.cover;
+    EXPECT_EQ(beambars::minWidths(c.d, c.n, c.cover), c.expected) << c.n << "φ" << c.d << " cover " << c.cover;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,15 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
     vz::testing::RowName());
 
 TEST(MbTexts, ExplainACellAndItsWidths) {
-    EXPECT_EQ(MbResultText(20, 4), QStringLiteral("4φ20 = 1257"));
-    EXPECT_EQ(MbCellToolTip(20, 4, 30), QStringLiteral("4φ20 = 1257  230/220"));
-    EXPECT_EQ(MbCellToolTip(25, 3, 25), QStringLiteral("3φ25 = 1473  200/180"));
+    EXPECT_EQ(beambars::resultText(20, 4), QStringLiteral("4φ20 = 1257"));
+    EXPECT_EQ(beambars::cellToolTip(20, 4, 30), QStringLiteral("4φ20 = 1257  230/220"));
+    EXPECT_EQ(beambars::cellToolTip(25, 3, 25), QStringLiteral("3φ25 = 1473  200/180"));
 }
 
 // The area the beam ratio page takes from the picks: each term made whole, then added.
-TEST(MbSumArea, AddsTheWholeAreasOfThePickedTerms) {
+TEST(BeambarsSumArea, AddsTheWholeAreasOfThePickedTerms) {
     const struct {
-        std::vector<MbTerm> terms;
+        std::vector<beambars::Term> terms;
         long long area;
     } cases[] = {
         {{}, 0},
@@ -86,12 +87,12 @@ TEST(MbSumArea, AddsTheWholeAreasOfThePickedTerms) {
         {{{2, 20}, {3, 22}}, 1768},  // 628.319 -> 628, 1140.398 -> 1140
         {{{1, 6}, {1, 6}}, 56},      // 28.274 twice, each made whole first
     };
-    for (const auto& c : cases) EXPECT_EQ(MbSumArea(c.terms), c.area) << c.area;
+    for (const auto& c : cases) EXPECT_EQ(beambars::sumArea(c.terms), c.area) << c.area;
 }
 
-TEST(MbSumExpression, JoinsUpToTwoTermsWithTheirTotal) {
+TEST(BeambarsSumExpression, JoinsUpToTwoTermsWithTheirTotal) {
     const struct {
-        std::vector<MbTerm> terms;
+        std::vector<beambars::Term> terms;
         const char* expected;
     } cases[] = {
         {{{4, 20}}, "4φ20 = 1257"},
@@ -104,7 +105,8 @@ TEST(MbSumExpression, JoinsUpToTwoTermsWithTheirTotal) {
         {{{2, 10}, {2, 8}}, "2φ10 + 2φ8 = 258"},
         {{}, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(MbSumExpression(c.terms), QString::fromUtf8(c.expected)) << c.expected;
+    for (const auto& c : cases)
+        EXPECT_EQ(beambars::sumExpression(c.terms), QString::fromUtf8(c.expected)) << c.expected;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "NamedCases.h"
-#include "beamratio/MpLogic.h"
+#include "beamratio/BeamRatioLogic.h"
 
 using namespace vz;
 
@@ -12,9 +12,9 @@ namespace {
 
 std::string Std(const QString& text) { return text.toStdString(); }
 
-TEST(MpCurrentArea, AddsBothBarTypes) {
+TEST(BeamratioCurrentArea, AddsBothBarTypes) {
     const struct {
-        MpBarType first, second;
+        beamratio::BarType first, second;
         double area;
     } cases[] = {
         {{2, 8}, {2, 8}, 201.0619296}, {{2, 20}, {3, 22}, 1768.71666195},
@@ -22,7 +22,7 @@ TEST(MpCurrentArea, AddsBothBarTypes) {
         {{0, 0}, {2, 8}, 100.5309648}, {{0, 25}, {4, 0}, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_NEAR(MpCurrentArea({c.first, c.second}), c.area, 1e-6)
+        EXPECT_NEAR(beamratio::currentArea({c.first, c.second}), c.area, 1e-6)
             << c.first.count << "φ" << c.first.diameter << " + " << c.second.count << "φ" << c.second.diameter;
     }
 }
@@ -40,7 +40,7 @@ struct CellCase {
 
 void ExpectCells(const std::vector<CellCase>& cases) {
     for (const CellCase& c : cases) {
-        const CellView view = MpRatioCell(c.area, c.b, c.h, c.cover);
+        const CellView view = beamratio::ratioCell(c.area, c.b, c.h, c.cover);
         const std::string where = "As " + std::to_string(c.area) + " at " + std::to_string(c.b) + "x" +
                                   std::to_string(c.h) + " cover " + std::to_string(c.cover);
         EXPECT_EQ(Std(view.text), c.text) << where;
@@ -50,7 +50,7 @@ void ExpectCells(const std::vector<CellCase>& cases) {
     }
 }
 
-TEST(MpRatioCell, TheDefaultBarsShowTwoDecimalsOrADashBelowTheLowest) {
+TEST(BeamratioRatioCell, TheDefaultBarsShowTwoDecimalsOrADashBelowTheLowest) {
     ExpectCells({
         {201.0619296, 150, 150, 30, "1.12", W, K, "150X150时配筋率是1.12%"},
         {201.0619296, 200, 400, 30, "0.27", W, K, "200X400时配筋率是0.27%"},
@@ -58,7 +58,7 @@ TEST(MpRatioCell, TheDefaultBarsShowTwoDecimalsOrADashBelowTheLowest) {
     });
 }
 
-TEST(MpRatioCell, TheBeamBarSum1768ColoursEachBandOfTheRatio) {
+TEST(BeamratioRatioCell, TheBeamBarSum1768ColoursEachBandOfTheRatio) {
     ExpectCells({
         {1768, 150, 150, 30, "-", R, K, "配筋率大于5%"},
         {1768, 150, 300, 30, "4.37", W, R, "150X300时配筋率是4.37%"},
@@ -68,7 +68,7 @@ TEST(MpRatioCell, TheBeamBarSum1768ColoursEachBandOfTheRatio) {
     });
 }
 
-TEST(MpRatioCell, LimitsApplyToTheRoundedRatio) {
+TEST(BeamratioRatioCell, LimitsApplyToTheRoundedRatio) {
     // b x h0 = 100 x 100: the ratio in percent is As / 100.
     ExpectCells({
         {0, 100, 130, 30, "-", R, K, "配筋率小于0.2%"},
@@ -87,7 +87,7 @@ TEST(MpRatioCell, LimitsApplyToTheRoundedRatio) {
     });
 }
 
-TEST(MpRatioCell, HalvesRoundToTheEvenNeighbour) {
+TEST(BeamratioRatioCell, HalvesRoundToTheEvenNeighbour) {
     // Ratios that are exact halves of a hundredth in binary.
     ExpectCells({
         {37.5, 100, 130, 30, "0.38", W, K, "100X130时配筋率是0.38%"},   // 0.375
@@ -96,7 +96,7 @@ TEST(MpRatioCell, HalvesRoundToTheEvenNeighbour) {
     });
 }
 
-TEST(MpRatioCell, ASectionWithoutHeightOrWidthShowsNoRatio) {
+TEST(BeamratioRatioCell, ASectionWithoutHeightOrWidthShowsNoRatio) {
     ExpectCells({
         {1768, 150, 30, 30, "-", R, K, "配筋率小于0.2%"},
         {1768, 0, 400, 30, "-", R, K, "配筋率小于0.2%"},
@@ -111,7 +111,7 @@ TEST(MpRatioCell, ASectionWithoutHeightOrWidthShowsNoRatio) {
 // past a limit that rounds onto it stays inside.
 struct LimitCase {
     const char* name;
-    MpBarType bars;
+    beamratio::BarType bars;
     double b, h, cover;
     const char* text;
     CellColour background, foreground;
@@ -122,8 +122,8 @@ class MpRatioLimitTest : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(MpRatioLimitTest, JudgesTheLimitsOnTheRoundedRatio) {
     const LimitCase& c = GetParam();
-    const double area = MpCurrentArea({c.bars, MpBarType{}});
-    const CellView view = MpRatioCell(area, c.b, c.h, c.cover);
+    const double area = beamratio::currentArea({c.bars, beamratio::BarType{}});
+    const CellView view = beamratio::ratioCell(area, c.b, c.h, c.cover);
     EXPECT_EQ(Std(view.text), c.text);
     EXPECT_EQ(view.background, c.background);
     EXPECT_EQ(view.foreground, c.foreground);

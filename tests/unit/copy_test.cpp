@@ -4,7 +4,7 @@
 
 #include "NamedCases.h"
 #include "copy/CadText.h"
-#include "general/modGeneral.h"
+#include "general/NumbersAndLists.h"
 
 using namespace vz;
 

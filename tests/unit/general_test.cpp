@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "NamedCases.h"
-#include "general/modGeneral.h"
+#include "general/NumbersAndLists.h"
 #include "grid/CellIndex.h"
 
 using namespace vz;
@@ -19,7 +19,7 @@ struct ListItemCase {
     const char* expected;
 };
 
-TEST(GetListItem, ReadsItemsAsTheListTextsAreWritten) {
+TEST(ListItemAt, ReadsItemsAsTheListTextsAreWritten) {
     const ListItemCase cases[] = {
         {"", 1, ",", ""},
         {"   ", 1, ",", ""},
@@ -44,13 +44,13 @@ TEST(GetListItem, ReadsItemsAsTheListTextsAreWritten) {
         {"aXbxc", 2, "x", "c"},  // case-sensitive
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(GetListItem(QString::fromUtf8(c.list), c.n, QString::fromUtf8(c.delimiter)),
+        EXPECT_EQ(ListItemAt(QString::fromUtf8(c.list), c.n, QString::fromUtf8(c.delimiter)),
                   QString::fromUtf8(c.expected))
             << "list '" << c.list << "' item " << c.n;
     }
 }
 
-TEST(CountListItems, CountsItemsIncludingEmptyOnes) {
+TEST(ListItemCount, CountsItemsIncludingEmptyOnes) {
     const struct {
         const char* list;
         const char* delimiter;
@@ -68,7 +68,7 @@ TEST(CountListItems, CountsItemsIncludingEmptyOnes) {
         {"abc", "", 1},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CountListItems(QString::fromUtf8(c.list), QString::fromUtf8(c.delimiter)), c.expected)
+        EXPECT_EQ(ListItemCount(QString::fromUtf8(c.list), QString::fromUtf8(c.delimiter)), c.expected)
             << "list '" << c.list << "'";
     }
 }
@@ -76,12 +76,12 @@ TEST(CountListItems, CountsItemsIncludingEmptyOnes) {
 TEST(ListHelpers, AgreeOnEveryItemAndTheOnePastTheCount) {
     for (const char* list : {"6,8,10", "6,8,", " a , b ,, c ", ",", "x"}) {
         const QString text = QString::fromUtf8(list);
-        const int count = CountListItems(text, QStringLiteral(","));
-        EXPECT_EQ(GetListItem(text, count + 1, QStringLiteral(",")), QString()) << list;
+        const int count = ListItemCount(text, QStringLiteral(","));
+        EXPECT_EQ(ListItemAt(text, count + 1, QStringLiteral(",")), QString()) << list;
     }
-    EXPECT_EQ(GetListItem(QStringLiteral(" a , b ,, c "), 3, QStringLiteral(",")), QString());
+    EXPECT_EQ(ListItemAt(QStringLiteral(" a , b ,, c "), 3, QStringLiteral(",")), QString());
     // After an empty item the next one keeps its leading blank.
-    EXPECT_EQ(GetListItem(QStringLiteral(" a , b ,, c "), 4, QStringLiteral(",")), QStringLiteral(" c"));
+    EXPECT_EQ(ListItemAt(QStringLiteral(" a , b ,, c "), 4, QStringLiteral(",")), QStringLiteral(" c"));
 }
 
 TEST(CellIndex, ConvertsBetweenIndexAndRowColumn) {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "NamedCases.h"
-#include "beamratio/MpLogic.h"
+#include "beamratio/BeamRatioLogic.h"
 #include "grid/GridLayout.h"
 #include "grid/SectionSizes.h"
 #include "grid/Twips.h"
 #include "grid/TwoSlotSelection.h"
-#include "stirrups/MtLogic.h"
+#include "stirrups/StirrupLogic.h"
 
 using namespace vz;
 
@@ -79,15 +79,18 @@ TEST_P(SectionSizeSequenceTest, StepsFiftyBelowEightHundredThenOneHundredUpToThe
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, SectionSizeSequenceTest,
-    ::testing::Values(
-        SequenceCase{"BeamRatio", kMpSizeStart, kMpSizeLimit, {150,  200,  250,  300,  350,  400,  450,  500,  550,
-                                                               600,  650,  700,  750,  800,  900,  1000, 1100, 1200,
-                                                               1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000, 2100,
-                                                               2200, 2300, 2400, 2500, 2600, 2700}},
-        SequenceCase{
-            "Stirrups", kMtSizeStart, kMtSizeLimit, {300, 350,  400,  450,  500,  550,  600,  650,  700,  750,  800,
-                                                     900, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900}},
-        SequenceCase{"EmptyWhenStartIsTheLimit", 150, 150, {}}),
+    ::testing::Values(SequenceCase{"BeamRatio",
+                                   beamratio::kSizeStart,
+                                   beamratio::kSizeLimit,
+                                   {150,  200,  250,  300,  350,  400,  450,  500,  550,  600,  650,
+                                    700,  750,  800,  900,  1000, 1100, 1200, 1300, 1400, 1500, 1600,
+                                    1700, 1800, 1900, 2000, 2100, 2200, 2300, 2400, 2500, 2600, 2700}},
+                      SequenceCase{"Stirrups",
+                                   stirrups::kSizeStart,
+                                   stirrups::kSizeLimit,
+                                   {300, 350,  400,  450,  500,  550,  600,  650,  700,  750,  800,
+                                    900, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900}},
+                      SequenceCase{"EmptyWhenStartIsTheLimit", 150, 150, {}}),
     vz::testing::RowName());
 
 // The sizes one header page shows in its slots 1 .. perPage; slots past the end of the
@@ -119,37 +122,50 @@ TEST_P(SectionSizeOnPageTest, ShowsItsRunOfTheSequenceAndNothingPastTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, SectionSizeOnPageTest,
-    ::testing::Values(
-        HeaderPageCase{"BeamRatioPage0", kMpSizeStart, kMpSizeLimit, 11, 0, {}},
-        HeaderPageCase{"BeamRatioPage1",
-                       kMpSizeStart,
-                       kMpSizeLimit,
-                       11,
-                       1,
-                       {150, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650}},
-        HeaderPageCase{"BeamRatioPage2",
-                       kMpSizeStart,
-                       kMpSizeLimit,
-                       11,
-                       2,
-                       {700, 750, 800, 900, 1000, 1100, 1200, 1300, 1400, 1500, 1600}},
-        HeaderPageCase{"BeamRatioPage3",
-                       kMpSizeStart,
-                       kMpSizeLimit,
-                       11,
-                       kMpPageCount,
-                       {1700, 1800, 1900, 2000, 2100, 2200, 2300, 2400, 2500, 2600, 2700}},
-        HeaderPageCase{"BeamRatioPastTheLastPage", kMpSizeStart, kMpSizeLimit, 11, kMpPageCount + 1, {}},
-        HeaderPageCase{
-            "StirrupPage1", kMtSizeStart, kMtSizeLimit, 10, 1, {300, 350, 400, 450, 500, 550, 600, 650, 700, 750}},
-        HeaderPageCase{"StirrupPage2",
-                       kMtSizeStart,
-                       kMtSizeLimit,
-                       10,
-                       kMtPageCount,
-                       {800, 900, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700}},
-        // Generated but never reached: the arrows stop at page 2.
-        HeaderPageCase{"StirrupPastTheLastPage", kMtSizeStart, kMtSizeLimit, 10, kMtPageCount + 1, {1800, 1900}}),
+    ::testing::Values(HeaderPageCase{"BeamRatioPage0", beamratio::kSizeStart, beamratio::kSizeLimit, 11, 0, {}},
+                      HeaderPageCase{"BeamRatioPage1",
+                                     beamratio::kSizeStart,
+                                     beamratio::kSizeLimit,
+                                     11,
+                                     1,
+                                     {150, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650}},
+                      HeaderPageCase{"BeamRatioPage2",
+                                     beamratio::kSizeStart,
+                                     beamratio::kSizeLimit,
+                                     11,
+                                     2,
+                                     {700, 750, 800, 900, 1000, 1100, 1200, 1300, 1400, 1500, 1600}},
+                      HeaderPageCase{"BeamRatioPage3",
+                                     beamratio::kSizeStart,
+                                     beamratio::kSizeLimit,
+                                     11,
+                                     beamratio::kSizePageCount,
+                                     {1700, 1800, 1900, 2000, 2100, 2200, 2300, 2400, 2500, 2600, 2700}},
+                      HeaderPageCase{"BeamRatioPastTheLastPage",
+                                     beamratio::kSizeStart,
+                                     beamratio::kSizeLimit,
+                                     11,
+                                     beamratio::kSizePageCount + 1,
+                                     {}},
+                      HeaderPageCase{"StirrupPage1",
+                                     stirrups::kSizeStart,
+                                     stirrups::kSizeLimit,
+                                     10,
+                                     1,
+                                     {300, 350, 400, 450, 500, 550, 600, 650, 700, 750}},
+                      HeaderPageCase{"StirrupPage2",
+                                     stirrups::kSizeStart,
+                                     stirrups::kSizeLimit,
+                                     10,
+                                     stirrups::kSizePageCount,
+                                     {800, 900, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700}},
+                      // Generated but never reached: the arrows stop at page 2.
+                      HeaderPageCase{"StirrupPastTheLastPage",
+                                     stirrups::kSizeStart,
+                                     stirrups::kSizeLimit,
+                                     10,
+                                     stirrups::kSizePageCount + 1,
+                                     {1800, 1900}}),
     vz::testing::RowName());
 
 TEST(TwoSlotSelection, ANewPickPushesTheOlderOutAndTakingBackEmptiesSlotZero) {

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "general/modGeneral.h"
-#include "slabbars/MsLogic.h"
+#include "general/NumbersAndLists.h"
+#include "slabbars/SlabBarLogic.h"
 
 using namespace vz;
 
 namespace {
 
-TEST(MsArea, MatchesTheDefaultSlabTable) {
+TEST(SlabbarsArea, MatchesTheDefaultSlabTable) {
     // Different bars can give the same area: φ6 @ 50 and φ12 @ 200 are both 565,
     // φ8 @ 75 and φ16 @ 300 both 670.
     const int spacings[] = {50, 75, 100, 125, 150, 200, 250, 300};
@@ -25,28 +25,28 @@ TEST(MsArea, MatchesTheDefaultSlabTable) {
     };
     for (const auto& row : rows) {
         for (int i = 0; i < 8; ++i) {
-            EXPECT_EQ(MsArea(row.d, spacings[i]), row.areas[i]) << "φ" << row.d << " @ " << spacings[i];
+            EXPECT_EQ(slabbars::area(row.d, spacings[i]), row.areas[i]) << "φ" << row.d << " @ " << spacings[i];
         }
     }
 }
 
-TEST(MsArea, NoAreaWithoutASpacing) {
-    EXPECT_EQ(MsArea(10, 0), 0);
-    EXPECT_EQ(MsArea(10, -50), 0);
-    EXPECT_EQ(MsArea(0, 100), 0);  // a header without a number
+TEST(SlabbarsArea, NoAreaWithoutASpacing) {
+    EXPECT_EQ(slabbars::area(10, 0), 0);
+    EXPECT_EQ(slabbars::area(10, -50), 0);
+    EXPECT_EQ(slabbars::area(0, 100), 0);  // a header without a number
 }
 
-TEST(MsRowLabel, FollowsTheDiameterSeries) {
+TEST(SlabbarsRowLabel, FollowsTheDiameterSeries) {
     const struct {
         int row;
         int label;
     } cases[] = {
         {1, 6}, {2, 8}, {3, 10}, {5, 14}, {9, 22}, {10, 25}, {11, 28}, {12, 30}, {13, 32},
     };
-    for (const auto& c : cases) EXPECT_EQ(MsRowLabel(c.row), c.label) << "row " << c.row;
+    for (const auto& c : cases) EXPECT_EQ(slabbars::rowLabel(c.row), c.label) << "row " << c.row;
 }
 
-TEST(MsCustomAreaText, ReadsTheTypedSpacingWithoutRounding) {
+TEST(SlabbarsCustomAreaText, ReadsTheTypedSpacingWithoutRounding) {
     const struct {
         int d;
         const char* spacing;
@@ -58,20 +58,20 @@ TEST(MsCustomAreaText, ReadsTheTypedSpacingWithoutRounding) {
         {10, "", ""},         {0, "150", ""},      {-8, "150", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(MsCustomAreaText(c.d, LeadingNumber(QString::fromUtf8(c.spacing))), QString::fromUtf8(c.area))
+        EXPECT_EQ(slabbars::customAreaText(c.d, LeadingNumber(QString::fromUtf8(c.spacing))), QString::fromUtf8(c.area))
             << "φ" << c.d << " @ '" << c.spacing << "'";
     }
 }
 
-TEST(MsResultText, ExplainsACell) {
-    EXPECT_EQ(MsResultText(8, 200), QStringLiteral("φ8 @ 200 = 251"));
-    EXPECT_EQ(MsResultText(10, 150), QStringLiteral("φ10 @ 150 = 524"));
-    EXPECT_EQ(MsResultText(25, 50), QStringLiteral("φ25 @ 50 = 9817"));
+TEST(SlabbarsResultText, ExplainsACell) {
+    EXPECT_EQ(slabbars::resultText(8, 200), QStringLiteral("φ8 @ 200 = 251"));
+    EXPECT_EQ(slabbars::resultText(10, 150), QStringLiteral("φ10 @ 150 = 524"));
+    EXPECT_EQ(slabbars::resultText(25, 50), QStringLiteral("φ25 @ 50 = 9817"));
 }
 
-TEST(MsSumExpression, JoinsUpToTwoTermsOlderFirst) {
+TEST(SlabbarsSumExpression, JoinsUpToTwoTermsOlderFirst) {
     const struct {
-        std::vector<MsTerm> terms;
+        std::vector<slabbars::Term> terms;
         const char* expected;
     } cases[] = {
         {{}, ""},
@@ -81,7 +81,8 @@ TEST(MsSumExpression, JoinsUpToTwoTermsOlderFirst) {
         {{{12, 100}}, "φ12 @ 100 = 1131"},
         {{{25, 50}, {25, 50}}, "φ25 @ 50 + φ25 @ 50 = 19634"},
     };
-    for (const auto& c : cases) EXPECT_EQ(MsSumExpression(c.terms), QString::fromUtf8(c.expected)) << c.expected;
+    for (const auto& c : cases)
+        EXPECT_EQ(slabbars::sumExpression(c.terms), QString::fromUtf8(c.expected)) << c.expected;
 }
 
 }  // namespace

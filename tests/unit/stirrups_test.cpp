@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "NamedCases.h"
-#include "stirrups/MtLogic.h"
+#include "stirrups/StirrupLogic.h"
 
 using namespace vz;
 
 namespace {
 
-constexpr MtArrangement kDefaults{3, 3, 8, 75, 30};  // nb, nh, d, s, c
+constexpr stirrups::Arrangement kDefaults{3, 3, 8, 75, 30};  // nb, nh, d, s, c
 
-MtArrangement With(int nb, int nh, int d, int s, int c) { return {nb, nh, d, s, c}; }
+stirrups::Arrangement With(int nb, int nh, int d, int s, int c) { return {nb, nh, d, s, c}; }
 
 // A cell as the table prints it: a trailing "*" marks maroon text, the legs being more
 // than 300 apart; "-" is a ratio below the minimum, on dark red.
@@ -47,7 +47,7 @@ class MtDefaultTableTest : public ::testing::TestWithParam<DefaultRow> {};
 TEST_P(MtDefaultTableTest, ShowsThePrintedRatiosAndLegMarks) {
     const DefaultRow& row = GetParam();
     for (const auto& [h, printed] : row.cells)
-        ExpectPrintedCell(MtCell(row.b, h, kDefaults), printed, Section(row.b, h));
+        ExpectPrintedCell(stirrups::cell(row.b, h, kDefaults), printed, Section(row.b, h));
 }
 
 INSTANTIATE_TEST_SUITE_P(Defaults, MtDefaultTableTest,
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Defaults, MtDefaultTableTest,
 struct MinimumCase {
     const char* name;
     int b, h;
-    MtArrangement a;
+    stirrups::Arrangement a;
     double exactRatio;
     const char* printed;
 };
@@ -195,8 +195,8 @@ class MtMinimumTest : public ::testing::TestWithParam<MinimumCase> {};
 
 TEST_P(MtMinimumTest, IsJudgedOnTheRatioRoundedToThreeDecimals) {
     const MinimumCase& c = GetParam();
-    EXPECT_NEAR(MtRatio(c.b, c.h, c.a), c.exactRatio, 1e-12) << Section(c.b, c.h);
-    ExpectPrintedCell(MtCell(c.b, c.h, c.a), c.printed, Section(c.b, c.h));
+    EXPECT_NEAR(stirrups::ratio(c.b, c.h, c.a), c.exactRatio, 1e-12) << Section(c.b, c.h);
+    ExpectPrintedCell(stirrups::cell(c.b, c.h, c.a), c.printed, Section(c.b, c.h));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,19 +215,19 @@ INSTANTIATE_TEST_SUITE_P(
         MinimumCase{"StepAbove", 550, 650, With(20, 2, 6, 300, 20), 0.400500046605593, "0.401*"}),  // legs 610 apart
     vz::testing::RowName());
 
-TEST(MtCell, RoundsTheExactDoubleNotAScaledOne) {
+TEST(StirrupsCell, RoundsTheExactDoubleNotAScaledOne) {
     // Each ratio lies a hair beside a half of the third decimal; multiplying by 1000
     // first would round these the other way.
     const struct {
         int b, h;
-        MtArrangement a;
+        stirrups::Arrangement a;
         const char* text;
     } cases[] = {
         {450, 1300, With(18, 17, 20, 50, 15), "35.339"},   // 35.33850000000000335
         {300, 1300, With(9, 11, 25, 75, 15), "27.485"},    // 27.48549999999999827
         {1300, 450, With(5, 20, 40, 50, 15), "129.575*"},  // 129.5745000000000005, legs 317.5 apart
     };
-    for (const auto& c : cases) ExpectPrintedCell(MtCell(c.b, c.h, c.a), c.text, c.text);
+    for (const auto& c : cases) ExpectPrintedCell(stirrups::cell(c.b, c.h, c.a), c.text, c.text);
 }
 
 // The legs of each direction against the 300 mm limit: hc = h - 2c is spanned by the
@@ -243,7 +243,7 @@ class MtLegSpacingTest : public ::testing::TestWithParam<LegSpacingCase> {};
 
 TEST_P(MtLegSpacingTest, MarksLegsMoreThan300ApartInEitherDirection) {
     const LegSpacingCase& c = GetParam();
-    ExpectPrintedCell(MtCell(c.b, c.h, With(c.nb, c.nh, 8, 75, c.c)), c.printed, Section(c.b, c.h));
+    ExpectPrintedCell(stirrups::cell(c.b, c.h, With(c.nb, c.nh, 8, 75, c.c)), c.printed, Section(c.b, c.h));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -265,11 +265,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LegSpacingCase{"ThreeLegsEachWay", 300, 800, 3, 3, 30, "1.109*"}),  // 740 / 2 = 370
     vz::testing::RowName());
 
-TEST(MtCell, FourLegsEachWayKeepTheFirstPageBlack) {
+TEST(StirrupsCell, FourLegsEachWayKeepTheFirstPageBlack) {
     // The widest core of the first page is 750 - 60 = 690, 230 between four legs.
     for (int b = 300; b <= 750; b += 50) {
         for (int h = 300; h <= 750; h += 50) {
-            const CellView view = MtCell(b, h, With(4, 4, 8, 75, 30));
+            const CellView view = stirrups::cell(b, h, With(4, 4, 8, 75, 30));
             EXPECT_EQ(view.foreground, CellColour::Black) << b << " x " << h;
             EXPECT_NE(view.toolTip, QStringLiteral("肢距大于300")) << b << " x " << h;
         }

@@ -13,8 +13,8 @@
 #include <QToolButton>
 
 #include "anchorage/AnchoragePage.h"
+#include "app/MainWindow.h"
 #include "app/PinPicture.h"
-#include "app/frmTextGrid.h"
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioPage.h"
 #include "grid/CellGrid.h"
@@ -70,7 +70,7 @@ protected:
     Cell beamBarCell(int r, int c) const { return Cell(beamBars->grid(), r, c); }
     void show(const char* key) { PressToolbarButton(*window, QString::fromLatin1(key)); }
 
-    std::unique_ptr<frmTextGrid> window;
+    std::unique_ptr<MainWindow> window;
     BeamBarPage* beamBars = nullptr;
 };
 

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 
 #include "anchorage/AnchoragePage.h"
-#include "app/frmTextGrid.h"
+#include "app/MainWindow.h"
 #include "grid/CellGrid.h"
 #include "grid/PageFrame.h"
 #include "support/CellDriver.h"
@@ -40,7 +40,7 @@ protected:
         return texts;
     }
 
-    std::unique_ptr<frmTextGrid> window;
+    std::unique_ptr<MainWindow> window;
     AnchoragePage* page = nullptr;
 };
 

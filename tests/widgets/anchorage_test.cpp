@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "anchorage/AnchoragePage.h"
-#include "app/frmTextGrid.h"
+#include "app/MainWindow.h"
 #include "grid/CellGrid.h"
 #include "grid/Colours.h"
 #include "grid/PageFrame.h"
@@ -148,7 +148,7 @@ protected:
         }
     }
 
-    std::unique_ptr<frmTextGrid> window;
+    std::unique_ptr<MainWindow> window;
     AnchoragePage* page = nullptr;
     CellGrid* mg = nullptr;
     CellGrid* dj = nullptr;

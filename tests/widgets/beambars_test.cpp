@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/frmTextGrid.h"
+#include "app/MainWindow.h"
 #include "beambars/BeamBarPage.h"
 #include "grid/CellGrid.h"
 #include "grid/Colours.h"
@@ -57,7 +57,7 @@ protected:
         Click(page->arrow(index));
     }
 
-    std::unique_ptr<frmTextGrid> window;
+    std::unique_ptr<MainWindow> window;
     BeamBarPage* page = nullptr;
     CellGrid* grid = nullptr;
 };

@@ -12,10 +12,10 @@
 #include <QToolBar>
 #include <QToolTip>
 
-#include "app/frmTextGrid.h"
+#include "app/MainWindow.h"
 #include "beambars/BeamBarPage.h"
+#include "beamratio/BeamRatioLogic.h"
 #include "beamratio/BeamRatioPage.h"
-#include "beamratio/MpLogic.h"
 #include "grid/CellGrid.h"
 #include "grid/Colours.h"
 #include "grid/PageFrame.h"
@@ -43,7 +43,7 @@ constexpr int kH150 = 1, kH300 = 4, kH400 = 6, kH500 = 8, kH650 = 11;
 // The header texts of page 1, 2 or 3 of the section sizes, whose sequence the unit
 // tests pin: the window's headers must show that page.
 QStringList SizePage(int page) {
-    const std::vector<double> sizes = SectionSizes(kMpSizeStart, kMpSizeLimit);
+    const std::vector<double> sizes = SectionSizes(beamratio::kSizeStart, beamratio::kSizeLimit);
     QStringList texts;
     for (int slot = 1; slot <= 11; ++slot) {
         double size = 0;
@@ -113,7 +113,7 @@ protected:
                 page->rowArrow(1)->pictureKey()};
     }
 
-    std::unique_ptr<frmTextGrid> window;
+    std::unique_ptr<MainWindow> window;
     BeamRatioPage* page = nullptr;
     CellGrid* grid = nullptr;
 };
@@ -443,34 +443,34 @@ TEST_F(BeamRatioPageTest, TheKeyboardMovesTheLitCellAndPagesBothWays) {
     // Across: forward twice to the third page, back once; the arrow a key worked stays
     // lit while it leads somewhere, with its key in the tool tip.
     QTest::keyClick(view, Qt::Key_Right, Qt::AltModifier);
-    EXPECT_EQ(page->MpColPage(), 2);
+    EXPECT_EQ(page->columnPage(), 2);
     EXPECT_EQ(columnHeaders(), SizePage(2));
     EXPECT_TRUE(page->columnArrow(1)->isHighlighted());
     EXPECT_EQ(page->columnArrow(1)->toolTip(), WithKey("后一页", Qt::ALT | Qt::Key_Right));
     QTest::keyClick(view, Qt::Key_Right, Qt::AltModifier);
-    EXPECT_EQ(page->MpColPage(), 3);
+    EXPECT_EQ(page->columnPage(), 3);
     EXPECT_FALSE(page->columnArrow(1)->isHighlighted());
     QTest::keyClick(view, Qt::Key_Right, Qt::AltModifier);  // greyed: nothing happens
-    EXPECT_EQ(page->MpColPage(), 3);
+    EXPECT_EQ(page->columnPage(), 3);
     QTest::keyClick(view, Qt::Key_Left, Qt::AltModifier);
-    EXPECT_EQ(page->MpColPage(), 2);
+    EXPECT_EQ(page->columnPage(), 2);
     EXPECT_EQ(columnHeaders(), SizePage(2));
     EXPECT_TRUE(page->columnArrow(0)->isHighlighted());
     EXPECT_EQ(page->columnArrow(0)->toolTip(), WithKey("前一页", Qt::ALT | Qt::Key_Left));
 
     // Down the same way; the pair across keeps its page and its highlight.
     QTest::keyClick(view, Qt::Key_Down, Qt::AltModifier);
-    EXPECT_EQ(page->MpRowPage(), 2);
+    EXPECT_EQ(page->rowPage(), 2);
     EXPECT_EQ(rowHeaders(), SizePage(2));
     EXPECT_TRUE(page->rowArrow(1)->isHighlighted());
     EXPECT_EQ(page->rowArrow(1)->toolTip(), WithKey("下一页", Qt::ALT | Qt::Key_Down));
     QTest::keyClick(view, Qt::Key_Down, Qt::AltModifier);
-    EXPECT_EQ(page->MpRowPage(), 3);
+    EXPECT_EQ(page->rowPage(), 3);
     QTest::keyClick(view, Qt::Key_Up, Qt::AltModifier);
-    EXPECT_EQ(page->MpRowPage(), 2);
+    EXPECT_EQ(page->rowPage(), 2);
     EXPECT_TRUE(page->rowArrow(0)->isHighlighted());
     EXPECT_EQ(page->rowArrow(0)->toolTip(), WithKey("上一页", Qt::ALT | Qt::Key_Up));
-    EXPECT_EQ(page->MpColPage(), 2);
+    EXPECT_EQ(page->columnPage(), 2);
     EXPECT_TRUE(page->columnArrow(0)->isHighlighted());
     // b 700, h 700: 201.06 over 700 x 670.
     EXPECT_EQ(text(1, 1), "-");
@@ -496,7 +496,7 @@ TEST_F(BeamRatioPageTest, PagingColumnsForwardAndBackRestoresTheirHeaders) {
     };
     for (const auto& s : steps) {
         clickArrow(page->columnArrow(s.arrow));
-        EXPECT_EQ(page->MpColPage(), s.page);
+        EXPECT_EQ(page->columnPage(), s.page);
         EXPECT_EQ(columnHeaders(), SizePage(s.page)) << s.page;
         EXPECT_EQ(rowHeaders(), SizePage(1)) << s.page;
         EXPECT_EQ(Std(page->columnArrow(0)->pictureKey()), s.keys[0]) << s.page;
@@ -512,7 +512,7 @@ TEST_F(BeamRatioPageTest, TheClickedArrowStaysLitOnlyWhileItLeadsSomewhere) {
     clickArrow(page->columnArrow(1));
     EXPECT_TRUE(page->columnArrow(1)->isHighlighted());
     Click(page->columnArrow(1));  // still under the pointer
-    EXPECT_EQ(page->MpColPage(), 3);
+    EXPECT_EQ(page->columnPage(), 3);
     EXPECT_FALSE(page->columnArrow(1)->isHighlighted());
     EXPECT_EQ(columnHeaders(), SizePage(3));
 }
@@ -521,7 +521,7 @@ TEST_F(BeamRatioPageTest, RowsPageIndependentlyOfColumns) {
     selectTwentiesAndTwentyTwos();
     openPage();
     clickArrow(page->rowArrow(1));
-    EXPECT_EQ(page->MpRowPage(), 2);
+    EXPECT_EQ(page->rowPage(), 2);
     EXPECT_EQ(rowHeaders(), SizePage(2));
     EXPECT_EQ(columnHeaders(), SizePage(1));
     EXPECT_EQ(text(1, 1), "2.1");  // b 700, h 150
@@ -552,8 +552,8 @@ TEST_F(BeamRatioPageTest, GreyedArrowsIgnoreThePointer) {
         EXPECT_TRUE(greyed->toolTip().isEmpty());
         Click(greyed);
     }
-    EXPECT_EQ(page->MpColPage(), 1);
-    EXPECT_EQ(page->MpRowPage(), 1);
+    EXPECT_EQ(page->columnPage(), 1);
+    EXPECT_EQ(page->rowPage(), 1);
     EXPECT_EQ(columnHeaders(), SizePage(1));
     EXPECT_EQ(rowHeaders(), SizePage(1));
 }
@@ -598,8 +598,8 @@ TEST_F(BeamRatioPageTest, ReopeningStartsBothDirectionsOnPageOne) {
     ASSERT_EQ(window->beamBarPage()->hoverArrow(), 1);
     openPage();
     EXPECT_EQ(window->beamBarPage()->hoverArrow(), -1);
-    EXPECT_EQ(page->MpColPage(), 1);
-    EXPECT_EQ(page->MpRowPage(), 1);
+    EXPECT_EQ(page->columnPage(), 1);
+    EXPECT_EQ(page->rowPage(), 1);
     EXPECT_EQ(columnHeaders(), SizePage(1));
     EXPECT_EQ(rowHeaders(), SizePage(1));
     EXPECT_EQ(arrowKeys(), (QStringList{"zuod", "youe", "upd", "downe"}));

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <functional>
 
-#include "app/frmTextGrid.h"
+#include "app/MainWindow.h"
 #include "beambars/BeamBarPage.h"
 #include "copy/CadText.h"
 #include "grid/CellGrid.h"
@@ -64,7 +64,7 @@ protected:
         return box;
     }
 
-    std::unique_ptr<frmTextGrid> window;
+    std::unique_ptr<MainWindow> window;
     QObject receiver;  // ends the test's connections to the clipboard with the test
 };
 

@@ -9,7 +9,7 @@
 #include <QMenu>
 #include <QTest>
 
-#include "app/frmTextGrid.h"
+#include "app/MainWindow.h"
 #include "beambars/BeamBarPage.h"
 #include "grid/CellGrid.h"
 #include "slabbars/SlabBarPage.h"
@@ -45,7 +45,7 @@ protected:
     }
     static QMenu* visiblePopup() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
 
-    std::unique_ptr<frmTextGrid> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(CopyTest, CtrlCOnTheWholeBeamSumGivesItsCadText) {

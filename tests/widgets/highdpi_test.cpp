@@ -11,9 +11,9 @@
 #include <QWindow>
 #include <functional>
 
+#include "app/MainWindow.h"
 #include "app/Pictures.h"
 #include "app/PinPicture.h"
-#include "app/frmTextGrid.h"
 #include "beambars/BeamBarPage.h"
 #include "grid/CellGrid.h"
 #include "grid/PageFrame.h"
@@ -53,7 +53,7 @@ protected:
     }
     Cell beamBarCell(int r, int c) const { return Cell(window->beamBarPage()->grid(), r, c); }
 
-    std::unique_ptr<frmTextGrid> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(HighDpiTest, WindowHasTwiceTheDevicePixels) {
@@ -118,17 +118,17 @@ Shot ShotOf(const Cell& cell) { return {CellPicture(cell), cell.geometry().size(
 
 struct PictureCase {
     const char* name;
-    std::function<Shot(const frmTextGrid&)> shoot;
+    std::function<Shot(const MainWindow&)> shoot;
 };
 
 const PictureCase kPictureCases[] = {
-    {"UsableArrow", [](const frmTextGrid& w) { return ShotOf(w.beamBarPage()->arrow(1)); }},
-    {"GreyedArrow", [](const frmTextGrid& w) { return ShotOf(w.beamBarPage()->arrow(0)); }},
-    {"Pin", [](const frmTextGrid& w) { return ShotOf(w.pin()); }},
+    {"UsableArrow", [](const MainWindow& w) { return ShotOf(w.beamBarPage()->arrow(1)); }},
+    {"GreyedArrow", [](const MainWindow& w) { return ShotOf(w.beamBarPage()->arrow(0)); }},
+    {"Pin", [](const MainWindow& w) { return ShotOf(w.pin()); }},
     // The corner cell's diagonal and labels, painted by the table.
-    {"CornerPicture", [](const frmTextGrid& w) { return ShotOf(Cell(w.beamBarPage()->grid(), 0, 0)); }},
+    {"CornerPicture", [](const MainWindow& w) { return ShotOf(Cell(w.beamBarPage()->grid(), 0, 0)); }},
     // A data cell's number, painted by the table rather than drawn by a text box.
-    {"DataCellText", [](const frmTextGrid& w) { return ShotOf(Cell(w.beamBarPage()->grid(), 15, 10)); }},
+    {"DataCellText", [](const MainWindow& w) { return ShotOf(Cell(w.beamBarPage()->grid(), 15, 10)); }},
 };
 
 class HighDpiPictureTest : public HighDpiTest, public ::testing::WithParamInterface<PictureCase> {};

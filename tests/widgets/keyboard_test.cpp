@@ -10,7 +10,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "app/frmTextGrid.h"
+#include "app/MainWindow.h"
 #include "beambars/BeamBarPage.h"
 #include "grid/CellGrid.h"
 #include "grid/Colours.h"
@@ -42,7 +42,7 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k), modifiers);
     }
 
-    std::unique_ptr<frmTextGrid> window;
+    std::unique_ptr<MainWindow> window;
     BeamBarPage* page = nullptr;
     CellGrid* grid = nullptr;
 };

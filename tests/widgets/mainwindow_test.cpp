@@ -9,8 +9,8 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "app/MainWindow.h"
 #include "app/PinPicture.h"
-#include "app/frmTextGrid.h"
 #include "beambars/BeamBarPage.h"
 #include "grid/CellGrid.h"
 #include "grid/Page.h"

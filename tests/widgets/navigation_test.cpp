@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "anchorage/AnchoragePage.h"
-#include "app/frmTextGrid.h"
+#include "app/MainWindow.h"
 #include "beambars/BeamBarPage.h"
 #include "grid/CellGrid.h"
 #include "grid/GridView.h"
@@ -40,7 +40,7 @@ protected:
     }
     void show(const char* key) { PressToolbarButton(*window, QString::fromLatin1(key)); }
 
-    std::unique_ptr<frmTextGrid> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(NavigationTest, CtrlAndANumberShowThePagesInToolbarOrder) {

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "app/frmTextGrid.h"
+#include "app/MainWindow.h"
 #include "grid/CellGrid.h"
 #include "grid/Page.h"
 #include "grid/PageFrame.h"

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "anchorage/AnchoragePage.h"
-#include "app/frmTextGrid.h"
+#include "app/MainWindow.h"
 #include "beambars/BeamBarPage.h"
 #include "grid/CellGrid.h"
 #include "grid/PageFrame.h"
@@ -26,63 +26,63 @@ using namespace vz::test;
 namespace {
 
 // What the box of a page should say for a cell, from what the page's tables show.
-using ExpectedText = std::function<QString(const frmTextGrid&, CellPos)>;
+using ExpectedText = std::function<QString(const MainWindow&, CellPos)>;
 
-QString AnchorageText(const frmTextGrid& w, CellPos cell) {
+QString AnchorageText(const MainWindow& w, CellPos cell) {
     const AnchoragePage* page = w.anchoragePage();
     return QStringLiteral("锚固长度: %1  搭接长度: %2")
         .arg(page->anchorageTable()->text(cell), page->lapTable()->text(cell));
 }
 
-QString StirrupText(const frmTextGrid& w, CellPos cell) { return w.stirrupPage()->grid()->text(cell); }
+QString StirrupText(const MainWindow& w, CellPos cell) { return w.stirrupPage()->grid()->text(cell); }
 
 struct Change {
     const char* name;
     const char* pageKey;
     // The table whose cell is explained, and how: a hover, or a click (the stirrup page).
-    std::function<CellGrid*(const frmTextGrid&)> table;
-    std::function<QLineEdit*(const frmTextGrid&)> box;
+    std::function<CellGrid*(const MainWindow&)> table;
+    std::function<QLineEdit*(const MainWindow&)> box;
     bool byClick;
     CellPos cell;
     // What the user does while the cell is explained.
-    std::function<void(frmTextGrid&)> act;
+    std::function<void(MainWindow&)> act;
     ExpectedText expected;
 };
 
 void PickIn(QComboBox* combo, int index) { Pick(combo, index); }
 
-CellGrid* MgTable(const frmTextGrid& w) { return w.anchoragePage()->anchorageTable(); }
-CellGrid* DjTable(const frmTextGrid& w) { return w.anchoragePage()->lapTable(); }
-CellGrid* MtTable(const frmTextGrid& w) { return w.stirrupPage()->grid(); }
-QLineEdit* MgBox(const frmTextGrid& w) { return w.anchoragePage()->resultBox(); }
-QLineEdit* MtBox(const frmTextGrid& w) { return w.stirrupPage()->resultBox(); }
+CellGrid* MgTable(const MainWindow& w) { return w.anchoragePage()->anchorageTable(); }
+CellGrid* DjTable(const MainWindow& w) { return w.anchoragePage()->lapTable(); }
+CellGrid* MtTable(const MainWindow& w) { return w.stirrupPage()->grid(); }
+QLineEdit* MgBox(const MainWindow& w) { return w.anchoragePage()->resultBox(); }
+QLineEdit* MtBox(const MainWindow& w) { return w.stirrupPage()->resultBox(); }
 
 constexpr CellPos kHrb400At20{3, 6};
 constexpr CellPos kB400H500{3, 5};
 
 const Change kChanges[] = {
     {"AnchorageConcrete", "mg", MgTable, MgBox, false, kHrb400At20,
-     [](frmTextGrid& w) { PickIn(w.anchoragePage()->concreteSelector(), 5); }, AnchorageText},
+     [](MainWindow& w) { PickIn(w.anchoragePage()->concreteSelector(), 5); }, AnchorageText},
     {"AnchorageSeismicGrade", "mg", MgTable, MgBox, false, kHrb400At20,
-     [](frmTextGrid& w) { PickIn(w.anchoragePage()->seismicSelector(), 3); }, AnchorageText},
+     [](MainWindow& w) { PickIn(w.anchoragePage()->seismicSelector(), 3); }, AnchorageText},
     {"AnchorageEdition", "mg", MgTable, MgBox, false, CellPos{1, 6},
-     [](frmTextGrid& w) { PickIn(w.anchoragePage()->editionSelector(), 1); }, AnchorageText},
+     [](MainWindow& w) { PickIn(w.anchoragePage()->editionSelector(), 1); }, AnchorageText},
     {"AnchorageLapShare", "mg", MgTable, MgBox, false, kHrb400At20,
-     [](frmTextGrid& w) { PickIn(w.anchoragePage()->lapShareSelector(), 2); }, AnchorageText},
+     [](MainWindow& w) { PickIn(w.anchoragePage()->lapShareSelector(), 2); }, AnchorageText},
     {"LapTableConcrete", "mg", DjTable, MgBox, false, kHrb400At20,
-     [](frmTextGrid& w) { PickIn(w.anchoragePage()->concreteSelector(), 0); }, AnchorageText},
+     [](MainWindow& w) { PickIn(w.anchoragePage()->concreteSelector(), 0); }, AnchorageText},
     {"StirrupLegsAcrossB", "tjpg", MtTable, MtBox, true, kB400H500,
-     [](frmTextGrid& w) { PickIn(w.stirrupPage()->legsAcrossBSelector(), 3); }, StirrupText},
+     [](MainWindow& w) { PickIn(w.stirrupPage()->legsAcrossBSelector(), 3); }, StirrupText},
     {"StirrupLegsAcrossH", "tjpg", MtTable, MtBox, true, kB400H500,
-     [](frmTextGrid& w) { PickIn(w.stirrupPage()->legsAcrossHSelector(), 0); }, StirrupText},
+     [](MainWindow& w) { PickIn(w.stirrupPage()->legsAcrossHSelector(), 0); }, StirrupText},
     {"StirrupDiameter", "tjpg", MtTable, MtBox, true, kB400H500,
-     [](frmTextGrid& w) { PickIn(w.stirrupPage()->diameterSelector(), 3); }, StirrupText},
+     [](MainWindow& w) { PickIn(w.stirrupPage()->diameterSelector(), 3); }, StirrupText},
     {"StirrupSpacing", "tjpg", MtTable, MtBox, true, kB400H500,
-     [](frmTextGrid& w) { PickIn(w.stirrupPage()->spacingSelector(), 2); }, StirrupText},
+     [](MainWindow& w) { PickIn(w.stirrupPage()->spacingSelector(), 2); }, StirrupText},
     {"StirrupCover", "tjpg", MtTable, MtBox, true, kB400H500,
-     [](frmTextGrid& w) { PickIn(w.stirrupPage()->coverSelector(), 0); }, StirrupText},
+     [](MainWindow& w) { PickIn(w.stirrupPage()->coverSelector(), 0); }, StirrupText},
     {"StirrupPageTurn", "tjpg", MtTable, MtBox, true, kB400H500,
-     [](frmTextGrid& w) {
+     [](MainWindow& w) {
          PagingArrow* forward = w.stirrupPage()->columnArrow(1);
          MoveOver(forward);
          Click(forward);
@@ -96,7 +96,7 @@ protected:
         window = OpenWindow();
         PressToolbarButton(*window, QString::fromLatin1(GetParam().pageKey));
     }
-    std::unique_ptr<frmTextGrid> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_P(ResultBoxTest, TheExplainedCellsBoxFollowsItsNewValue) {
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfChange, ResultBoxTest, ::testing::ValuesIn(k
 class ResultBoxWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { window = OpenWindow(); }
-    std::unique_ptr<frmTextGrid> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(ResultBoxWindowTest, ConcreteGradeFortyRewritesTheAnchorageResult) {

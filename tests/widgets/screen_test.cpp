@@ -12,7 +12,7 @@
 #include <QTableView>
 #include <QTest>
 
-#include "app/frmTextGrid.h"
+#include "app/MainWindow.h"
 #include "grid/CellGrid.h"
 #include "grid/CornerPicture.h"
 #include "grid/Page.h"
@@ -48,7 +48,7 @@ QImage Part(const QImage& screen, const QRect& logical, qreal ratio) {
 class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override { window = OpenWindow(); }
-    std::unique_ptr<frmTextGrid> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(ScreenTest, AHoverMovedOnRepaintsTheCellAndHeadersLitBefore) {

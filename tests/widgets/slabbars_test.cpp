@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/frmTextGrid.h"
+#include "app/MainWindow.h"
 #include "grid/CellGrid.h"
 #include "grid/Colours.h"
 #include "grid/PageFrame.h"
@@ -59,7 +59,7 @@ protected:
         return items;
     }
 
-    std::unique_ptr<frmTextGrid> window;
+    std::unique_ptr<MainWindow> window;
     SlabBarPage* page = nullptr;
     CellGrid* grid = nullptr;
 };

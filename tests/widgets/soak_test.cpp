@@ -35,8 +35,8 @@
 #include <vector>
 
 #include "anchorage/AnchoragePage.h"
+#include "app/MainWindow.h"
 #include "app/PinPicture.h"
-#include "app/frmTextGrid.h"
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioPage.h"
 #include "grid/CellGrid.h"
@@ -196,7 +196,7 @@ QString Shown(const QString& text) {
     return u'"' + shown + u'"';
 }
 
-std::vector<CellGrid*> GridsOf(const frmTextGrid& window, PageId page) {
+std::vector<CellGrid*> GridsOf(const MainWindow& window, PageId page) {
     switch (page) {
         case PageId::BeamBars: return {window.beamBarPage()->grid()};
         case PageId::BeamRatio: return {window.beamRatioPage()->grid()};
@@ -209,7 +209,7 @@ std::vector<CellGrid*> GridsOf(const frmTextGrid& window, PageId page) {
 
 // The paging arrows of a page by pair: the beam bar page has one pair (back, forward),
 // the beam ratio and stirrup pages two (across: back, forward; down: up, down).
-std::vector<std::array<PagingArrow*, 2>> ArrowPairsOf(const frmTextGrid& window, PageId page) {
+std::vector<std::array<PagingArrow*, 2>> ArrowPairsOf(const MainWindow& window, PageId page) {
     switch (page) {
         case PageId::BeamBars: return {{window.beamBarPage()->arrow(0), window.beamBarPage()->arrow(1)}};
         case PageId::BeamRatio: {
@@ -224,14 +224,14 @@ std::vector<std::array<PagingArrow*, 2>> ArrowPairsOf(const frmTextGrid& window,
     }
 }
 
-std::vector<PagingArrow*> ArrowsOf(const frmTextGrid& window, PageId page) {
+std::vector<PagingArrow*> ArrowsOf(const MainWindow& window, PageId page) {
     std::vector<PagingArrow*> arrows;
     for (const auto& pair : ArrowPairsOf(window, page)) arrows.insert(arrows.end(), pair.begin(), pair.end());
     return arrows;
 }
 
 // The result and sum boxes that copy their selection as CAD text.
-std::vector<QLineEdit*> CopyBoxesOf(const frmTextGrid& window, PageId page) {
+std::vector<QLineEdit*> CopyBoxesOf(const MainWindow& window, PageId page) {
     if (page == PageId::BeamBars) return {window.beamBarPage()->resultBox(), window.beamBarPage()->sumBox()};
     if (page == PageId::SlabBars) return {window.slabBarPage()->resultBox(), window.slabBarPage()->sumBox()};
     return {};
@@ -249,7 +249,7 @@ std::vector<W*> VisibleChildren(QWidget* parent) {
 }
 
 // Widgets of the window that are not windows themselves (tool tips and pop-ups are).
-int WidgetCount(const frmTextGrid& window) {
+int WidgetCount(const MainWindow& window) {
     int count = 0;
     for (const QWidget* w : window.findChildren<QWidget*>()) {
         if (!w->isWindow()) ++count;
@@ -490,7 +490,7 @@ private:
 
 class ControlNames {
 public:
-    explicit ControlNames(const frmTextGrid& window) : window_(window) {
+    explicit ControlNames(const MainWindow& window) : window_(window) {
         const char* const frameNames[] = {"Fra(0)", "Fra(1)", "Fra(2)", "Fra(3)", "Fra(4)"};
         for (int i = 0; i < kPageCount; ++i) add(window.page(PageAt(i))->frame(), frameNames[i]);
         addGrids();
@@ -585,7 +585,7 @@ private:
         add(mg->resultBox(), "txtMgJieguo");
     }
 
-    const frmTextGrid& window_;
+    const MainWindow& window_;
     QHash<const QWidget*, QString> names_;
     QHash<const CellGrid*, QString> grids_;
 };
@@ -596,7 +596,7 @@ private:
 
 using Broken = QStringList;
 
-void CheckFrames(const frmTextGrid& window, const WindowModel& model, Broken& broken) {
+void CheckFrames(const MainWindow& window, const WindowModel& model, Broken& broken) {
     if (window.currentPage() != model.page())
         broken << QStringLiteral("the current page is %1, the user chose %2")
                       .arg(Slot(window.currentPage()))
@@ -653,7 +653,7 @@ void CheckCell(const Cell& cell, const WindowModel& model, int table, const std:
         broken << name + QStringLiteral(" is not marked but in %1").arg(cell.foreground().name());
 }
 
-void CheckTables(const frmTextGrid& window, const WindowModel& model, const ControlNames& names, Broken& broken) {
+void CheckTables(const MainWindow& window, const WindowModel& model, const ControlNames& names, Broken& broken) {
     const GridShape shape = kShapes[Slot(model.page())];
     const std::vector<CellGrid*> grids = GridsOf(window, model.page());
     for (int t = 0; t < static_cast<int>(grids.size()); ++t) {
@@ -678,7 +678,7 @@ void CheckTables(const frmTextGrid& window, const WindowModel& model, const Cont
     }
 }
 
-void CheckArrows(const frmTextGrid& window, const WindowModel& model, Broken& broken) {
+void CheckArrows(const MainWindow& window, const WindowModel& model, Broken& broken) {
     const auto pairs = ArrowPairsOf(window, model.page());
     const std::vector<Paging>& pagings = model.pagings();
     for (size_t p = 0; p < pairs.size() && p < pagings.size(); ++p) {
@@ -748,7 +748,7 @@ QString SlabSumOf(const Picks& picks) {
                            : terms.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + QString::number(total);
 }
 
-void CheckBarPages(const frmTextGrid& window, const WindowModel& model, Broken& broken) {
+void CheckBarPages(const MainWindow& window, const WindowModel& model, Broken& broken) {
     const BeamBarPage* beam = window.beamBarPage();
     ComparePicks(beam->selection(), model.beamPicks(), "the beam bar page", broken);
     if (const QString sum = BeamSumOf(model.beamPicks()); beam->sumBox()->text() != sum)
@@ -772,7 +772,7 @@ void CheckClipboard(const WindowModel& model, Broken& broken) {
         broken << QStringLiteral("the clipboard holds %1, not %2").arg(Shown(text), Shown(*expected));
 }
 
-Broken BrokenRules(const frmTextGrid& window, const WindowModel& model, const ControlNames& names, int widgets) {
+Broken BrokenRules(const MainWindow& window, const WindowModel& model, const ControlNames& names, int widgets) {
     Broken broken;
     CheckFrames(window, model, broken);
     CheckTables(window, model, names, broken);
@@ -824,7 +824,7 @@ private:
 
 class RandomUser {
 public:
-    RandomUser(frmTextGrid& window, WindowModel& model, const ControlNames& names, std::uint64_t seed)
+    RandomUser(MainWindow& window, WindowModel& model, const ControlNames& names, std::uint64_t seed)
         : window_(window), model_(model), names_(names), dice_(seed), hostile_(HostileTexts()) {}
 
     QString act() {
@@ -1133,7 +1133,7 @@ private:
         return QStringLiteral("click picPin");
     }
 
-    frmTextGrid& window_;
+    MainWindow& window_;
     WindowModel& model_;
     const ControlNames& names_;
     Dice dice_;

@@ -12,13 +12,13 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "app/frmTextGrid.h"
+#include "app/MainWindow.h"
 #include "grid/CellGrid.h"
 #include "grid/Colours.h"
 #include "grid/PageFrame.h"
 #include "grid/PagingArrow.h"
 #include "grid/Twips.h"
-#include "stirrups/MtLogic.h"
+#include "stirrups/StirrupLogic.h"
 #include "stirrups/StirrupPage.h"
 #include "support/CellDriver.h"
 #include "support/WindowDriver.h"
@@ -48,7 +48,7 @@ const QStringList kFirstPageSizes = {"300", "350", "400", "450", "500", "550", "
 const QStringList kSecondPageSizes = {"800", "900", "1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700"};
 
 // The page's default selectors: 3 legs each way, φ8 at 75, cover 30.
-constexpr MtArrangement kDefaults{3, 3, 8, 75, 30};
+constexpr stirrups::Arrangement kDefaults{3, 3, 8, 75, 30};
 
 class StirrupPageTest : public ::testing::Test {
 protected:
@@ -102,12 +102,12 @@ protected:
     }
     // Every data cell shows what the logic gives for its row's width b and column's height
     // h and the arrangement; the logic's own values are pinned by its unit tests.
-    void expectCellsOf(const MtArrangement& arrangement) const {
+    void expectCellsOf(const stirrups::Arrangement& arrangement) const {
         for (int r = 1; r <= 10; ++r) {
             for (int c = 1; c <= 10; ++c) {
                 const int b = cell(r, 0).text().toInt();
                 const int h = cell(0, c).text().toInt();
-                const CellView expected = MtCell(b, h, arrangement);
+                const CellView expected = stirrups::cell(b, h, arrangement);
                 const Cell x = cell(r, c);
                 SCOPED_TRACE(testing::Message() << "b " << b << ", h " << h);
                 EXPECT_EQ(x.text(), expected.text);
@@ -141,7 +141,7 @@ protected:
         MoveOver(page->frame(), free);
     }
 
-    std::unique_ptr<frmTextGrid> window;
+    std::unique_ptr<MainWindow> window;
     StirrupPage* page = nullptr;
     CellGrid* grid = nullptr;
 };
@@ -163,8 +163,8 @@ TEST_F(StirrupPageTest, BuildsTheDefaultTable) {
     EXPECT_EQ(grid->columnLabel(), QStringLiteral("h"));
     EXPECT_EQ(background(0, 0), kHeaderYellow);
     expectArrowPictures("zuod", "youe", "upd", "downe");
-    EXPECT_EQ(page->MtColPage(), 1);
-    EXPECT_EQ(page->MtRowPage(), 1);
+    EXPECT_EQ(page->columnPage(), 1);
+    EXPECT_EQ(page->rowPage(), 1);
 }
 
 TEST_F(StirrupPageTest, CellsAreLaidOutInTwips) {
@@ -261,7 +261,7 @@ TEST_F(StirrupPageTest, ColumnsPageForwardAndBackWhileTheRowsStay) {
     ASSERT_TRUE(page->columnArrow(1)->isHighlighted());
     EXPECT_EQ(page->columnArrow(1)->toolTip(), WithKey("后一页", Qt::ALT | Qt::Key_Right));
     Click(page->columnArrow(1));
-    EXPECT_EQ(page->MtColPage(), 2);
+    EXPECT_EQ(page->columnPage(), 2);
     EXPECT_EQ(headerRow(), kSecondPageSizes);
     EXPECT_EQ(headerColumn(), kFirstPageSizes);
     EXPECT_FALSE(page->columnArrow(1)->isHighlighted());  // the last page: its highlight goes at once
@@ -272,7 +272,7 @@ TEST_F(StirrupPageTest, ColumnsPageForwardAndBackWhileTheRowsStay) {
     MoveOver(page->columnArrow(0));
     EXPECT_EQ(page->columnArrow(0)->toolTip(), WithKey("前一页", Qt::ALT | Qt::Key_Left));
     Click(page->columnArrow(0));
-    EXPECT_EQ(page->MtColPage(), 1);
+    EXPECT_EQ(page->columnPage(), 1);
     EXPECT_EQ(headerRow(), kFirstPageSizes);
     EXPECT_EQ(headerColumn(), kFirstPageSizes);
     expectArrowPictures("zuod", "youe", "upd", "downe");
@@ -284,8 +284,8 @@ TEST_F(StirrupPageTest, RowsPageDownAndUpWhileTheColumnsStay) {
     MoveOver(page->rowArrow(1));
     EXPECT_EQ(page->rowArrow(1)->toolTip(), WithKey("下一页", Qt::ALT | Qt::Key_Down));
     Click(page->rowArrow(1));
-    EXPECT_EQ(page->MtRowPage(), 2);
-    EXPECT_EQ(page->MtColPage(), 2);
+    EXPECT_EQ(page->rowPage(), 2);
+    EXPECT_EQ(page->columnPage(), 2);
     EXPECT_EQ(headerColumn(), kSecondPageSizes);
     EXPECT_EQ(headerRow(), kSecondPageSizes);
     expectArrowPictures("zuoe", "youd", "upe", "downd");
@@ -394,8 +394,8 @@ TEST_F(StirrupPageTest, ChoosingThePageAgainRestoresDefaultsAndFirstPages) {
     EXPECT_EQ(grid->rows(), 11);
     EXPECT_EQ(grid->columns(), 11);
     expectDefaultSelectors();
-    EXPECT_EQ(page->MtColPage(), 1);
-    EXPECT_EQ(page->MtRowPage(), 1);
+    EXPECT_EQ(page->columnPage(), 1);
+    EXPECT_EQ(page->rowPage(), 1);
     EXPECT_EQ(headerRow(), kFirstPageSizes);
     EXPECT_EQ(headerColumn(), kFirstPageSizes);
     expectArrowPictures("zuod", "youe", "upd", "downe");
@@ -529,13 +529,13 @@ TEST_F(StirrupPageTest, TheKeyboardMovesTheLitCellAndPagesBothWays) {
         EXPECT_EQ(arrows[i].arrow->toolTip(), WithKey(arrows[i].text, arrows[i].key));
         moveOverFrameBackground();
         QTest::keyClick(view, arrows[i].key.key(), arrows[i].key.keyboardModifiers());
-        EXPECT_EQ(page->MtColPage(), pagesAfter[i].colPage);
-        EXPECT_EQ(page->MtRowPage(), pagesAfter[i].rowPage);
+        EXPECT_EQ(page->columnPage(), pagesAfter[i].colPage);
+        EXPECT_EQ(page->rowPage(), pagesAfter[i].rowPage);
         EXPECT_FALSE(arrows[i].arrow->isHighlighted());
         EXPECT_FALSE(arrows[i].arrow->isUsable());
     }
     QTest::keyClick(view, Qt::Key_Left, Qt::AltModifier);  // greyed: nothing happens
-    EXPECT_EQ(page->MtColPage(), 1);
+    EXPECT_EQ(page->columnPage(), 1);
 
     // Both second pages, by key: b 800, h 800 as the paging tests read it.
     QTest::keyClick(view, Qt::Key_Right, Qt::AltModifier);
@@ -551,9 +551,9 @@ TEST_F(StirrupPageTest, TheKeyboardMovesTheLitCellAndPagesBothWays) {
 
 TEST_F(StirrupPageTest, PickedLegCountsGoToTheirOwnDirection) {
     Pick(page->legsAcrossBSelector(), 2);  // 4 legs across b
-    expectCellsOf(MtArrangement{4, 3, 8, 75, 30});
+    expectCellsOf(stirrups::Arrangement{4, 3, 8, 75, 30});
     Pick(page->legsAcrossHSelector(), 3);  // 5 legs across h
-    expectCellsOf(MtArrangement{4, 5, 8, 75, 30});
+    expectCellsOf(stirrups::Arrangement{4, 5, 8, 75, 30});
 }
 
 }  // namespace

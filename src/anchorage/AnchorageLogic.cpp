@@ -1,10 +1,10 @@
-#include "anchorage/MgLogic.h"
+#include "anchorage/AnchorageLogic.h"
 
 #include <cmath>
 
-#include "general/modGeneral.h"
+#include "general/NumbersAndLists.h"
 
-namespace vz {
+namespace vz::anchorage {
 
 namespace {
 
@@ -21,17 +21,17 @@ struct EditionLists {
     QString ft;     // concrete design tensile strength, N/mm²
 };
 
-const EditionLists& ListsOf(MgEdition edition) {
+const EditionLists& ListsOf(Edition edition) {
     // 2002: from C40 on ft stays that of C40.
     static const EditionLists gb2002{
-        kMgRowList, QStringLiteral("0.16,0.14,0.14,0.14"), QStringLiteral("210,300,360,360"),
+        kRowList, QStringLiteral("0.16,0.14,0.14,0.14"), QStringLiteral("210,300,360,360"),
         QStringLiteral("0.91,1.1,1.27,1.43,1.57,1.71,1.71,1.71,1.71,1.71,1.71,1.71,1.71,1.71")};
     // 2010: ft rises to C60; above C60 it stays that of C60.
     static const EditionLists gb2010{
         QStringLiteral("HPB300,HRB335,HRB400,HRB500"), QStringLiteral("0.16,0.14,0.14,0.14"),
         QStringLiteral("270,300,360,435"),
         QStringLiteral("0.91,1.1,1.27,1.43,1.57,1.71,1.8,1.89,1.96,2.04,2.04,2.04,2.04,2.04")};
-    return edition == MgEdition::Gb2010 ? gb2010 : gb2002;
+    return edition == Edition::Gb2010 ? gb2010 : gb2002;
 }
 
 // Seismic anchorage factor ζaE by entry of the seismic grade selector (grades one ..
@@ -39,10 +39,10 @@ const EditionLists& ListsOf(MgEdition edition) {
 const QString kSeismicFactorList = QStringLiteral("1.15,1.15,1.05,1");
 
 // Item n (first = 1) of a factor list as a number.
-double ListValue(const QString& list, int n) { return LeadingNumber(GetListItem(list, n, kComma)); }
+double ListValue(const QString& list, int n) { return LeadingNumber(ListItemAt(list, n, kComma)); }
 
 bool IsEntryOf(const QString& entries, int position) {
-    return position >= 0 && position < CountListItems(entries, kComma);
+    return position >= 0 && position < ListItemCount(entries, kComma);
 }
 
 // The list item of a selector's entry. A selector that shows no entry, or a position
@@ -53,28 +53,28 @@ double SelectedValue(const QString& list, int position) {
 
 }  // namespace
 
-MgEdition MgEditionAt(int position) {
-    return IsEntryOf(kMgEditionList, position) ? static_cast<MgEdition>(position) : MgEdition::Gb2002;
+Edition editionAt(int position) {
+    return IsEntryOf(kEditionList, position) ? static_cast<Edition>(position) : Edition::Gb2002;
 }
 
-MgLapShare MgLapShareAt(int position) {
-    return IsEntryOf(kMgLapShareList, position) ? static_cast<MgLapShare>(position) : MgLapShare::UpTo25;
+LapShare lapShareAt(int position) {
+    return IsEntryOf(kLapShareList, position) ? static_cast<LapShare>(position) : LapShare::UpTo25;
 }
 
-double MgLapFactor(MgLapShare lapShare) {
+double lapFactor(LapShare lapShare) {
     switch (lapShare) {
-        case MgLapShare::Half: return 1.4;
-        case MgLapShare::Full: return 1.6;
-        case MgLapShare::UpTo25: break;
+        case LapShare::Half: return 1.4;
+        case LapShare::Full: return 1.6;
+        case LapShare::UpTo25: break;
     }
     return 1.2;
 }
 
-const QString& MgRowList(MgEdition edition) { return ListsOf(edition).rows; }
+const QString& rowList(Edition edition) { return ListsOf(edition).rows; }
 
-MgRowFactors MgFactorsOfRow(int row, int concretePosition, int seismicPosition, MgEdition edition) {
+RowFactors factorsOfRow(int row, int concretePosition, int seismicPosition, Edition edition) {
     const EditionLists& lists = ListsOf(edition);
-    MgRowFactors f;
+    RowFactors f;
     f.ft = SelectedValue(lists.ft, concretePosition);
     f.zeta = SelectedValue(kSeismicFactorList, seismicPosition);
     f.alpha = ListValue(lists.alpha, row);
@@ -84,12 +84,12 @@ MgRowFactors MgFactorsOfRow(int row, int concretePosition, int seismicPosition, 
     return f;
 }
 
-MgLengths MgAnchorageLengths(int row, int d, int concretePosition, int seismicPosition, MgEdition edition,
-                             MgLapShare lapShare) {
-    return MgLengthsOf(MgFactorsOfRow(row, concretePosition, seismicPosition, edition), d, lapShare);
+Lengths anchorageLengths(int row, int d, int concretePosition, int seismicPosition, Edition edition,
+                         LapShare lapShare) {
+    return lengthsOf(factorsOfRow(row, concretePosition, seismicPosition, edition), d, lapShare);
 }
 
-MgLengths MgLengthsOf(const MgRowFactors& f, int d, MgLapShare lapShare) {
+Lengths lengthsOf(const RowFactors& f, int d, LapShare lapShare) {
     const double c = f.ribbed && d > kThickBarAbove ? kRibbedThickBarFactor : 1.0;
     // One product order for both editions, multiplied from left to right and divided
     // last. The 2002 tables keep their last bit only in this order. The 2010 code
@@ -99,15 +99,15 @@ MgLengths MgLengthsOf(const MgRowFactors& f, int d, MgLapShare lapShare) {
     // two editions share (HRB335 and HRB400 up to C40) shows the same lengths in both.
     const double la = c * f.zeta * f.alpha * f.fy * d / f.ft;
     // The lap length comes from the unrounded anchorage length.
-    return {static_cast<int>(RoundHalfEven(la)), static_cast<int>(RoundHalfEven(MgLapFactor(lapShare) * la))};
+    return {static_cast<int>(RoundHalfEven(la)), static_cast<int>(RoundHalfEven(lapFactor(lapShare) * la))};
 }
 
-int MgColumnWidth(int frameWidth, int columns) {
-    const double share = (frameWidth - 2.0 * kGridMargin - kMgCornerWidth) / (columns - 1);
+int columnWidth(int frameWidth, int columns) {
+    const double share = (frameWidth - 2.0 * kGridMargin - kTableCornerWidth) / (columns - 1);
     return static_cast<int>(std::floor(share)) + kCellOverlap / 2;
 }
 
-TwipsBox MgCellBox(int row, int column, const TwipsBox& corner, int columnWidth) {
+TwipsBox cellBox(int row, int column, const TwipsBox& corner, int columnWidth) {
     TwipsBox box;
     if (column == 0) {
         box.left = corner.left;
@@ -121,14 +121,14 @@ TwipsBox MgCellBox(int row, int column, const TwipsBox& corner, int columnWidth)
         box.top = corner.top;
         box.height = corner.height;
     } else {
-        box.top = corner.top + corner.height + (row - 1) * (kMgCellHeight - kCellOverlap);
-        box.height = kMgCellHeight;
+        box.top = corner.top + corner.height + (row - 1) * (kTableCellHeight - kCellOverlap);
+        box.height = kTableCellHeight;
     }
     return box;
 }
 
-QString MgResultText(const QString& anchorage, const QString& lap) {
+QString resultText(const QString& anchorage, const QString& lap) {
     return QStringLiteral("锚固长度: ") + anchorage + QStringLiteral("  搭接长度: ") + lap;
 }
 
-}  // namespace vz
+}  // namespace vz::anchorage

@@ -1,4 +1,4 @@
-#include "app/frmTextGrid.h"
+#include "app/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,10 +91,10 @@ private:
 
 }  // namespace
 
-const QString frmTextGrid::MsDiaList = QStringLiteral("6,8,10,12,14,16,18,20,22,25");
-const QString frmTextGrid::MsSpaceList = QStringLiteral("50,75,100,125,150,200,250,300");
+const QString MainWindow::kSlabDiameterList = QStringLiteral("6,8,10,12,14,16,18,20,22,25");
+const QString MainWindow::kSpacingList = QStringLiteral("50,75,100,125,150,200,250,300");
 
-frmTextGrid::frmTextGrid(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmTextGrid"));
     setWindowTitle(QStringLiteral("Varavezu"));
     setWindowIcon(WindowIcon());
@@ -106,43 +106,43 @@ frmTextGrid::frmTextGrid(QWidget* parent) : QMainWindow(parent) {
     createToolbar();
     createPages();
 
-    CurrentPage = PageId::BeamBars;
+    currentPage_ = PageId::BeamBars;
     placeFrames();
-    page(CurrentPage)->build();
+    page(currentPage_)->build();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
 }
 
-frmTextGrid::~frmTextGrid() = default;
+MainWindow::~MainWindow() = default;
 
-void frmTextGrid::createToolbar() {
-    Toolbar1 = new CachedToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setMovable(false);
-    Toolbar1->setFloatable(false);
-    Toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
-    Toolbar1->setIconSize(QSize(16, 16));
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    addToolBar(Qt::TopToolBarArea, Toolbar1);
+void MainWindow::createToolbar() {
+    toolbar_ = new CachedToolBar(this);
+    toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->setContextMenuPolicy(Qt::PreventContextMenu);
+    toolbar_->setIconSize(QSize(16, 16));
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    addToolBar(Qt::TopToolBarArea, toolbar_);
 
     // The pin sits at (120, 120) twips on the toolbar, where the toolbar's own layout
     // would not put it; the buttons start after the room kept for it.
-    auto* pinRoom = new QWidget(Toolbar1);
+    auto* pinRoom = new QWidget(toolbar_);
     pinRoom->setFixedSize(TwipsToPixels(kPinLeft + kPinSize), 1);
-    Toolbar1->addWidget(pinRoom);
-    picPin = new PinPicture(Toolbar1);
-    picPin->setObjectName(QStringLiteral("picPin"));
-    picPin->move(TwipsToPixels(kPinLeft), TwipsToPixels(kPinTop));
-    picPin->raise();
-    connect(picPin, &PinPicture::clicked, this, &frmTextGrid::togglePin);
+    toolbar_->addWidget(pinRoom);
+    pin_ = new PinPicture(toolbar_);
+    pin_->setObjectName(QStringLiteral("picPin"));
+    pin_->move(TwipsToPixels(kPinLeft), TwipsToPixels(kPinTop));
+    pin_->raise();
+    connect(pin_, &PinPicture::clicked, this, &MainWindow::togglePin);
 
     for (const ToolbarButton& b : kButtons) {
         const QString key = QString::fromLatin1(b.key);
-        if (key == QStringLiteral("exit")) Toolbar1->addSeparator();
+        if (key == QStringLiteral("exit")) toolbar_->addSeparator();
         QAction* action =
-            Toolbar1->addAction(ToolbarIcon(QString::fromLatin1(b.picture)), QString::fromUtf8(b.caption));
+            toolbar_->addAction(ToolbarIcon(QString::fromLatin1(b.picture)), QString::fromUtf8(b.caption));
         action->setData(key);
         action->setToolTip(QString::fromUtf8(b.toolTip));
         const int page = PageOfKey(key);
@@ -153,15 +153,15 @@ void frmTextGrid::createToolbar() {
             action->setShortcutContext(Qt::WindowShortcut);
             action->setToolTip(WithKeyName(action->toolTip(), shortcut));
         }
-        connect(action, &QAction::triggered, this, [this, key] { ButtonClick(key); });
+        connect(action, &QAction::triggered, this, [this, key] { onButtonClicked(key); });
         // Qt falls back to the caption for an action without a tool tip; "退出" shows none.
-        if (*b.toolTip == '\0') Toolbar1->widgetForAction(action)->setToolTip(QString());
+        if (*b.toolTip == '\0') toolbar_->widgetForAction(action)->setToolTip(QString());
     }
 
     // Ctrl+Tab and Ctrl+Shift+Tab show the next and the previous page, round the toolbar.
     const auto stepPage = [this](int step) {
-        const int next = (Slot(CurrentPage) + step + kPageCount) % kPageCount;
-        ButtonClick(QLatin1String(kPageKeys[next]));
+        const int next = (Slot(currentPage_) + step + kPageCount) % kPageCount;
+        onButtonClicked(QLatin1String(kPageKeys[next]));
     };
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
             [stepPage] { stepPage(1); });
@@ -169,22 +169,22 @@ void frmTextGrid::createToolbar() {
             [stepPage] { stepPage(-1); });
 
     // The pointer over the toolbar takes away the beam bar page's arrow highlight.
-    Toolbar1->setMouseTracking(true);
-    Toolbar1->installEventFilter(this);
-    for (QToolButton* tb : Toolbar1->findChildren<QToolButton*>()) {
+    toolbar_->setMouseTracking(true);
+    toolbar_->installEventFilter(this);
+    for (QToolButton* tb : toolbar_->findChildren<QToolButton*>()) {
         tb->setMouseTracking(true);
         tb->installEventFilter(this);
     }
 }
 
-bool frmTextGrid::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         for (const auto& page : pages_) page->toolbarPointerMoved();
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmTextGrid::createPages() {
+void MainWindow::createPages() {
     // The frames are placed in window coordinates, below the toolbar.
     QWidget* area = this;
     const CreationFailureHandler onFailure = [this](PageFrame* f) { endAfterCreationFailure(f); };
@@ -192,44 +192,44 @@ void frmTextGrid::createPages() {
     auto beamRatio = std::make_unique<BeamRatioPage>(area, *beamBars);
     pages_[Slot(PageId::BeamRatio)] = std::move(beamRatio);
     pages_[Slot(PageId::BeamBars)] = std::move(beamBars);
-    pages_[Slot(PageId::SlabBars)] = std::make_unique<SlabBarPage>(area, MsSpaceList, MsDiaList, onFailure);
-    pages_[Slot(PageId::Stirrups)] = std::make_unique<StirrupPage>(area, MsSpaceList);
+    pages_[Slot(PageId::SlabBars)] = std::make_unique<SlabBarPage>(area, kSpacingList, kSlabDiameterList, onFailure);
+    pages_[Slot(PageId::Stirrups)] = std::make_unique<StirrupPage>(area, kSpacingList);
     pages_[Slot(PageId::Anchorage)] = std::make_unique<AnchoragePage>(area);
 }
 
-void frmTextGrid::placeFrames() {
+void MainWindow::placeFrames() {
     for (int i = 0; i < kPageCount; ++i) {
         PageFrame* frame = pages_[i]->frame();
         frame->setObjectName(QStringLiteral("Fra(%1)").arg(i));
         // Read aloud by the caption of its toolbar button.
         frame->setAccessibleName(QString::fromUtf8(kButtons[i].caption));
         frame->setGeometry(TwipsRect(kFrameLeft, kFrameTop, kPageFrameWidth, kPageFrameHeight));
-        frame->setVisible(i == Slot(CurrentPage));
+        frame->setVisible(i == Slot(currentPage_));
         frame->setReadingTabOrder();
     }
 }
 
-QAction* frmTextGrid::button(const QString& key) const {
-    for (QAction* action : Toolbar1->actions()) {
+QAction* MainWindow::button(const QString& key) const {
+    for (QAction* action : toolbar_->actions()) {
         if (action->data().toString() == key) return action;
     }
     return nullptr;
 }
 
-Page* frmTextGrid::page(PageId id) const {
+Page* MainWindow::page(PageId id) const {
     const int slot = Slot(id);
     return slot >= 0 && slot < kPageCount ? pages_[slot].get() : nullptr;
 }
 
-BeamBarPage* frmTextGrid::beamBarPage() const { return static_cast<BeamBarPage*>(page(PageId::BeamBars)); }
-BeamRatioPage* frmTextGrid::beamRatioPage() const { return static_cast<BeamRatioPage*>(page(PageId::BeamRatio)); }
-SlabBarPage* frmTextGrid::slabBarPage() const { return static_cast<SlabBarPage*>(page(PageId::SlabBars)); }
-StirrupPage* frmTextGrid::stirrupPage() const { return static_cast<StirrupPage*>(page(PageId::Stirrups)); }
-AnchoragePage* frmTextGrid::anchoragePage() const { return static_cast<AnchoragePage*>(page(PageId::Anchorage)); }
+BeamBarPage* MainWindow::beamBarPage() const { return static_cast<BeamBarPage*>(page(PageId::BeamBars)); }
+BeamRatioPage* MainWindow::beamRatioPage() const { return static_cast<BeamRatioPage*>(page(PageId::BeamRatio)); }
+SlabBarPage* MainWindow::slabBarPage() const { return static_cast<SlabBarPage*>(page(PageId::SlabBars)); }
+StirrupPage* MainWindow::stirrupPage() const { return static_cast<StirrupPage*>(page(PageId::Stirrups)); }
+AnchoragePage* MainWindow::anchoragePage() const { return static_cast<AnchoragePage*>(page(PageId::Anchorage)); }
 
-void frmTextGrid::ButtonClick(const QString& key) {
-    ToolbarDisabled disabled(Toolbar1);
-    UnloadPageCells(CurrentPage);
+void MainWindow::onButtonClicked(const QString& key) {
+    ToolbarDisabled disabled(toolbar_);
+    leavePage(currentPage_);
     for (const auto& page : pages_) page->frame()->hide();
 
     if (key == QStringLiteral("exit")) {
@@ -241,24 +241,24 @@ void frmTextGrid::ButtonClick(const QString& key) {
     if (page >= 0) showPage(static_cast<PageId>(page));
 }
 
-void frmTextGrid::showPage(PageId id) {
+void MainWindow::showPage(PageId id) {
     Page* shown = page(id);
     shown->build();
     if (!ending_) shown->frame()->show();
-    CurrentPage = id;
+    currentPage_ = id;
 }
 
-void frmTextGrid::UnloadPageCells(PageId id) {
+void MainWindow::leavePage(PageId id) {
     if (Page* p = page(id)) p->leave();
 }
 
-void frmTextGrid::togglePin() {
-    const bool pinNow = !picPin->isPinned();
-    picPin->setPinned(pinNow);
+void MainWindow::togglePin() {
+    const bool pinNow = !pin_->isPinned();
+    pin_->setPinned(pinNow);
     setStaysOnTop(pinNow);
 }
 
-void frmTextGrid::setStaysOnTop(bool onTop) {
+void MainWindow::setStaysOnTop(bool onTop) {
     // Changing the widget's flags would hide the window; the native window's flag
     // keeps it mapped.
     if (QWindow* window = windowHandle()) {
@@ -268,14 +268,14 @@ void frmTextGrid::setStaysOnTop(bool onTop) {
     }
 }
 
-void frmTextGrid::bringToFront() {
+void MainWindow::bringToFront() {
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
     raise();
     activateWindow();
 }
 
-void frmTextGrid::endAfterCreationFailure(PageFrame* frame) {
+void MainWindow::endAfterCreationFailure(PageFrame* frame) {
     ending_ = true;
     frame->hide();
     QMessageBox::critical(this, QStringLiteral("钢筋面积查询"),

@@ -1,35 +1,35 @@
-#include "slabbars/MsLogic.h"
+#include "slabbars/SlabBarLogic.h"
 
 #include <cmath>
 
-#include "general/modGeneral.h"
+#include "general/NumbersAndLists.h"
 
-namespace vz {
+namespace vz::slabbars {
 
 namespace {
 
 constexpr int kLastEvenRow = 9;  // rows 1 .. 9: 6 to 22 mm in steps of 2
 constexpr int kRowOf25 = 10;     // the one diameter off the even steps
 
-QString Term(int d, int s) {
+QString TermText(int d, int s) {
     return QStringLiteral("φ") + QString::number(d) + QStringLiteral(" @ ") + QString::number(s);
 }
 
 }  // namespace
 
-int MsArea(int d, int s) {
+int area(int d, int s) {
     if (s <= 0) return 0;
     // 1000 / s bars per metre, each of π d² / 4; divided last, as the table was made.
     return static_cast<int>(RoundHalfEven(1000 * kPi * d * d / (4 * s)));
 }
 
-int MsRowLabel(int row) {
+int rowLabel(int row) {
     if (row <= kLastEvenRow) return 2 * row + 4;
     if (row == kRowOf25) return 25;
     return 2 * row + 6;
 }
 
-QString MsCustomAreaText(int d, double s) {
+QString customAreaText(int d, double s) {
     if (!(s > 0) || d <= 0) return QString();
     // The custom frame forms the product in its own order, which can differ from a
     // cell's in the last bit.
@@ -38,18 +38,18 @@ QString MsCustomAreaText(int d, double s) {
     return NumberText(RoundHalfEven(area));
 }
 
-QString MsResultText(int d, int s) { return Term(d, s) + QStringLiteral(" = ") + QString::number(MsArea(d, s)); }
+QString resultText(int d, int s) { return TermText(d, s) + QStringLiteral(" = ") + QString::number(area(d, s)); }
 
-QString MsSumExpression(const std::vector<MsTerm>& terms) {
+QString sumExpression(const std::vector<Term>& terms) {
     QString text;
     long long total = 0;
-    for (const MsTerm& t : terms) {
-        total += MsArea(t.diameter, t.spacing);
+    for (const Term& t : terms) {
+        total += area(t.diameter, t.spacing);
         if (!text.isEmpty()) text += QStringLiteral(" + ");
-        text += Term(t.diameter, t.spacing);
+        text += TermText(t.diameter, t.spacing);
     }
     if (text.isEmpty()) return QString();
     return text + QStringLiteral(" = ") + NumberText(static_cast<double>(total));
 }
 
-}  // namespace vz
+}  // namespace vz::slabbars

@@ -1,4 +1,4 @@
-#include "modGeneral.h"
+#include "NumbersAndLists.h"
 
 #include <cfenv>
 #include <charconv>
@@ -55,7 +55,7 @@ QString ShortestFixedText(double value) {
 
 }  // namespace
 
-QString GetListItem(const QString& list, int n, const QString& delimiter) {
+QString ListItemAt(const QString& list, int n, const QString& delimiter) {
     QString rest = TrimBlanks(list);
     if (rest.isEmpty()) return QString();
     QString result;
@@ -75,7 +75,7 @@ QString GetListItem(const QString& list, int n, const QString& delimiter) {
     return result;
 }
 
-int CountListItems(const QString& list, const QString& delimiter) {
+int ListItemCount(const QString& list, const QString& delimiter) {
     QString rest = TrimBlanks(list);
     if (rest.isEmpty()) return 0;
     if (delimiter.isEmpty()) return 1;
@@ -91,8 +91,8 @@ int CountListItems(const QString& list, const QString& delimiter) {
 
 QStringList ListItems(const QString& list, const QString& delimiter) {
     QStringList items;
-    const int count = CountListItems(list, delimiter);
-    for (int n = 1; n <= count; ++n) items << GetListItem(list, n, delimiter);
+    const int count = ListItemCount(list, delimiter);
+    for (int n = 1; n <= count; ++n) items << ListItemAt(list, n, delimiter);
     return items;
 }
 

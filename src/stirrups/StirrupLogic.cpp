@@ -1,8 +1,8 @@
-#include "stirrups/MtLogic.h"
+#include "stirrups/StirrupLogic.h"
 
-#include "general/modGeneral.h"
+#include "general/NumbersAndLists.h"
 
-namespace vz {
+namespace vz::stirrups {
 
 namespace {
 
@@ -12,7 +12,7 @@ constexpr double kMaximumLegSpacing = 300;
 // Area in mm² of one stirrup leg; d × d is formed as a whole number first.
 double LegArea(int d) { return (d * d) * kPi / 4; }
 
-bool LegsTooFarApart(int hc, int bc, const MtArrangement& a) {
+bool LegsTooFarApart(int hc, int bc, const Arrangement& a) {
     const double alongH = static_cast<double>(hc) / (a.nh - 1);
     const double alongB = static_cast<double>(bc) / (a.nb - 1);
     return alongH > kMaximumLegSpacing || alongB > kMaximumLegSpacing;
@@ -20,7 +20,7 @@ bool LegsTooFarApart(int hc, int bc, const MtArrangement& a) {
 
 }  // namespace
 
-double MtRatio(int b, int h, const MtArrangement& a) {
+double ratio(int b, int h, const Arrangement& a) {
     const int hc = h - 2 * a.c;
     const int bc = b - 2 * a.c;
     const double as1 = LegArea(a.d);
@@ -29,21 +29,21 @@ double MtRatio(int b, int h, const MtArrangement& a) {
     return (a.nb * as1 * hc + (a.nh * bc) * as1) * 100 / ((hc * bc) * a.s);
 }
 
-CellView MtCell(int b, int h, const MtArrangement& a) {
-    const double ratio = RoundToDecimals(MtRatio(b, h, a), 3);
+CellView cell(int b, int h, const Arrangement& a) {
+    const double rounded = RoundToDecimals(ratio(b, h, a), 3);
     const bool tooFarApart = LegsTooFarApart(h - 2 * a.c, b - 2 * a.c, a);
 
     CellView view;
     view.foreground = tooFarApart ? CellColour::Maroon : CellColour::Black;
-    if (ratio < kMinimumRatio) {
+    if (rounded < kMinimumRatio) {
         view.text = QStringLiteral("-");
         view.background = CellColour::DarkRed;
         view.toolTip = QStringLiteral("配箍率小于0.4%");
         return view;
     }
-    view.text = NumberText(ratio);
+    view.text = NumberText(rounded);
     view.toolTip = tooFarApart ? QStringLiteral("肢距大于300") : QStringLiteral("配箍率等于") + view.text;
     return view;
 }
 
-}  // namespace vz
+}  // namespace vz::stirrups

@@ -21,17 +21,17 @@ class BeamRatioPage;
 class SlabBarPage;
 class StirrupPage;
 
-class frmTextGrid : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // The load: places the frames, builds the beam bar page and pins the window.
-    explicit frmTextGrid(QWidget* parent = nullptr);
-    ~frmTextGrid() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    PageId currentPage() const { return CurrentPage; }
-    QToolBar* toolbar() const { return Toolbar1; }
+    PageId currentPage() const { return currentPage_; }
+    QToolBar* toolbar() const { return toolbar_; }
     QAction* button(const QString& key) const;
-    PinPicture* pin() const { return picPin; }
+    PinPicture* pin() const { return pin_; }
     Page* page(PageId id) const;
     BeamBarPage* beamBarPage() const;
     BeamRatioPage* beamRatioPage() const;
@@ -40,16 +40,16 @@ public:
     AnchoragePage* anchoragePage() const;
 
     // A toolbar button's click, by the button's key.
-    void ButtonClick(const QString& key);
+    void onButtonClicked(const QString& key);
     // Leaves the page shown: what the pointer and keyboard did on its tables ends.
-    void UnloadPageCells(PageId page);
+    void leavePage(PageId page);
 
     // Restores the window from minimised and brings it to the front.
     void bringToFront();
 
     // The diameters and spacings of the slab bar page; the stirrup page offers the spacings too.
-    static const QString MsDiaList;
-    static const QString MsSpaceList;
+    static const QString kSlabDiameterList;
+    static const QString kSpacingList;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,10 +63,10 @@ private:
     void setStaysOnTop(bool onTop);
     void endAfterCreationFailure(class PageFrame* frame);
 
-    QToolBar* Toolbar1 = nullptr;
-    PinPicture* picPin = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    PinPicture* pin_ = nullptr;
     std::array<std::unique_ptr<Page>, kPageCount> pages_;
-    PageId CurrentPage = PageId::BeamBars;
+    PageId currentPage_ = PageId::BeamBars;
     // Set once a page could not create its cells: the program is about to end.
     bool ending_ = false;
 };

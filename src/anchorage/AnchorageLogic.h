@@ -9,51 +9,51 @@
 
 #include "grid/GridLayout.h"
 
-namespace vz {
+namespace vz::anchorage {
 
 // The diameters of the table columns, in mm.
-inline const QString kMgDiameterList = QStringLiteral("10,12,14,16,18,20,22,25,28,30,32,36,40");
+inline const QString kDiameterList = QStringLiteral("10,12,14,16,18,20,22,25,28,30,32,36,40");
 
 // The edition of the code the tables follow. The values are the positions of the
-// edition selector's entries in kMgEditionList.
-enum class MgEdition { Gb2002 = 0, Gb2010 = 1 };
-inline const QString kMgEditionCaption = QStringLiteral("规范:");
-inline const QString kMgEditionList = QStringLiteral("GB 50010-2002,GB 50010-2010");
+// edition selector's entries in kEditionList.
+enum class Edition { Gb2002 = 0, Gb2010 = 1 };
+inline const QString kEditionCaption = QStringLiteral("规范:");
+inline const QString kEditionList = QStringLiteral("GB 50010-2002,GB 50010-2010");
 
 // The share of the bars lapped at one section, which sets the lap factor ζl (1.2,
 // 1.4, 1.6 in both editions). The values are the positions of the lap share
-// selector's entries in kMgLapShareList.
-enum class MgLapShare { UpTo25 = 0, Half = 1, Full = 2 };
-inline const QString kMgLapShareCaption = QStringLiteral("接头百分率:");
-inline const QString kMgLapShareList = QStringLiteral("≤25%,50%,100%");
+// selector's entries in kLapShareList.
+enum class LapShare { UpTo25 = 0, Half = 1, Full = 2 };
+inline const QString kLapShareCaption = QStringLiteral("接头百分率:");
+inline const QString kLapShareList = QStringLiteral("≤25%,50%,100%");
 
 // The edition and the lap share of a selector's entry; a selector that shows no
 // entry (-1), or a position past its entries, reads as its first entry.
-MgEdition MgEditionAt(int position);
-MgLapShare MgLapShareAt(int position);
+Edition editionAt(int position);
+LapShare lapShareAt(int position);
 
 // The lap factor ζl of a lap share.
-double MgLapFactor(MgLapShare lapShare);
+double lapFactor(LapShare lapShare);
 
 // The steel grades of the table rows 1 .. 4 under GB 50010-2002 (the page's list
-// until it shows the edition picked; MgRowList gives either edition's).
-inline const QString kMgRowList = QStringLiteral("HPB235,HRB335,HRB400,RRB400");
+// until it shows the edition picked; rowList gives either edition's).
+inline const QString kRowList = QStringLiteral("HPB235,HRB335,HRB400,RRB400");
 
 // The concrete grades C15 .. C80 that the concrete grade selector offers.
-inline const QString kMgConcreteGradeList = QStringLiteral("15,20,25,30,35,40,45,50,55,60,65,70,75,80");
+inline const QString kConcreteGradeList = QStringLiteral("15,20,25,30,35,40,45,50,55,60,65,70,75,80");
 // The steel grades of the table rows 1 .. 4 under an edition, as a list text:
 // "HPB235,HRB335,HRB400,RRB400" or "HPB300,HRB335,HRB400,HRB500". Row 1 is the plain
 // bar in both.
-const QString& MgRowList(MgEdition edition);
+const QString& rowList(Edition edition);
 
-struct MgLengths {
+struct Lengths {
     int anchorage = 0;  // mm
     int lap = 0;        // mm
-    bool operator==(const MgLengths&) const = default;
+    bool operator==(const Lengths&) const = default;
 };
 
 // What the lengths of one table row depend on besides the diameter and the lap share.
-struct MgRowFactors {
+struct RowFactors {
     double ft = 0;        // concrete design tensile strength, N/mm²
     double zeta = 0;      // seismic anchorage factor ζaE
     double alpha = 0;     // bar shape factor
@@ -61,32 +61,32 @@ struct MgRowFactors {
     bool ribbed = false;  // ribbed bars thicker than 25 mm get the factor ζa = 1.1
 };
 
-// The factors of table row `row` (1 .. 4, see MgRowList) for the selected entries of
+// The factors of table row `row` (1 .. 4, see rowList) for the selected entries of
 // the concrete and the seismic grade selectors; a position of -1 (nothing selected)
 // takes the first entry. A fill reads them once a row, not once a cell.
-MgRowFactors MgFactorsOfRow(int row, int concretePosition, int seismicPosition, MgEdition edition = MgEdition::Gb2002);
+RowFactors factorsOfRow(int row, int concretePosition, int seismicPosition, Edition edition = Edition::Gb2002);
 
 // Both lengths, made whole, of a bar of d mm in a row with these factors.
-MgLengths MgLengthsOf(const MgRowFactors& factors, int d, MgLapShare lapShare = MgLapShare::UpTo25);
+Lengths lengthsOf(const RowFactors& factors, int d, LapShare lapShare = LapShare::UpTo25);
 
 // Both lengths of the bar of table row `row` and diameter d mm.
-MgLengths MgAnchorageLengths(int row, int d, int concretePosition, int seismicPosition,
-                             MgEdition edition = MgEdition::Gb2002, MgLapShare lapShare = MgLapShare::UpTo25);
+Lengths anchorageLengths(int row, int d, int concretePosition, int seismicPosition, Edition edition = Edition::Gb2002,
+                         LapShare lapShare = LapShare::UpTo25);
 
 // Layout of each of the two tables, in twips: a corner cell, a header row of
 // diameters, a header column of steel grades; every row is 300 high, every column
 // but the header column one width, and neighbours overlap by 30.
-inline constexpr int kMgCornerWidth = 900;
-inline constexpr int kMgCellHeight = 300;
+inline constexpr int kTableCornerWidth = 900;
+inline constexpr int kTableCellHeight = 300;
 
 // The width of the diameter columns of `columns` columns (header column counted)
 // across a frame of frameWidth, with margins of 60 on either side.
-int MgColumnWidth(int frameWidth, int columns);
+int columnWidth(int frameWidth, int columns);
 
 // Place and size of cell (row, column) of a table whose corner cell is `corner`.
-TwipsBox MgCellBox(int row, int column, const TwipsBox& corner, int columnWidth);
+TwipsBox cellBox(int row, int column, const TwipsBox& corner, int columnWidth);
 
 // What the result box says about a cell: "锚固长度: 1040  搭接长度: 1248".
-QString MgResultText(const QString& anchorage, const QString& lap);
+QString resultText(const QString& anchorage, const QString& lap);
 
-}  // namespace vz
+}  // namespace vz::anchorage

@@ -1,10 +1,10 @@
-#include "beamratio/MpLogic.h"
+#include "beamratio/BeamRatioLogic.h"
 
 #include <QStringBuilder>
 
-#include "general/modGeneral.h"
+#include "general/NumbersAndLists.h"
 
-namespace vz {
+namespace vz::beamratio {
 
 namespace {
 
@@ -18,13 +18,13 @@ CellView OutOfLimits(const QString& toolTip) {
 
 }  // namespace
 
-double MpCurrentArea(const std::array<MpBarType, 2>& bars) {
+double currentArea(const std::array<BarType, 2>& bars) {
     double area = 0;
-    for (const MpBarType& bar : bars) area += kPi * bar.diameter * bar.diameter * bar.count / 4;
+    for (const BarType& bar : bars) area += kPi * bar.diameter * bar.diameter * bar.count / 4;
     return area;
 }
 
-CellView MpRatioCell(double area, double b, double h, double cover) {
+CellView ratioCell(double area, double b, double h, double cover) {
     const double h0 = h - cover;
     // A section without a usable height or width has no ratio to speak of.
     const double ratio = h0 > 0 && b > 0 ? RoundToDecimals(100 * area / (b * h0), 2) : 0.0;
@@ -38,4 +38,4 @@ CellView MpRatioCell(double area, double b, double h, double cover) {
     return {text, CellColour::White, foreground, toolTip};
 }
 
-}  // namespace vz
+}  // namespace vz::beamratio

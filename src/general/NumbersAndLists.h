@@ -18,12 +18,12 @@ inline constexpr double kPi = 3.14159265;
 // Item n (first item = 1) of a delimited list text, "" when there is none.
 // The whole text is trimmed first, and blanks after a delimiter do not count,
 // but an item keeps the blanks in front of its delimiter.
-QString GetListItem(const QString& list, int n, const QString& delimiter);
+QString ListItemAt(const QString& list, int n, const QString& delimiter);
 
 // Number of items of a delimited list text; 0 for an empty or blank text.
 // A delimiter of blanks only counts as one blank; an empty delimiter gives
 // 0 for an empty text and 1 otherwise.
-int CountListItems(const QString& list, const QString& delimiter);
+int ListItemCount(const QString& list, const QString& delimiter);
 
 // Every item of a delimited list text, in order.
 QStringList ListItems(const QString& list, const QString& delimiter = QStringLiteral(","));

@@ -1,10 +1,10 @@
-#include "beambars/MbLogic.h"
+#include "beambars/BeamBarLogic.h"
 
 #include <cmath>
 
-#include "general/modGeneral.h"
+#include "general/NumbersAndLists.h"
 
-namespace vz {
+namespace vz::beambars {
 
 namespace {
 
@@ -13,7 +13,7 @@ int RoundUpToTen(int width) {
     return (static_cast<int>(std::floor(width / 10.0)) + 1) * 10;
 }
 
-QString Term(int count, int diameter) {
+QString TermText(int count, int diameter) {
     return QString::number(count) + QStringLiteral("φ") + QString::number(diameter);
 }
 
@@ -25,9 +25,9 @@ int TermArea(int count, int diameter) {
 
 }  // namespace
 
-int MbArea(int d, int n) { return static_cast<int>(RoundHalfEven(d * (n * kPi * d) / 4)); }
+int area(int d, int n) { return static_cast<int>(RoundHalfEven(d * (n * kPi * d) / 4)); }
 
-MbWidths MbMinWidths(int d, int n, int cover) {
+Widths minWidths(int d, int n, int cover) {
     const double topSpacing = 1.5 * d >= 30 ? 1.5 * d : 30.0;
     const double bottomSpacing = d >= 25 ? d : 25.0;
     const double bars = 2.0 * cover + static_cast<double>(n) * d;
@@ -36,27 +36,27 @@ MbWidths MbMinWidths(int d, int n, int cover) {
     return {RoundUpToTen(top), RoundUpToTen(bottom)};
 }
 
-QString MbResultText(int d, int n) { return Term(n, d) + QStringLiteral(" = ") + QString::number(MbArea(d, n)); }
+QString resultText(int d, int n) { return TermText(n, d) + QStringLiteral(" = ") + QString::number(area(d, n)); }
 
-QString MbCellToolTip(int d, int n, int cover) {
-    const MbWidths w = MbMinWidths(d, n, cover);
-    return MbResultText(d, n) + QStringLiteral("  ") + QString::number(w.top) + u'/' + QString::number(w.bottom);
+QString cellToolTip(int d, int n, int cover) {
+    const Widths w = minWidths(d, n, cover);
+    return resultText(d, n) + QStringLiteral("  ") + QString::number(w.top) + u'/' + QString::number(w.bottom);
 }
 
-long long MbSumArea(const std::vector<MbTerm>& terms) {
+long long sumArea(const std::vector<Term>& terms) {
     long long total = 0;
-    for (const MbTerm& t : terms) total += TermArea(t.count, t.diameter);
+    for (const Term& t : terms) total += TermArea(t.count, t.diameter);
     return total;
 }
 
-QString MbSumExpression(const std::vector<MbTerm>& terms) {
+QString sumExpression(const std::vector<Term>& terms) {
     QString text;
-    for (const MbTerm& t : terms) {
+    for (const Term& t : terms) {
         if (!text.trimmed().isEmpty()) text += QStringLiteral(" + ");
-        text += Term(t.count, t.diameter);
+        text += TermText(t.count, t.diameter);
     }
     if (text.trimmed().isEmpty()) return QString();
-    return text + QStringLiteral(" = ") + QString::number(MbSumArea(terms));
+    return text + QStringLiteral(" = ") + QString::number(sumArea(terms));
 }
 
-}  // namespace vz
+}  // namespace vz::beambars
