@@ -91,17 +91,7 @@ MainWindow& Window() {
     return *window;
 }
 
-std::vector<CellGrid*> GridsOf(PageId id) {
-    MainWindow& w = Window();
-    switch (id) {
-        case PageId::BeamBars: return {w.beamBarPage()->grid()};
-        case PageId::BeamRatio: return {w.beamRatioPage()->grid()};
-        case PageId::SlabBars: return {w.slabBarPage()->grid()};
-        case PageId::Stirrups: return {w.stirrupPage()->grid()};
-        case PageId::Anchorage: return {w.anchoragePage()->anchorageTable(), w.anchoragePage()->lapTable()};
-    }
-    return {};
-}
+std::vector<CellGrid*> GridsOf(PageId id) { return Window().page(id)->grids(); }
 
 QWidget& FrameOf(PageId id) { return *Window().page(id)->frame(); }
 
@@ -470,15 +460,8 @@ void BM_Fill(benchmark::State& state) {
     } else {
         ShowPage(kPages[page]);
     }
-    for (auto _ : state) {
-        switch (page) {
-            case 0: w.beamBarPage()->fillTable(); break;
-            case 2: w.slabBarPage()->fillTable(); break;
-            case 3: w.stirrupPage()->fillTable(); break;
-            case 4: w.anchoragePage()->fillTables(); break;
-            default: w.beamRatioPage()->fillTable(); break;
-        }
-    }
+    Page* shown = w.page(w.currentPage());
+    for (auto _ : state) shown->refill();
     state.SetLabel(page == 5 ? "mp from the beam bar picks" : kPages[page].key);
 }
 BENCHMARK(BM_Fill)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);

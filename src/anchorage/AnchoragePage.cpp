@@ -73,8 +73,8 @@ void AnchoragePage::createControls(QWidget* parent) {
     });
     explanation->followHover(*anchorageTable_);
     explanation->followHover(*lapTable_);
-    OnPick(concreteSelector_, frame_, [this] { fillTables(); });
-    OnPick(seismicSelector_, frame_, [this] { fillTables(); });
+    OnPick(concreteSelector_, frame_, [this] { refill(); });
+    OnPick(seismicSelector_, frame_, [this] { refill(); });
     createCodeSelectors();
 }
 
@@ -97,15 +97,15 @@ void AnchoragePage::createCodeSelectors() {
     lapShareSelector_->setCurrentIndex(0);
     OnPick(editionSelector_, frame_, [this] {
         labelRows();
-        fillTables();
+        refill();
     });
-    OnPick(lapShareSelector_, frame_, [this] { fillTables(); });
+    OnPick(lapShareSelector_, frame_, [this] { refill(); });
 }
 
 anchorage::Edition AnchoragePage::edition() const { return anchorage::editionAt(editionSelector_->currentIndex()); }
 anchorage::LapShare AnchoragePage::lapShare() const { return anchorage::lapShareAt(lapShareSelector_->currentIndex()); }
 
-void AnchoragePage::buildTables() {
+void AnchoragePage::build() {
     rows_ = kRowCount;
     columns_ = ListItemCount(anchorage::kDiameterList, kComma) + 1;
 
@@ -122,7 +122,7 @@ void AnchoragePage::buildTables() {
     buildTable(anchorageTable_, anchorageCorner, columnWidth);
     buildTable(lapTable_, lapCorner, columnWidth);
     fillSelectors();
-    fillTables();
+    refill();
 }
 
 void AnchoragePage::buildTable(CellGrid* table, const TwipsBox& corner, int columnWidth) {
@@ -140,7 +140,7 @@ void AnchoragePage::labelRows() {
 
 void AnchoragePage::fillSelectors() {
     // A selection from code counts like the user's pick: the tables follow it.
-    const auto picked = [this] { fillTables(); };
+    const auto picked = [this] { refill(); };
     FillSelector(concreteSelector_, ListItems(anchorage::kConcreteGradeList), kDefaultConcretePosition, picked);
     FillSelector(seismicSelector_, ListItems(kSeismicGradeList), kDefaultSeismicPosition, picked);
 }
@@ -150,7 +150,7 @@ anchorage::Lengths AnchoragePage::lengthsOf(int row, int column) const {
                                 lapShare());
 }
 
-void AnchoragePage::fillTables() {
+void AnchoragePage::refill() {
     const int concrete = concreteSelector_->currentIndex();
     const int seismic = seismicSelector_->currentIndex();
     rowFactors_.clear();

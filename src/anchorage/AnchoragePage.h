@@ -27,7 +27,9 @@ public:
     ~AnchoragePage() override;
 
     PageFrame* frame() const override { return frame_; }
-    void build() override { buildTables(); }
+    std::vector<CellGrid*> grids() const override { return {anchorageTable_, lapTable_}; }
+    void build() override;
+    void refill() override;
     void leave() override;
 
     CellGrid* anchorageTable() const { return anchorageTable_; }
@@ -40,9 +42,7 @@ public:
     QComboBox* lapShareSelector() const { return lapShareSelector_; }
     QLineEdit* resultBox() const { return resultBox_; }
 
-    void buildTables();
     // Writes every data cell of both tables from the selected grades.
-    void fillTables();
 
 private:
     void createControls(QWidget* parent);

@@ -188,13 +188,18 @@ void MainWindow::createPages() {
     // The frames are placed in window coordinates, below the toolbar.
     QWidget* area = this;
     const CreationFailureHandler onFailure = [this](PageFrame* f) { endAfterCreationFailure(f); };
-    auto beamBars = std::make_unique<BeamBarPage>(area, onFailure);
-    auto beamRatio = std::make_unique<BeamRatioPage>(area, *beamBars);
-    pages_[Slot(PageId::BeamRatio)] = std::move(beamRatio);
-    pages_[Slot(PageId::BeamBars)] = std::move(beamBars);
-    pages_[Slot(PageId::SlabBars)] = std::make_unique<SlabBarPage>(area, kSpacingList, kSlabDiameterList, onFailure);
-    pages_[Slot(PageId::Stirrups)] = std::make_unique<StirrupPage>(area, kSpacingList);
-    pages_[Slot(PageId::Anchorage)] = std::make_unique<AnchoragePage>(area);
+    beamBars_ = keep(PageId::BeamBars, std::make_unique<BeamBarPage>(area, onFailure));
+    beamRatio_ = keep(PageId::BeamRatio, std::make_unique<BeamRatioPage>(area, *beamBars_));
+    slabBars_ = keep(PageId::SlabBars, std::make_unique<SlabBarPage>(area, kSpacingList, kSlabDiameterList, onFailure));
+    stirrups_ = keep(PageId::Stirrups, std::make_unique<StirrupPage>(area, kSpacingList));
+    anchorage_ = keep(PageId::Anchorage, std::make_unique<AnchoragePage>(area));
+}
+
+template <class Kind>
+Kind* MainWindow::keep(PageId id, std::unique_ptr<Kind> page) {
+    Kind* kept = page.get();
+    pages_[Slot(id)] = std::move(page);
+    return kept;
 }
 
 void MainWindow::placeFrames() {
@@ -220,12 +225,6 @@ Page* MainWindow::page(PageId id) const {
     const int slot = Slot(id);
     return slot >= 0 && slot < kPageCount ? pages_[slot].get() : nullptr;
 }
-
-BeamBarPage* MainWindow::beamBarPage() const { return static_cast<BeamBarPage*>(page(PageId::BeamBars)); }
-BeamRatioPage* MainWindow::beamRatioPage() const { return static_cast<BeamRatioPage*>(page(PageId::BeamRatio)); }
-SlabBarPage* MainWindow::slabBarPage() const { return static_cast<SlabBarPage*>(page(PageId::SlabBars)); }
-StirrupPage* MainWindow::stirrupPage() const { return static_cast<StirrupPage*>(page(PageId::Stirrups)); }
-AnchoragePage* MainWindow::anchoragePage() const { return static_cast<AnchoragePage*>(page(PageId::Anchorage)); }
 
 void MainWindow::onButtonClicked(const QString& key) {
     ToolbarDisabled disabled(toolbar_);

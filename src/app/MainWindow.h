@@ -33,11 +33,11 @@ public:
     QAction* button(const QString& key) const;
     PinPicture* pin() const { return pin_; }
     Page* page(PageId id) const;
-    BeamBarPage* beamBarPage() const;
-    BeamRatioPage* beamRatioPage() const;
-    SlabBarPage* slabBarPage() const;
-    StirrupPage* stirrupPage() const;
-    AnchoragePage* anchoragePage() const;
+    BeamBarPage* beamBarPage() const { return beamBars_; }
+    BeamRatioPage* beamRatioPage() const { return beamRatio_; }
+    SlabBarPage* slabBarPage() const { return slabBars_; }
+    StirrupPage* stirrupPage() const { return stirrups_; }
+    AnchoragePage* anchoragePage() const { return anchorage_; }
 
     // A toolbar button's click, by the button's key.
     void onButtonClicked(const QString& key);
@@ -57,6 +57,9 @@ protected:
 private:
     void createToolbar();
     void createPages();
+    // Keeps the page as the page of `id` and gives it back by its kind.
+    template <class Kind>
+    Kind* keep(PageId id, std::unique_ptr<Kind> page);
     void placeFrames();
     void showPage(PageId id);
     void togglePin();
@@ -65,7 +68,13 @@ private:
 
     QToolBar* toolbar_ = nullptr;
     PinPicture* pin_ = nullptr;
+    // The pages by PageId, and each by its own kind for what only it offers.
     std::array<std::unique_ptr<Page>, kPageCount> pages_;
+    BeamBarPage* beamBars_ = nullptr;
+    BeamRatioPage* beamRatio_ = nullptr;
+    SlabBarPage* slabBars_ = nullptr;
+    StirrupPage* stirrups_ = nullptr;
+    AnchoragePage* anchorage_ = nullptr;
     PageId currentPage_ = PageId::BeamBars;
     // Set once a page could not create its cells: the program is about to end.
     bool ending_ = false;

@@ -3,7 +3,7 @@
 #include <QKeySequence>
 #include <QTableView>
 
-#include "copy/CadText.h"
+#include "copy/CadCopy.h"
 #include "general/NumbersAndLists.h"
 #include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
@@ -67,14 +67,14 @@ void BeamBarPage::createControls(QWidget* parent) {
     auto* explanation = new CellExplanation(resultBox_, [this](const CellGrid&, CellPos cell) { explainCell(cell); });
     explanation->followHover(*grid_);
     // The tool tip of the lit cell gives the widths for the cover: a new cover explains it anew.
-    OnPick(coverSelector_, frame_, [this] { fillTable(); });
+    OnPick(coverSelector_, frame_, [this] { refill(); });
     QObject::connect(grid_, &CellGrid::cellClicked, frame_, [this](CellPos cell) { onCellClicked(cell); });
     QObject::connect(frame_, &PageFrame::pointerMoved, paging_, &ArrowPair::showStatePictures);
     QObject::connect(paging_, &ArrowPair::highlighted, frame_, [this](int i) { hoveredArrow_ = i; });
     QObject::connect(paging_, &ArrowPair::pageChanged, frame_, [this](int page) { onPageChanged(page); });
 }
 
-void BeamBarPage::buildTable() {
+void BeamBarPage::build() {
     rows_ = static_cast<int>(diameters_.size()) + 1;
     columns_ = kCountsPerPage + 1;
     if (!grid_->build(rows_, columns_)) {
@@ -102,7 +102,7 @@ CellView BeamBarPage::cellView(int row, int column) const {
     return PlainCell(QString::number(beambars::area(diameterOf(row), countOf(column))));
 }
 
-void BeamBarPage::fillTable() { grid_->refill(); }
+void BeamBarPage::refill() { grid_->refill(); }
 
 void BeamBarPage::showCountPage() {
     QStringList counts;
@@ -110,7 +110,7 @@ void BeamBarPage::showCountPage() {
     for (int c = 1; c < columns_; ++c) counts << QString::number(countOf(c));
     for (int r = 1; r < rows_; ++r) diameters << QString::number(diameterOf(r));
     grid_->setHeaders(counts, diameters);
-    fillTable();
+    refill();
 }
 
 void BeamBarPage::leave() { grid_->release(); }

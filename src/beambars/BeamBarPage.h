@@ -29,7 +29,9 @@ public:
     ~BeamBarPage() override;
 
     PageFrame* frame() const override { return frame_; }
-    void build() override { buildTable(); }
+    std::vector<CellGrid*> grids() const override { return {grid_}; }
+    void build() override;
+    void refill() override;
     void leave() override;
     void toolbarPointerMoved() override;
 
@@ -50,11 +52,8 @@ public:
     // The picked bars in slot order, as the sum box adds them up.
     std::vector<beambars::Term> pickedBars() const;
 
-    void buildTable();
-    void fillTable();
-    void showCountPage();
-
 private:
+    void showCountPage();
     void createControls(QWidget* parent);
     CellView cellView(int row, int column) const;
     int countOf(int column) const;

@@ -81,7 +81,7 @@ void BeamRatioPage::createControls(QWidget* parent) {
         OnPick(countSelectors_[k], frame_, [this] { onBarPicked(); });
         OnPick(diameterSelectors_[k], frame_, [this] { onBarPicked(); });
     }
-    OnPick(coverSelector_, frame_, [this] { fillTable(); });
+    OnPick(coverSelector_, frame_, [this] { refill(); });
 }
 
 void BeamRatioPage::createCurrentBarsFrame() {
@@ -132,7 +132,7 @@ int BeamRatioPage::rowPage() const { return paging_->rowPage(); }
 PagingArrow* BeamRatioPage::columnArrow(int index) const { return paging_->columnArrow(index); }
 PagingArrow* BeamRatioPage::rowArrow(int index) const { return paging_->rowArrow(index); }
 
-void BeamRatioPage::buildTable() {
+void BeamRatioPage::build() {
     building_ = true;
     rows_ = kTableRows;
     columns_ = rows_;
@@ -146,7 +146,7 @@ void BeamRatioPage::buildTable() {
     fillSelectors();
     beamBars_.forgetHoverArrow();
     building_ = false;
-    fillTable();
+    refill();
 }
 
 void BeamRatioPage::fillSelectors() {
@@ -160,14 +160,14 @@ void BeamRatioPage::fillSelectors() {
     }
     // Both cover lists have the same entries: the page opens with the beam bar page's cover.
     FillSelector(coverSelector_, ListItems(kCoverList), beamBars_.coverSelector()->currentIndex(),
-                 [this] { fillTable(); });
+                 [this] { refill(); });
 }
 
 void BeamRatioPage::labelHeaders() { paging_->labelHeaders(*grid_, columns_ - 1, heights_, widths_); }
 
 void BeamRatioPage::showSizePage() {
     labelHeaders();
-    fillTable();
+    refill();
 }
 
 void BeamRatioPage::leave() { grid_->release(); }
@@ -175,10 +175,10 @@ void BeamRatioPage::leave() { grid_->release(); }
 void BeamRatioPage::onBarPicked() {
     if (building_) return;
     inputsEdited_ = true;
-    fillTable();
+    refill();
 }
 
-void BeamRatioPage::fillTable() {
+void BeamRatioPage::refill() {
     if (building_) return;
     area_ = inputsEdited_ ? areaFromSelectors() : areaFromBeamBars();
     cover_ = NumberAt(covers_, coverSelector_->currentIndex());

@@ -27,7 +27,9 @@ public:
     ~BeamRatioPage() override;
 
     PageFrame* frame() const override { return frame_; }
-    void build() override { buildTable(); }
+    std::vector<CellGrid*> grids() const override { return {grid_}; }
+    void build() override;
+    void refill() override;
     void leave() override;
 
     // True once the user picked bars here; the beam bar page's clicks set it false.
@@ -47,11 +49,8 @@ public:
     int columnPage() const;
     int rowPage() const;
 
-    void buildTable();
-    void fillTable();
-    void showSizePage();
-
 private:
+    void showSizePage();
     void createControls(QWidget* parent);
     void createCurrentBarsFrame();
     void createArrows();

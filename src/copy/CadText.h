@@ -1,31 +1,14 @@
 #pragma once
 // Bar results as CAD text. In a drawing's text the reinforcement font draws the bar
 // symbol from a control code: "%%130" for bars of 6 to 10 mm, "%%131" for 12 mm and
-// more. The result and sum boxes of the bar pages put the CAD text of their selection
-// on the clipboard when Ctrl is released in them.
+// more.
 
 #include <QString>
-
-class QLineEdit;
-class QMenu;
 
 namespace vz {
 
 // Every "φ" with a character after it becomes the code of the diameter that follows;
 // everything else is kept as it is.
 QString CadText(const QString& text);
-
-// The CAD text of the given text, also put on the clipboard unless the text is empty.
-// A clipboard that cannot be written is left alone.
-QString CopyCadText(const QString& text);
-
-// Releasing Ctrl in the box copies the CAD text of its selection (nothing when
-// nothing is selected). Ctrl+C copies the plain selection first; the release of Ctrl
-// then replaces it.
-void InstallCadCopy(QLineEdit* box);
-
-// The pop-up menu "复制" that any mouse button but the left one opens over the box,
-// in place of the box's own context menu. Its two items do nothing.
-QMenu* InstallCopyMenu(QLineEdit* box);
 
 }  // namespace vz

@@ -1,11 +1,14 @@
 #pragma once
-// What the main window needs of a page: its frame, a build that lays out and fills
-// its tables, and leaving it when another page is chosen.
+// What the main window, the benchmarks and the tests need of any page: its frame and
+// tables, a build that lays out and fills its tables, a refill with the choices kept,
+// and leaving it when another page is chosen.
 
 #include <functional>
+#include <vector>
 
 namespace vz {
 
+class CellGrid;
 class PageFrame;
 
 // The five pages, in the order of the toolbar.
@@ -17,8 +20,12 @@ public:
     virtual ~Page() = default;
 
     virtual PageFrame* frame() const = 0;
+    // The page's tables, top to bottom.
+    virtual std::vector<CellGrid*> grids() const = 0;
     // Lays out and fills the page's tables and selectors; leaves the frame's visibility alone.
     virtual void build() = 0;
+    // Every cell of the page's tables anew from the choices made, which stay.
+    virtual void refill() = 0;
     // Another page is chosen: what the pointer and the keyboard were doing here ends.
     virtual void leave() = 0;
     // The pointer moved over the toolbar.

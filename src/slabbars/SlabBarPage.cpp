@@ -4,7 +4,7 @@
 #include <QTableView>
 #include <functional>
 
-#include "copy/CadText.h"
+#include "copy/CadCopy.h"
 #include "general/NumbersAndLists.h"
 #include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
@@ -135,7 +135,7 @@ void SlabBarPage::buildTable(const QString& spaceList, const QString& diaList) {
     }
     labelHeaders(spaceList);
     grid_->layoutStandard(StandardCellSize(kPageFrameHeight, kPageFrameWidth, rows_, columns_, kReservedHeight));
-    fillTable();
+    refill();
     fillSelectors(spaceList, diaList);
     // The kept picks are marked again, so that marks, slots and sum box agree.
     for (int s = 0; s < 2; ++s) setMarkOfSlot(slots_.slot(s), true);
@@ -163,7 +163,7 @@ CellView SlabBarPage::cellView(int row, int column) const {
     return PlainCell(QString::number(slabbars::area(diameterOf(row), spacingOf(column))));
 }
 
-void SlabBarPage::fillTable() { grid_->refill(); }
+void SlabBarPage::refill() { grid_->refill(); }
 
 void SlabBarPage::leave() { grid_->release(); }
 

@@ -27,7 +27,9 @@ public:
     ~SlabBarPage() override;
 
     PageFrame* frame() const override { return frame_; }
+    std::vector<CellGrid*> grids() const override { return {grid_}; }
     void build() override { buildTable(spaceList_, diameterList_); }
+    void refill() override;
     void leave() override;
 
     CellGrid* grid() const { return grid_; }
@@ -39,11 +41,9 @@ public:
     // The picks, as (table row, table column).
     const TwoSlotSelection& selection() const { return slots_; }
 
-    void buildTable(const QString& spaceList, const QString& diaList);
-    void fillTable();
-    void updateCustomArea();
-
 private:
+    void updateCustomArea();
+    void buildTable(const QString& spaceList, const QString& diaList);
     void createControls(QWidget* parent);
     void createCustomFrame();
     void labelHeaders(const QString& spaceList);

@@ -96,7 +96,7 @@ int StirrupPage::rowPage() const { return paging_->rowPage(); }
 PagingArrow* StirrupPage::columnArrow(int index) const { return paging_->columnArrow(index); }
 PagingArrow* StirrupPage::rowArrow(int index) const { return paging_->rowArrow(index); }
 
-void StirrupPage::buildTable() {
+void StirrupPage::build() {
     building_ = true;
     rows_ = kSizesPerPage + 1;
     columns_ = rows_;
@@ -109,7 +109,7 @@ void StirrupPage::buildTable() {
     fillSelectors();
 
     building_ = false;
-    fillTable();
+    refill();
 }
 
 void StirrupPage::fillSelectors() {
@@ -123,14 +123,14 @@ void StirrupPage::fillSelectors() {
 }
 
 void StirrupPage::onSelectorClicked() {
-    if (!building_) fillTable();
+    if (!building_) refill();
 }
 
 void StirrupPage::labelHeaders() { paging_->labelHeaders(*grid_, columns_ - 1, heights_, widths_); }
 
 void StirrupPage::showSizePage() {
     labelHeaders();
-    fillTable();
+    refill();
 }
 
 stirrups::Arrangement StirrupPage::selectedArrangement() const {
@@ -149,7 +149,7 @@ CellView StirrupPage::cellView(int row, int column) const {
     return stirrups::cell(b, h, arrangement_);
 }
 
-void StirrupPage::fillTable() {
+void StirrupPage::refill() {
     arrangement_ = selectedArrangement();
     grid_->refill();
 }

@@ -30,7 +30,9 @@ public:
     ~StirrupPage() override;
 
     PageFrame* frame() const override { return frame_; }
-    void build() override { buildTable(); }
+    std::vector<CellGrid*> grids() const override { return {grid_}; }
+    void build() override;
+    void refill() override;
     void leave() override;
 
     CellGrid* grid() const { return grid_; }
@@ -48,11 +50,8 @@ public:
     int columnPage() const;
     int rowPage() const;
 
-    void buildTable();
-    void fillTable();
-    void showSizePage();
-
 private:
+    void showSizePage();
     void createControls(QWidget* parent);
     void createParameterFrame();
     void createArrows();

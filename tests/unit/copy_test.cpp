@@ -85,10 +85,4 @@ TEST_P(CadTextDiameterTest, GivesTheCodeOfTheDiameterInBeamAndSlabTexts) {
 
 INSTANTIATE_TEST_SUITE_P(BarList, CadTextDiameterTest, ::testing::ValuesIn(kDiameterCodes), vz::testing::RowName());
 
-TEST(CopyCadText, ReturnsTheCadTextEvenWithoutAClipboard) {
-    // No application object here, so there is no clipboard to write to.
-    EXPECT_EQ(CopyCadText(QStringLiteral("2φ10 + 2φ8 = 258")), QStringLiteral("2%%13010 + 2%%1308 = 258"));
-    EXPECT_EQ(CopyCadText(QString()), QString());
-}
-
 }  // namespace

@@ -14,7 +14,7 @@
 
 #include "app/MainWindow.h"
 #include "beambars/BeamBarPage.h"
-#include "copy/CadText.h"
+#include "copy/CadCopy.h"
 #include "grid/CellGrid.h"
 #include "slabbars/SlabBarPage.h"
 #include "support/CellDriver.h"

@@ -196,16 +196,7 @@ QString Shown(const QString& text) {
     return u'"' + shown + u'"';
 }
 
-std::vector<CellGrid*> GridsOf(const MainWindow& window, PageId page) {
-    switch (page) {
-        case PageId::BeamBars: return {window.beamBarPage()->grid()};
-        case PageId::BeamRatio: return {window.beamRatioPage()->grid()};
-        case PageId::SlabBars: return {window.slabBarPage()->grid()};
-        case PageId::Stirrups: return {window.stirrupPage()->grid()};
-        case PageId::Anchorage: return {window.anchoragePage()->anchorageTable(), window.anchoragePage()->lapTable()};
-    }
-    return {};
-}
+std::vector<CellGrid*> GridsOf(const MainWindow& window, PageId page) { return window.page(page)->grids(); }
 
 // The paging arrows of a page by pair: the beam bar page has one pair (back, forward),
 // the beam ratio and stirrup pages two (across: back, forward; down: up, down).
