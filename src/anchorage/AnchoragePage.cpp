@@ -139,10 +139,8 @@ void AnchoragePage::labelRows() {
 }
 
 void AnchoragePage::fillSelectors() {
-    // A selection from code counts like the user's pick: the tables follow it.
-    const auto picked = [this] { refill(); };
-    FillSelector(concreteSelector_, ListItems(anchorage::kConcreteGradeList), kDefaultConcretePosition, picked);
-    FillSelector(seismicSelector_, ListItems(kSeismicGradeList), kDefaultSeismicPosition, picked);
+    FillSelector(concreteSelector_, ListItems(anchorage::kConcreteGradeList), kDefaultConcretePosition);
+    FillSelector(seismicSelector_, ListItems(kSeismicGradeList), kDefaultSeismicPosition);
 }
 
 anchorage::Lengths AnchoragePage::lengthsOf(int row, int column) const {

@@ -133,7 +133,6 @@ PagingArrow* BeamRatioPage::columnArrow(int index) const { return paging_->colum
 PagingArrow* BeamRatioPage::rowArrow(int index) const { return paging_->rowArrow(index); }
 
 void BeamRatioPage::build() {
-    building_ = true;
     rows_ = kTableRows;
     columns_ = rows_;
 
@@ -145,22 +144,17 @@ void BeamRatioPage::build() {
 
     fillSelectors();
     beamBars_.forgetHoverArrow();
-    building_ = false;
     refill();
 }
 
 void BeamRatioPage::fillSelectors() {
     // The same diameters as the beam bar table, so that each term of its sum is an entry here.
-    // A selection from code raises the Click that a pick raises; while the page is
-    // building it does not count as the user's.
-    const auto picked = [this] { onBarPicked(); };
     for (int k = 0; k < 2; ++k) {
-        FillSelector(diameterSelectors_[k], ListItems(kBarDiameterList), kDefaultBarPosition, picked);
-        FillSelector(countSelectors_[k], ListItems(beamratio::kCountList), kDefaultBarPosition, picked);
+        FillSelector(diameterSelectors_[k], ListItems(kBarDiameterList), kDefaultBarPosition);
+        FillSelector(countSelectors_[k], ListItems(beamratio::kCountList), kDefaultBarPosition);
     }
     // Both cover lists have the same entries: the page opens with the beam bar page's cover.
-    FillSelector(coverSelector_, ListItems(kCoverList), beamBars_.coverSelector()->currentIndex(),
-                 [this] { refill(); });
+    FillSelector(coverSelector_, ListItems(kCoverList), beamBars_.coverSelector()->currentIndex());
 }
 
 void BeamRatioPage::labelHeaders() { paging_->labelHeaders(*grid_, columns_ - 1, heights_, widths_); }
@@ -173,13 +167,11 @@ void BeamRatioPage::showSizePage() {
 void BeamRatioPage::leave() { grid_->release(); }
 
 void BeamRatioPage::onBarPicked() {
-    if (building_) return;
     inputsEdited_ = true;
     refill();
 }
 
 void BeamRatioPage::refill() {
-    if (building_) return;
     area_ = inputsEdited_ ? areaFromSelectors() : areaFromBeamBars();
     cover_ = NumberAt(covers_, coverSelector_->currentIndex());
     grid_->refill();
@@ -201,13 +193,10 @@ double BeamRatioPage::areaFromBeamBars() {
     if (bars.empty()) return areaFromSelectors();
 
     // The selectors show the beam bar page's first two bar types; this is no pick of the user's.
-    building_ = true;
-    const auto picked = [this] { onBarPicked(); };
     for (std::size_t k = 0; k < 2; ++k) {
         if (k < bars.size()) {
-            SelectFromCode(countSelectors_[k], countSelectors_[k]->findText(QString::number(bars[k].count)), picked);
-            SelectFromCode(diameterSelectors_[k], diameterSelectors_[k]->findText(QString::number(bars[k].diameter)),
-                           picked);
+            SelectEntry(countSelectors_[k], countSelectors_[k]->findText(QString::number(bars[k].count)));
+            SelectEntry(diameterSelectors_[k], diameterSelectors_[k]->findText(QString::number(bars[k].diameter)));
         } else {
             countSelectors_[k]->setCurrentIndex(-1);
             diameterSelectors_[k]->setCurrentIndex(-1);
@@ -215,7 +204,6 @@ double BeamRatioPage::areaFromBeamBars() {
     }
     const double area = static_cast<double>(beambars::sumArea(bars));
     areaBox_->setText(NumberText(area));
-    building_ = false;
     return area;
 }
 

@@ -78,7 +78,6 @@ private:
 
     int rows_ = 0;
     int columns_ = 0;
-    bool building_ = false;
     bool inputsEdited_ = false;
     // What the cells are computed from: the section sizes shown across (h) and down
     // (b), the current bars' area and the cover.

@@ -80,18 +80,16 @@ inline void NameControls(std::initializer_list<std::pair<QObject*, const char*>>
 }
 
 // Every pick of an entry by the user, also of the entry already shown, runs the
-// selector's Click handler, once.
-inline void OnPick(QComboBox* combo, QObject* context, std::function<void()> click) {
-    QObject::connect(combo, &QComboBox::activated, context, [click = std::move(click)] { click(); });
+// handler, once. Only the user's picks do (QComboBox::activated): an entry selected
+// from code runs nothing, and the page refills once when it has set all it sets.
+inline void OnPick(QComboBox* combo, QObject* context, std::function<void()> picked) {
+    QObject::connect(combo, &QComboBox::activated, context, [picked = std::move(picked)] { picked(); });
 }
 
-// Selecting an entry from code raises the selector's Click as a pick does; the page's
-// building flag decides whether it counts as the user's. A position the list does not
-// have leaves the selector as it is.
-inline void SelectFromCode(QComboBox* combo, int position, const std::function<void()>& click) {
-    if (position < 0 || position >= combo->count()) return;
-    combo->setCurrentIndex(position);
-    click();
+// Selects the entry at `position` from code; a position the list does not have leaves
+// the selector as it is.
+inline void SelectEntry(QComboBox* combo, int position) {
+    if (position >= 0 && position < combo->count()) combo->setCurrentIndex(position);
 }
 
 inline bool HoldsEntries(const QComboBox* combo, const QStringList& entries) {
@@ -106,15 +104,14 @@ inline bool HoldsEntries(const QComboBox* combo, const QStringList& entries) {
 // selector that holds these entries already keeps them (each page build fills its
 // selectors, and making the list again is a good part of a page switch); it is only
 // set back to no entry, which also clears what was typed into an editable one.
-inline void FillSelector(QComboBox* combo, const QStringList& entries, int position,
-                         const std::function<void()>& click) {
+inline void FillSelector(QComboBox* combo, const QStringList& entries, int position) {
     if (HoldsEntries(combo, entries)) {
         combo->setCurrentIndex(-1);
     } else {
         combo->clear();
         combo->addItems(entries);
     }
-    SelectFromCode(combo, position, click);
+    SelectEntry(combo, position);
 }
 
 // The texts from..to in steps, as a selector's entries: "15", "20", ... "80".

@@ -153,10 +153,9 @@ void SlabBarPage::labelHeaders(const QString& spaceList) {
 }
 
 void SlabBarPage::fillSelectors(const QString& spaceList, const QString& diaList) {
-    // Selecting from code counts as a pick: each selection updates the custom area.
-    const auto picked = [this] { updateCustomArea(); };
-    FillSelector(diameterSelector_, ListItems(diaList, kListDelimiter), kDefaultSelectorPosition, picked);
-    FillSelector(spacingSelector_, ListItems(spaceList, kListDelimiter), kDefaultSelectorPosition, picked);
+    FillSelector(diameterSelector_, ListItems(diaList, kListDelimiter), kDefaultSelectorPosition);
+    FillSelector(spacingSelector_, ListItems(spaceList, kListDelimiter), kDefaultSelectorPosition);
+    updateCustomArea();
 }
 
 CellView SlabBarPage::cellView(int row, int column) const {

@@ -81,7 +81,7 @@ void StirrupPage::createParameterFrame() {
 
     for (QComboBox* combo :
          {legsAcrossBSelector_, legsAcrossHSelector_, diameterSelector_, spacingSelector_, coverSelector_}) {
-        OnPick(combo, frame_, [this] { onSelectorClicked(); });
+        OnPick(combo, frame_, [this] { refill(); });
     }
 }
 
@@ -97,7 +97,6 @@ PagingArrow* StirrupPage::columnArrow(int index) const { return paging_->columnA
 PagingArrow* StirrupPage::rowArrow(int index) const { return paging_->rowArrow(index); }
 
 void StirrupPage::build() {
-    building_ = true;
     rows_ = kSizesPerPage + 1;
     columns_ = rows_;
 
@@ -107,23 +106,15 @@ void StirrupPage::build() {
     labelHeaders();
     grid_->layoutStandard(StandardCellSize(kPageFrameHeight, kPageFrameWidth, rows_, columns_, kReservedHeight));
     fillSelectors();
-
-    building_ = false;
     refill();
 }
 
 void StirrupPage::fillSelectors() {
-    // Selecting from code is a Click like the user's; the building flag holds it off.
-    const auto clicked = [this] { onSelectorClicked(); };
-    FillSelector(diameterSelector_, ListItems(kBarDiameterList), kDefaultDiameterPosition, clicked);
-    FillSelector(coverSelector_, ListItems(kCoverList), kDefaultCoverPosition, clicked);
-    FillSelector(legsAcrossBSelector_, ListItems(stirrups::kLegCountList), kDefaultLegsPosition, clicked);
-    FillSelector(legsAcrossHSelector_, ListItems(stirrups::kLegCountList), kDefaultLegsPosition, clicked);
-    FillSelector(spacingSelector_, spacingEntries_, kDefaultSpacingPosition, clicked);
-}
-
-void StirrupPage::onSelectorClicked() {
-    if (!building_) refill();
+    FillSelector(diameterSelector_, ListItems(kBarDiameterList), kDefaultDiameterPosition);
+    FillSelector(coverSelector_, ListItems(kCoverList), kDefaultCoverPosition);
+    FillSelector(legsAcrossBSelector_, ListItems(stirrups::kLegCountList), kDefaultLegsPosition);
+    FillSelector(legsAcrossHSelector_, ListItems(stirrups::kLegCountList), kDefaultLegsPosition);
+    FillSelector(spacingSelector_, spacingEntries_, kDefaultSpacingPosition);
 }
 
 void StirrupPage::labelHeaders() { paging_->labelHeaders(*grid_, columns_ - 1, heights_, widths_); }

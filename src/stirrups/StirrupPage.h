@@ -57,7 +57,6 @@ private:
     void createArrows();
     void fillSelectors();
     void labelHeaders();
-    void onSelectorClicked();
     stirrups::Arrangement selectedArrangement() const;
     CellView cellView(int row, int column) const;
 
@@ -81,7 +80,6 @@ private:
 
     int rows_ = 0;
     int columns_ = 0;
-    bool building_ = false;
     // What the cells are computed from: the section sizes shown across (h) and down
     // (b), and the arrangement the selectors describe.
     std::vector<double> heights_;

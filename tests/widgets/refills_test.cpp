@@ -1,0 +1,95 @@
+// One user action fills a table once: a pick in any selector, a page turn, or the page
+// chosen on the toolbar. Entries that the page itself selects while it builds run no
+// handler of a pick.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QSignalSpy>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "anchorage/AnchoragePage.h"
+#include "app/MainWindow.h"
+#include "beambars/BeamBarPage.h"
+#include "beamratio/BeamRatioPage.h"
+#include "grid/CellGrid.h"
+#include "grid/PagingArrow.h"
+#include "slabbars/SlabBarPage.h"
+#include "stirrups/StirrupPage.h"
+#include "support/WindowDriver.h"
+#include "unit/NamedCases.h"
+
+using namespace vz;
+using namespace vz::test;
+
+namespace {
+
+void ClickArrow(PagingArrow* arrow) {
+    MoveOver(arrow);
+    Click(arrow);
+}
+
+struct Action {
+    const char* name;
+    const char* pageKey;
+    PageId page;
+    std::function<void(MainWindow&)> act;
+};
+
+void PrintTo(const Action& action, std::ostream* os) { *os << action.name; }
+
+// A user's pick of another entry than the default one.
+std::function<void(MainWindow&)> PickIn(std::function<QComboBox*(MainWindow&)> selector, int index) {
+    return [selector = std::move(selector), index](MainWindow& w) { Pick(selector(w), index); };
+}
+
+const Action kActions[] = {
+    {"BeamBarsChosen", "mg", PageId::BeamBars, [](MainWindow& w) { PressToolbarButton(w, QStringLiteral("mb")); }},
+    {"BeamBarCover", "mb", PageId::BeamBars, PickIn([](MainWindow& w) { return w.beamBarPage()->coverSelector(); }, 0)},
+    {"BeamBarPageTurn", "mb", PageId::BeamBars, [](MainWindow& w) { ClickArrow(w.beamBarPage()->arrow(1)); }},
+    {"BeamRatioChosen", "mb", PageId::BeamRatio, [](MainWindow& w) { PressToolbarButton(w, QStringLiteral("mp")); }},
+    {"BeamRatioCount", "mp", PageId::BeamRatio,
+     PickIn([](MainWindow& w) { return w.beamRatioPage()->countSelector(1); }, 4)},
+    {"BeamRatioDiameter", "mp", PageId::BeamRatio,
+     PickIn([](MainWindow& w) { return w.beamRatioPage()->diameterSelector(0); }, 4)},
+    {"BeamRatioCover", "mp", PageId::BeamRatio,
+     PickIn([](MainWindow& w) { return w.beamRatioPage()->coverSelector(); }, 0)},
+    {"BeamRatioPageTurn", "mp", PageId::BeamRatio,
+     [](MainWindow& w) { ClickArrow(w.beamRatioPage()->columnArrow(1)); }},
+    {"SlabBarsChosen", "mb", PageId::SlabBars, [](MainWindow& w) { PressToolbarButton(w, QStringLiteral("ms")); }},
+    {"StirrupsChosen", "mb", PageId::Stirrups, [](MainWindow& w) { PressToolbarButton(w, QStringLiteral("tjpg")); }},
+    {"StirrupLegs", "tjpg", PageId::Stirrups,
+     PickIn([](MainWindow& w) { return w.stirrupPage()->legsAcrossBSelector(); }, 4)},
+    {"StirrupSpacing", "tjpg", PageId::Stirrups,
+     PickIn([](MainWindow& w) { return w.stirrupPage()->spacingSelector(); }, 4)},
+    {"StirrupPageTurn", "tjpg", PageId::Stirrups, [](MainWindow& w) { ClickArrow(w.stirrupPage()->rowArrow(1)); }},
+    {"AnchorageChosen", "mb", PageId::Anchorage, [](MainWindow& w) { PressToolbarButton(w, QStringLiteral("mg")); }},
+    {"AnchorageConcrete", "mg", PageId::Anchorage,
+     PickIn([](MainWindow& w) { return w.anchoragePage()->concreteSelector(); }, 6)},
+    {"AnchorageSeismic", "mg", PageId::Anchorage,
+     PickIn([](MainWindow& w) { return w.anchoragePage()->seismicSelector(); }, 2)},
+    {"AnchorageEdition", "mg", PageId::Anchorage,
+     PickIn([](MainWindow& w) { return w.anchoragePage()->editionSelector(); }, 1)},
+    {"AnchorageLapShare", "mg", PageId::Anchorage,
+     PickIn([](MainWindow& w) { return w.anchoragePage()->lapShareSelector(); }, 2)},
+};
+
+class RefillTest : public ::testing::TestWithParam<Action> {};
+
+TEST_P(RefillTest, OneUserActionFillsEachTableOnce) {
+    const Action& action = GetParam();
+    const std::unique_ptr<MainWindow> window = OpenWindow();
+    PressToolbarButton(*window, QString::fromLatin1(action.pageKey));
+    std::vector<std::unique_ptr<QSignalSpy>> refills;
+    for (CellGrid* grid : window->page(action.page)->grids()) {
+        refills.push_back(std::make_unique<QSignalSpy>(grid, &CellGrid::refilled));
+    }
+    action.act(*window);
+    for (const auto& refilled : refills) EXPECT_EQ(refilled->count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKindOfAction, RefillTest, ::testing::ValuesIn(kActions), vz::testing::RowName());
+
+}  // namespace
