@@ -1,10 +1,11 @@
 // Runs widget tests inside a QApplication on Qt's offscreen platform (unless the
 // environment names another one), so no display is needed. Qt's own texts are in
-// Chinese, as in the program.
+// Chinese, as in the program; kept choices go to a folder of the run's own.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.emplace().isValid()) {
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
     }
+    // The choices that pages keep between runs go to a store of the tests' own, never
+    // the user's.
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     QApplication app(argc, argv);
     vz::InstallQtTranslations(app);
     ::testing::InitGoogleTest(&argc, argv);

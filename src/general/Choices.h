@@ -1,0 +1,19 @@
+#pragma once
+// Choices a user makes that the program keeps from one run to the next (the code
+// edition, the checks, the CAD symbol), in the platform's standard place for settings:
+// ~/.config/Varavezu/Varavezu.conf on Linux, the user's registry on Windows. A choice is
+// the position of an entry in its selector. A store that is missing, cannot be read,
+// holds something else or cannot be written gives the defaults, and says nothing.
+
+#include <QString>
+
+namespace vz::choices {
+
+// The position kept under `key`, or `fallback` when there is none, it cannot be read,
+// or it is not one of the `count` entries 0 .. count - 1.
+int Remembered(const QString& key, int fallback, int count);
+
+// Keeps the position under `key`; a store that cannot be written is left as it is.
+void Remember(const QString& key, int position);
+
+}  // namespace vz::choices

@@ -1,0 +1,79 @@
+// Choices kept from one run to the next, in a settings store of the test's own: what
+// was kept comes back, and a store that is missing, holds something else, is damaged or
+// cannot be written gives the defaults.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "general/Choices.h"
+
+using namespace vz;
+
+namespace {
+
+// Where the store lies below the folder of settings, which each test points at a folder
+// of its own.
+const QString kStorePath = QStringLiteral("Varavezu/Varavezu.conf");
+
+class ChoicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(config_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_.path());
+        ASSERT_TRUE(QDir(config_.path()).mkpath(QStringLiteral("Varavezu")));
+    }
+    QString storeFile() const { return config_.filePath(kStorePath); }
+    void writeStore(const QByteArray& bytes) const {
+        QFile file(storeFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray storeBytes() const {
+        QFile file(storeFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir config_;
+};
+
+TEST_F(ChoicesTest, AKeptChoiceComesBackAndNothingKeptGivesTheDefault) {
+    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/edition"), 0, 2), 0);
+    choices::Remember(QStringLiteral("anchorage/edition"), 1);
+    choices::Remember(QStringLiteral("anchorage/lapShare"), 2);
+    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/edition"), 0, 2), 1);
+    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/lapShare"), 0, 3), 2);
+    EXPECT_EQ(choices::Remembered(QStringLiteral("beamratio/check"), 0, 2), 0);
+    EXPECT_TRUE(storeBytes().contains("lapShare=2"));
+}
+
+TEST_F(ChoicesTest, AValueThatIsNoEntryGivesTheDefault) {
+    writeStore("[anchorage]\nedition=7\nlapShare=abc\nseismic=-1\n");
+    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/edition"), 0, 2), 0);
+    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/lapShare"), 1, 3), 1);
+    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/seismic"), 0, 4), 0);
+}
+
+TEST_F(ChoicesTest, ADamagedStoreGivesTheDefaultsAndTakesTheNextChoice) {
+    writeStore("[anchorage\n\x01\x02\xff\xfe=edition\n=\n[[[\nedition=\xff\n");
+    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/edition"), 0, 2), 0);
+    EXPECT_EQ(choices::Remembered(QStringLiteral("edition"), 1, 2), 1);
+    choices::Remember(QStringLiteral("anchorage/edition"), 1);
+    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/edition"), 0, 2), 1);
+}
+
+TEST_F(ChoicesTest, AStoreThatCannotBeWrittenIsLeftAsItIsWithNothingWrittenBesideIt) {
+    // A folder where the file should be: nothing can write it, not even the superuser.
+    ASSERT_TRUE(QDir(config_.path()).mkpath(kStorePath));
+    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/edition"), 0, 2), 0);
+    choices::Remember(QStringLiteral("anchorage/edition"), 1);
+    EXPECT_TRUE(QFileInfo(storeFile()).isDir());
+    EXPECT_EQ(QDir(config_.filePath(QStringLiteral("Varavezu"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Varavezu.conf")});
+}
+
+}  // namespace
