@@ -7,7 +7,7 @@ entry=${1:?desktop entry}
 metainfo=${2:?AppStream metadata}
 status=0
 for key in Name GenericName Comment; do
-    grep -q "^$key\[zh_CN\]=." "$entry" || { echo "$entry: no $key[zh_CN]"; status=1; }
+    grep -q "^${key}\[zh_CN\]=." "$entry" || { echo "$entry: no ${key}[zh_CN]"; status=1; }
 done
 for tag in name summary developer_name p li; do
     grep -q "<$tag xml:lang=\"zh-CN\">" "$metainfo" || { echo "$metainfo: no <$tag xml:lang=\"zh-CN\">"; status=1; }

@@ -30,7 +30,9 @@ px() { echo $((($1 + 7) / 15)); }
 cell_x() { px $((60 + 560 + 740 * ($1 - 1) + 770 / 2)); }
 cell_y() { px $((600 + 420 + 277 * ($1 - 1) + 307 / 2)); }
 readonly kTwoBars=2 kRowOf10=3 kRowOf8=2
-readonly kSumX=$(px $((60 + 2040 + 240 + 2655 / 2))) kSumY=$(px $((600 + 4680 + 240 + 280 / 2)))
+kSumX=$(px $((60 + 2040 + 240 + 2655 / 2)))
+kSumY=$(px $((600 + 4680 + 240 + 280 / 2)))
+readonly kSumX kSumY
 
 clipboard_text() {
     timeout 5 xclip -o -selection clipboard 2>/dev/null || true

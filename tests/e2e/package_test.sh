@@ -113,7 +113,7 @@ expect_nothing_else_to_install() {
     local plan others
     plan=$(apt_get install -s -y "$DEB" 2>&1) || e2e_fail "apt-get cannot install the package: $plan"
     others=$(sed -n 's/^Inst \([^ ]*\).*/\1/p' <<<"$plan" | grep -vx "$kPackage" || true)
-    [[ -z "$others" ]] || skip "installing the package would also install: $(echo $others) (scripts/install-deps installs them)"
+    [[ -z "$others" ]] || skip "installing the package would also install: ${others//$'\n'/ } (scripts/install-deps installs them)"
 }
 
 install_package() {
