@@ -45,6 +45,15 @@ QImage Part(const QImage& screen, const QRect& logical, qreal ratio) {
     return screen.copy(QRect((logical.topLeft() * ratio), logical.size() * ratio));
 }
 
+// The five pages by their toolbar keys.
+const struct {
+    const char* key;
+    PageId page;
+} kPages[] = {
+    {"mb", PageId::BeamBars},   {"mp", PageId::BeamRatio}, {"ms", PageId::SlabBars},
+    {"tjpg", PageId::Stirrups}, {"mg", PageId::Anchorage},
+};
+
 class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override { window = OpenWindow(); }
@@ -52,18 +61,10 @@ protected:
 };
 
 TEST_F(ScreenTest, AHoverMovedOnRepaintsTheCellAndHeadersLitBefore) {
-    const struct {
-        const char* key;
-        PageId page;
-    } pages[] = {{"mb", PageId::BeamBars},
-                 {"mp", PageId::BeamRatio},
-                 {"ms", PageId::SlabBars},
-                 {"tjpg", PageId::Stirrups},
-                 {"mg", PageId::Anchorage}};
-    for (const auto& p : pages) {
+    for (const auto& p : kPages) {
         SCOPED_TRACE(p.key);
         PressToolbarButton(*window, QString::fromLatin1(p.key));
-        const CellGrid* grid = window->page(p.page)->frame()->findChild<CellGrid*>();
+        const CellGrid* grid = window->page(p.page)->grids().front();
         ASSERT_NE(grid, nullptr);
         const Cell first(grid, 2, 2);
         const Cell second(grid, 4, 5);
@@ -97,12 +98,11 @@ int TopOfLeftLine(const QImage& screen, const QRect& frame, qreal ratio) {
 }
 
 TEST_F(ScreenTest, CaptionedFramesHoldTheirControlsWithinTheirLines) {
-    const char* keys[] = {"mb", "mp", "ms", "tjpg", "mg"};
     const qreal ratio = window->devicePixelRatioF();
     int framesSeen = 0;
-    for (const char* key : keys) {
-        SCOPED_TRACE(key);
-        PressToolbarButton(*window, QString::fromLatin1(key));
+    for (const auto& p : kPages) {
+        SCOPED_TRACE(p.key);
+        PressToolbarButton(*window, QString::fromLatin1(p.key));
         const QImage screen = ScreenOf(window.get());
         for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
             if (!frame->isVisible() || frame->title().isEmpty()) continue;
@@ -129,17 +129,9 @@ TEST_F(ScreenTest, CaptionedFramesHoldTheirControlsWithinTheirLines) {
 bool IsLabelRed(QRgb pixel) { return qRed(pixel) > 160 && qGreen(pixel) < 150 && qBlue(pixel) < 150; }
 
 TEST_F(ScreenTest, CornerLabelsAreDrawnWholeAtScaleOneAndTwo) {
-    const struct {
-        const char* key;
-        PageId page;
-    } pages[] = {{"mb", PageId::BeamBars},
-                 {"mp", PageId::BeamRatio},
-                 {"ms", PageId::SlabBars},
-                 {"tjpg", PageId::Stirrups},
-                 {"mg", PageId::Anchorage}};
-    for (const auto& p : pages) {
+    for (const auto& p : kPages) {
         PressToolbarButton(*window, QString::fromLatin1(p.key));
-        const CellGrid* grid = window->page(p.page)->frame()->findChild<CellGrid*>();
+        const CellGrid* grid = window->page(p.page)->grids().front();
         ASSERT_NE(grid, nullptr);
         const QTableView* view = grid->view();
         // The corner's box reaches under its neighbours by the shared rule's 30 twips.
