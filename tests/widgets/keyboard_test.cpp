@@ -13,8 +13,8 @@
 #include "app/MainWindow.h"
 #include "beambars/BeamBarPage.h"
 #include "grid/CellGrid.h"
-#include "grid/Colours.h"
 #include "support/CellDriver.h"
+#include "support/DocumentedColours.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
@@ -62,9 +62,9 @@ TEST_F(KeyboardTest, TwoArrangementsPickedAndTheirSumCopiedAsCadTextWithKeysAlon
     for (int i = 0; i < 7; ++i) key(Qt::Key_Down);   // 20 mm
     for (int i = 0; i < 3; ++i) key(Qt::Key_Right);  // 4 bars
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("4φ20 = 1257"));
-    EXPECT_EQ(Cell(grid, 8, 4).background(), colours::kHover);
-    EXPECT_EQ(Cell(grid, 0, 4).background(), colours::kHover);
-    EXPECT_EQ(Cell(grid, 8, 0).background(), colours::kHover);
+    EXPECT_EQ(Cell(grid, 8, 4).background(), kHoverBlue);
+    EXPECT_EQ(Cell(grid, 0, 4).background(), kHoverBlue);
+    EXPECT_EQ(Cell(grid, 8, 0).background(), kHoverBlue);
     key(Qt::Key_Return);
     key(Qt::Key_Down);
     key(Qt::Key_Down);  // 25 mm
@@ -115,8 +115,8 @@ TEST_F(KeyboardTest, PointerAndKeyboardShareOneCurrentCell) {
     PressKeyInTable(grid, Qt::Key_Right);
     EXPECT_EQ(grid->hovered(), (CellPos{8, 5}));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("5φ20 = 1571"));
-    EXPECT_EQ(Cell(grid, 8, 4).background(), colours::kData);
-    EXPECT_EQ(Cell(grid, 0, 4).background(), colours::kHeader);
+    EXPECT_EQ(Cell(grid, 8, 4).background(), kDataWhite);
+    EXPECT_EQ(Cell(grid, 0, 4).background(), kHeaderYellow);
 }
 
 // What the current cell looks like on the screen.

@@ -14,13 +14,13 @@
 
 #include "app/MainWindow.h"
 #include "grid/CellGrid.h"
-#include "grid/Colours.h"
 #include "grid/PageFrame.h"
 #include "grid/PagingArrow.h"
 #include "grid/Twips.h"
 #include "stirrups/StirrupLogic.h"
 #include "stirrups/StirrupPage.h"
 #include "support/CellDriver.h"
+#include "support/DocumentedColours.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
@@ -31,13 +31,6 @@ static void PrintTo(const CellPos& cell, std::ostream* os) { *os << "(" << cell.
 }  // namespace vz
 
 namespace {
-
-const QColor kWhite{255, 255, 255};
-const QColor kBlack{0, 0, 0};
-const QColor kHeaderYellow{255, 255, 192};
-const QColor kHoverBlue{128, 128, 255};
-const QColor kDarkRed{192, 0, 0};
-const QColor kMaroon{128, 0, 0};
 
 // The highlighted arrow's tool tip: its text and the key that works it.
 QString WithKey(const char* text, QKeyCombination key) {
@@ -90,12 +83,12 @@ protected:
         const Cell x = cell(r, c);
         const std::string where = "cell (" + std::to_string(r) + ", " + std::to_string(c) + ")";
         EXPECT_EQ(x.text(), text) << where;
-        EXPECT_EQ(x.foreground(), maroon ? kMaroon : kBlack) << where;
+        EXPECT_EQ(x.foreground(), maroon ? kMaroon : kTextBlack) << where;
         if (text == QStringLiteral("-")) {
             EXPECT_EQ(x.background(), kDarkRed) << where;
             EXPECT_EQ(x.toolTip(), QStringLiteral("配箍率小于0.4%")) << where;
         } else {
-            EXPECT_EQ(x.background(), kWhite) << where;
+            EXPECT_EQ(x.background(), kDataWhite) << where;
             EXPECT_EQ(x.toolTip(), maroon ? QStringLiteral("肢距大于300") : QStringLiteral("配箍率等于") + text)
                 << where;
         }
@@ -111,8 +104,8 @@ protected:
                 const Cell x = cell(r, c);
                 SCOPED_TRACE(testing::Message() << "b " << b << ", h " << h);
                 EXPECT_EQ(x.text(), expected.text);
-                EXPECT_EQ(x.background(), colours::Of(expected.background));
-                EXPECT_EQ(x.foreground(), colours::Of(expected.foreground));
+                EXPECT_EQ(x.background(), DocumentedColour(expected.background));
+                EXPECT_EQ(x.foreground(), DocumentedColour(expected.foreground));
                 EXPECT_EQ(x.toolTip(), expected.toolTip);
             }
         }
@@ -333,7 +326,7 @@ TEST_F(StirrupPageTest, HoverHighlightsTheCellAndItsHeadersButLeavesDashCellsDar
     EXPECT_EQ(background(10, 1), kDarkRed);
     EXPECT_EQ(background(0, 1), kHoverBlue);
     EXPECT_EQ(background(10, 0), kHoverBlue);
-    EXPECT_EQ(background(2, 3), kWhite);
+    EXPECT_EQ(background(2, 3), kDataWhite);
     EXPECT_EQ(background(0, 3), kHeaderYellow);
     EXPECT_EQ(background(2, 0), kHeaderYellow);
     EXPECT_EQ(grid->hovered(), (CellPos{10, 1}));
@@ -494,7 +487,7 @@ TEST_F(StirrupPageTest, TheKeyboardMovesTheLitCellAndPagesBothWays) {
         EXPECT_EQ(background(0, m.column), kHoverBlue);
         EXPECT_EQ(background(m.row, 0), kHoverBlue);
         if (before != CellPos{m.row, m.column}) {
-            EXPECT_EQ(background(before.row, before.column), kWhite);
+            EXPECT_EQ(background(before.row, before.column), kDataWhite);
             if (before.column != m.column) {
                 EXPECT_EQ(background(0, before.column), kHeaderYellow);
             }
