@@ -30,16 +30,9 @@ protected:
         page = window->beamBarPage();
         grid = page->grid();
     }
-    // Presses Tab until the widget has the keyboard; false when the focus chain never reaches it.
-    bool tabTo(QWidget* target) {
-        for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i) {
-            QWidget* from = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window.get();
-            QTest::keyClick(from, Qt::Key_Tab);
-        }
-        return QApplication::focusWidget() == target;
-    }
+    bool tabTo(QWidget* target) { return TabTo(window.get(), target); }
     void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k), modifiers);
+        PressKey(window.get(), QKeyCombination(modifiers, static_cast<Qt::Key>(k)));
     }
 
     std::unique_ptr<MainWindow> window;
@@ -87,12 +80,18 @@ TEST_F(KeyboardTest, MovesStayInsideTheDataCells) {
         Qt::KeyboardModifiers modifiers;
         CellPos to;
     } steps[] = {
+        // clang-format off
         {Qt::Key_Up, Qt::NoModifier, {1, 1}},  // never onto the headers
-        {Qt::Key_Left, Qt::NoModifier, {1, 1}},      {Qt::Key_End, Qt::NoModifier, {1, 10}},
-        {Qt::Key_Right, Qt::NoModifier, {1, 10}},    {Qt::Key_PageDown, Qt::NoModifier, {15, 10}},
-        {Qt::Key_Down, Qt::NoModifier, {15, 10}},    {Qt::Key_Home, Qt::NoModifier, {15, 1}},
-        {Qt::Key_PageUp, Qt::NoModifier, {1, 1}},    {Qt::Key_End, Qt::ControlModifier, {15, 10}},
+        {Qt::Key_Left, Qt::NoModifier, {1, 1}},
+        {Qt::Key_End, Qt::NoModifier, {1, 10}},
+        {Qt::Key_Right, Qt::NoModifier, {1, 10}},
+        {Qt::Key_PageDown, Qt::NoModifier, {15, 10}},
+        {Qt::Key_Down, Qt::NoModifier, {15, 10}},
+        {Qt::Key_Home, Qt::NoModifier, {15, 1}},
+        {Qt::Key_PageUp, Qt::NoModifier, {1, 1}},
+        {Qt::Key_End, Qt::ControlModifier, {15, 10}},
         {Qt::Key_Home, Qt::ControlModifier, {1, 1}},
+        // clang-format on
     };
     for (const auto& s : steps) {
         PressKeyInTable(grid, s.key, s.modifiers);
