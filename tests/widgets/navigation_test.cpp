@@ -69,13 +69,25 @@ TEST_F(NavigationTest, CtrlAndANumberShowThePagesInToolbarOrder) {
 }
 
 TEST_F(NavigationTest, CtrlTabGoesRoundThePagesBothWays) {
-    const PageId forward[] = {PageId::BeamRatio, PageId::SlabBars, PageId::Stirrups,
-                              PageId::Anchorage, PageId::BeamBars, PageId::BeamRatio};
+    const PageId forward[] = {
+        // clang-format off
+        PageId::BeamRatio,
+        PageId::SlabBars,
+        PageId::Stirrups,
+        PageId::Anchorage,
+        PageId::BeamBars,
+        PageId::BeamRatio,
+        // clang-format on
+    };
     for (PageId expected : forward) {
         press(Qt::CTRL | Qt::Key_Tab);
         EXPECT_EQ(window->currentPage(), expected);
     }
-    const PageId backward[] = {PageId::BeamBars, PageId::Anchorage, PageId::Stirrups};
+    const PageId backward[] = {
+        PageId::BeamBars,
+        PageId::Anchorage,
+        PageId::Stirrups,
+    };
     for (PageId expected : backward) {
         press(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab);
         EXPECT_EQ(window->currentPage(), expected);

@@ -508,24 +508,24 @@ TEST_F(StirrupPageTest, TheKeyboardMovesTheLitCellAndPagesBothWays) {
         PagingArrow* arrow;
         const char* text;
         QKeyCombination key;
+        int columnPageAfter, rowPageAfter;
     } arrows[] = {
-        {page->columnArrow(1), "后一页", Qt::ALT | Qt::Key_Right},
-        {page->rowArrow(1), "下一页", Qt::ALT | Qt::Key_Down},
-        {page->columnArrow(0), "前一页", Qt::ALT | Qt::Key_Left},
-        {page->rowArrow(0), "上一页", Qt::ALT | Qt::Key_Up},
+        {page->columnArrow(1), "后一页", Qt::ALT | Qt::Key_Right, 2, 1},
+        {page->rowArrow(1), "下一页", Qt::ALT | Qt::Key_Down, 2, 2},
+        {page->columnArrow(0), "前一页", Qt::ALT | Qt::Key_Left, 1, 2},
+        {page->rowArrow(0), "上一页", Qt::ALT | Qt::Key_Up, 1, 1},
     };
-    const struct { int colPage, rowPage; } pagesAfter[] = {{2, 1}, {2, 2}, {1, 2}, {1, 1}};
-    for (int i = 0; i < 4; ++i) {
-        SCOPED_TRACE(arrows[i].text);
-        MoveOver(arrows[i].arrow);
-        ASSERT_TRUE(arrows[i].arrow->isHighlighted());
-        EXPECT_EQ(arrows[i].arrow->toolTip(), WithKey(arrows[i].text, arrows[i].key));
+    for (const auto& a : arrows) {
+        SCOPED_TRACE(a.text);
+        MoveOver(a.arrow);
+        ASSERT_TRUE(a.arrow->isHighlighted());
+        EXPECT_EQ(a.arrow->toolTip(), WithKey(a.text, a.key));
         moveOverFrameBackground();
-        QTest::keyClick(view, arrows[i].key.key(), arrows[i].key.keyboardModifiers());
-        EXPECT_EQ(page->columnPage(), pagesAfter[i].colPage);
-        EXPECT_EQ(page->rowPage(), pagesAfter[i].rowPage);
-        EXPECT_FALSE(arrows[i].arrow->isHighlighted());
-        EXPECT_FALSE(arrows[i].arrow->isUsable());
+        QTest::keyClick(view, a.key.key(), a.key.keyboardModifiers());
+        EXPECT_EQ(page->columnPage(), a.columnPageAfter);
+        EXPECT_EQ(page->rowPage(), a.rowPageAfter);
+        EXPECT_FALSE(a.arrow->isHighlighted());
+        EXPECT_FALSE(a.arrow->isUsable());
     }
     QTest::keyClick(view, Qt::Key_Left, Qt::AltModifier);  // greyed: nothing happens
     EXPECT_EQ(page->columnPage(), 1);
