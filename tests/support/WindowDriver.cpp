@@ -40,6 +40,28 @@ void PressToolbarButton(MainWindow& window, const QString& key) {
     Click(button);
 }
 
+void PressKey(QWidget* window, QKeyCombination key) {
+    QWidget* to = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window;
+    QTest::keyClick(to, key.key(), key.keyboardModifiers());
+}
+
+QList<QWidget*> WalkFocus(QWidget* window, int presses, TabWay way, const QWidget* until) {
+    const QKeyCombination tab = way == TabWay::Forward ? QKeyCombination(Qt::Key_Tab) : Qt::SHIFT | Qt::Key_Backtab;
+    QList<QWidget*> reached;
+    for (int i = 0; i < presses && (until == nullptr || QApplication::focusWidget() != until); ++i) {
+        PressKey(window, tab);
+        reached << QApplication::focusWidget();
+    }
+    return reached;
+}
+
+bool TabTo(QWidget* window, const QWidget* target) {
+    // More presses than any page has widgets in its focus chain: once round at least.
+    constexpr int kMorePressesThanARound = 40;
+    WalkFocus(window, kMorePressesThanARound, TabWay::Forward, target);
+    return QApplication::focusWidget() == target;
+}
+
 MessageBoxSeen AcceptMessageBoxDuring(const std::function<void()>& action) {
     MessageBoxSeen seen;
     QTimer closer;

@@ -2,6 +2,8 @@
 // Drives the real main window the way a user does: pointer moves, clicks, picks.
 
 #include <QComboBox>
+#include <QKeyCombination>
+#include <QList>
 #include <QMessageBox>
 #include <QPoint>
 #include <QString>
@@ -24,6 +26,19 @@ void Click(QWidget* widget);
 void Pick(QComboBox* combo, int index);
 // A user's click on a toolbar button, by its key ("mb", "mp", "ms", "tjpg", "mg", "exit").
 void PressToolbarButton(MainWindow& window, const QString& key);
+
+// A key pressed and released where the keyboard is: in the widget that has it, or in the
+// window when none has.
+void PressKey(QWidget* window, QKeyCombination key);
+
+// Which way the keyboard walks the focus chain: Tab, or Shift+Tab.
+enum class TabWay { Forward, Backward };
+// Tab (Shift+Tab backward) pressed where the keyboard is, `presses` times or until `until`
+// has the keyboard; the widget that has the keyboard after each press (nullptr for none).
+QList<QWidget*> WalkFocus(QWidget* window, int presses, TabWay way = TabWay::Forward, const QWidget* until = nullptr);
+// Tab pressed until the widget has the keyboard; false when the focus chain of the window
+// never brings it there.
+bool TabTo(QWidget* window, const QWidget* target);
 
 // What a message box said.
 struct MessageBoxSeen {

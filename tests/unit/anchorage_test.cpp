@@ -98,9 +98,15 @@ TEST(AnchorageAnchorageLengths, RibbedBarsThickerThan25mmGetTheFactor) {
         int row, d;
         anchorage::Lengths expected;
     } cases[] = {
-        {kHRB335, 25, {844, 1013}},  {kHRB335, 28, {1040, 1248}}, {kHRB400, 25, {1013, 1216}},
-        {kHRB400, 28, {1248, 1498}}, {kRRB400, 28, {1248, 1498}}, {kHPB235, 25, {676, 811}},  // plain bars: no step
+        // clang-format off
+        {kHRB335, 25, {844, 1013}},
+        {kHRB335, 28, {1040, 1248}},
+        {kHRB400, 25, {1013, 1216}},
+        {kHRB400, 28, {1248, 1498}},
+        {kRRB400, 28, {1248, 1498}},
+        {kHPB235, 25, {676, 811}},  // plain bars: no step
         {kHPB235, 28, {757, 908}},
+        // clang-format on
     };
     for (const auto& c : cases) {
         EXPECT_EQ(anchorage::anchorageLengths(c.row, c.d, kC30, kGradeOne), c.expected)
@@ -302,11 +308,22 @@ TEST_P(MgConcreteGrades, Hrb400Of20mmAtSeismicGradeFour) {
 }
 
 const ConcreteCase kConcreteCases[] = {
-    {"C15", 0, {1108, 1329}, {1108, 1329}}, {"C20", 1, {916, 1100}, {916, 1100}}, {"C25", 2, {794, 952}, {794, 952}},
-    {"C30", 3, {705, 846}, {705, 846}},     {"C35", 4, {642, 770}, {642, 770}},   {"C40", 5, {589, 707}, {589, 707}},
-    {"C45", 6, {589, 707}, {560, 672}},     {"C50", 7, {589, 707}, {533, 640}},   {"C55", 8, {589, 707}, {514, 617}},
-    {"C60", 9, {589, 707}, {494, 593}},     {"C65", 10, {589, 707}, {494, 593}},  {"C70", 11, {589, 707}, {494, 593}},
-    {"C75", 12, {589, 707}, {494, 593}},    {"C80", 13, {589, 707}, {494, 593}},
+    // clang-format off
+    {"C15", 0, {1108, 1329}, {1108, 1329}},
+    {"C20", 1, {916, 1100}, {916, 1100}},
+    {"C25", 2, {794, 952}, {794, 952}},
+    {"C30", 3, {705, 846}, {705, 846}},
+    {"C35", 4, {642, 770}, {642, 770}},
+    {"C40", 5, {589, 707}, {589, 707}},
+    {"C45", 6, {589, 707}, {560, 672}},
+    {"C50", 7, {589, 707}, {533, 640}},
+    {"C55", 8, {589, 707}, {514, 617}},
+    {"C60", 9, {589, 707}, {494, 593}},
+    {"C65", 10, {589, 707}, {494, 593}},
+    {"C70", 11, {589, 707}, {494, 593}},
+    {"C75", 12, {589, 707}, {494, 593}},
+    {"C80", 13, {589, 707}, {494, 593}},
+    // clang-format on
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryEntry, MgConcreteGrades, testing::ValuesIn(kConcreteCases), CaseName<ConcreteCase>);
@@ -333,23 +350,37 @@ TEST_P(MgAtlas2010, BasicLengthAgreesWithTheAtlasWithinOneD) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     PublishedFigures, MgAtlas2010,
     testing::Values<AtlasCase>(
-        AtlasCase{"HPB300_C20", kHPB300, kC20, kC20, 39}, AtlasCase{"HPB300_C25", kHPB300, kC25, kC25, 34},
-        AtlasCase{"HPB300_C30", kHPB300, kC30, kC30, 30}, AtlasCase{"HPB300_C35", kHPB300, kC35, kC35, 28},
-        AtlasCase{"HPB300_C40", kHPB300, kC40, kC40, 25}, AtlasCase{"HPB300_C45", kHPB300, kC45, kC45, 24},
-        AtlasCase{"HPB300_C50", kHPB300, kC50, kC50, 23}, AtlasCase{"HPB300_C55", kHPB300, kC55, kC55, 22},
-        AtlasCase{"HPB300_C60AndAbove", kHPB300, kC60, kC80, 21}, AtlasCase{"HRB400_C25", kHRB400, kC25, kC25, 40},
-        AtlasCase{"HRB400_C30", kHRB400, kC30, kC30, 35}, AtlasCase{"HRB400_C35", kHRB400, kC35, kC35, 32},
-        AtlasCase{"HRB400_C40", kHRB400, kC40, kC40, 29}, AtlasCase{"HRB400_C45", kHRB400, kC45, kC45, 28},
-        AtlasCase{"HRB400_C50", kHRB400, kC50, kC50, 27}, AtlasCase{"HRB400_C55", kHRB400, kC55, kC55, 26},
-        AtlasCase{"HRB400_C60AndAbove", kHRB400, kC60, kC80, 25}, AtlasCase{"HRB500_C25", kHRB500, kC25, kC25, 48},
-        AtlasCase{"HRB500_C30", kHRB500, kC30, kC30, 43}, AtlasCase{"HRB500_C35", kHRB500, kC35, kC35, 39},
-        AtlasCase{"HRB500_C40", kHRB500, kC40, kC40, 36}, AtlasCase{"HRB500_C45", kHRB500, kC45, kC45, 34},
-        AtlasCase{"HRB500_C50", kHRB500, kC50, kC50, 32}, AtlasCase{"HRB500_C55", kHRB500, kC55, kC55, 31},
+        AtlasCase{"HPB300_C20", kHPB300, kC20, kC20, 39},
+        AtlasCase{"HPB300_C25", kHPB300, kC25, kC25, 34},
+        AtlasCase{"HPB300_C30", kHPB300, kC30, kC30, 30},
+        AtlasCase{"HPB300_C35", kHPB300, kC35, kC35, 28},
+        AtlasCase{"HPB300_C40", kHPB300, kC40, kC40, 25},
+        AtlasCase{"HPB300_C45", kHPB300, kC45, kC45, 24},
+        AtlasCase{"HPB300_C50", kHPB300, kC50, kC50, 23},
+        AtlasCase{"HPB300_C55", kHPB300, kC55, kC55, 22},
+        AtlasCase{"HPB300_C60AndAbove", kHPB300, kC60, kC80, 21},
+        AtlasCase{"HRB400_C25", kHRB400, kC25, kC25, 40},
+        AtlasCase{"HRB400_C30", kHRB400, kC30, kC30, 35},
+        AtlasCase{"HRB400_C35", kHRB400, kC35, kC35, 32},
+        AtlasCase{"HRB400_C40", kHRB400, kC40, kC40, 29},
+        AtlasCase{"HRB400_C45", kHRB400, kC45, kC45, 28},
+        AtlasCase{"HRB400_C50", kHRB400, kC50, kC50, 27},
+        AtlasCase{"HRB400_C55", kHRB400, kC55, kC55, 26},
+        AtlasCase{"HRB400_C60AndAbove", kHRB400, kC60, kC80, 25},
+        AtlasCase{"HRB500_C25", kHRB500, kC25, kC25, 48},
+        AtlasCase{"HRB500_C30", kHRB500, kC30, kC30, 43},
+        AtlasCase{"HRB500_C35", kHRB500, kC35, kC35, 39},
+        AtlasCase{"HRB500_C40", kHRB500, kC40, kC40, 36},
+        AtlasCase{"HRB500_C45", kHRB500, kC45, kC45, 34},
+        AtlasCase{"HRB500_C50", kHRB500, kC50, kC50, 32},
+        AtlasCase{"HRB500_C55", kHRB500, kC55, kC55, 31},
         AtlasCase{"HRB500_C60AndAbove", kHRB500, kC60, kC80, 30}),
     CaseName<AtlasCase>);
+// clang-format on
 
 // Single bars: the extremes of both editions and the lap shares, nothing selected, and
 // the exact halves, whose whole number depends on the double the product order gives.
@@ -485,12 +516,17 @@ TEST(MgLayout, TwoTablesOfFiveRowsAndFourteenColumnsStacked) {
         int row, column;
         TwipsBox expected;
     } cases[] = {
-        {anchorage, 0, 1, {960, 495, 565, 300}},   // first diameter touches the grade column
+        // clang-format off
+        {anchorage, 0, 1, {960, 495, 565, 300}},  // first diameter touches the grade column
         {anchorage, 0, 2, {1495, 495, 565, 300}},  // further columns overlap by 30
-        {anchorage, 1, 0, {60, 795, 900, 300}},    {anchorage, 2, 0, {60, 1065, 900, 300}},
-        {anchorage, 2, 9, {5240, 1065, 565, 300}}, {anchorage, 4, 13, {7380, 1605, 565, 300}},  // ends at 7945 and 1905
-        {lap, 0, 13, {7380, 2625, 565, 300}},      {lap, 4, 0, {60, 3735, 900, 300}},
+        {anchorage, 1, 0, {60, 795, 900, 300}},
+        {anchorage, 2, 0, {60, 1065, 900, 300}},
+        {anchorage, 2, 9, {5240, 1065, 565, 300}},
+        {anchorage, 4, 13, {7380, 1605, 565, 300}},  // ends at 7945 and 1905
+        {lap, 0, 13, {7380, 2625, 565, 300}},
+        {lap, 4, 0, {60, 3735, 900, 300}},
         {lap, 4, 13, {7380, 3735, 565, 300}},  // ends at 4035
+        // clang-format on
     };
     for (const auto& c : cases) {
         EXPECT_EQ(anchorage::cellBox(c.row, c.column, c.corner, width), c.expected) << c.row << "," << c.column;

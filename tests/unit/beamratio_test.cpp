@@ -17,9 +17,13 @@ TEST(BeamratioCurrentArea, AddsBothBarTypes) {
         beamratio::BarType first, second;
         double area;
     } cases[] = {
-        {{2, 8}, {2, 8}, 201.0619296}, {{2, 20}, {3, 22}, 1768.71666195},
+        // clang-format off
+        {{2, 8}, {2, 8}, 201.0619296},
+        {{2, 20}, {3, 22}, 1768.71666195},
         {{3, 20}, {0, 0}, 942.477795},  // a selector showing nothing counts as 0
-        {{0, 0}, {2, 8}, 100.5309648}, {{0, 25}, {4, 0}, 0},
+        {{0, 0}, {2, 8}, 100.5309648},
+        {{0, 25}, {4, 0}, 0},
+        // clang-format on
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(beamratio::currentArea({c.first, c.second}), c.area, 1e-6)

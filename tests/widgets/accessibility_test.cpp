@@ -283,9 +283,14 @@ TEST_F(AccessibilityTest, ToolbarButtonsAreNamedByTheirCaptions) {
         const char* toolTip;
     };
     const Case cases[] = {
-        {"mb", "梁钢筋表", "梁钢筋面积查询表 (Ctrl+1)"}, {"mp", "梁配筋率表", "梁配筋率查询表 (Ctrl+2)"},
-        {"ms", "板钢筋表", "板钢筋面积查询表 (Ctrl+3)"}, {"tjpg", "体积配箍率", "体积配箍率 (Ctrl+4)"},
-        {"mg", "锚固长度", "锚固长度 (Ctrl+5)"},         {"exit", "退出", ""},
+        // clang-format off
+        {"mb", "梁钢筋表", "梁钢筋面积查询表 (Ctrl+1)"},
+        {"mp", "梁配筋率表", "梁配筋率查询表 (Ctrl+2)"},
+        {"ms", "板钢筋表", "板钢筋面积查询表 (Ctrl+3)"},
+        {"tjpg", "体积配箍率", "体积配箍率 (Ctrl+4)"},
+        {"mg", "锚固长度", "锚固长度 (Ctrl+5)"},
+        {"exit", "退出", ""},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -18,9 +18,9 @@
 #include "anchorage/AnchoragePage.h"
 #include "app/MainWindow.h"
 #include "grid/CellGrid.h"
-#include "grid/Colours.h"
 #include "grid/PageFrame.h"
 #include "support/CellDriver.h"
+#include "support/DocumentedColours.h"
 #include "support/WindowDriver.h"
 #include "unit/NamedCases.h"
 
@@ -117,7 +117,7 @@ protected:
         EXPECT_EQ(table->hovered(), hovered);
         for (const CellPos cell : CellsOf(table)) {
             const bool lit = cell == hovered || cell == CellPos{0, hovered.column} || cell == CellPos{hovered.row, 0};
-            const QColor expected = lit ? colours::kHover : IsHeader(cell) ? colours::kHeader : colours::kData;
+            const QColor expected = lit ? kHoverBlue : IsHeader(cell) ? kHeaderYellow : kDataWhite;
             EXPECT_EQ(background(table, cell), expected) << Where(cell);
         }
     }
@@ -126,7 +126,7 @@ protected:
     static void expectNoMarkOn(const CellGrid* table) {
         EXPECT_EQ(table->hovered(), kNoCell);
         for (const CellPos cell : CellsOf(table)) {
-            EXPECT_EQ(background(table, cell), IsHeader(cell) ? colours::kHeader : colours::kData) << Where(cell);
+            EXPECT_EQ(background(table, cell), IsHeader(cell) ? kHeaderYellow : kDataWhite) << Where(cell);
         }
     }
 
@@ -134,7 +134,7 @@ protected:
     static void expectTwinText(const CellGrid* table, CellPos twin) {
         for (const CellPos cell : CellsOf(table)) {
             const Cell shown(table, cell.row, cell.column);
-            EXPECT_EQ(shown.foreground(), cell == twin ? colours::kDarkRed : colours::kText) << Where(cell);
+            EXPECT_EQ(shown.foreground(), cell == twin ? kDarkRed : kTextBlack) << Where(cell);
             EXPECT_EQ(shown.bold(), cell == twin) << Where(cell);
         }
     }
@@ -163,11 +163,11 @@ TEST_F(AnchoragePageTest, BuildShowsTwoTablesWithHeadersAndTheDefaultLengths) {
         EXPECT_EQ(table->columns(), kCols);
         for (int c = 1; c <= 13; ++c) {
             EXPECT_EQ(Cell(table, 0, c).text(), QString::fromLatin1(kDiameterTexts[c - 1]));
-            EXPECT_EQ(background(table, {0, c}), colours::kHeader);
+            EXPECT_EQ(background(table, {0, c}), kHeaderYellow);
         }
         for (int r = 1; r <= 4; ++r) {
             EXPECT_EQ(Cell(table, r, 0).text(), QString::fromLatin1(kRowTexts[r - 1]));
-            EXPECT_EQ(background(table, {r, 0}), colours::kHeader);
+            EXPECT_EQ(background(table, {r, 0}), kHeaderYellow);
         }
         const QModelIndex data = table->model()->index(kHRB335At28.row, kHRB335At28.column);
         EXPECT_FALSE(table->model()->flags(data) & Qt::ItemIsEditable);
@@ -190,12 +190,12 @@ TEST_F(AnchoragePageTest, TheCornerCellNamesAndPicturesItsLabels) {
         EXPECT_EQ(table->columnLabel(), QStringLiteral("φ"));
         EXPECT_EQ(index.data(Qt::DisplayRole).toString(), QStringLiteral("等级/φ"));
         EXPECT_EQ(index.data(Qt::AccessibleTextRole).toString(), QStringLiteral("等级/φ"));
-        EXPECT_EQ(corner.background(), colours::kHeader);
+        EXPECT_EQ(corner.background(), kHeaderYellow);
 
         // The picture: red labels and a dark diagonal on the header colour.
         const QImage picture = CellPicture(corner).toImage();
-        EXPECT_TRUE(Shows(picture, [](QColor p) { return p == colours::kHeader; }));
-        EXPECT_TRUE(Shows(picture, [](QColor p) { return p.red() > 200 && p.green() < 100 && p.blue() < 100; }));
+        EXPECT_TRUE(Shows(picture, [](QColor p) { return p == kHeaderYellow; }));
+        EXPECT_TRUE(Shows(picture, [](QColor p) { return p == kLabelRed; }));
         EXPECT_TRUE(Shows(picture, [](QColor p) { return p.red() < 100 && p.green() < 100 && p.blue() < 100; }));
     }
 }
@@ -426,7 +426,7 @@ TEST_F(AnchoragePageTest, ATableThatCannotBeMadeIsLeftOutAndItsTwinStillWorks) {
     EXPECT_TRUE(mg->view()->isVisible());
     expectDefaultTables();
     MoveOver(Cell(mg, kHRB335At28.row, kHRB335At28.column - 1));
-    EXPECT_EQ(background(mg, {kHRB335At28.row, kHRB335At28.column - 1}), colours::kHover);
+    EXPECT_EQ(background(mg, {kHRB335At28.row, kHRB335At28.column - 1}), kHoverBlue);
     EXPECT_EQ(result(), QStringLiteral("锚固长度: 844  搭接长度: 1013"));
 }
 

@@ -17,10 +17,10 @@
 #include "app/MainWindow.h"
 #include "beambars/BeamBarPage.h"
 #include "grid/CellGrid.h"
-#include "grid/Colours.h"
 #include "grid/PageFrame.h"
 #include "grid/PagingArrow.h"
 #include "support/CellDriver.h"
+#include "support/DocumentedColours.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
@@ -68,19 +68,19 @@ TEST_F(BeamBarPageTest, StartsWithDiametersDownAndCountsAcross) {
     const char* diameters[] = {"6", "8", "10", "12", "14", "16", "18", "20", "22", "25", "28", "30", "32", "36", "40"};
     for (int r = 1; r <= 15; ++r) {
         EXPECT_EQ(cell(r, 0).text(), QString::fromLatin1(diameters[r - 1]));
-        EXPECT_EQ(background(r, 0), colours::kHeader);
+        EXPECT_EQ(background(r, 0), kHeaderYellow);
     }
     for (int c = 1; c <= 10; ++c) EXPECT_EQ(cell(0, c).text(), QString::number(c));
     EXPECT_EQ(cell(1, 1).text(), QStringLiteral("28"));
     EXPECT_EQ(cell(15, 10).text(), QStringLiteral("12566"));
-    EXPECT_EQ(background(5, 5), colours::kData);
+    EXPECT_EQ(background(5, 5), kDataWhite);
     EXPECT_EQ(page->coverSelector()->count(), 14);
     EXPECT_EQ(page->coverSelector()->currentText(), QStringLiteral("30"));
     // The corner picture is painted in cell (0, 0), at (60, 120) twips, 500 x 300.
     EXPECT_EQ(grid->rowLabel(), QStringLiteral("φ"));
     EXPECT_EQ(grid->columnLabel(), QStringLiteral("n"));
     EXPECT_EQ(cell(0, 0).geometry(), QRect(4, 8, 33, 20));
-    EXPECT_EQ(background(0, 0), colours::kHeader);
+    EXPECT_EQ(background(0, 0), kHeaderYellow);
 }
 
 TEST_F(BeamBarPageTest, CellsAreLaidOutInTwips) {
@@ -99,9 +99,9 @@ TEST_F(BeamBarPageTest, CellsAreLaidOutInTwips) {
 
 TEST_F(BeamBarPageTest, HoverHighlightsTheCellAndItsHeadersUntilAnotherDataCell) {
     MoveOver(cell(kRow20, 4));
-    EXPECT_EQ(background(kRow20, 4), colours::kHover);
-    EXPECT_EQ(background(0, 4), colours::kHover);
-    EXPECT_EQ(background(kRow20, 0), colours::kHover);
+    EXPECT_EQ(background(kRow20, 4), kHoverBlue);
+    EXPECT_EQ(background(0, 4), kHoverBlue);
+    EXPECT_EQ(background(kRow20, 0), kHoverBlue);
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("4φ20 = 1257"));
     EXPECT_EQ(cell(kRow20, 4).toolTip(), QStringLiteral("4φ20 = 1257  230/220"));
 
@@ -109,17 +109,17 @@ TEST_F(BeamBarPageTest, HoverHighlightsTheCellAndItsHeadersUntilAnotherDataCell)
     MoveOver(cell(0, 7));
     MoveOver(cell(0, 0));
     MoveOver(page->frame(), QPoint(2, 2));
-    EXPECT_EQ(background(kRow20, 4), colours::kHover);
-    EXPECT_EQ(background(0, 7), colours::kHeader);
+    EXPECT_EQ(background(kRow20, 4), kHoverBlue);
+    EXPECT_EQ(background(0, 7), kHeaderYellow);
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("4φ20 = 1257"));
 
     // Along the same row: the old cell and column header go back, the row header stays lit.
     MoveOver(cell(kRow20, 5));
-    EXPECT_EQ(background(kRow20, 4), colours::kData);
-    EXPECT_EQ(background(0, 4), colours::kHeader);
-    EXPECT_EQ(background(kRow20, 0), colours::kHover);
-    EXPECT_EQ(background(kRow20, 5), colours::kHover);
-    EXPECT_EQ(background(0, 5), colours::kHover);
+    EXPECT_EQ(background(kRow20, 4), kDataWhite);
+    EXPECT_EQ(background(0, 4), kHeaderYellow);
+    EXPECT_EQ(background(kRow20, 0), kHoverBlue);
+    EXPECT_EQ(background(kRow20, 5), kHoverBlue);
+    EXPECT_EQ(background(0, 5), kHoverBlue);
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("5φ20 = 1571"));
 }
 
@@ -162,7 +162,7 @@ TEST_F(BeamBarPageTest, MarksShowExactlyTheSelectionsHeld) {
     EXPECT_TRUE(cell(kRow25, 3).isMarked());
     EXPECT_TRUE(cell(kRow6, 1).isMarked());
     EXPECT_TRUE(cell(kRow6, 1).bold());
-    EXPECT_EQ(cell(kRow6, 1).foreground(), colours::kDarkRed);
+    EXPECT_EQ(cell(kRow6, 1).foreground(), kDarkRed);
     EXPECT_FALSE(cell(kRow20, 4).bold());
 }
 
@@ -366,11 +366,11 @@ TEST_F(BeamBarPageTest, KeysMoveTheCurrentCellWhichIsExplainedAsAHover) {
         pressKey(m.key, m.modifiers);
         EXPECT_EQ(grid->hovered(), (CellPos{m.row, m.column})) << m.keys;
         EXPECT_EQ(result(), QString::fromUtf8(m.result)) << m.keys;
-        EXPECT_EQ(background(m.row, m.column), colours::kHover) << m.keys;
-        EXPECT_EQ(background(0, m.column), colours::kHover) << m.keys;
-        EXPECT_EQ(background(m.row, 0), colours::kHover) << m.keys;
+        EXPECT_EQ(background(m.row, m.column), kHoverBlue) << m.keys;
+        EXPECT_EQ(background(0, m.column), kHoverBlue) << m.keys;
+        EXPECT_EQ(background(m.row, 0), kHoverBlue) << m.keys;
     }
-    EXPECT_EQ(background(kRow6, 1), colours::kData);  // the cell left behind goes back
+    EXPECT_EQ(background(kRow6, 1), kDataWhite);  // the cell left behind goes back
 
     // To 4φ20 by the arrow keys alone: the same result and tool tip as under the pointer.
     pressKeyTimes(Qt::Key_Down, 7);

@@ -17,11 +17,11 @@
 #include "beamratio/BeamRatioLogic.h"
 #include "beamratio/BeamRatioPage.h"
 #include "grid/CellGrid.h"
-#include "grid/Colours.h"
 #include "grid/PageFrame.h"
 #include "grid/PagingArrow.h"
 #include "grid/SectionSizes.h"
 #include "support/CellDriver.h"
+#include "support/DocumentedColours.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
@@ -129,15 +129,15 @@ TEST_F(BeamRatioPageTest, OpensAsATableOfElevenWidthsByElevenHeights) {
     EXPECT_EQ(columnHeaders(), SizePage(1));
     EXPECT_EQ(rowHeaders(), SizePage(1));
     for (int i = 1; i <= 11; ++i) {
-        EXPECT_EQ(background(0, i), colours::kHeader) << i;
-        EXPECT_EQ(background(i, 0), colours::kHeader) << i;
+        EXPECT_EQ(background(0, i), kHeaderYellow) << i;
+        EXPECT_EQ(background(i, 0), kHeaderYellow) << i;
     }
     EXPECT_EQ(grid->rowLabel(), QStringLiteral("b"));
     EXPECT_EQ(grid->columnLabel(), QStringLiteral("h"));
     // The corner picture fills cell 0: 500 x 300 twips at (60, 120), up to the first
     // header cells at 560 and 420.
     EXPECT_EQ(cell(0, 0).geometry(), QRect(4, 8, 33, 20));
-    EXPECT_EQ(background(0, 0), colours::kHeader);
+    EXPECT_EQ(background(0, 0), kHeaderYellow);
 
     // Cells of 701 x 304 twips from (560, 420), each shown up to where the next one
     // starts (1231, 694); the last ends at 7971 x 3464.
@@ -183,10 +183,10 @@ TEST_F(BeamRatioPageTest, FirstOpeningWithoutBeamBarSelectionUsesTwoBarsOfEight)
     EXPECT_EQ(text(kB150, kH150), "1.12");
     EXPECT_EQ(text(kB200, kH400), "0.27");
     EXPECT_EQ(toolTip(kB200, kH400), "200X400时配筋率是0.27%");
-    EXPECT_EQ(background(kB200, kH400), colours::kData);
-    EXPECT_EQ(foreground(kB200, kH400), colours::kText);
+    EXPECT_EQ(background(kB200, kH400), kDataWhite);
+    EXPECT_EQ(foreground(kB200, kH400), kTextBlack);
     EXPECT_EQ(text(kB650, kH650), "-");
-    EXPECT_EQ(background(kB650, kH650), colours::kDarkRed);
+    EXPECT_EQ(background(kB650, kH650), kDarkRed);
     EXPECT_EQ(toolTip(kB650, kH650), "配筋率小于0.2%");
 }
 
@@ -199,14 +199,14 @@ TEST_F(BeamRatioPageTest, TakesTheBarsOfTheBeamBarSum) {
 
     EXPECT_EQ(text(kB150, kH150), "-");
     EXPECT_EQ(toolTip(kB150, kH150), "配筋率大于5%");
-    EXPECT_EQ(background(kB150, kH150), colours::kDarkRed);
-    EXPECT_EQ(foreground(kB150, kH150), colours::kText);
+    EXPECT_EQ(background(kB150, kH150), kDarkRed);
+    EXPECT_EQ(foreground(kB150, kH150), kTextBlack);
     EXPECT_EQ(text(kB150, kH300), "4.37");
-    EXPECT_EQ(foreground(kB150, kH300), colours::kDarkRed);
-    EXPECT_EQ(background(kB150, kH300), colours::kData);
+    EXPECT_EQ(foreground(kB150, kH300), kDarkRed);
+    EXPECT_EQ(background(kB150, kH300), kDataWhite);
     EXPECT_EQ(text(kB250, kH500), "1.5");
     EXPECT_EQ(text(kB200, kH400), "2.39");
-    EXPECT_EQ(foreground(kB200, kH400), colours::kText);
+    EXPECT_EQ(foreground(kB200, kH400), kTextBlack);
 }
 
 TEST_F(BeamRatioPageTest, AOneTermSumClearsTheSecondType) {
@@ -308,30 +308,30 @@ TEST_F(BeamRatioPageTest, OpensWithTheBeamBarPagesCover) {
 TEST_F(BeamRatioPageTest, HoverLightsTheHeadersButKeepsDashCellsDarkRed) {
     openPage();
     MoveOver(cell(kB200, kH400));
-    EXPECT_EQ(background(kB200, kH400), colours::kHover);
-    EXPECT_EQ(background(0, kH400), colours::kHover);
-    EXPECT_EQ(background(kB200, 0), colours::kHover);
+    EXPECT_EQ(background(kB200, kH400), kHoverBlue);
+    EXPECT_EQ(background(0, kH400), kHoverBlue);
+    EXPECT_EQ(background(kB200, 0), kHoverBlue);
 
     MoveOver(cell(kB650, kH650));
-    EXPECT_EQ(background(kB650, kH650), colours::kDarkRed);
-    EXPECT_EQ(background(0, kH650), colours::kHover);
-    EXPECT_EQ(background(kB650, 0), colours::kHover);
-    EXPECT_EQ(background(kB200, kH400), colours::kData);
-    EXPECT_EQ(background(0, kH400), colours::kHeader);
-    EXPECT_EQ(background(kB200, 0), colours::kHeader);
+    EXPECT_EQ(background(kB650, kH650), kDarkRed);
+    EXPECT_EQ(background(0, kH650), kHoverBlue);
+    EXPECT_EQ(background(kB650, 0), kHoverBlue);
+    EXPECT_EQ(background(kB200, kH400), kDataWhite);
+    EXPECT_EQ(background(0, kH400), kHeaderYellow);
+    EXPECT_EQ(background(kB200, 0), kHeaderYellow);
 
     MoveOver(cell(kB200, kH400));
-    EXPECT_EQ(background(kB650, kH650), colours::kDarkRed);  // not reset to white
-    EXPECT_EQ(background(0, kH650), colours::kHeader);
+    EXPECT_EQ(background(kB650, kH650), kDarkRed);  // not reset to white
+    EXPECT_EQ(background(0, kH650), kHeaderYellow);
 
     // Headers, the corner and the frame leave the highlight in place.
     MoveOver(cell(0, 3));
     MoveOver(cell(7, 0));
     MoveOver(cell(0, 0));
     MoveOver(page->frame(), QPoint(2, 2));
-    EXPECT_EQ(background(kB200, kH400), colours::kHover);
-    EXPECT_EQ(background(0, 3), colours::kHeader);
-    EXPECT_EQ(background(7, 0), colours::kHeader);
+    EXPECT_EQ(background(kB200, kH400), kHoverBlue);
+    EXPECT_EQ(background(0, 3), kHeaderYellow);
+    EXPECT_EQ(background(7, 0), kHeaderYellow);
     EXPECT_EQ(grid->hovered(), (CellPos{kB200, kH400}));
 }
 
@@ -352,23 +352,23 @@ struct LimitCase {
 
 const LimitCase kLimitCases[] = {
     // 6φ8 + 2φ8 = 402.12 over 450 x 470: 0.1901
-    {"JustBelowLowest", 6, 8, "402", 7, 8, "-", colours::kDarkRed, colours::kText, "配筋率小于0.2%"},
+    {"JustBelowLowest", 6, 8, "402", 7, 8, "-", kDarkRed, kTextBlack, "配筋率小于0.2%"},
     // 13φ6 + 2φ8 = 468.10 over 450 x 520: 0.20004
-    {"RoundsToLowest", 13, 6, "468", 7, 9, "-", colours::kDarkRed, colours::kText, "配筋率小于0.2%"},
+    {"RoundsToLowest", 13, 6, "468", 7, 9, "-", kDarkRed, kTextBlack, "配筋率小于0.2%"},
     // 3φ10 + 2φ8 = 336.15 over 500 x 320: 0.2101
-    {"JustAboveLowest", 3, 10, "336", 8, 5, "0.21", colours::kData, colours::kText, "500X350时配筋率是0.21%"},
+    {"JustAboveLowest", 3, 10, "336", 8, 5, "0.21", kDataWhite, kTextBlack, "500X350时配筋率是0.21%"},
     // 11φ12 + 2φ8 = 1344.60 over 200 x 270: 2.4900
-    {"JustBelowHigh", 11, 12, "1345", 2, 4, "2.49", colours::kData, colours::kText, "200X300时配筋率是2.49%"},
+    {"JustBelowHigh", 11, 12, "1345", 2, 4, "2.49", kDataWhite, kTextBlack, "200X300时配筋率是2.49%"},
     // 14φ10 + 2φ8 = 1200.09 over 150 x 320: 2.50018
-    {"RoundsToHigh", 14, 10, "1200", 1, 5, "2.5", colours::kData, colours::kText, "150X350时配筋率是2.5%"},
+    {"RoundsToHigh", 14, 10, "1200", 1, 5, "2.5", kDataWhite, kTextBlack, "150X350时配筋率是2.5%"},
     // 15φ14 + 2φ8 = 2409.60 over 300 x 320: 2.5100
-    {"JustAboveHigh", 15, 14, "2410", 4, 5, "2.51", colours::kData, colours::kDarkRed, "300X350时配筋率是2.51%"},
+    {"JustAboveHigh", 15, 14, "2410", 4, 5, "2.51", kDataWhite, kDarkRed, "300X350时配筋率是2.51%"},
     // 9φ30 + 2φ8 = 6462.26 over 350 x 370: 4.9902
-    {"JustBelowHighest", 9, 30, "6462", 5, 6, "4.99", colours::kData, colours::kDarkRed, "350X400时配筋率是4.99%"},
+    {"JustBelowHighest", 9, 30, "6462", 5, 6, "4.99", kDataWhite, kDarkRed, "350X400时配筋率是4.99%"},
     // 11φ25 + 2φ8 = 5500.14 over 500 x 220: 5.00013
-    {"RoundsToHighest", 11, 25, "5500", 8, 3, "5", colours::kData, colours::kDarkRed, "500X250时配筋率是5%"},
+    {"RoundsToHighest", 11, 25, "5500", 8, 3, "5", kDataWhite, kDarkRed, "500X250时配筋率是5%"},
     // 5φ25 + 2φ8 = 2554.90 over 300 x 170: 5.0096
-    {"JustAboveHighest", 5, 25, "2555", 4, 2, "-", colours::kDarkRed, colours::kText, "配筋率大于5%"},
+    {"JustAboveHighest", 5, 25, "2555", 4, 2, "-", kDarkRed, kTextBlack, "配筋率大于5%"},
 };
 
 void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
@@ -400,9 +400,9 @@ TEST_F(BeamRatioPageTest, TheKeyboardMovesTheLitCellAndPagesBothWays) {
     view->setFocus(Qt::TabFocusReason);  // reached by Tab: the first cell is current
     ASSERT_TRUE(view->hasFocus());
     EXPECT_EQ(grid->hovered(), (CellPos{1, 1}));
-    EXPECT_EQ(background(1, 1), colours::kHover);
-    EXPECT_EQ(background(0, 1), colours::kHover);
-    EXPECT_EQ(background(1, 0), colours::kHover);
+    EXPECT_EQ(background(1, 1), kHoverBlue);
+    EXPECT_EQ(background(0, 1), kHoverBlue);
+    EXPECT_EQ(background(1, 0), kHoverBlue);
 
     const struct {
         Qt::Key key;
@@ -421,16 +421,16 @@ TEST_F(BeamRatioPageTest, TheKeyboardMovesTheLitCellAndPagesBothWays) {
         SCOPED_TRACE(testing::Message() << "cell (" << m.row << ", " << m.column << ")");
         QTest::keyClick(view, m.key);
         EXPECT_EQ(grid->hovered(), (CellPos{m.row, m.column}));
-        EXPECT_EQ(background(m.row, m.column), colours::kHover);
-        EXPECT_EQ(background(0, m.column), colours::kHover);
-        EXPECT_EQ(background(m.row, 0), colours::kHover);
+        EXPECT_EQ(background(m.row, m.column), kHoverBlue);
+        EXPECT_EQ(background(0, m.column), kHoverBlue);
+        EXPECT_EQ(background(m.row, 0), kHoverBlue);
         if (before != CellPos{m.row, m.column}) {
-            EXPECT_EQ(background(before.row, before.column), colours::kData);
+            EXPECT_EQ(background(before.row, before.column), kDataWhite);
             if (before.column != m.column) {
-                EXPECT_EQ(background(0, before.column), colours::kHeader);
+                EXPECT_EQ(background(0, before.column), kHeaderYellow);
             }
             if (before.row != m.row) {
-                EXPECT_EQ(background(before.row, 0), colours::kHeader);
+                EXPECT_EQ(background(before.row, 0), kHeaderYellow);
             }
         }
         before = {m.row, m.column};

@@ -13,8 +13,8 @@
 #include "app/MainWindow.h"
 #include "beambars/BeamBarPage.h"
 #include "grid/CellGrid.h"
-#include "grid/Colours.h"
 #include "support/CellDriver.h"
+#include "support/DocumentedColours.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
@@ -30,16 +30,9 @@ protected:
         page = window->beamBarPage();
         grid = page->grid();
     }
-    // Presses Tab until the widget has the keyboard; false when the focus chain never reaches it.
-    bool tabTo(QWidget* target) {
-        for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i) {
-            QWidget* from = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window.get();
-            QTest::keyClick(from, Qt::Key_Tab);
-        }
-        return QApplication::focusWidget() == target;
-    }
+    bool tabTo(QWidget* target) { return TabTo(window.get(), target); }
     void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(k), modifiers);
+        PressKey(window.get(), QKeyCombination(modifiers, static_cast<Qt::Key>(k)));
     }
 
     std::unique_ptr<MainWindow> window;
@@ -62,9 +55,9 @@ TEST_F(KeyboardTest, TwoArrangementsPickedAndTheirSumCopiedAsCadTextWithKeysAlon
     for (int i = 0; i < 7; ++i) key(Qt::Key_Down);   // 20 mm
     for (int i = 0; i < 3; ++i) key(Qt::Key_Right);  // 4 bars
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("4φ20 = 1257"));
-    EXPECT_EQ(Cell(grid, 8, 4).background(), colours::kHover);
-    EXPECT_EQ(Cell(grid, 0, 4).background(), colours::kHover);
-    EXPECT_EQ(Cell(grid, 8, 0).background(), colours::kHover);
+    EXPECT_EQ(Cell(grid, 8, 4).background(), kHoverBlue);
+    EXPECT_EQ(Cell(grid, 0, 4).background(), kHoverBlue);
+    EXPECT_EQ(Cell(grid, 8, 0).background(), kHoverBlue);
     key(Qt::Key_Return);
     key(Qt::Key_Down);
     key(Qt::Key_Down);  // 25 mm
@@ -87,12 +80,18 @@ TEST_F(KeyboardTest, MovesStayInsideTheDataCells) {
         Qt::KeyboardModifiers modifiers;
         CellPos to;
     } steps[] = {
+        // clang-format off
         {Qt::Key_Up, Qt::NoModifier, {1, 1}},  // never onto the headers
-        {Qt::Key_Left, Qt::NoModifier, {1, 1}},      {Qt::Key_End, Qt::NoModifier, {1, 10}},
-        {Qt::Key_Right, Qt::NoModifier, {1, 10}},    {Qt::Key_PageDown, Qt::NoModifier, {15, 10}},
-        {Qt::Key_Down, Qt::NoModifier, {15, 10}},    {Qt::Key_Home, Qt::NoModifier, {15, 1}},
-        {Qt::Key_PageUp, Qt::NoModifier, {1, 1}},    {Qt::Key_End, Qt::ControlModifier, {15, 10}},
+        {Qt::Key_Left, Qt::NoModifier, {1, 1}},
+        {Qt::Key_End, Qt::NoModifier, {1, 10}},
+        {Qt::Key_Right, Qt::NoModifier, {1, 10}},
+        {Qt::Key_PageDown, Qt::NoModifier, {15, 10}},
+        {Qt::Key_Down, Qt::NoModifier, {15, 10}},
+        {Qt::Key_Home, Qt::NoModifier, {15, 1}},
+        {Qt::Key_PageUp, Qt::NoModifier, {1, 1}},
+        {Qt::Key_End, Qt::ControlModifier, {15, 10}},
         {Qt::Key_Home, Qt::ControlModifier, {1, 1}},
+        // clang-format on
     };
     for (const auto& s : steps) {
         PressKeyInTable(grid, s.key, s.modifiers);
@@ -115,8 +114,8 @@ TEST_F(KeyboardTest, PointerAndKeyboardShareOneCurrentCell) {
     PressKeyInTable(grid, Qt::Key_Right);
     EXPECT_EQ(grid->hovered(), (CellPos{8, 5}));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("5φ20 = 1571"));
-    EXPECT_EQ(Cell(grid, 8, 4).background(), colours::kData);
-    EXPECT_EQ(Cell(grid, 0, 4).background(), colours::kHeader);
+    EXPECT_EQ(Cell(grid, 8, 4).background(), kDataWhite);
+    EXPECT_EQ(Cell(grid, 0, 4).background(), kHeaderYellow);
 }
 
 // What the current cell looks like on the screen.

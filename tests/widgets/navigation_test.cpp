@@ -27,6 +27,13 @@ using namespace vz::test;
 
 namespace {
 
+// The objectNames of the widgets, "" for none.
+QStringList ObjectNames(const QList<QWidget*>& widgets) {
+    QStringList names;
+    for (const QWidget* widget : widgets) names << (widget != nullptr ? widget->objectName() : QString());
+    return names;
+}
+
 class NavigationTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,10 +41,7 @@ protected:
         QApplication::setActiveWindow(window.get());
     }
     static QWidget* focused() { return QApplication::focusWidget(); }
-    void press(QKeyCombination key) {
-        QWidget* to = focused() != nullptr ? focused() : window.get();
-        QTest::keyClick(to, key.key(), key.keyboardModifiers());
-    }
+    void press(QKeyCombination key) { PressKey(window.get(), key); }
     void show(const char* key) { PressToolbarButton(*window, QString::fromLatin1(key)); }
 
     std::unique_ptr<MainWindow> window;
@@ -65,13 +69,25 @@ TEST_F(NavigationTest, CtrlAndANumberShowThePagesInToolbarOrder) {
 }
 
 TEST_F(NavigationTest, CtrlTabGoesRoundThePagesBothWays) {
-    const PageId forward[] = {PageId::BeamRatio, PageId::SlabBars, PageId::Stirrups,
-                              PageId::Anchorage, PageId::BeamBars, PageId::BeamRatio};
+    const PageId forward[] = {
+        // clang-format off
+        PageId::BeamRatio,
+        PageId::SlabBars,
+        PageId::Stirrups,
+        PageId::Anchorage,
+        PageId::BeamBars,
+        PageId::BeamRatio,
+        // clang-format on
+    };
     for (PageId expected : forward) {
         press(Qt::CTRL | Qt::Key_Tab);
         EXPECT_EQ(window->currentPage(), expected);
     }
-    const PageId backward[] = {PageId::BeamBars, PageId::Anchorage, PageId::Stirrups};
+    const PageId backward[] = {
+        PageId::BeamBars,
+        PageId::Anchorage,
+        PageId::Stirrups,
+    };
     for (PageId expected : backward) {
         press(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab);
         EXPECT_EQ(window->currentPage(), expected);
@@ -98,20 +114,13 @@ TEST_F(NavigationTest, TabGoesOnceRoundEachPageInReadingOrder) {
         QWidget* first = window->findChild<QWidget*>(p.order.front());
         ASSERT_NE(first, nullptr);
         first->setFocus(Qt::OtherFocusReason);
-        QStringList seen{focused()->objectName()};
-        for (int i = 0; i < p.order.size(); ++i) {
-            press(QKeyCombination(Qt::Key_Tab));
-            seen << focused()->objectName();
-        }
-        EXPECT_EQ(seen, p.order + QStringList{p.order.front()});
+        ASSERT_EQ(focused(), first);
+        const QStringList forward = ObjectNames(WalkFocus(window.get(), p.order.size(), TabWay::Forward));
+        EXPECT_EQ(forward, p.order.mid(1) + QStringList{p.order.front()});
 
-        QStringList back{focused()->objectName()};
-        for (int i = 0; i < p.order.size(); ++i) {
-            press(QKeyCombination(Qt::SHIFT | Qt::Key_Backtab));
-            back << focused()->objectName();
-        }
-        QStringList reversed(p.order.rbegin(), p.order.rend());
-        EXPECT_EQ(back, QStringList{p.order.front()} + reversed);
+        const QStringList back = ObjectNames(WalkFocus(window.get(), p.order.size(), TabWay::Backward));
+        const QStringList reversed(p.order.rbegin(), p.order.rend());
+        EXPECT_EQ(back, reversed);
     }
 }
 
@@ -120,7 +129,7 @@ TEST_F(NavigationTest, ShiftTabIntoATableComesOntoItsFirstCellWithTheFocusCue) {
     CellGrid* grid = page->grid();
     page->resultBox()->setFocus(Qt::OtherFocusReason);
     ASSERT_FALSE(grid->hovered().isValid());
-    press(Qt::SHIFT | Qt::Key_Backtab);
+    WalkFocus(window.get(), 1, TabWay::Backward);
     ASSERT_EQ(focused(), grid->view());
     EXPECT_EQ(grid->hovered(), (CellPos{1, 1}));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("1φ6 = 28"));

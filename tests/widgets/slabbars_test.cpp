@@ -15,10 +15,10 @@
 
 #include "app/MainWindow.h"
 #include "grid/CellGrid.h"
-#include "grid/Colours.h"
 #include "grid/PageFrame.h"
 #include "slabbars/SlabBarPage.h"
 #include "support/CellDriver.h"
+#include "support/DocumentedColours.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
@@ -73,17 +73,17 @@ TEST_F(SlabBarPageTest, BuildsSpacingsAcrossAndDiametersDown) {
     const QStringList diameters = QStringLiteral("6,8,10,12,14,16,18,20,22,25").split(u',');
     for (int c = 1; c <= 8; ++c) {
         EXPECT_EQ(cell(0, c).text(), spacings[c - 1]);
-        EXPECT_EQ(background(0, c), colours::kHeader);
+        EXPECT_EQ(background(0, c), kHeaderYellow);
     }
     for (int r = 1; r <= 10; ++r) {
         EXPECT_EQ(cell(r, 0).text(), diameters[r - 1]);
-        EXPECT_EQ(background(r, 0), colours::kHeader);
+        EXPECT_EQ(background(r, 0), kHeaderYellow);
     }
     // The corner picture is painted in cell (0, 0), at (60, 120) twips, 500 x 300.
     EXPECT_EQ(grid->rowLabel(), QStringLiteral("φ"));
     EXPECT_EQ(grid->columnLabel(), QStringLiteral("@"));
     EXPECT_EQ(cell(0, 0).geometry(), QRect(4, 8, 33, 20));
-    EXPECT_EQ(background(0, 0), colours::kHeader);
+    EXPECT_EQ(background(0, 0), kHeaderYellow);
 }
 
 TEST_F(SlabBarPageTest, CellsShowTheAreaPerMetre) {
@@ -95,8 +95,8 @@ TEST_F(SlabBarPageTest, CellsShowTheAreaPerMetre) {
         {kRow6, kCol50, "565"},  {kRow12, kCol200, "565"}, {kRow8, kCol75, "670"},   {kRow16, kCol300, "670"},
     };
     for (const auto& c : cells) EXPECT_EQ(cell(c.r, c.c).text(), QString::fromLatin1(c.text)) << c.r << "," << c.c;
-    EXPECT_EQ(background(5, 5), colours::kData);
-    EXPECT_EQ(cell(5, 5).foreground(), colours::kText);
+    EXPECT_EQ(background(5, 5), kDataWhite);
+    EXPECT_EQ(cell(5, 5).foreground(), kTextBlack);
     const QModelIndex index = grid->model()->index(5, 5);
     EXPECT_FALSE(grid->model()->flags(index) & Qt::ItemIsEditable);
     EXPECT_EQ(index.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
@@ -134,26 +134,26 @@ TEST_F(SlabBarPageTest, SelectorsOfTheCustomFrameStartAtTheSecondEntry) {
 TEST_F(SlabBarPageTest, HoverHighlightsTheCellAndItsHeadersAndExplainsIt) {
     MoveOver(cell(kRow8, kCol200));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("φ8 @ 200 = 251"));
-    EXPECT_EQ(background(kRow8, kCol200), colours::kHover);
-    EXPECT_EQ(background(0, kCol200), colours::kHover);
-    EXPECT_EQ(background(kRow8, 0), colours::kHover);
+    EXPECT_EQ(background(kRow8, kCol200), kHoverBlue);
+    EXPECT_EQ(background(0, kCol200), kHoverBlue);
+    EXPECT_EQ(background(kRow8, 0), kHoverBlue);
 
     // Headers and the corner change nothing, not even the last highlight.
     MoveOver(cell(0, 3));
     MoveOver(cell(5, 0));
     MoveOver(cell(0, 0));
-    EXPECT_EQ(background(kRow8, kCol200), colours::kHover);
-    EXPECT_EQ(background(0, 3), colours::kHeader);
+    EXPECT_EQ(background(kRow8, kCol200), kHoverBlue);
+    EXPECT_EQ(background(0, 3), kHeaderYellow);
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("φ8 @ 200 = 251"));
 
     MoveOver(cell(kRow10, kCol150));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("φ10 @ 150 = 524"));
-    EXPECT_EQ(background(kRow8, kCol200), colours::kData);
-    EXPECT_EQ(background(0, kCol200), colours::kHeader);
-    EXPECT_EQ(background(kRow8, 0), colours::kHeader);
-    EXPECT_EQ(background(kRow10, kCol150), colours::kHover);
-    EXPECT_EQ(background(0, kCol150), colours::kHover);
-    EXPECT_EQ(background(kRow10, 0), colours::kHover);
+    EXPECT_EQ(background(kRow8, kCol200), kDataWhite);
+    EXPECT_EQ(background(0, kCol200), kHeaderYellow);
+    EXPECT_EQ(background(kRow8, 0), kHeaderYellow);
+    EXPECT_EQ(background(kRow10, kCol150), kHoverBlue);
+    EXPECT_EQ(background(0, kCol150), kHoverBlue);
+    EXPECT_EQ(background(kRow10, 0), kHoverBlue);
     EXPECT_EQ(grid->hovered(), (CellPos{kRow10, kCol150}));
 }
 
@@ -184,7 +184,7 @@ TEST_F(SlabBarPageTest, MarksShowExactlyThePicksHeld) {
     EXPECT_FALSE(cell(kRow8, kCol200).isMarked());
     EXPECT_FALSE(cell(kRow8, kCol200).bold());
     for (const auto& [r, c] : {std::pair{kRow10, kCol150}, std::pair{kRow12, kCol100}}) {
-        EXPECT_EQ(cell(r, c).foreground(), colours::kDarkRed);
+        EXPECT_EQ(cell(r, c).foreground(), kDarkRed);
         EXPECT_TRUE(cell(r, c).bold());
     }
     // The box explains the cell the pointer came onto; the picks add nothing to it.

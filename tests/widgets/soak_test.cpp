@@ -40,13 +40,13 @@
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioPage.h"
 #include "grid/CellGrid.h"
-#include "grid/Colours.h"
 #include "grid/Page.h"
 #include "grid/PageFrame.h"
 #include "grid/PagingArrow.h"
 #include "slabbars/SlabBarPage.h"
 #include "stirrups/StirrupPage.h"
 #include "support/CellDriver.h"
+#include "support/DocumentedColours.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
@@ -606,11 +606,11 @@ QColor ExpectedBackground(CellPos cell, CellPos lit, const QString& text) {
     if (!cell.isDataCell()) {
         const bool heads = lit.isValid() && cell != CellPos{0, 0} &&
                            ((cell.row == 0 && cell.column == lit.column) || (cell.column == 0 && cell.row == lit.row));
-        return heads ? colours::kHover : colours::kHeader;
+        return heads ? kHoverBlue : kHeaderYellow;
     }
     // An out-of-limit "-" cell keeps its dark red when lit.
-    if (text == QStringLiteral("-")) return colours::kDarkRed;
-    return cell == lit ? colours::kHover : colours::kData;
+    if (text == QStringLiteral("-")) return kDarkRed;
+    return cell == lit ? kHoverBlue : kDataWhite;
 }
 
 QString ExpectedHeader(const WindowModel& model, CellPos cell) {
@@ -638,9 +638,9 @@ void CheckCell(const Cell& cell, const WindowModel& model, int table, const std:
                              .arg(cell.isMarked() ? "" : "not ", cell.bold() ? "" : "not ", marked ? "" : "not ");
     // The beam ratio and stirrup pages colour some texts of their own.
     const bool ownTextColours = model.page() == PageId::BeamRatio || model.page() == PageId::Stirrups;
-    if (marked && cell.foreground() != colours::kDarkRed)
+    if (marked && cell.foreground() != kDarkRed)
         broken << name + QStringLiteral(" is marked in %1").arg(cell.foreground().name());
-    if (!marked && !ownTextColours && cell.foreground() != colours::kText)
+    if (!marked && !ownTextColours && cell.foreground() != kTextBlack)
         broken << name + QStringLiteral(" is not marked but in %1").arg(cell.foreground().name());
 }
 

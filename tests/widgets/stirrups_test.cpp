@@ -14,13 +14,13 @@
 
 #include "app/MainWindow.h"
 #include "grid/CellGrid.h"
-#include "grid/Colours.h"
 #include "grid/PageFrame.h"
 #include "grid/PagingArrow.h"
 #include "grid/Twips.h"
 #include "stirrups/StirrupLogic.h"
 #include "stirrups/StirrupPage.h"
 #include "support/CellDriver.h"
+#include "support/DocumentedColours.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
@@ -31,13 +31,6 @@ static void PrintTo(const CellPos& cell, std::ostream* os) { *os << "(" << cell.
 }  // namespace vz
 
 namespace {
-
-const QColor kWhite{255, 255, 255};
-const QColor kBlack{0, 0, 0};
-const QColor kHeaderYellow{255, 255, 192};
-const QColor kHoverBlue{128, 128, 255};
-const QColor kDarkRed{192, 0, 0};
-const QColor kMaroon{128, 0, 0};
 
 // The highlighted arrow's tool tip: its text and the key that works it.
 QString WithKey(const char* text, QKeyCombination key) {
@@ -90,12 +83,12 @@ protected:
         const Cell x = cell(r, c);
         const std::string where = "cell (" + std::to_string(r) + ", " + std::to_string(c) + ")";
         EXPECT_EQ(x.text(), text) << where;
-        EXPECT_EQ(x.foreground(), maroon ? kMaroon : kBlack) << where;
+        EXPECT_EQ(x.foreground(), maroon ? kMaroon : kTextBlack) << where;
         if (text == QStringLiteral("-")) {
             EXPECT_EQ(x.background(), kDarkRed) << where;
             EXPECT_EQ(x.toolTip(), QStringLiteral("配箍率小于0.4%")) << where;
         } else {
-            EXPECT_EQ(x.background(), kWhite) << where;
+            EXPECT_EQ(x.background(), kDataWhite) << where;
             EXPECT_EQ(x.toolTip(), maroon ? QStringLiteral("肢距大于300") : QStringLiteral("配箍率等于") + text)
                 << where;
         }
@@ -111,8 +104,8 @@ protected:
                 const Cell x = cell(r, c);
                 SCOPED_TRACE(testing::Message() << "b " << b << ", h " << h);
                 EXPECT_EQ(x.text(), expected.text);
-                EXPECT_EQ(x.background(), colours::Of(expected.background));
-                EXPECT_EQ(x.foreground(), colours::Of(expected.foreground));
+                EXPECT_EQ(x.background(), DocumentedColour(expected.background));
+                EXPECT_EQ(x.foreground(), DocumentedColour(expected.foreground));
                 EXPECT_EQ(x.toolTip(), expected.toolTip);
             }
         }
@@ -333,7 +326,7 @@ TEST_F(StirrupPageTest, HoverHighlightsTheCellAndItsHeadersButLeavesDashCellsDar
     EXPECT_EQ(background(10, 1), kDarkRed);
     EXPECT_EQ(background(0, 1), kHoverBlue);
     EXPECT_EQ(background(10, 0), kHoverBlue);
-    EXPECT_EQ(background(2, 3), kWhite);
+    EXPECT_EQ(background(2, 3), kDataWhite);
     EXPECT_EQ(background(0, 3), kHeaderYellow);
     EXPECT_EQ(background(2, 0), kHeaderYellow);
     EXPECT_EQ(grid->hovered(), (CellPos{10, 1}));
@@ -494,7 +487,7 @@ TEST_F(StirrupPageTest, TheKeyboardMovesTheLitCellAndPagesBothWays) {
         EXPECT_EQ(background(0, m.column), kHoverBlue);
         EXPECT_EQ(background(m.row, 0), kHoverBlue);
         if (before != CellPos{m.row, m.column}) {
-            EXPECT_EQ(background(before.row, before.column), kWhite);
+            EXPECT_EQ(background(before.row, before.column), kDataWhite);
             if (before.column != m.column) {
                 EXPECT_EQ(background(0, before.column), kHeaderYellow);
             }
@@ -515,24 +508,24 @@ TEST_F(StirrupPageTest, TheKeyboardMovesTheLitCellAndPagesBothWays) {
         PagingArrow* arrow;
         const char* text;
         QKeyCombination key;
+        int columnPageAfter, rowPageAfter;
     } arrows[] = {
-        {page->columnArrow(1), "后一页", Qt::ALT | Qt::Key_Right},
-        {page->rowArrow(1), "下一页", Qt::ALT | Qt::Key_Down},
-        {page->columnArrow(0), "前一页", Qt::ALT | Qt::Key_Left},
-        {page->rowArrow(0), "上一页", Qt::ALT | Qt::Key_Up},
+        {page->columnArrow(1), "后一页", Qt::ALT | Qt::Key_Right, 2, 1},
+        {page->rowArrow(1), "下一页", Qt::ALT | Qt::Key_Down, 2, 2},
+        {page->columnArrow(0), "前一页", Qt::ALT | Qt::Key_Left, 1, 2},
+        {page->rowArrow(0), "上一页", Qt::ALT | Qt::Key_Up, 1, 1},
     };
-    const struct { int colPage, rowPage; } pagesAfter[] = {{2, 1}, {2, 2}, {1, 2}, {1, 1}};
-    for (int i = 0; i < 4; ++i) {
-        SCOPED_TRACE(arrows[i].text);
-        MoveOver(arrows[i].arrow);
-        ASSERT_TRUE(arrows[i].arrow->isHighlighted());
-        EXPECT_EQ(arrows[i].arrow->toolTip(), WithKey(arrows[i].text, arrows[i].key));
+    for (const auto& a : arrows) {
+        SCOPED_TRACE(a.text);
+        MoveOver(a.arrow);
+        ASSERT_TRUE(a.arrow->isHighlighted());
+        EXPECT_EQ(a.arrow->toolTip(), WithKey(a.text, a.key));
         moveOverFrameBackground();
-        QTest::keyClick(view, arrows[i].key.key(), arrows[i].key.keyboardModifiers());
-        EXPECT_EQ(page->columnPage(), pagesAfter[i].colPage);
-        EXPECT_EQ(page->rowPage(), pagesAfter[i].rowPage);
-        EXPECT_FALSE(arrows[i].arrow->isHighlighted());
-        EXPECT_FALSE(arrows[i].arrow->isUsable());
+        QTest::keyClick(view, a.key.key(), a.key.keyboardModifiers());
+        EXPECT_EQ(page->columnPage(), a.columnPageAfter);
+        EXPECT_EQ(page->rowPage(), a.rowPageAfter);
+        EXPECT_FALSE(a.arrow->isHighlighted());
+        EXPECT_FALSE(a.arrow->isUsable());
     }
     QTest::keyClick(view, Qt::Key_Left, Qt::AltModifier);  // greyed: nothing happens
     EXPECT_EQ(page->columnPage(), 1);
