@@ -171,20 +171,19 @@ void CheckColdStart(BudgetCheck& budgets, const QString& program) {
         "bare window %.1f (%.1f) ms, bare window with a plain start table %.1f (%.1f) ms\n",
         starts.app.size(), Median(starts.app), Least(starts.app), Median(starts.bare), Least(starts.bare),
         Median(starts.startTable), Least(starts.startTable));
-    // The aim is 1.1. Most of what the program adds to the bare window is what its first
-    // paint shows: the start table's texts need the corner's second typeface and the bold
-    // font loaded and about 180 texts rasterised, and a bare window that paints just
-    // those cells is already at 1.15 to 1.25 (the next figure). So the check holds the
-    // start where it is, and the figure after it shows the program's own part.
+    // The program's first paint shows the start table, so its floor is the bare window
+    // that paints the same table: the corner's second typeface and the bold font loaded
+    // and about 180 texts rasterised are the cost of what the first paint shows, not of
+    // the program. The budget is the program's own part on top of that floor.
     // Unlike the switches, the check takes the medians: one lucky start of a process,
     // faster than all others by a fifth at times, would make a ratio of the fastest
     // starts a matter of chance.
-    const double medians = Median(starts.app) / Median(starts.bare);
-    budgets.ratioAtMost("cold start / bare window, medians (aim: 1.1)", medians, medians, 1.7);
+    const double medians = Median(starts.app) / Median(starts.startTable);
+    budgets.ratioAtMost("cold start / bare window with start table", medians, medians, 1.05);
+    PrintRatio("cold start / bare window", Median(starts.app) / Median(starts.bare),
+               Least(starts.app) / Least(starts.bare));
     PrintRatio("bare window with start table / bare window", Median(starts.startTable) / Median(starts.bare),
                Least(starts.startTable) / Least(starts.bare));
-    PrintRatio("cold start / bare window with start table", Median(starts.app) / Median(starts.startTable),
-               Least(starts.app) / Least(starts.startTable));
 }
 
 }  // namespace vz::bench
