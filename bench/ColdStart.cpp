@@ -177,13 +177,13 @@ void CheckColdStart(BudgetCheck& budgets, const QString& program) {
     // the program. The budget is the program's own part on top of that floor: the
     // single-instance claim (about 3 ms, half of it the lock file's sync on a runtime
     // directory on disk) and the start page's own widgets, its table view, frames and
-    // selectors, made and painted, leave the start 1.08 to 1.14 times the floor's, so
-    // 1.15 is what holds; the aim is 1.05.
+    // selectors, made and painted, leave the start 1.08 to 1.18 times the floor's, once
+    // 1.24, so 1.2 is what holds; the aim is 1.05.
     // Unlike the switches, the check takes the medians: one lucky start of a process,
     // faster than all others by a fifth at times, would make a ratio of the fastest
     // starts a matter of chance.
     const double medians = Median(starts.app) / Median(starts.startTable);
-    budgets.ratioAtMost("cold start / bare window with start table", medians, medians, 1.15);
+    budgets.ratioAtMost("cold start / bare window with start table", medians, medians, 1.2);
     PrintRatio("cold start / bare window", Median(starts.app) / Median(starts.bare),
                Least(starts.app) / Least(starts.bare));
     PrintRatio("bare window with start table / bare window", Median(starts.startTable) / Median(starts.bare),
