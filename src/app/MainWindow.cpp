@@ -9,6 +9,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
+#include <array>
+#include <utility>
+#include <vector>
 
 #include "anchorage/AnchoragePage.h"
 #include "app/CachedToolBar.h"
@@ -89,7 +92,91 @@ private:
     QList<QWidget*> widgets_;
 };
 
+// Gives the frame its names, its place in the window and its tab order, hidden.
+void PlaceFrame(PageId id, PageFrame* frame) {
+    const int slot = Slot(id);
+    frame->setObjectName(QStringLiteral("Fra(%1)").arg(slot));
+    // Read aloud by the caption of its toolbar button.
+    frame->setAccessibleName(QString::fromUtf8(kButtons[slot].caption));
+    frame->setGeometry(TwipsRect(kFrameLeft, kFrameTop, kPageFrameWidth, kPageFrameHeight));
+    frame->hide();
+    frame->setReadingTabOrder();
+}
+
 }  // namespace
+
+// The pages by PageId, and each by its own kind for what only it offers. Each is made
+// the first time it is asked for, the beam bar page at once: the beam ratio page reads
+// its sum and cover.
+class MainWindow::Pages {
+public:
+    Pages(QWidget* area, CreationFailureHandler onCreationFailure)
+        : area_(area), onCreationFailure_(std::move(onCreationFailure)) {
+        make(PageId::BeamBars);
+    }
+
+    Page* page(PageId id) {
+        make(id);
+        return pages_[Slot(id)].get();
+    }
+    // The pages made so far.
+    std::vector<Page*> made() const {
+        std::vector<Page*> pages;
+        for (const auto& page : pages_) {
+            if (page) pages.push_back(page.get());
+        }
+        return pages;
+    }
+    BeamBarPage* beamBars() const { return beamBars_; }
+    BeamRatioPage* beamRatio() {
+        make(PageId::BeamRatio);
+        return beamRatio_;
+    }
+    SlabBarPage* slabBars() {
+        make(PageId::SlabBars);
+        return slabBars_;
+    }
+    StirrupPage* stirrups() {
+        make(PageId::Stirrups);
+        return stirrups_;
+    }
+    AnchoragePage* anchorage() {
+        make(PageId::Anchorage);
+        return anchorage_;
+    }
+
+private:
+    void make(PageId id) {
+        if (pages_[Slot(id)]) return;
+        switch (id) {
+            case PageId::BeamBars: keep(id, beamBars_, std::make_unique<BeamBarPage>(area_, onCreationFailure_)); break;
+            case PageId::BeamRatio: keep(id, beamRatio_, std::make_unique<BeamRatioPage>(area_, *beamBars_)); break;
+            case PageId::SlabBars:
+                keep(id, slabBars_,
+                     std::make_unique<SlabBarPage>(area_, kSpacingList, kSlabDiameterList, onCreationFailure_));
+                break;
+            case PageId::Stirrups: keep(id, stirrups_, std::make_unique<StirrupPage>(area_, kSpacingList)); break;
+            case PageId::Anchorage: keep(id, anchorage_, std::make_unique<AnchoragePage>(area_)); break;
+        }
+        PlaceFrame(id, pages_[Slot(id)]->frame());
+    }
+
+    template <class Kind>
+    void keep(PageId id, Kind*& kept, std::unique_ptr<Kind> page) {
+        kept = page.get();
+        pages_[Slot(id)] = std::move(page);
+    }
+
+    // The frames are placed in window coordinates, below the toolbar.
+    QWidget* area_;
+    CreationFailureHandler onCreationFailure_;
+    std::array<std::unique_ptr<Page>, kPageCount> pages_;
+    BeamBarPage* beamBars_ = nullptr;
+    BeamRatioPage* beamRatio_ = nullptr;
+    SlabBarPage* slabBars_ = nullptr;
+    StirrupPage* stirrups_ = nullptr;
+    AnchoragePage* anchorage_ = nullptr;
+};
 
 const QString MainWindow::kSlabDiameterList = QStringLiteral("6,8,10,12,14,16,18,20,22,25");
 const QString MainWindow::kSpacingList = QStringLiteral("50,75,100,125,150,200,250,300");
@@ -104,11 +191,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setFont(CjkFont(QStringLiteral("宋体"), 9));
 
     createToolbar();
-    createPages();
-
-    currentPage_ = PageId::BeamBars;
-    placeFrames();
-    page(currentPage_)->build();
+    pages_ = std::make_unique<Pages>(this, [this](PageFrame* f) { endAfterCreationFailure(f); });
+    showPage(PageId::BeamBars);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -179,39 +263,9 @@ void MainWindow::createToolbar() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
-        for (const auto& page : pages_) page->toolbarPointerMoved();
+        for (Page* page : pages_->made()) page->toolbarPointerMoved();
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::createPages() {
-    // The frames are placed in window coordinates, below the toolbar.
-    QWidget* area = this;
-    const CreationFailureHandler onFailure = [this](PageFrame* f) { endAfterCreationFailure(f); };
-    beamBars_ = keep(PageId::BeamBars, std::make_unique<BeamBarPage>(area, onFailure));
-    beamRatio_ = keep(PageId::BeamRatio, std::make_unique<BeamRatioPage>(area, *beamBars_));
-    slabBars_ = keep(PageId::SlabBars, std::make_unique<SlabBarPage>(area, kSpacingList, kSlabDiameterList, onFailure));
-    stirrups_ = keep(PageId::Stirrups, std::make_unique<StirrupPage>(area, kSpacingList));
-    anchorage_ = keep(PageId::Anchorage, std::make_unique<AnchoragePage>(area));
-}
-
-template <class Kind>
-Kind* MainWindow::keep(PageId id, std::unique_ptr<Kind> page) {
-    Kind* kept = page.get();
-    pages_[Slot(id)] = std::move(page);
-    return kept;
-}
-
-void MainWindow::placeFrames() {
-    for (int i = 0; i < kPageCount; ++i) {
-        PageFrame* frame = pages_[i]->frame();
-        frame->setObjectName(QStringLiteral("Fra(%1)").arg(i));
-        // Read aloud by the caption of its toolbar button.
-        frame->setAccessibleName(QString::fromUtf8(kButtons[i].caption));
-        frame->setGeometry(TwipsRect(kFrameLeft, kFrameTop, kPageFrameWidth, kPageFrameHeight));
-        frame->setVisible(i == Slot(currentPage_));
-        frame->setReadingTabOrder();
-    }
 }
 
 QAction* MainWindow::button(const QString& key) const {
@@ -223,13 +277,19 @@ QAction* MainWindow::button(const QString& key) const {
 
 Page* MainWindow::page(PageId id) const {
     const int slot = Slot(id);
-    return slot >= 0 && slot < kPageCount ? pages_[slot].get() : nullptr;
+    return slot >= 0 && slot < kPageCount ? pages_->page(id) : nullptr;
 }
+
+BeamBarPage* MainWindow::beamBarPage() const { return pages_->beamBars(); }
+BeamRatioPage* MainWindow::beamRatioPage() const { return pages_->beamRatio(); }
+SlabBarPage* MainWindow::slabBarPage() const { return pages_->slabBars(); }
+StirrupPage* MainWindow::stirrupPage() const { return pages_->stirrups(); }
+AnchoragePage* MainWindow::anchoragePage() const { return pages_->anchorage(); }
 
 void MainWindow::onButtonClicked(const QString& key) {
     ToolbarDisabled disabled(toolbar_);
     leavePage(currentPage_);
-    for (const auto& page : pages_) page->frame()->hide();
+    for (Page* page : pages_->made()) page->frame()->hide();
 
     if (key == QStringLiteral("exit")) {
         close();

@@ -1,10 +1,10 @@
 #pragma once
 // The main window: toolbar with the five page buttons and "退出", the pin, the five
-// page frames and the page switch. Everything page-specific lives in the pages.
+// page frames and the page switch. Everything page-specific lives in the pages. A page
+// is made when it is first shown or asked for, so that a start makes the first page alone.
 
 #include <QMainWindow>
 #include <QString>
-#include <array>
 #include <memory>
 
 #include "grid/Page.h"
@@ -24,7 +24,7 @@ class StirrupPage;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // The load: places the frames, builds the beam bar page and pins the window.
+    // The load: makes, builds and shows the beam bar page and pins the window.
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -32,12 +32,13 @@ public:
     QToolBar* toolbar() const { return toolbar_; }
     QAction* button(const QString& key) const;
     PinPicture* pin() const { return pin_; }
+    // The pages, each made here if it was not yet.
     Page* page(PageId id) const;
-    BeamBarPage* beamBarPage() const { return beamBars_; }
-    BeamRatioPage* beamRatioPage() const { return beamRatio_; }
-    SlabBarPage* slabBarPage() const { return slabBars_; }
-    StirrupPage* stirrupPage() const { return stirrups_; }
-    AnchoragePage* anchoragePage() const { return anchorage_; }
+    BeamBarPage* beamBarPage() const;
+    BeamRatioPage* beamRatioPage() const;
+    SlabBarPage* slabBarPage() const;
+    StirrupPage* stirrupPage() const;
+    AnchoragePage* anchoragePage() const;
 
     // A toolbar button's click, by the button's key.
     void onButtonClicked(const QString& key);
@@ -55,12 +56,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class Pages;
+
     void createToolbar();
-    void createPages();
-    // Keeps the page as the page of `id` and gives it back by its kind.
-    template <class Kind>
-    Kind* keep(PageId id, std::unique_ptr<Kind> page);
-    void placeFrames();
     void showPage(PageId id);
     void togglePin();
     void setStaysOnTop(bool onTop);
@@ -68,13 +66,7 @@ private:
 
     QToolBar* toolbar_ = nullptr;
     PinPicture* pin_ = nullptr;
-    // The pages by PageId, and each by its own kind for what only it offers.
-    std::array<std::unique_ptr<Page>, kPageCount> pages_;
-    BeamBarPage* beamBars_ = nullptr;
-    BeamRatioPage* beamRatio_ = nullptr;
-    SlabBarPage* slabBars_ = nullptr;
-    StirrupPage* stirrups_ = nullptr;
-    AnchoragePage* anchorage_ = nullptr;
+    std::unique_ptr<Pages> pages_;
     PageId currentPage_ = PageId::BeamBars;
     // Set once a page could not create its cells: the program is about to end.
     bool ending_ = false;

@@ -135,6 +135,8 @@ TEST(MainWindow, PageSwitchesMakeAndRemoveNoWidgets) {
     auto w = OpenWindow();
     CellGrid* grid = w->beamBarPage()->grid();
     const QTableView* view = grid->view();
+    // A page is made when it is first shown; from then on switches make nothing.
+    for (const char* key : kPageKeys) PressToolbarButton(*w, QString::fromLatin1(key));
     const qsizetype widgets = w->findChildren<QWidget*>().size();
     for (const char* key : kPageKeys) PressToolbarButton(*w, QString::fromLatin1(key));
     PressToolbarButton(*w, QStringLiteral("mb"));
@@ -162,6 +164,7 @@ TEST(MainWindow, ExitClosesTheWindowAtOnce) {
 // Tests and accessibility tools find the controls by their documented names.
 TEST(MainWindow, ControlsCarryTheirDocumentedNames) {
     auto w = OpenWindow();
+    for (const char* key : kPageKeys) PressToolbarButton(*w, QString::fromLatin1(key));  // each page made
     const char* const names[] = {
         "frmTextGrid", "Toolbar1", "picPin", "Fra(0)", "Fra(1)", "Fra(2)", "Fra(3)", "Fra(4)",
         // beam bars

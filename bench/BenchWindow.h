@@ -1,0 +1,67 @@
+#pragma once
+// The real main window the benchmarks drive, made once and shown on Qt's offscreen
+// platform, and what they need to drive it: the pages by toolbar key, a page switch,
+// and a count of the paints a widget receives.
+
+#include <QObject>
+#include <iterator>
+#include <vector>
+
+#include "grid/Page.h"
+
+class QWidget;
+
+namespace vz {
+class CellGrid;
+class MainWindow;
+}  // namespace vz
+
+namespace vz::bench {
+
+struct PageInfo {
+    PageId id;
+    const char* key;
+};
+
+inline constexpr PageInfo kPages[] = {{PageId::BeamBars, "mb"},
+                                      {PageId::BeamRatio, "mp"},
+                                      {PageId::SlabBars, "ms"},
+                                      {PageId::Stirrups, "tjpg"},
+                                      {PageId::Anchorage, "mg"}};
+inline constexpr int kPageTotal = static_cast<int>(std::size(kPages));
+
+MainWindow& Window();
+std::vector<CellGrid*> GridsOf(PageId id);
+QWidget& FrameOf(PageId id);
+
+// Counts the paint events a widget receives.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget& widget);
+    int paints() const { return paints_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override;
+
+private:
+    int paints_ = 0;
+};
+
+// Delivers posted events until the watched widget has been painted once more. The
+// backing store paints every dirty widget of a window in one go and then flushes, so
+// once the watched widget's paint came, its children have painted too. False when
+// nothing paints it.
+bool ProcessUntilPainted(const PaintCount& watched);
+
+// The page's toolbar button clicked.
+void ShowPage(const PageInfo& page);
+
+// What a switch left posted is delivered outside the timed part, so that every timed
+// switch starts from a window at rest.
+void Settle();
+
+// The whole switch: the page shown is left, the page refilled and shown, and the
+// window's paint of it.
+bool SwitchAndPaint(const PageInfo& page, const PaintCount& frame);
+
+}  // namespace vz::bench

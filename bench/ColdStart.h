@@ -1,0 +1,21 @@
+#pragma once
+// Cold start: fresh processes of the benchmark program, each timed from its start to
+// the first paint of its window. `varavezu_bench --first-paint KIND` is one such start:
+// "app" starts as Varavezu's main does, "bare" shows the bare window, "start-table" the
+// bare window with a plain start table.
+
+#include <QString>
+#include <string>
+
+namespace vz::bench {
+
+class BudgetCheck;
+
+// One start of the kind named, which prints "painted" once its window has painted.
+int RunToFirstPaint(int argc, char** argv, const std::string& kind);
+
+// Starts `program` 21 times as each kind and checks the program's start against the
+// plain start table's.
+void CheckColdStart(BudgetCheck& budgets, const QString& program);
+
+}  // namespace vz::bench
