@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -119,7 +120,10 @@ double StartToFirstPaintMs(const QString& program, const QString& what, const QP
 
 // Twenty-one starts of each, the kinds in a random order within each round.
 ColdStarts MeasureColdStarts(const QString& program) {
-    QTemporaryDir runtime;  // a runtime directory of its own, so that no running Varavezu answers
+    // A runtime directory of its own, so that no running Varavezu answers; in memory, as a
+    // desktop session's (/run/user/ID) is, where the single-instance lock's sync is cheap.
+    const bool inMemory = QFileInfo(QStringLiteral("/dev/shm")).isWritable();
+    QTemporaryDir runtime(inMemory ? QStringLiteral("/dev/shm/varavezu-bench-XXXXXX") : QString());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
@@ -175,8 +179,8 @@ void CheckColdStart(BudgetCheck& budgets, const QString& program) {
     // that paints the same table: the corner's second typeface and the bold font loaded
     // and about 180 texts rasterised are the cost of what the first paint shows, not of
     // the program. The budget is the program's own part on top of that floor: the
-    // single-instance claim (about 3 ms, half of it the lock file's sync on a runtime
-    // directory on disk) and the start page's own widgets, its table view, frames and
+    // single-instance claim (about 3 ms with a runtime directory on disk, half of it the
+    // lock file's sync) and the start page's own widgets, its table view, frames and
     // selectors, made and painted, leave the start 1.08 to 1.18 times the floor's, once
     // 1.24, so 1.2 is what holds; the aim is 1.05.
     // Unlike the switches, the check takes the medians: one lucky start of a process,
