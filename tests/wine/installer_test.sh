@@ -42,6 +42,6 @@ e2e_expect_within 60 "the program folder is still there: $(find "$install_dir" 2
     test ! -e "$install_dir"
 [[ ! -e "$shortcut" ]] || e2e_fail "the Start menu entry is still there"
 [[ -z "$(registry_value DisplayName)" ]] || e2e_fail "Apps & features still lists Varavezu"
-leftovers=$(find "$WINEPREFIX/drive_c" -ipath '*varavezu*' 2>/dev/null)
+leftovers=$(find "$WINEPREFIX/drive_c" -iname '*varavezu*' 2>/dev/null)
 [[ -z "$leftovers" ]] || e2e_fail "files of the program are left behind: $leftovers"
 echo "installer_test: ok"

@@ -23,9 +23,11 @@ wine_init() {
     e2e_init "$WINE_RUN"
     unset QT_QPA_PLATFORM # the windows platform, as on Windows
     export WINEPREFIX="$E2E_WORK/prefix"
-    # The prefix is made before the X server exists, so that its first start opens no
-    # window; its wineserver is ended with the test.
-    "$WINE_RUN" wineboot --init >"$E2E_WORK/wineboot.log" 2>&1 || e2e_fail "wineboot failed"
+    # The prefix is made before the X server runs, so that making it opens no window.
+    # Its Wine session then ends: the next one, on the test's X server, shows windows
+    # there (a session keeps the display it began with). The test ends its last session.
+    DISPLAY="" "$WINE_RUN" wineboot --init >"$E2E_WORK/wineboot.log" 2>&1 || e2e_fail "wineboot failed"
+    wineserver --wait
     trap 'wineserver -k 2>/dev/null || true; e2e_cleanup' EXIT
 }
 
