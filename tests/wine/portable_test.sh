@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The program from the zip in a fresh Windows profile: its window appears titled
-# Varavezu; a second start brings it back and ends with status 0 without a window of
+# The program from the zip in a fresh Windows profile: the .exe carries its icon and
+# version; its window appears titled Varavezu, with the icon; a second start brings it back and ends with status 0 without a window of
 # its own; releasing Ctrl in the sum box of the beam bar page puts the CAD text on the
 # clipboard, and it is still there after the program has ended.
 source "$(dirname "$0")/lib.sh"
@@ -10,7 +10,19 @@ e2e_start_wm
 wine_keep_session
 wine_unpack_zip
 
-e2e_step "the window appears, titled Varavezu"
+e2e_step "the program file carries its icon and its version"
+wrestool -x -t 14 "$WINE_PROGRAM" -o "$E2E_WORK/program.ico" || e2e_fail "varavezu.exe has no icon"
+sizes=$(icotool -l "$E2E_WORK/program.ico" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | tr '\n' ' ')
+[[ "$sizes" == "16 20 24 32 40 48 64 256 " ]] || e2e_fail "the icon has the sizes $sizes"
+version_value() {
+    wrestool -x --raw -t 16 "$WINE_PROGRAM" | strings -el | grep -A1 -x "$1" | tail -n 1
+}
+[[ "$(version_value ProductName)" == Varavezu ]] || e2e_fail "the version resource names '$(version_value ProductName)'"
+expected_version=$(basename "$WINE_ZIP" | sed -n 's/^varavezu-\(.*\)-win64\.zip$/\1/p')
+[[ "$(version_value ProductVersion)" == "$expected_version" ]] ||
+    e2e_fail "the version resource says $(version_value ProductVersion), the zip $expected_version"
+
+e2e_step "the window appears, titled Varavezu, with the icon"
 e2e_start_program
 first=$E2E_LAST_PID
 # The first start of a fresh profile under Wine takes its time.
@@ -19,6 +31,7 @@ e2e_expect_within 60 "no window of the program appeared" e2e_find_window_of "$fi
 window=$E2E_WINDOW
 [[ "$(xdotool getwindowname "$window")" == Varavezu ]] ||
     e2e_fail "the window is titled '$(xdotool getwindowname "$window")', expected Varavezu"
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || e2e_fail "the window shows no icon"
 
 e2e_step "a second start ends with status 0 and shows no window"
 e2e_watch_clients
