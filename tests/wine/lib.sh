@@ -21,7 +21,7 @@ wine_init() {
     WINE_SETUP=${3:-}
     [[ -f "$WINE_ZIP" && -f "$WINE_SETUP" ]] || { echo "usage: bash $0 WINE_RUN ZIP SETUP" >&2; exit 2; }
     e2e_init "$WINE_RUN"
-    unset QT_QPA_PLATFORM # the windows platform, as on Windows
+    unset QT_QPA_PLATFORM # Qt's windows platform, as on Windows
     export WINEPREFIX="$E2E_WORK/prefix"
     # The prefix is made before the X server runs, so that making it opens no window.
     # Its Wine session then ends: the next one, on the test's X server, shows windows
