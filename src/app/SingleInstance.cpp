@@ -1,8 +1,5 @@
 #include "app/SingleInstance.h"
 
-#include <unistd.h>
-#include <QDir>
-#include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
 
@@ -12,25 +9,16 @@ namespace {
 
 const QByteArray kRaiseMessage = QByteArrayLiteral("raise\n");
 
-// The runtime directory is private to the user; the temporary directory serves when
-// there is none. The user id in the name keeps one user from blocking another.
-QString SocketPath() {
-    QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QFileInfo info(dir);
-    if (dir.isEmpty() || !info.isDir() || !info.isWritable()) dir = QDir::tempPath();
-    return dir + QStringLiteral("/varavezu-") + QString::number(getuid()) + QStringLiteral(".socket");
-}
-
 }  // namespace
 
-SingleInstance::SingleInstance(QObject* parent) : QObject(parent), socketPath_(SocketPath()) {
+SingleInstance::SingleInstance(QObject* parent) : QObject(parent), address_(UserInstanceAddress()) {
     connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
 }
 
 bool SingleInstance::claim() {
     if (askRunningInstance(300)) return false;
 
-    QLockFile lock(socketPath_ + QStringLiteral(".lock"));
+    QLockFile lock(address_.lockPath);
     if (!lock.tryLock(5000)) return true;  // no way to coordinate: run without the check
 
     // Another start may have begun listening while this one waited for the lock.
@@ -40,12 +28,9 @@ bool SingleInstance::claim() {
 }
 
 bool SingleInstance::askRunningInstance(int timeoutMs) const {
-    // In a shared temporary directory another user could listen under our name: only
-    // a socket of our own is a running instance of ours.
-    const QFileInfo file(socketPath_);
-    if (file.exists() && file.ownerId() != getuid()) return false;
+    if (HeldByAnotherUser(address_.serverName)) return false;
     QLocalSocket socket;
-    socket.connectToServer(socketPath_);
+    socket.connectToServer(address_.serverName);
     if (!socket.waitForConnected(timeoutMs)) return false;
     socket.write(kRaiseMessage);
     socket.waitForBytesWritten(timeoutMs);
@@ -55,12 +40,12 @@ bool SingleInstance::askRunningInstance(int timeoutMs) const {
 }
 
 bool SingleInstance::listen() {
-    // With access for the user only, the server is bound elsewhere and renamed onto
+    // With access for the user only, a Unix socket is bound elsewhere and renamed onto
     // the path, so a socket file left by an instance that died is simply replaced; a
     // file of another user's in a shared directory is not, and the start goes on
     // without the check.
     server_.setSocketOptions(QLocalServer::UserAccessOption);
-    return server_.listen(socketPath_);
+    return server_.listen(address_.serverName);
 }
 
 void SingleInstance::acceptConnections() {

@@ -1,12 +1,15 @@
 #pragma once
-// Keeps one running instance per user. The first process listens on a local socket
-// in the user's runtime directory; a later one connects, asks it to bring its window
-// back and ends. A lock file serialises the check-and-listen, so two starts at the
-// same moment leave exactly one listener.
+// Keeps one running instance per user. The first process listens on a local server
+// of the user's own name (a socket in the runtime directory, a named pipe on Windows);
+// a later one connects, asks it to bring its window back and ends. A lock file
+// serialises the check-and-listen, so two starts at the same moment leave exactly one
+// listener.
 
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
+
+#include "app/InstanceAddress.h"
 
 namespace vz {
 
@@ -20,7 +23,6 @@ public:
     // be taken, or another user's socket holds the name) the process runs.
     bool claim();
 
-    QString socketPath() const { return socketPath_; }
     bool isListening() const { return server_.isListening(); }
 
 signals:
@@ -31,7 +33,7 @@ private:
     bool listen();
     void acceptConnections();
 
-    QString socketPath_;
+    InstanceAddress address_;
     QLocalServer server_;
 };
 

@@ -1,0 +1,46 @@
+#include <windows.h>
+// after windows.h
+#include <sddl.h>
+
+#include <QDir>
+
+#include "app/InstanceAddress.h"
+
+namespace vz {
+
+namespace {
+
+// The user's security identifier ("S-1-5-21-..."), which no other account shares;
+// the user name when the process token cannot be read.
+QString UserSid() {
+    QString sid = qEnvironmentVariable("USERNAME");
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return sid;
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    QByteArray buffer(qsizetype(size), '\0');
+    wchar_t* text = nullptr;
+    if (size > 0 && GetTokenInformation(token, TokenUser, buffer.data(), size, &size) &&
+        ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &text)) {
+        sid = QString::fromWCharArray(text);
+        LocalFree(text);
+    }
+    CloseHandle(token);
+    return sid;
+}
+
+}  // namespace
+
+// A named pipe of the session, with the user's SID in its name; the lock in the user's
+// own temporary folder.
+InstanceAddress UserInstanceAddress() {
+    const QString name = QStringLiteral("varavezu-") + UserSid();
+    return {name, QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral(".lock")};
+}
+
+// A pipe that another user made under our name does not let us in (its default access
+// gives others reading only), so the connect fails and the start runs; nothing is left
+// to check before it.
+bool HeldByAnotherUser(const QString&) { return false; }
+
+}  // namespace vz
