@@ -41,10 +41,11 @@ void AnchoragePage::createControls(QWidget* parent) {
     anchorageTable_ = new CellGrid(frame_, QStringLiteral("等级"), QStringLiteral("φ"), anchorageTitle_->text());
     lapTable_ = new CellGrid(frame_, QStringLiteral("等级"), QStringLiteral("φ"), lapTitle_->text());
     LinkAsTwins(*anchorageTable_, *lapTable_);
-    anchorageTable_->setCellFunction(
-        [this](int row, int column) { return PlainCell(QString::number(lengthsOf(row, column).anchorage)); });
+    anchorageTable_->setCellFunction([this](int row, int column) {
+        return anchorage::anchorageCell(factorsOf(row), diameterOf(column), lapShare());
+    });
     lapTable_->setCellFunction(
-        [this](int row, int column) { return PlainCell(QString::number(lengthsOf(row, column).lap)); });
+        [this](int row, int column) { return anchorage::lapCell(factorsOf(row), diameterOf(column), lapShare()); });
 
     concreteFrame_ = MakeGroup(frame_, QStringLiteral("混凝土等级:"), 120, 4680, 1575, 615);
     concreteSelector_ = MakeSelector(concreteFrame_, 120, 240, 1335, 300);
@@ -143,10 +144,11 @@ void AnchoragePage::fillSelectors() {
     FillSelector(seismicSelector_, ListItems(kSeismicGradeList), kDefaultSeismicPosition);
 }
 
-anchorage::Lengths AnchoragePage::lengthsOf(int row, int column) const {
-    return anchorage::lengthsOf(rowFactors_[static_cast<std::size_t>(row - 1)], NumberAt(diameters_, column - 1),
-                                lapShare());
+const anchorage::RowFactors& AnchoragePage::factorsOf(int row) const {
+    return rowFactors_[static_cast<std::size_t>(row - 1)];
 }
+
+int AnchoragePage::diameterOf(int column) const { return NumberAt(diameters_, column - 1); }
 
 void AnchoragePage::refill() {
     const int concrete = concreteSelector_->currentIndex();
