@@ -84,8 +84,8 @@ TEST_F(NavigationTest, TabGoesOnceRoundEachPageInReadingOrder) {
         QStringList order;
     } pages[] = {
         {"mb", QStringList{"txtMb", "txtMbJieguo", "txtMbMianji", "cboMbBaoHuCeng"}},
-        {"mp", QStringList{"txtMp", "cboMpNum(0)", "cboMpNum(1)", "txtMpArea", "cboMpDia(0)", "cboMpDia(1)",
-                           "cboMpBaoHuCeng"}},
+        {"mp", QStringList{"txtMp", "cboMpJiaohe", "cboMpNum(0)", "cboMpNum(1)", "txtMpArea", "cboMpDia(0)",
+                           "cboMpDia(1)", "cboMpBaoHuCeng"}},
         {"ms", QStringList{"txtMs", "txtMsJieguo", "txtMsMianji", "cboMsDia", "cboMsSpace", "txtMsArea"}},
         {"tjpg", QStringList{"txtMt", "cboMtZhiNumb", "cboMtGujingDia", "cboMtBaoHuCeng", "cboMtZhiNumh", "cboMtSpace",
                              "txtMtResult"}},
