@@ -2,6 +2,7 @@
 
 #include <QTableView>
 #include "anchorage/AnchorageLogic.h"
+#include "general/Choices.h"
 #include "general/NumbersAndLists.h"
 #include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
@@ -23,6 +24,8 @@ constexpr int kDefaultConcretePosition = 3;  // C30
 constexpr int kDefaultSeismicPosition = 0;   // grade one
 
 const QString kComma = QStringLiteral(",");
+const QString kEditionKey = QStringLiteral("anchorage/edition");
+const QString kLapShareKey = QStringLiteral("anchorage/lapShare");
 // The seismic grades one to four.
 const QString kSeismicGradeList = QStringLiteral("1,2,3,4");
 
@@ -81,7 +84,7 @@ void AnchoragePage::createControls(QWidget* parent) {
 
 void AnchoragePage::createCodeSelectors() {
     // In the room between the lap table and the grade selectors. Unlike the grades,
-    // these picks hold for the whole run: a rebuild of the page keeps them.
+    // these picks are kept from one run to the next, and a rebuild of the page keeps them.
     editionLabel_ = MakeLabel(frame_, anchorage::kEditionCaption, 120, 4260, 600, 255, false);
     editionSelector_ = MakeSelector(frame_, 720, 4230, 1815, 300);
     lapShareLabel_ = MakeLabel(frame_, anchorage::kLapShareCaption, 3480, 4260, 1215, 255, false);
@@ -94,13 +97,17 @@ void AnchoragePage::createCodeSelectors() {
     lapShareLabel_->setBuddy(lapShareSelector_);
     editionSelector_->addItems(ListItems(anchorage::kEditionList));
     lapShareSelector_->addItems(ListItems(anchorage::kLapShareList));
-    editionSelector_->setCurrentIndex(0);
-    lapShareSelector_->setCurrentIndex(0);
+    editionSelector_->setCurrentIndex(choices::Remembered(kEditionKey, 0, editionSelector_->count()));
+    lapShareSelector_->setCurrentIndex(choices::Remembered(kLapShareKey, 0, lapShareSelector_->count()));
     OnPick(editionSelector_, frame_, [this] {
+        choices::Remember(kEditionKey, editionSelector_->currentIndex());
         labelRows();
         refill();
     });
-    OnPick(lapShareSelector_, frame_, [this] { refill(); });
+    OnPick(lapShareSelector_, frame_, [this] {
+        choices::Remember(kLapShareKey, lapShareSelector_->currentIndex());
+        refill();
+    });
 }
 
 anchorage::Edition AnchoragePage::edition() const { return anchorage::editionAt(editionSelector_->currentIndex()); }

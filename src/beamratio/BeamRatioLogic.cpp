@@ -24,7 +24,7 @@ double ShownRatio(double area, double b, double h0) {
     return h0 > 0 && b > 0 ? RoundToDecimals(100 * area / (b * h0), 2) : 0.0;
 }
 
-QString Percent(double ratio) { return NumberText(RoundToDecimals(ratio, 2)) + u'%'; }
+QString Percent(double ratio) { return NumberText(RoundToDecimals(ratio, 3)) + u'%'; }
 
 QString Section(double b, double h) { return NumberText(b) + u'X' + NumberText(h); }
 

@@ -42,8 +42,8 @@ inline const QString kPlaceList = QStringLiteral("支座,跨中");
 struct CodeLimits {
     double minimum = 0;   // %, of b · h (8.5.1; seismic frame beams 11.3.6)
     double maximum = 0;   // %, of b · h0 (11.3.7 at a seismic support, else the balanced ratio 6.2.7)
-    QString minimumText;  // "最小配筋率0.21%（8.5.1，45ft/fy，按b·h）"
-    QString maximumText;  // "最大配筋率2.06%（6.2.7，界限配筋率ξb·α1·fc/fy）"
+    QString minimumText;  // "最小配筋率0.285%（8.5.1，45ft/fy，不小于0.2%，按b·h）"
+    QString maximumText;  // "最大配筋率2.056%（6.2.7，界限配筋率ξb·α1·fc/fy，ξb=0.518）"
 };
 
 // The limits for the entries picked: concrete C15 .. C80, steel HPB300 .. HRB500,
