@@ -15,20 +15,32 @@ const QString kComma = QStringLiteral(",");
 // What an edition of the code sets: lists by table row (rows 1 .. 4) or by entry of
 // the concrete grade selector (C15 .. C80).
 struct EditionLists {
-    QString rows;   // steel grades
-    QString alpha;  // bar shape factor
-    QString fy;     // steel design tensile strength, N/mm²
-    QString ft;     // concrete design tensile strength, N/mm²
+    double minimum;               // least anchorage length, mm
+    bool seismicFactorOnMinimum;  // see RowFactors
+    QString rows;                 // steel grades
+    QString alpha;                // bar shape factor
+    QString fy;                   // steel design tensile strength, N/mm²
+    QString ft;                   // concrete design tensile strength, N/mm²
 };
 
 const EditionLists& ListsOf(Edition edition) {
-    // 2002: from C40 on ft stays that of C40.
+    // 2002: from C40 on ft stays that of C40; no anchorage length is shorter than
+    // 250 mm (9.3.2), read as the edition's detailing atlas prints it: for the length
+    // the table gives, seismic factor included.
     static const EditionLists gb2002{
-        kRowList, QStringLiteral("0.16,0.14,0.14,0.14"), QStringLiteral("210,300,360,360"),
+        250,
+        false,
+        kRowList,
+        QStringLiteral("0.16,0.14,0.14,0.14"),
+        QStringLiteral("210,300,360,360"),
         QStringLiteral("0.91,1.1,1.27,1.43,1.57,1.71,1.71,1.71,1.71,1.71,1.71,1.71,1.71,1.71")};
-    // 2010: ft rises to C60; above C60 it stays that of C60.
+    // 2010: ft rises to C60; above C60 it stays that of C60; la is at least 200 mm
+    // (8.3.1) and laE = ζaE · la (11.1.7).
     static const EditionLists gb2010{
-        QStringLiteral("HPB300,HRB335,HRB400,HRB500"), QStringLiteral("0.16,0.14,0.14,0.14"),
+        200,
+        true,
+        QStringLiteral("HPB300,HRB335,HRB400,HRB500"),
+        QStringLiteral("0.16,0.14,0.14,0.14"),
         QStringLiteral("270,300,360,435"),
         QStringLiteral("0.91,1.1,1.27,1.43,1.57,1.71,1.8,1.89,1.96,2.04,2.04,2.04,2.04,2.04")};
     return edition == Edition::Gb2010 ? gb2010 : gb2002;
@@ -81,15 +93,28 @@ RowFactors factorsOfRow(int row, int concretePosition, int seismicPosition, Edit
     f.fy = ListValue(lists.fy, row);
     // Row 1 holds the plain bars, which never get the factor for thick bars.
     f.ribbed = row >= 2;
+    f.minimum = lists.minimum;
+    f.seismicFactorOnMinimum = lists.seismicFactorOnMinimum;
     return f;
 }
 
-Lengths anchorageLengths(int row, int d, int concretePosition, int seismicPosition, Edition edition,
-                         LapShare lapShare) {
-    return lengthsOf(factorsOfRow(row, concretePosition, seismicPosition, edition), d, lapShare);
-}
+namespace {
 
-Lengths lengthsOf(const RowFactors& f, int d, LapShare lapShare) {
+// Both lengths of a bar before they are made whole, with what the rule alone gives.
+struct Unrounded {
+    double ruleAnchorage = 0;     // the rule without any minimum
+    double minimumAnchorage = 0;  // the least length, seismic factor included where it applies
+    double anchorage = 0;
+    double lap = 0;
+    double lapFactor = 0;
+    bool anchorageAtMinimum = false;
+    bool lapAtMinimum = false;
+};
+
+Unrounded UnroundedLengths(const RowFactors& f, int d, LapShare lapShare) {
+    Unrounded u;
+    // A column without a diameter has no bar to anchor, and no minimum to meet.
+    if (d <= 0) return u;
     const double c = f.ribbed && d > kThickBarAbove ? kRibbedThickBarFactor : 1.0;
     // One product order for both editions, multiplied from left to right and divided
     // last. The 2002 tables keep their last bit only in this order. The 2010 code
@@ -97,9 +122,56 @@ Lengths lengthsOf(const RowFactors& f, int d, LapShare lapShare) {
     // (HRB500, C45, grade three, 20 mm: 710.5), and which whole number a half goes to
     // depends on the order of the roundings; with one order a bar whose factors the
     // two editions share (HRB335 and HRB400 up to C40) shows the same lengths in both.
-    const double la = c * f.zeta * f.alpha * f.fy * d / f.ft;
+    u.ruleAnchorage = c * f.zeta * f.alpha * f.fy * d / f.ft;
+    u.minimumAnchorage = f.seismicFactorOnMinimum ? f.zeta * f.minimum : f.minimum;
+    u.anchorageAtMinimum = u.ruleAnchorage < u.minimumAnchorage;
+    u.anchorage = u.anchorageAtMinimum ? u.minimumAnchorage : u.ruleAnchorage;
     // The lap length comes from the unrounded anchorage length.
-    return {static_cast<int>(RoundHalfEven(la)), static_cast<int>(RoundHalfEven(lapFactor(lapShare) * la))};
+    u.lapFactor = lapFactor(lapShare);
+    u.lapAtMinimum = u.lapFactor * u.anchorage < kMinimumLap;
+    u.lap = u.lapAtMinimum ? kMinimumLap : u.lapFactor * u.anchorage;
+    return u;
+}
+
+QString Whole(double length) { return QString::number(static_cast<int>(RoundHalfEven(length))); }
+
+CellView LengthCell(double length, bool atMinimum, QString toolTip) {
+    CellView cell = PlainCell(Whole(length));
+    if (atMinimum) {
+        cell.foreground = CellColour::DarkBlue;
+        cell.toolTip = std::move(toolTip);
+    }
+    return cell;
+}
+
+}  // namespace
+
+Lengths lengthsOf(const RowFactors& f, int d, LapShare lapShare) {
+    const Unrounded u = UnroundedLengths(f, d, lapShare);
+    return {static_cast<int>(RoundHalfEven(u.anchorage)), static_cast<int>(RoundHalfEven(u.lap)), u.anchorageAtMinimum,
+            u.lapAtMinimum};
+}
+
+CellView anchorageCell(const RowFactors& f, int d, LapShare lapShare) {
+    const Unrounded u = UnroundedLengths(f, d, lapShare);
+    // "计算值196，小于最小锚固长度250，取250"; where the seismic factor applies to the
+    // least length, it reads "1.15×200=230".
+    QString minimum = NumberText(f.minimum);
+    if (f.seismicFactorOnMinimum && f.zeta != 1)
+        minimum = NumberText(f.zeta) + u'×' + minimum + u'=' + Whole(u.minimumAnchorage);
+    return LengthCell(u.anchorage, u.anchorageAtMinimum,
+                      QStringLiteral("计算值") + Whole(u.ruleAnchorage) + QStringLiteral("，小于最小锚固长度") +
+                          minimum + QStringLiteral("，取") + Whole(u.anchorage));
+}
+
+CellView lapCell(const RowFactors& f, int d, LapShare lapShare) {
+    const Unrounded u = UnroundedLengths(f, d, lapShare);
+    const QString computed = QStringLiteral("计算值") + Whole(u.lapFactor * u.ruleAnchorage);
+    const QString toolTip = u.lapAtMinimum ? computed + QStringLiteral("，小于最小搭接长度") + NumberText(kMinimumLap) +
+                                                 QStringLiteral("，取") + Whole(u.lap)
+                                           : computed + QStringLiteral("，按最小锚固长度") + Whole(u.anchorage) +
+                                                 QStringLiteral("取") + Whole(u.lap);
+    return LengthCell(u.lap, u.anchorageAtMinimum || u.lapAtMinimum, toolTip);
 }
 
 int columnWidth(int frameWidth, int columns) {
@@ -125,6 +197,11 @@ TwipsBox cellBox(int row, int column, const TwipsBox& corner, int columnWidth) {
         box.height = kTableCellHeight;
     }
     return box;
+}
+
+Lengths anchorageLengths(int row, int d, int concretePosition, int seismicPosition, Edition edition,
+                         LapShare lapShare) {
+    return lengthsOf(factorsOfRow(row, concretePosition, seismicPosition, edition), d, lapShare);
 }
 
 QString resultText(const QString& anchorage, const QString& lap) {

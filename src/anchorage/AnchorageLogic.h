@@ -2,11 +2,12 @@
 // The anchorage and lap length rule: the tension anchorage length of a bar by steel
 // grade, diameter, concrete grade and seismic grade, la = c · ζ · α · fy · d / ft,
 // under either edition of GB 50010 the page offers, and the lap length of a tension
-// splice, ζl · la, by the share of bars lapped at one section. No minimum length and
-// no other factor are applied.
+// splice, ζl · la, by the share of bars lapped at one section, each at least the
+// minimum of its edition. No factor for cover, coating or site conditions is applied.
 
 #include <QString>
 
+#include "grid/CellView.h"
 #include "grid/GridLayout.h"
 
 namespace vz::anchorage {
@@ -49,6 +50,11 @@ const QString& rowList(Edition edition);
 struct Lengths {
     int anchorage = 0;  // mm
     int lap = 0;        // mm
+    // Where a minimum of the code, not the rule, sets a length: the least anchorage
+    // length (which then sets the lap too, unless the least lap does), or the least
+    // lap of 300 mm.
+    bool anchorageAtMinimum = false;
+    bool lapAtMinimum = false;
     bool operator==(const Lengths&) const = default;
 };
 
@@ -59,7 +65,14 @@ struct RowFactors {
     double alpha = 0;     // bar shape factor
     double fy = 0;        // steel design tensile strength, N/mm²
     bool ribbed = false;  // ribbed bars thicker than 25 mm get the factor ζa = 1.1
+    double minimum = 0;   // the edition's least anchorage length, mm
+    // Whether ζaE applies to the least length too (2010: laE = ζaE · max(la, 200)) or
+    // the length shown is held to it (2002: max(ζaE · la, 250)).
+    bool seismicFactorOnMinimum = false;
 };
+
+// The least lap length of a tension splice in either edition, mm.
+inline constexpr double kMinimumLap = 300;
 
 // The factors of table row `row` (1 .. 4, see rowList) for the selected entries of
 // the concrete and the seismic grade selectors; a position of -1 (nothing selected)
@@ -68,6 +81,12 @@ RowFactors factorsOfRow(int row, int concretePosition, int seismicPosition, Edit
 
 // Both lengths, made whole, of a bar of d mm in a row with these factors.
 Lengths lengthsOf(const RowFactors& factors, int d, LapShare lapShare = LapShare::UpTo25);
+
+// The cells of a bar of d mm in both tables: the length in black, or in dark blue
+// where a minimum sets it, with a tool tip that gives the computed length and the
+// minimum.
+CellView anchorageCell(const RowFactors& factors, int d, LapShare lapShare);
+CellView lapCell(const RowFactors& factors, int d, LapShare lapShare);
 
 // Both lengths of the bar of table row `row` and diameter d mm.
 Lengths anchorageLengths(int row, int d, int concretePosition, int seismicPosition, Edition edition = Edition::Gb2002,

@@ -2,6 +2,7 @@
 
 #include <QTableView>
 #include "anchorage/AnchorageLogic.h"
+#include "general/Choices.h"
 #include "general/NumbersAndLists.h"
 #include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
@@ -23,6 +24,8 @@ constexpr int kDefaultConcretePosition = 3;  // C30
 constexpr int kDefaultSeismicPosition = 0;   // grade one
 
 const QString kComma = QStringLiteral(",");
+const QString kEditionKey = QStringLiteral("anchorage/edition");
+const QString kLapShareKey = QStringLiteral("anchorage/lapShare");
 // The seismic grades one to four.
 const QString kSeismicGradeList = QStringLiteral("1,2,3,4");
 
@@ -41,10 +44,11 @@ void AnchoragePage::createControls(QWidget* parent) {
     anchorageTable_ = new CellGrid(frame_, QStringLiteral("等级"), QStringLiteral("φ"), anchorageTitle_->text());
     lapTable_ = new CellGrid(frame_, QStringLiteral("等级"), QStringLiteral("φ"), lapTitle_->text());
     LinkAsTwins(*anchorageTable_, *lapTable_);
-    anchorageTable_->setCellFunction(
-        [this](int row, int column) { return PlainCell(QString::number(lengthsOf(row, column).anchorage)); });
+    anchorageTable_->setCellFunction([this](int row, int column) {
+        return anchorage::anchorageCell(factorsOf(row), diameterOf(column), lapShare());
+    });
     lapTable_->setCellFunction(
-        [this](int row, int column) { return PlainCell(QString::number(lengthsOf(row, column).lap)); });
+        [this](int row, int column) { return anchorage::lapCell(factorsOf(row), diameterOf(column), lapShare()); });
 
     concreteFrame_ = MakeGroup(frame_, QStringLiteral("混凝土等级:"), 120, 4680, 1575, 615);
     concreteSelector_ = MakeSelector(concreteFrame_, 120, 240, 1335, 300);
@@ -80,7 +84,7 @@ void AnchoragePage::createControls(QWidget* parent) {
 
 void AnchoragePage::createCodeSelectors() {
     // In the room between the lap table and the grade selectors. Unlike the grades,
-    // these picks hold for the whole run: a rebuild of the page keeps them.
+    // these picks are kept from one run to the next, and a rebuild of the page keeps them.
     editionLabel_ = MakeLabel(frame_, anchorage::kEditionCaption, 120, 4260, 600, 255, false);
     editionSelector_ = MakeSelector(frame_, 720, 4230, 1815, 300);
     lapShareLabel_ = MakeLabel(frame_, anchorage::kLapShareCaption, 3480, 4260, 1215, 255, false);
@@ -93,13 +97,17 @@ void AnchoragePage::createCodeSelectors() {
     lapShareLabel_->setBuddy(lapShareSelector_);
     editionSelector_->addItems(ListItems(anchorage::kEditionList));
     lapShareSelector_->addItems(ListItems(anchorage::kLapShareList));
-    editionSelector_->setCurrentIndex(0);
-    lapShareSelector_->setCurrentIndex(0);
+    editionSelector_->setCurrentIndex(choices::Remembered(kEditionKey, 0, editionSelector_->count()));
+    lapShareSelector_->setCurrentIndex(choices::Remembered(kLapShareKey, 0, lapShareSelector_->count()));
     OnPick(editionSelector_, frame_, [this] {
+        choices::Remember(kEditionKey, editionSelector_->currentIndex());
         labelRows();
         refill();
     });
-    OnPick(lapShareSelector_, frame_, [this] { refill(); });
+    OnPick(lapShareSelector_, frame_, [this] {
+        choices::Remember(kLapShareKey, lapShareSelector_->currentIndex());
+        refill();
+    });
 }
 
 anchorage::Edition AnchoragePage::edition() const { return anchorage::editionAt(editionSelector_->currentIndex()); }
@@ -143,10 +151,11 @@ void AnchoragePage::fillSelectors() {
     FillSelector(seismicSelector_, ListItems(kSeismicGradeList), kDefaultSeismicPosition);
 }
 
-anchorage::Lengths AnchoragePage::lengthsOf(int row, int column) const {
-    return anchorage::lengthsOf(rowFactors_[static_cast<std::size_t>(row - 1)], NumberAt(diameters_, column - 1),
-                                lapShare());
+const anchorage::RowFactors& AnchoragePage::factorsOf(int row) const {
+    return rowFactors_[static_cast<std::size_t>(row - 1)];
 }
+
+int AnchoragePage::diameterOf(int column) const { return NumberAt(diameters_, column - 1); }
 
 void AnchoragePage::refill() {
     const int concrete = concreteSelector_->currentIndex();

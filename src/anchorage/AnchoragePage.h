@@ -42,8 +42,6 @@ public:
     QComboBox* lapShareSelector() const { return lapShareSelector_; }
     QLineEdit* resultBox() const { return resultBox_; }
 
-    // Writes every data cell of both tables from the selected grades.
-
 private:
     void createControls(QWidget* parent);
     void buildTable(CellGrid* table, const TwipsBox& corner, int columnWidth);
@@ -52,7 +50,8 @@ private:
     void labelRows();
     anchorage::Edition edition() const;
     anchorage::LapShare lapShare() const;
-    anchorage::Lengths lengthsOf(int row, int column) const;
+    const anchorage::RowFactors& factorsOf(int row) const;
+    int diameterOf(int column) const;
 
     const std::vector<int> diameters_;
     // The factors of each steel grade row for the grades selected; a fill reads them

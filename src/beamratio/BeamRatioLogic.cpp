@@ -1,7 +1,9 @@
 #include "beamratio/BeamRatioLogic.h"
 
 #include <QStringBuilder>
+#include <algorithm>
 
+#include "general/Materials.h"
 #include "general/NumbersAndLists.h"
 
 namespace vz::beamratio {
@@ -16,6 +18,37 @@ CellView OutOfLimits(const QString& toolTip) {
     return {QStringLiteral("-"), CellColour::DarkRed, CellColour::Black, toolTip};
 }
 
+// The ratio of the section, rounded as the cell shows it; 0 for a section without a
+// usable height or width, which has no ratio to speak of.
+double ShownRatio(double area, double b, double h0) {
+    return h0 > 0 && b > 0 ? RoundToDecimals(100 * area / (b * h0), 2) : 0.0;
+}
+
+QString Percent(double ratio) { return NumberText(RoundToDecimals(ratio, 3)) + u'%'; }
+
+QString Section(double b, double h) { return NumberText(b) + u'X' + NumberText(h); }
+
+// The least ratio by seismic grade (非抗震, 一级 .. 四级) and place (支座, 跨中): a
+// fixed ratio in % and a factor k of k · ft / fy.
+struct MinimumRule {
+    double ratio;
+    int ftFactor;
+};
+constexpr MinimumRule kMinimumRules[5][2] = {
+    {{0.20, 45}, {0.20, 45}},  // 8.5.1
+    {{0.40, 80}, {0.30, 65}},  // 11.3.6, grade one
+    {{0.30, 65}, {0.25, 55}},  // grade two
+    {{0.25, 55}, {0.20, 45}},  // grades three and four
+    {{0.25, 55}, {0.20, 45}},
+};
+constexpr double kSeismicSupportMaximum = 2.5;  // %, 11.3.7
+
+// β1 and α1 run straight from C50 (0.8 and 1.0) to C80 (0.74 and 0.94) (6.2.6).
+double FromC50ToC80(double atC50, double atC80, double fcu) {
+    if (fcu <= 50) return atC50;
+    return atC50 + (atC80 - atC50) * (fcu - 50) / 30;
+}
+
 }  // namespace
 
 double currentArea(const std::array<BarType, 2>& bars) {
@@ -25,9 +58,7 @@ double currentArea(const std::array<BarType, 2>& bars) {
 }
 
 CellView ratioCell(double area, double b, double h, double cover) {
-    const double h0 = h - cover;
-    // A section without a usable height or width has no ratio to speak of.
-    const double ratio = h0 > 0 && b > 0 ? RoundToDecimals(100 * area / (b * h0), 2) : 0.0;
+    const double ratio = ShownRatio(area, b, h - cover);
     if (ratio <= kLowestRatio) return OutOfLimits(QStringLiteral("配筋率小于0.2%"));
     if (ratio > kHighestRatio) return OutOfLimits(QStringLiteral("配筋率大于5%"));
 
@@ -36,6 +67,68 @@ CellView ratioCell(double area, double b, double h, double cover) {
     // Built in one piece: the tool tip is written for every cell of every fill.
     const QString toolTip = NumberText(b) % u'X' % NumberText(h) % u"时配筋率是" % text % u'%';
     return {text, CellColour::White, foreground, toolTip};
+}
+
+double balancedDepth(int concretePosition, int steelPosition) {
+    const std::size_t steel = materials::EntryOf(steelPosition, materials::kFy.size());
+    const double fcu =
+        materials::CubeStrength(static_cast<int>(materials::EntryOf(concretePosition, materials::kFc.size())));
+    const double beta1 = FromC50ToC80(0.8, 0.74, fcu);
+    const double ecu = std::min(0.0033, 0.0033 - (fcu - 50) * 1e-5);
+    return beta1 / (1 + materials::kFy[steel] / (materials::kEs[steel] * ecu));
+}
+
+double balancedRatio(int concretePosition, int steelPosition) {
+    const std::size_t concrete = materials::EntryOf(concretePosition, materials::kFc.size());
+    const std::size_t steel = materials::EntryOf(steelPosition, materials::kFy.size());
+    const double alpha1 = FromC50ToC80(1.0, 0.94, materials::CubeStrength(static_cast<int>(concrete)));
+    return 100 * balancedDepth(concretePosition, steelPosition) * alpha1 * materials::kFc[concrete] /
+           materials::kFy[steel];
+}
+
+CodeLimits codeLimits(int concretePosition, int steelPosition, int seismicPosition, int placePosition) {
+    const std::size_t concrete = materials::EntryOf(concretePosition, materials::kFt.size());
+    const std::size_t steel = materials::EntryOf(steelPosition, materials::kFy.size());
+    const std::size_t seismic = materials::EntryOf(seismicPosition, 5);
+    const bool support = materials::EntryOf(placePosition, 2) == 0;
+    const bool seismicBeam = seismic > 0;
+
+    const MinimumRule rule = kMinimumRules[seismic][support ? 0 : 1];
+    const double byStrength = rule.ftFactor * materials::kFt[concrete] / materials::kFy[steel];
+    const QString clause = seismicBeam ? QStringLiteral("11.3.6") : QStringLiteral("8.5.1");
+    const QString ftRule = QString::number(rule.ftFactor) + QStringLiteral("ft/fy");
+    CodeLimits limits;
+    limits.minimum = std::max(rule.ratio, byStrength);
+    limits.minimumText = QStringLiteral("最小配筋率") + Percent(limits.minimum) + QStringLiteral("（") + clause +
+                         u'，' +
+                         (byStrength > rule.ratio ? ftRule + QStringLiteral("，不小于") + Percent(rule.ratio)
+                                                  : QStringLiteral("大于") + ftRule + u'=' + Percent(byStrength)) +
+                         QStringLiteral("，按b·h）");
+    if (seismicBeam && support) {
+        limits.maximum = kSeismicSupportMaximum;
+        limits.maximumText = QStringLiteral("最大配筋率2.5%（11.3.7，抗震梁支座）");
+    } else {
+        limits.maximum = balancedRatio(concretePosition, steelPosition);
+        limits.maximumText = QStringLiteral("最大配筋率") + Percent(limits.maximum) +
+                             QStringLiteral("（6.2.7，界限配筋率ξb·α1·fc/fy，ξb=") +
+                             NumberText(RoundToDecimals(balancedDepth(concretePosition, steelPosition), 3)) +
+                             QStringLiteral("）");
+    }
+    return limits;
+}
+
+CellView codeRatioCell(double area, double b, double h, double cover, const CodeLimits& limits) {
+    // The least steel is asked of the gross section b · h (8.5.1).
+    if (area * 100 < limits.minimum * b * h || b <= 0 || h <= 0)
+        return OutOfLimits(Section(b, h) % u"时As/(b·h)是" % Percent(b > 0 && h > 0 ? 100 * area / (b * h) : 0) %
+                           u"，小于" % limits.minimumText);
+    const double ratio = ShownRatio(area, b, h - cover);
+    const QString text = NumberText(ratio);
+    if (ratio > limits.maximum)
+        return {text, CellColour::White, CellColour::DarkRed,
+                Section(b, h) % u"时配筋率是" % text % u"%，大于" % limits.maximumText};
+    return {text, CellColour::White, CellColour::Black,
+            Section(b, h) % u"时配筋率是" % text % u"%；" % limits.minimumText % u'，' % limits.maximumText};
 }
 
 }  // namespace vz::beamratio

@@ -1,5 +1,6 @@
 #pragma once
-// The beam ratio table: the area of the current bars and the view of one ratio cell.
+// The beam ratio table: the area of the current bars and the view of one ratio cell,
+// checked against today's fixed limits or against those of GB 50010-2010.
 
 #include <QString>
 #include <array>
@@ -29,5 +30,35 @@ double currentArea(const std::array<BarType, 2>& bars);
 // As / (b h0) in percent, h0 = h - cover, rounded to two decimals. Ratios of 0.2 or
 // less and above 5 show "-" on dark red; above 2.5 they are written in dark red.
 CellView ratioCell(double area, double b, double h, double cover);
+
+// The checks the "校核:" selector offers: the fixed limits (the default) or the code's.
+inline const QString kCheckList = QStringLiteral("0.2% / 2.5% / 5%,GB 50010-2010");
+// The grades the code's check reads, besides the concrete and steel grades of
+// general/Materials.h: the seismic grade of a frame beam and the place of the section.
+inline const QString kSeismicList = QStringLiteral("非抗震,一级,二级,三级,四级");
+inline const QString kPlaceList = QStringLiteral("支座,跨中");
+
+// What GB 50010-2010 asks of a beam section, with the texts that tell how it came about.
+struct CodeLimits {
+    double minimum = 0;   // %, of b · h (8.5.1; seismic frame beams 11.3.6)
+    double maximum = 0;   // %, of b · h0 (11.3.7 at a seismic support, else the balanced ratio 6.2.7)
+    QString minimumText;  // "最小配筋率0.285%（8.5.1，45ft/fy，不小于0.2%，按b·h）"
+    QString maximumText;  // "最大配筋率2.056%（6.2.7，界限配筋率ξb·α1·fc/fy，ξb=0.518）"
+};
+
+// The limits for the entries picked: concrete C15 .. C80, steel HPB300 .. HRB500,
+// seismic grade 非抗震 .. 四级, place 支座 or 跨中 (a position of -1 reads as the first
+// entry).
+CodeLimits codeLimits(int concretePosition, int steelPosition, int seismicPosition, int placePosition);
+
+// The relative depth of the compression zone at balanced failure, ξb = β1 / (1 + fy /
+// (Es · εcu)) (6.2.7), and the balanced ratio ξb · α1 · fc / fy in percent.
+double balancedDepth(int concretePosition, int steelPosition);
+double balancedRatio(int concretePosition, int steelPosition);
+
+// The cell of section b x h under the code's check: the ratio As / (b h0) as
+// ratioCell writes it; "-" on dark red where As is below minimum · b · h, and the
+// ratio in dark red above the maximum.
+CellView codeRatioCell(double area, double b, double h, double cover, const CodeLimits& limits);
 
 }  // namespace vz::beamratio

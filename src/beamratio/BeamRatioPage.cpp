@@ -3,8 +3,10 @@
 #include <QTableView>
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioLogic.h"
+#include "general/Materials.h"
 #include "general/NumbersAndLists.h"
 #include "grid/CellGrid.h"
+#include "grid/CheckSelectors.h"
 #include "grid/Colours.h"
 #include "grid/Controls.h"
 #include "grid/GridLayout.h"
@@ -15,8 +17,9 @@ namespace vz {
 
 namespace {
 
-constexpr int kTableRows = 12;            // header row included
-constexpr int kCurrentBarsHeight = 1455;  // the current-bars frame below the table
+constexpr int kTableRows = 12;         // header row included
+constexpr int kCurrentBarsTop = 3840;  // the current-bars frame below the table
+constexpr int kCurrentBarsHeight = 1455;
 constexpr int kReservedBelowTable = kCurrentBarsHeight + 360;
 constexpr int kDefaultBarPosition = 1;  // "2" bars, "8" mm
 
@@ -66,6 +69,7 @@ void BeamRatioPage::createControls(QWidget* parent) {
     grid_->setCellFunction([this](int row, int column) { return cellView(row, column); });
     createCurrentBarsFrame();
     createArrows();
+    createChecks();
 
     NameControls({{grid_->view(), "txtMp"},
                   {currentBarsFrame_, "fraMpCurrPeijing"},
@@ -85,7 +89,7 @@ void BeamRatioPage::createControls(QWidget* parent) {
 }
 
 void BeamRatioPage::createCurrentBarsFrame() {
-    currentBarsFrame_ = MakeGroup(frame_, QStringLiteral("当前配筋:"), 120, 3840, 6375, kCurrentBarsHeight);
+    currentBarsFrame_ = MakeGroup(frame_, QStringLiteral("当前配筋:"), 120, kCurrentBarsTop, 6375, kCurrentBarsHeight);
     QGroupBox* f = currentBarsFrame_;
     const QString countTip = QStringLiteral("输入查询的钢筋根数");
     const QString diameterTip = QStringLiteral("输入查询的钢筋直径");
@@ -127,6 +131,22 @@ void BeamRatioPage::createArrows() {
     QObject::connect(frame_, &PageFrame::pointerMoved, paging_, &TwoWayPaging::showStatePictures);
 }
 
+void BeamRatioPage::createChecks() {
+    // In the room between the table and the current-bars frame.
+    checks_ =
+        new CheckSelectors(frame_, QStringLiteral("Mp"), QStringLiteral("beamratio"), ListItems(beamratio::kCheckList),
+                           {{QStringLiteral("混凝土等级:"), ListItems(materials::kConcreteGradeList),
+                             materials::kDefaultConcretePosition, "concrete", "Concrete"},
+                            {QStringLiteral("钢筋:"), ListItems(materials::kSteelGradeList),
+                             materials::kDefaultSteelPosition, "steel", "Gangjin"},
+                            {QStringLiteral("抗震等级:"), ListItems(beamratio::kSeismicList), 0, "seismic", "Kangzhen"},
+                            {QStringLiteral("位置:"), ListItems(beamratio::kPlaceList), 0, "place", "Weizhi"}},
+                           kCurrentBarsTop, [this] {
+                               layOutTable();
+                               refill();
+                           });
+}
+
 int BeamRatioPage::columnPage() const { return paging_->columnPage(); }
 int BeamRatioPage::rowPage() const { return paging_->rowPage(); }
 PagingArrow* BeamRatioPage::columnArrow(int index) const { return paging_->columnArrow(index); }
@@ -138,13 +158,18 @@ void BeamRatioPage::build() {
 
     // A table that cannot be made stays empty; the page goes on without it.
     grid_->build(rows_, columns_);
-    grid_->layoutStandard(StandardCellSize(kPageFrameHeight, kPageFrameWidth, rows_, columns_, kReservedBelowTable));
+    layOutTable();
     paging_->reset();
     labelHeaders();
 
     fillSelectors();
     beamBars_.forgetHoverArrow();
     refill();
+}
+
+void BeamRatioPage::layOutTable() {
+    grid_->layoutStandard(StandardCellSize(kPageFrameHeight, kPageFrameWidth, rows_, columns_,
+                                           kReservedBelowTable + checks_->extraHeight()));
 }
 
 void BeamRatioPage::fillSelectors() {
@@ -174,6 +199,10 @@ void BeamRatioPage::onBarPicked() {
 void BeamRatioPage::refill() {
     area_ = inputsEdited_ ? areaFromSelectors() : areaFromBeamBars();
     cover_ = NumberAt(covers_, coverSelector_->currentIndex());
+    codeCheck_ = checks_->codeCheck();
+    if (codeCheck_)
+        limits_ = beamratio::codeLimits(checks_->position(0), checks_->position(1), checks_->position(2),
+                                        checks_->position(3));
     grid_->refill();
 }
 
@@ -208,8 +237,10 @@ double BeamRatioPage::areaFromBeamBars() {
 }
 
 CellView BeamRatioPage::cellView(int row, int column) const {
-    return beamratio::ratioCell(area_, widths_[static_cast<std::size_t>(row - 1)],
-                                heights_[static_cast<std::size_t>(column - 1)], cover_);
+    const double b = widths_[static_cast<std::size_t>(row - 1)];
+    const double h = heights_[static_cast<std::size_t>(column - 1)];
+    return codeCheck_ ? beamratio::codeRatioCell(area_, b, h, cover_, limits_)
+                      : beamratio::ratioCell(area_, b, h, cover_);
 }
 
 }  // namespace vz

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "beamratio/BeamRatioLogic.h"
 #include "grid/CellView.h"
 #include "grid/Page.h"
 
@@ -18,6 +19,7 @@ namespace vz {
 
 class BeamBarPage;
 class CellGrid;
+class CheckSelectors;
 class PagingArrow;
 class TwoWayPaging;
 
@@ -42,6 +44,8 @@ public:
     QComboBox* diameterSelector(int k) const { return diameterSelectors_[k == 0 ? 0 : 1]; }
     QLineEdit* areaBox() const { return areaBox_; }
     QComboBox* coverSelector() const { return coverSelector_; }
+    // "校核:" with the grades of the code's check: concrete, steel, seismic grade, place.
+    CheckSelectors* checks() const { return checks_; }
     // Back (0) and forward (1) through the heights; up (0) and down (1) through the widths.
     PagingArrow* columnArrow(int index) const;
     PagingArrow* rowArrow(int index) const;
@@ -54,6 +58,8 @@ private:
     void createControls(QWidget* parent);
     void createCurrentBarsFrame();
     void createArrows();
+    void createChecks();
+    void layOutTable();
     void fillSelectors();
     void labelHeaders();
     void onBarPicked();
@@ -73,6 +79,7 @@ private:
     std::array<QComboBox*, 2> diameterSelectors_{};
     QLineEdit* areaBox_ = nullptr;
     QComboBox* coverSelector_ = nullptr;
+    CheckSelectors* checks_ = nullptr;
     // The arrows picMpHMove (heights) and picMpVMove (widths) with their pages.
     TwoWayPaging* paging_ = nullptr;
 
@@ -85,6 +92,9 @@ private:
     std::vector<double> widths_;
     double area_ = 0;
     double cover_ = 0;
+    // The limits of the code's check, when it is picked.
+    bool codeCheck_ = false;
+    beamratio::CodeLimits limits_;
 };
 
 }  // namespace vz

@@ -7,7 +7,7 @@
 
 namespace vz {
 
-enum class CellColour { White, Black, DarkRed, Maroon };
+enum class CellColour { White, Black, DarkRed, Maroon, DarkBlue };
 
 struct CellView {
     QString text;

@@ -13,6 +13,7 @@ inline const QColor kText{0, 0, 0};          // cell text
 inline const QColor kHover{128, 128, 255};   // hovered data cell and its two headers
 inline const QColor kDarkRed{192, 0, 0};     // marked text, out-of-limit cells
 inline const QColor kMaroon{128, 0, 0};      // stirrup legs too far apart
+inline const QColor kDarkBlue{0, 0, 160};    // a length that a minimum of the code sets
 inline const QColor kLabelRed{255, 0, 0};    // corner picture labels
 inline const QColor kArrow{72, 0, 120};      // usable paging arrow, dark violet
 inline const QColor kArrowGreyed{160, 160, 160};
@@ -23,6 +24,7 @@ inline QColor Of(CellColour colour) {
         case CellColour::Black: return kText;
         case CellColour::DarkRed: return kDarkRed;
         case CellColour::Maroon: return kMaroon;
+        case CellColour::DarkBlue: return kDarkBlue;
     }
     return kText;
 }

@@ -1,5 +1,10 @@
 #include "stirrups/StirrupLogic.h"
 
+#include <QStringBuilder>
+#include <algorithm>
+#include <cmath>
+
+#include "general/Materials.h"
 #include "general/NumbersAndLists.h"
 
 namespace vz::stirrups {
@@ -12,11 +17,25 @@ constexpr double kMaximumLegSpacing = 300;
 // Area in mm² of one stirrup leg; d × d is formed as a whole number first.
 double LegArea(int d) { return (d * d) * kPi / 4; }
 
-bool LegsTooFarApart(int hc, int bc, const Arrangement& a) {
+bool LegsTooFarApart(int hc, int bc, const Arrangement& a, double limit = kMaximumLegSpacing) {
     const double alongH = static_cast<double>(hc) / (a.nh - 1);
     const double alongB = static_cast<double>(bc) / (a.nb - 1);
-    return alongH > kMaximumLegSpacing || alongB > kMaximumLegSpacing;
+    return alongH > limit || alongB > limit;
 }
+
+// λv of 11.4.17 by seismic grade (一级, 二级, 三级 and 四级), stirrup form (ordinary or
+// compound, spiral or compound spiral) and axial ratio (≤0.3 .. 1.05); 0 where the
+// code allows no such axial ratio (grade one above 0.9, 11.4.16).
+constexpr double kLambda[3][2][9] = {
+    {{0.10, 0.11, 0.13, 0.15, 0.17, 0.20, 0.23, 0, 0}, {0.08, 0.09, 0.11, 0.13, 0.15, 0.18, 0.21, 0, 0}},
+    {{0.08, 0.09, 0.11, 0.13, 0.15, 0.17, 0.19, 0.22, 0.24}, {0.06, 0.07, 0.09, 0.11, 0.13, 0.15, 0.17, 0.20, 0.22}},
+    {{0.06, 0.07, 0.09, 0.11, 0.13, 0.15, 0.17, 0.20, 0.22}, {0.05, 0.06, 0.07, 0.09, 0.11, 0.13, 0.15, 0.18, 0.20}},
+};
+// The least ρv in % by seismic grade, and fc not taken below that of C35 (11.4.17).
+constexpr double kLeastRatio[4] = {0.8, 0.6, 0.4, 0.4};
+constexpr double kLeastFc = 16.7;
+
+QString Ratio(double ratio) { return NumberText(RoundToDecimals(ratio, 3)); }
 
 }  // namespace
 
@@ -43,6 +62,52 @@ CellView cell(int b, int h, const Arrangement& a) {
     }
     view.text = NumberText(rounded);
     view.toolTip = tooFarApart ? QStringLiteral("肢距大于300") : QStringLiteral("配箍率等于") + view.text;
+    return view;
+}
+
+CodeRequirement codeRequirement(int concretePosition, int steelPosition, int seismicPosition, int axialPosition,
+                                int formPosition, int d) {
+    const std::size_t concrete = materials::EntryOf(concretePosition, materials::kFc.size());
+    const std::size_t steel = materials::EntryOf(steelPosition, materials::kFy.size());
+    const std::size_t grade = materials::EntryOf(seismicPosition, 4);
+    const QString gradeName = ListItemAt(kSeismicList, static_cast<int>(grade) + 1, QStringLiteral(","));
+    const double lambda = kLambda[std::min<std::size_t>(grade, 2)][materials::EntryOf(formPosition, 2)]
+                                 [materials::EntryOf(axialPosition, 9)];
+
+    CodeRequirement r;
+    // 11.4.15: 200 mm at grade one, 250 mm or 20 d at grades two and three, 300 mm at four.
+    const double legSpacings[4] = {200, std::max(250.0, 20.0 * d), std::max(250.0, 20.0 * d), 300};
+    r.legSpacing = legSpacings[grade];
+    r.legSpacingText = QStringLiteral("肢距大于") + NumberText(r.legSpacing) + QStringLiteral("（11.4.15，") +
+                       gradeName +
+                       (grade == 1 || grade == 2 ? QStringLiteral("，取250与20d的较大值）") : QStringLiteral("）"));
+    r.allowed = lambda > 0;
+    r.notAllowedText = QStringLiteral("一级框架柱的轴压比不应大于0.9（11.4.16），规范不允许此轴压比");
+    const double fc = std::max(materials::kFc[concrete], kLeastFc);
+    const double byStrength = 100 * lambda * fc / materials::kFy[steel];
+    r.ratio = std::max(byStrength, kLeastRatio[grade]);
+    r.ratioText = Ratio(r.ratio) % u"%（11.4.17：λv=" % NumberText(lambda) % u"，λv·fc/fyv=" % NumberText(lambda) %
+                  u'×' % NumberText(fc) % u'/' % NumberText(materials::kFy[steel]) % u'=' % Ratio(byStrength) % u"%，" %
+                  gradeName % u"不小于" % NumberText(kLeastRatio[grade]) % u"%）";
+    return r;
+}
+
+CellView codeCell(int b, int h, const Arrangement& a, const CodeRequirement& requirement) {
+    const double rounded = RoundToDecimals(ratio(b, h, a), 3);
+    const bool tooFarApart = LegsTooFarApart(h - 2 * a.c, b - 2 * a.c, a, requirement.legSpacing);
+
+    CellView view;
+    view.foreground = tooFarApart ? CellColour::Maroon : CellColour::Black;
+    if (!requirement.allowed || rounded < requirement.ratio) {
+        view.text = QStringLiteral("-");
+        view.background = CellColour::DarkRed;
+        view.toolTip =
+            requirement.allowed ? QStringLiteral("配箍率小于") + requirement.ratioText : requirement.notAllowedText;
+        return view;
+    }
+    view.text = NumberText(rounded);
+    const QString ratioTip = QStringLiteral("配箍率等于") % view.text % u"，要求" % requirement.ratioText;
+    view.toolTip = tooFarApart ? requirement.legSpacingText % u'；' % ratioTip : ratioTip;
     return view;
 }
 

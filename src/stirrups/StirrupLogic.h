@@ -1,6 +1,7 @@
 #pragma once
 // The volumetric stirrup ratio table: the ratio of a rectangular stirrup arrangement
-// over column sections b x h, with the 0.4 % minimum and the 300 mm leg spacing limit.
+// over column sections b x h, checked against the fixed 0.4 % minimum and 300 mm leg
+// spacing, or against what GB 50010-2010 asks of the confined end of a seismic column.
 
 #include <QString>
 
@@ -32,5 +33,35 @@ double ratio(int b, int h, const Arrangement& a);
 // The cell of section b x h: the ratio rounded to 3 decimals, "-" on dark red below
 // 0.4; maroon text wherever the legs are more than 300 mm apart in either direction.
 CellView cell(int b, int h, const Arrangement& a);
+
+// The checks the "校核:" selector offers: the fixed one (the default) or the code's.
+inline const QString kCheckList = QStringLiteral("0.4%,GB 50010-2010");
+// The grades the code's check reads, besides the concrete and stirrup steel grades of
+// general/Materials.h.
+inline const QString kSeismicList = QStringLiteral("一级,二级,三级,四级");
+inline const QString kAxialRatioList = QStringLiteral("≤0.3,0.4,0.5,0.6,0.7,0.8,0.9,1.0,1.05");
+inline const QString kFormList = QStringLiteral("普通箍、复合箍,螺旋箍、复合螺旋箍");
+
+// What GB 50010-2010 asks of the stirrups at a column end, with the texts that tell how
+// it came about.
+struct CodeRequirement {
+    bool allowed = true;     // false where the code allows no such axial ratio
+    double ratio = 0;        // %, the least ρv (11.4.17)
+    double legSpacing = 0;   // mm, the greatest leg spacing (11.4.15)
+    QString ratioText;       // "0.8%（11.4.17：λv=0.1，0.1×16.7/360=0.464%，一级不小于0.8%）"
+    QString legSpacingText;  // "肢距大于200（11.4.15，一级）"
+    QString notAllowedText;  // why no ratio is enough
+};
+
+// The requirement for the entries picked (a position of -1 reads as the first entry):
+// concrete C15 .. C80, stirrup steel HPB300 .. HRB500, seismic grade 一级 .. 四级, axial
+// ratio ≤0.3 .. 1.05, stirrup form, and the stirrup diameter d in mm.
+CodeRequirement codeRequirement(int concretePosition, int steelPosition, int seismicPosition, int axialPosition,
+                                int formPosition, int d);
+
+// The cell of section b x h under the code's check: the ratio as `cell` writes it, "-"
+// on dark red below the requirement (and everywhere where no axial ratio is allowed),
+// maroon text where the legs are further apart than the grade allows.
+CellView codeCell(int b, int h, const Arrangement& a, const CodeRequirement& requirement);
 
 }  // namespace vz::stirrups

@@ -1,9 +1,11 @@
 #include "stirrups/StirrupPage.h"
 
 #include <QTableView>
+#include "general/Materials.h"
 #include "general/NumbersAndLists.h"
 #include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
+#include "grid/CheckSelectors.h"
 #include "grid/Controls.h"
 #include "grid/GridLayout.h"
 #include "grid/PageFrame.h"
@@ -15,6 +17,7 @@ namespace vz {
 namespace {
 
 constexpr int kSizesPerPage = 10;
+constexpr int kParameterFrameTop = 3960;
 constexpr int kParameterFrameHeight = 1335;
 // Kept free below the grid: the parameter frame and the gap above it.
 constexpr int kReservedHeight = kParameterFrameHeight + 360;
@@ -44,6 +47,7 @@ void StirrupPage::createControls(QWidget* parent) {
     grid_->setCellFunction([this](int row, int column) { return cellView(row, column); });
     createParameterFrame();
     createArrows();
+    createChecks();
 
     NameControls({{grid_->view(), "txtMt"},
                   {parameterFrame_, "fraMtOtherPara"},
@@ -62,7 +66,8 @@ void StirrupPage::createControls(QWidget* parent) {
 }
 
 void StirrupPage::createParameterFrame() {
-    parameterFrame_ = MakeGroup(frame_, QStringLiteral("当前配筋:"), 120, 3960, 6435, kParameterFrameHeight);
+    parameterFrame_ =
+        MakeGroup(frame_, QStringLiteral("当前配筋:"), 120, kParameterFrameTop, 6435, kParameterFrameHeight);
     QGroupBox* f = parameterFrame_;
     legsAcrossBSelector_ = MakeSelector(f, 840, 345, 855, 300);
     MakeLabel(f, QStringLiteral("肢数b:"), 120, 368, 615, 255)->setBuddy(legsAcrossBSelector_);
@@ -91,6 +96,23 @@ void StirrupPage::createArrows() {
     QObject::connect(paging_, &TwoWayPaging::pageChanged, frame_, [this] { showSizePage(); });
 }
 
+void StirrupPage::createChecks() {
+    // In the room between the table and the parameter frame.
+    checks_ = new CheckSelectors(
+        frame_, QStringLiteral("Mt"), QStringLiteral("stirrups"), ListItems(stirrups::kCheckList),
+        {{QStringLiteral("混凝土等级:"), ListItems(materials::kConcreteGradeList), materials::kDefaultConcretePosition,
+          "concrete", "Concrete"},
+         {QStringLiteral("箍筋:"), ListItems(materials::kSteelGradeList), materials::kDefaultSteelPosition, "steel",
+          "Gujin"},
+         {QStringLiteral("抗震等级:"), ListItems(stirrups::kSeismicList), 0, "seismic", "Kangzhen"},
+         {QStringLiteral("轴压比:"), ListItems(stirrups::kAxialRatioList), 0, "axialRatio", "Zhouyabi"},
+         {QStringLiteral("箍筋形式:"), ListItems(stirrups::kFormList), 0, "form", "Xingshi"}},
+        kParameterFrameTop, [this] {
+            layOutTable();
+            refill();
+        });
+}
+
 int StirrupPage::columnPage() const { return paging_->columnPage(); }
 int StirrupPage::rowPage() const { return paging_->rowPage(); }
 PagingArrow* StirrupPage::columnArrow(int index) const { return paging_->columnArrow(index); }
@@ -104,9 +126,14 @@ void StirrupPage::build() {
     grid_->build(rows_, columns_);
     paging_->reset();
     labelHeaders();
-    grid_->layoutStandard(StandardCellSize(kPageFrameHeight, kPageFrameWidth, rows_, columns_, kReservedHeight));
+    layOutTable();
     fillSelectors();
     refill();
+}
+
+void StirrupPage::layOutTable() {
+    grid_->layoutStandard(
+        StandardCellSize(kPageFrameHeight, kPageFrameWidth, rows_, columns_, kReservedHeight + checks_->extraHeight()));
 }
 
 void StirrupPage::fillSelectors() {
@@ -137,11 +164,16 @@ stirrups::Arrangement StirrupPage::selectedArrangement() const {
 CellView StirrupPage::cellView(int row, int column) const {
     const int b = static_cast<int>(widths_[static_cast<std::size_t>(row - 1)]);
     const int h = static_cast<int>(heights_[static_cast<std::size_t>(column - 1)]);
-    return stirrups::cell(b, h, arrangement_);
+    return codeCheck_ ? stirrups::codeCell(b, h, arrangement_, requirement_) : stirrups::cell(b, h, arrangement_);
 }
 
 void StirrupPage::refill() {
     arrangement_ = selectedArrangement();
+    codeCheck_ = checks_->codeCheck();
+    if (codeCheck_) {
+        requirement_ = stirrups::codeRequirement(checks_->position(0), checks_->position(1), checks_->position(2),
+                                                 checks_->position(3), checks_->position(4), arrangement_.d);
+    }
     grid_->refill();
 }
 

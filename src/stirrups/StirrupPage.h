@@ -20,6 +20,7 @@ class QWidget;
 namespace vz {
 
 class CellGrid;
+class CheckSelectors;
 class PagingArrow;
 class TwoWayPaging;
 
@@ -43,6 +44,9 @@ public:
     QComboBox* spacingSelector() const { return spacingSelector_; }
     QComboBox* coverSelector() const { return coverSelector_; }
     QLineEdit* resultBox() const { return resultBox_; }
+    // "校核:" with the grades of the code's check: concrete, stirrup steel, seismic
+    // grade, axial ratio, stirrup form.
+    CheckSelectors* checks() const { return checks_; }
     // Back (0) and forward (1) through the heights; up (0) and down (1) through the widths.
     PagingArrow* columnArrow(int index) const;
     PagingArrow* rowArrow(int index) const;
@@ -55,6 +59,8 @@ private:
     void createControls(QWidget* parent);
     void createParameterFrame();
     void createArrows();
+    void createChecks();
+    void layOutTable();
     void fillSelectors();
     void labelHeaders();
     stirrups::Arrangement selectedArrangement() const;
@@ -75,6 +81,7 @@ private:
     QComboBox* spacingSelector_ = nullptr;
     QComboBox* coverSelector_ = nullptr;
     QLineEdit* resultBox_ = nullptr;
+    CheckSelectors* checks_ = nullptr;
     // The arrows picMtHMove (heights) and picMtVMove (widths) with their pages.
     TwoWayPaging* paging_ = nullptr;
 
@@ -85,6 +92,9 @@ private:
     std::vector<double> heights_;
     std::vector<double> widths_;
     stirrups::Arrangement arrangement_{};
+    // What the code's check asks, when it is picked.
+    bool codeCheck_ = false;
+    stirrups::CodeRequirement requirement_;
 };
 
 }  // namespace vz

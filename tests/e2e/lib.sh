@@ -67,7 +67,9 @@ e2e_init() {
     trap e2e_cleanup EXIT
     trap 'exit 130' INT TERM
     e2e_new_runtime_dir
-    # The window manager reads no personal configuration; the program talks to X only.
+    # The window manager reads no personal configuration, and the program keeps its
+    # choices in the test's own folder, so that what one run keeps changes no other test;
+    # the program talks to X only.
     export XDG_CONFIG_HOME="$E2E_WORK/config"
     mkdir -p "$XDG_CONFIG_HOME"
     export QT_QPA_PLATFORM=xcb

@@ -16,6 +16,7 @@ inline const QColor kHoverBlue{128, 128, 255};     // the hovered data cell and 
 inline const QColor kDarkRed{192, 0, 0};           // marked text, out-of-limit cells
 inline const QColor kMaroon{128, 0, 0};            // stirrup text when the legs are more than 300 mm apart
 inline const QColor kLabelRed{255, 0, 0};          // the corner picture's two labels
+inline const QColor kDarkBlue{0, 0, 160};          // an anchorage or lap length that a minimum of the code sets
 
 // The documented colour of a colour that a page's logic names for a cell.
 inline QColor DocumentedColour(CellColour colour) {
@@ -24,6 +25,7 @@ inline QColor DocumentedColour(CellColour colour) {
         case CellColour::Black: return kTextBlack;
         case CellColour::DarkRed: return kDarkRed;
         case CellColour::Maroon: return kMaroon;
+        case CellColour::DarkBlue: return kDarkBlue;
     }
     return {};
 }

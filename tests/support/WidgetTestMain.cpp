@@ -11,6 +11,18 @@
 
 #include "app/QtTranslations.h"
 
+namespace {
+
+// Each test starts as a first run does: with no choice kept by a test before it.
+class FirstRunEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Varavezu"), QStringLiteral("Varavezu"))
+            .clear();
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Outside a login session (a build that lists the tests, a container) there is no
@@ -26,5 +38,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     vz::InstallQtTranslations(app);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FirstRunEachTest);
     return RUN_ALL_TESTS();
 }

@@ -20,7 +20,14 @@ namespace vz {
 void PrintTo(const TwipsBox& b, std::ostream* os) {
     *os << "(" << b.left << ", " << b.top << ", " << b.width << " x " << b.height << ")";
 }
-void PrintTo(const anchorage::Lengths& l, std::ostream* os) { *os << l.anchorage << "/" << l.lap; }
+void PrintTo(const anchorage::Lengths& l, std::ostream* os) {
+    *os << l.anchorage << (l.anchorageAtMinimum ? " (minimum)" : "") << "/" << l.lap
+        << (l.lapAtMinimum ? " (minimum)" : "");
+}
+void PrintTo(const CellView& c, std::ostream* os) {
+    *os << '"' << c.text.toStdString() << "\" colour " << static_cast<int>(c.foreground) << " tip \""
+        << c.toolTip.toStdString() << '"';
+}
 void PrintTo(anchorage::Edition e, std::ostream* os) {
     *os << (e == anchorage::Edition::Gb2010 ? "GB 50010-2010" : "GB 50010-2002");
 }
@@ -137,7 +144,8 @@ TEST(AnchorageAnchorageLengths, OtherGradesIncludingTheExtremes) {
         int row, d, concrete, seismic;
         anchorage::Lengths expected;
     } cases[] = {
-        {kHPB235, 10, kC80, kGradeFour, {196, 236}},  // short lengths are shown as computed
+        // 196.5 by the rule: the least length of 250 mm sets it, and 1.2 x 250 the lap.
+        {kHPB235, 10, kC80, kGradeFour, {250, 300, true, false}},
         {kHRB400, 40, kC15, kGradeFour, {2437, 2924}},
         {kHRB400, 40, kC15, kGradeOne, {2802, 3363}},
         {kHPB235, 22, 2, 2, {611, 733}},  // C25, grade three
@@ -207,7 +215,8 @@ TEST_P(MgTableRows, AnchorageAndLapLengthsOfEveryDiameter) {
 }
 
 // Rows 1 .. 4 at C30 and seismic grade one are the tables the page opens with; the
-// 2002 ones with "≤25%" are those of DefaultTablesForC30AndSeismicGradeOne.
+// 2002 ones with "≤25%" are those of DefaultTablesForC30AndSeismicGradeOne. In the
+// rows below them the 10 mm bars meet a minimum (MgMinima has them one by one).
 const TableRowCase kTableRowCases[] = {
     {"Gb2002_C30_GradeOne_HPB235",
      {kGb2002, kC30, kGradeOne, kHPB235},
@@ -260,7 +269,7 @@ const TableRowCase kTableRowCases[] = {
     {"Gb2010_C50_GradeThree_HPB300",
      {kGb2010, kC50, kGradeThree, kHPB300},
      {240, 288, 336, 384, 432, 480, 528, 600, 672, 720, 768, 864, 960},
-     {288, 346, 403, 461, 518, 576, 634, 720, 806, 864, 922, 1037, 1152},
+     {300, 346, 403, 461, 518, 576, 634, 720, 806, 864, 922, 1037, 1152},
      {336, 403, 470, 538, 605, 672, 739, 840, 941, 1008, 1075, 1210, 1344},
      {384, 461, 538, 614, 691, 768, 845, 960, 1075, 1152, 1229, 1382, 1536}},
     {"Gb2010_C50_GradeFour_HRB500",
@@ -272,7 +281,7 @@ const TableRowCase kTableRowCases[] = {
     {"Gb2010_C80_GradeFour_HRB400",
      {kGb2010, kC80, kGradeFour, kHRB400},
      {247, 296, 346, 395, 445, 494, 544, 618, 761, 815, 870, 978, 1087},
-     {296, 356, 415, 474, 534, 593, 652, 741, 913, 978, 1044, 1174, 1304},
+     {300, 356, 415, 474, 534, 593, 652, 741, 913, 978, 1044, 1174, 1304},
      {346, 415, 484, 553, 623, 692, 761, 865, 1065, 1141, 1218, 1370, 1522},
      {395, 474, 553, 632, 712, 791, 870, 988, 1218, 1304, 1391, 1565, 1739}},
     {"Gb2010_C15_GradeTwo_HRB500",
@@ -283,10 +292,10 @@ const TableRowCase kTableRowCases[] = {
      {1231, 1478, 1724, 1970, 2216, 2463, 2709, 3078, 3793, 4064, 4334, 4876, 5418}},
     {"Gb2002_C80_GradeFour_HRB335",
      {kGb2002, kC80, kGradeFour, kHRB335},
-     {246, 295, 344, 393, 442, 491, 540, 614, 756, 811, 865, 973, 1081},
-     {295, 354, 413, 472, 531, 589, 648, 737, 908, 973, 1037, 1167, 1297},
-     {344, 413, 481, 550, 619, 688, 756, 860, 1059, 1135, 1210, 1362, 1513},
-     {393, 472, 550, 629, 707, 786, 865, 982, 1210, 1297, 1383, 1556, 1729}},
+     {250, 295, 344, 393, 442, 491, 540, 614, 756, 811, 865, 973, 1081},
+     {300, 354, 413, 472, 531, 589, 648, 737, 908, 973, 1037, 1167, 1297},
+     {350, 413, 481, 550, 619, 688, 756, 860, 1059, 1135, 1210, 1362, 1513},
+     {400, 472, 550, 629, 707, 786, 865, 982, 1210, 1297, 1383, 1556, 1729}},
 };
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, MgTableRows, testing::ValuesIn(kTableRowCases), CaseName<TableRowCase>);
@@ -430,20 +439,29 @@ INSTANTIATE_TEST_SUITE_P(BothEditions, MgBars, testing::ValuesIn(kBarCases), Cas
 
 TEST(MgEditions, BarsWhoseFactorsBothEditionsShareGetTheSameLengths) {
     // HRB335 and HRB400 up to C40, at any diameter, seismic grade and lap share,
-    // including the exact halves (HRB335, C20, 35 mm: 1690.5).
+    // including the exact halves (HRB335, C20, 35 mm: 1690.5), wherever the rule and
+    // not one of the editions' different minima sets the lengths.
+    int compared = 0;
     for (int row : {kHRB335, kHRB400}) {
         for (int concrete = kC15; concrete <= kC40; ++concrete) {
             for (int seismic = kGradeOne; seismic <= kGradeFour; ++seismic) {
                 for (anchorage::LapShare share : kLapShares) {
                     for (int d = 1; d <= 100; ++d) {
-                        ASSERT_EQ(anchorage::anchorageLengths(row, d, concrete, seismic, kGb2010, share),
-                                  anchorage::anchorageLengths(row, d, concrete, seismic, kGb2002, share))
+                        const auto gb2010 = anchorage::anchorageLengths(row, d, concrete, seismic, kGb2010, share);
+                        const auto gb2002 = anchorage::anchorageLengths(row, d, concrete, seismic, kGb2002, share);
+                        if (gb2002.anchorageAtMinimum || gb2002.lapAtMinimum || gb2010.anchorageAtMinimum ||
+                            gb2010.lapAtMinimum)
+                            continue;
+                        ++compared;
+                        ASSERT_EQ(gb2010, gb2002)
                             << "row " << row << ", " << d << " mm, concrete " << concrete << ", seismic " << seismic;
                     }
                 }
             }
         }
     }
+    // 2 rows x 6 grades x 4 seismic grades x 3 shares x 100 diameters, less the short bars.
+    EXPECT_GT(compared, 12000);
 }
 
 TEST(MgEditions, RowTextsOfEachEdition) {
@@ -499,6 +517,102 @@ INSTANTIATE_TEST_SUITE_P(
                     LapShareEntryCase{"NothingSelected", kNothingSelected, QString(), anchorage::LapShare::UpTo25, 1.2},
                     LapShareEntryCase{"PastTheEntries", 3, QString(), anchorage::LapShare::UpTo25, 1.2}),
     CaseName<LapShareEntryCase>);
+
+// The least lengths of the codes, on both sides of each. 2002: no length shown is
+// under 250 mm, seismic factor included; 2010: la = max(ζa · lab, 200) before ζaE.
+// Every lap is at least 300 mm, from the unrounded anchorage length. Under 2002 the
+// lap minimum never governs: la ≥ 250 and ζl ≥ 1.2.
+struct MinimumCase {
+    const char* name;
+    struct {
+        anchorage::Edition edition;
+        anchorage::LapShare lapShare;
+        int row, d, concrete, seismic;
+    } of;
+    anchorage::Lengths expected;
+};
+
+class MgMinima : public testing::TestWithParam<MinimumCase> {};
+
+TEST_P(MgMinima, Lengths) {
+    const auto& [name, of, expected] = GetParam();
+    EXPECT_EQ(anchorage::anchorageLengths(of.row, of.d, of.concrete, of.seismic, of.edition, of.lapShare), expected);
+}
+
+constexpr anchorage::LapShare kUpTo25 = anchorage::LapShare::UpTo25, kHalfShare = anchorage::LapShare::Half;
+
+const MinimumCase kMinimumCases[] = {
+    // 0.16 x 210 / 1.71 = 19.649 d: 196.5 at 10 mm, 235.8 at 12 mm, 255.4 at 13 mm.
+    {"Gb2002_HPB235_10mm_C40_GradeFour", {kGb2002, kUpTo25, kHPB235, 10, kC40, kGradeFour}, {250, 300, true, false}},
+    {"Gb2002_HPB235_12mm_C40_GradeFour", {kGb2002, kUpTo25, kHPB235, 12, kC40, kGradeFour}, {250, 300, true, false}},
+    {"Gb2002_HPB235_13mm_C40_GradeFour", {kGb2002, kUpTo25, kHPB235, 13, kC40, kGradeFour}, {255, 307}},
+    // 1.15 x 235.8 = 271.2 is no longer short; 1.15 x 196.5 = 226.0 is held to 250, not 1.15 x 250.
+    {"Gb2002_HPB235_12mm_C40_GradeOne", {kGb2002, kUpTo25, kHPB235, 12, kC40, kGradeOne}, {271, 325}},
+    {"Gb2002_HPB235_10mm_C40_GradeOne", {kGb2002, kUpTo25, kHPB235, 10, kC40, kGradeOne}, {250, 300, true, false}},
+    {"Gb2002_HPB235_10mm_C40_GradeOne_Half", {kGb2002, kHalfShare, kHPB235, 10, kC40, kGradeOne}, {250, 350, true}},
+    // 2010, C60 (ft 2.04): HRB335 0.14 x 300 / 2.04 = 20.588 d, 185.3 at 9 mm, 205.9 at 10 mm.
+    {"Gb2010_HRB335_9mm_C60_GradeFour", {kGb2010, kUpTo25, kHRB335, 9, kC60, kGradeFour}, {200, 300, true, true}},
+    {"Gb2010_HRB335_10mm_C60_GradeFour", {kGb2010, kUpTo25, kHRB335, 10, kC60, kGradeFour}, {206, 300, false, true}},
+    // ζaE on the least length: 1.15 x 200 = 230; 1.15 x 205.9 = 236.8 and its lap 284.1.
+    {"Gb2010_HRB335_9mm_C60_GradeOne", {kGb2010, kUpTo25, kHRB335, 9, kC60, kGradeOne}, {230, 300, true, true}},
+    {"Gb2010_HRB335_10mm_C60_GradeOne", {kGb2010, kUpTo25, kHRB335, 10, kC60, kGradeOne}, {237, 300, false, true}},
+    // The lap of 300 on both sides: HRB400 24.706 d gives 1.2 x 247.1 = 296.5 and 1.2 x 271.8 = 326.1;
+    // HPB300 21.176 d gives 1.4 x 211.8 = 296.5 and 1.4 x 232.9 = 326.1.
+    {"Gb2010_HRB400_10mm_C60_GradeFour", {kGb2010, kUpTo25, kHRB400, 10, kC60, kGradeFour}, {247, 300, false, true}},
+    {"Gb2010_HRB400_11mm_C60_GradeFour", {kGb2010, kUpTo25, kHRB400, 11, kC60, kGradeFour}, {272, 326}},
+    {"Gb2010_HPB300_10mm_C60_GradeFour_Half",
+     {kGb2010, kHalfShare, kHPB300, 10, kC60, kGradeFour},
+     {212, 300, false, true}},
+    {"Gb2010_HPB300_11mm_C60_GradeFour_Half", {kGb2010, kHalfShare, kHPB300, 11, kC60, kGradeFour}, {233, 326}},
+    // 0.14 x 435 / 2.04 x 10 = 298.5: HRB500's lap, 358.2, needs no minimum.
+    {"Gb2010_HRB500_10mm_C60_GradeFour", {kGb2010, kUpTo25, kHRB500, 10, kC60, kGradeFour}, {299, 358}},
+};
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, MgMinima, testing::ValuesIn(kMinimumCases), CaseName<MinimumCase>);
+
+// A cell that a minimum sets is in dark blue and its tool tip gives the computed
+// length and the minimum; a computed one is black without a tool tip.
+struct MinimumCellCase {
+    const char* name;
+    struct {
+        anchorage::Edition edition;
+        int row, d, concrete, seismic;
+    } of;
+    CellView anchorage, lap;
+};
+
+class MgMinimumCells : public testing::TestWithParam<MinimumCellCase> {};
+
+TEST_P(MgMinimumCells, ColourAndToolTip) {
+    const MinimumCellCase& c = GetParam();
+    const anchorage::RowFactors factors = anchorage::factorsOfRow(c.of.row, c.of.concrete, c.of.seismic, c.of.edition);
+    EXPECT_EQ(anchorage::anchorageCell(factors, c.of.d, kUpTo25), c.anchorage);
+    EXPECT_EQ(anchorage::lapCell(factors, c.of.d, kUpTo25), c.lap);
+}
+
+CellView AtMinimum(const char* text, const char* toolTip) {
+    return {QString::fromUtf8(text), CellColour::White, CellColour::DarkBlue, QString::fromUtf8(toolTip)};
+}
+
+const MinimumCellCase kMinimumCellCases[] = {
+    // 196.5 and 1.2 x 196.5 = 235.8 by the rule.
+    {"Gb2002_AnchorageMinimumSetsBoth",
+     {kGb2002, kHPB235, 10, kC40, kGradeFour},
+     AtMinimum("250", "计算值196，小于最小锚固长度250，取250"),
+     AtMinimum("300", "计算值236，按最小锚固长度250取300")},
+    // 1.15 x 185.3 = 213.1 and 1.2 x 213.1 = 255.7 by the rule.
+    {"Gb2010_BothMinima",
+     {kGb2010, kHRB335, 9, kC60, kGradeOne},
+     AtMinimum("230", "计算值213，小于最小锚固长度1.15×200=230，取230"),
+     AtMinimum("300", "计算值256，小于最小搭接长度300，取300")},
+    {"Gb2010_LapMinimumOnly",
+     {kGb2010, kHRB400, 10, kC60, kGradeFour},
+     PlainCell(QStringLiteral("247")),
+     AtMinimum("300", "计算值296，小于最小搭接长度300，取300")},
+    {"Gb2002_Computed", {kGb2002, kHRB335, 10, kC30, kGradeOne}, PlainCell("338"), PlainCell("405")},
+};
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, MgMinimumCells, testing::ValuesIn(kMinimumCellCases), CaseName<MinimumCellCase>);
 
 TEST(AnchorageResultText, AnchorageLengthFirstThenLapLength) {
     EXPECT_EQ(anchorage::resultText(QStringLiteral("1040"), QStringLiteral("1248")),

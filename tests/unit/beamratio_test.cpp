@@ -155,4 +155,154 @@ INSTANTIATE_TEST_SUITE_P(
             "StepBelowTheHighest", {11, 40}, 150, 1900, 55, "4.99", W, R, "150X1900时配筋率是4.99%"}),  // 4.9947634
     vz::testing::RowName());
 
+// GB 50010-2010: the balanced ratio ξb · α1 · fc / fy, worked out by hand from β1, α1
+// and εcu of 6.2.6 and Es.
+struct BalancedCase {
+    const char* name;
+    int concrete, steel;
+    double depth, ratio;  // ξb, and ρb in %
+};
+
+class MpBalancedRatio : public ::testing::TestWithParam<BalancedCase> {};
+
+TEST_P(MpBalancedRatio, DepthAndRatio) {
+    const BalancedCase& c = GetParam();
+    EXPECT_NEAR(beamratio::balancedDepth(c.concrete, c.steel), c.depth, 5e-6);
+    EXPECT_NEAR(beamratio::balancedRatio(c.concrete, c.steel), c.ratio, 5e-5);
+}
+
+constexpr int kC20 = 1, kC25 = 2, kC30 = 3, kC40 = 5, kC50 = 7, kC55 = 8, kC60 = 9, kC65 = 10, kC80 = 13;
+constexpr int kHPB300 = 0, kHRB335 = 1, kHRB400 = 2, kHRB500 = 3;
+constexpr int kNonSeismic = 0, kGradeOne = 1, kGradeTwo = 2, kGradeThree = 3, kGradeFour = 4;
+constexpr int kSupport = 0, kMidspan = 1;
+
+INSTANTIATE_TEST_SUITE_P(Gb2010, MpBalancedRatio,
+                         ::testing::Values(
+                             // 0.8 / (1 + 360 / (2.0e5 x 0.0033)) = 0.517647; x 14.3 / 360.
+                             BalancedCase{"C30_HRB400", kC30, kHRB400, 0.517647, 2.056210},
+                             // Es 2.1e5: 0.8 / (1 + 270 / 693) = 0.575701; x 14.3 / 270.
+                             BalancedCase{"C30_HPB300", kC30, kHPB300, 0.575701, 3.049085},
+                             // C50 is the last grade of β1 0.8, α1 1 and εcu 0.0033: 0.8 / (1 + 435 / 660).
+                             BalancedCase{"C50_HRB500", kC50, kHRB500, 0.482192, 2.560606},
+                             // C55: β1 0.79, α1 0.99, εcu 0.00325: 0.79 / (1 + 300 / 650) = 0.540526.
+                             BalancedCase{"C55_HRB335", kC55, kHRB335, 0.540526, 4.512851},
+                             // C65: β1 0.77, α1 0.97, εcu 0.00315: 0.77 / (1 + 360 / 630) = 0.49.
+                             BalancedCase{"C65_HRB400", kC65, kHRB400, 0.490000, 3.921225},
+                             // C80: β1 0.74, α1 0.94, εcu 0.0030: 0.74 / 1.725 = 0.428986.
+                             BalancedCase{"C80_HRB500", kC80, kHRB500, 0.428986, 3.327946}),
+                         vz::testing::RowName());
+
+// The least ratio on b · h by seismic grade and place, on both sides of the point
+// where k · ft / fy overtakes the fixed ratio, and the greatest ratio.
+struct LimitsCase {
+    const char* name;
+    int concrete, steel, seismic, place;
+    double minimum, maximum;
+    const char* minimumText;
+};
+
+class MpCodeLimits : public ::testing::TestWithParam<LimitsCase> {};
+
+TEST_P(MpCodeLimits, MinimumMaximumAndTheirRule) {
+    const LimitsCase& c = GetParam();
+    const beamratio::CodeLimits limits = beamratio::codeLimits(c.concrete, c.steel, c.seismic, c.place);
+    EXPECT_NEAR(limits.minimum, c.minimum, 5e-6);
+    EXPECT_NEAR(limits.maximum, c.maximum, 5e-5);
+    EXPECT_EQ(Std(limits.minimumText), c.minimumText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gb2010, MpCodeLimits,
+    ::testing::Values(
+        // 45 x 1.43 / 360 = 0.17875 < 0.2; 45 x 1.43 / 300 = 0.2145 > 0.2 (as a double just
+        // below the half, so written 0.214).
+        LimitsCase{"NonSeismic_C30_HRB400", kC30, kHRB400, kNonSeismic, kSupport, 0.2, 2.056210,
+                   "最小配筋率0.2%（8.5.1，大于45ft/fy=0.179%，按b·h）"},
+        LimitsCase{"NonSeismic_C30_HRB335", kC30, kHRB335, kNonSeismic, kMidspan, 0.2145, 2.621667,  // ξb 0.55
+                   "最小配筋率0.214%（8.5.1，45ft/fy，不小于0.2%，按b·h）"},
+        // 45 x 1.1 / 270 = 0.18333 and 45 x 1.27 / 270 = 0.21167 on either side of 0.2.
+        LimitsCase{"NonSeismic_C20_HPB300", kC20, kHPB300, kNonSeismic, kSupport, 0.2, 2.046937,
+                   "最小配筋率0.2%（8.5.1，大于45ft/fy=0.183%，按b·h）"},
+        LimitsCase{"NonSeismic_C25_HPB300", kC25, kHPB300, kNonSeismic, kSupport, 0.211667, 2.537349,
+                   "最小配筋率0.212%（8.5.1，45ft/fy，不小于0.2%，按b·h）"},
+        // Grade one: 80 x 1.43 / 360 = 0.3178 < 0.4 at the support, where 2.5 % is the most.
+        LimitsCase{"GradeOne_Support_C30_HRB400", kC30, kHRB400, kGradeOne, kSupport, 0.4, 2.5,
+                   "最小配筋率0.4%（11.3.6，大于80ft/fy=0.318%，按b·h）"},
+        // 80 x 2.04 / 300 = 0.544; at midspan 65 x 2.04 / 300 = 0.442 > 0.3.
+        LimitsCase{"GradeOne_Support_C60_HRB335", kC60, kHRB335, kGradeOne, kSupport, 0.544, 2.5,
+                   "最小配筋率0.544%（11.3.6，80ft/fy，不小于0.4%，按b·h）"},
+        LimitsCase{"GradeOne_Midspan_C60_HRB335", kC60, kHRB335, kGradeOne, kMidspan, 0.442,
+                   4.770724,  // C60: 0.78 / 1.46875 x 0.98
+                   "最小配筋率0.442%（11.3.6，65ft/fy，不小于0.3%，按b·h）"},
+        // Grade two: 65 x 1.43 / 360 = 0.2582 < 0.3; 55 x 1.43 / 360 = 0.2185 < 0.25.
+        LimitsCase{"GradeTwo_Support_C30_HRB400", kC30, kHRB400, kGradeTwo, kSupport, 0.3, 2.5,
+                   "最小配筋率0.3%（11.3.6，大于65ft/fy=0.258%，按b·h）"},
+        LimitsCase{"GradeTwo_Midspan_C30_HRB400", kC30, kHRB400, kGradeTwo, kMidspan, 0.25, 2.056210,
+                   "最小配筋率0.25%（11.3.6，大于55ft/fy=0.218%，按b·h）"},
+        // Grades three and four: 55 x 1.89 / 360 = 0.28875 > 0.25; 45 x 1.89 / 360 = 0.23625 > 0.2.
+        LimitsCase{"GradeThree_Support_C50_HRB400", kC50, kHRB400, kGradeThree, kSupport, 0.28875, 2.5,
+                   "最小配筋率0.289%（11.3.6，55ft/fy，不小于0.25%，按b·h）"},
+        LimitsCase{"GradeFour_Support_C50_HRB400", kC50, kHRB400, kGradeFour, kSupport, 0.28875, 2.5,
+                   "最小配筋率0.289%（11.3.6，55ft/fy，不小于0.25%，按b·h）"},
+        LimitsCase{"GradeFour_Midspan_C50_HRB400", kC50, kHRB400, kGradeFour, kMidspan, 0.23625, 3.321569,
+                   "最小配筋率0.236%（11.3.6，45ft/fy，不小于0.2%，按b·h）"}),
+    vz::testing::RowName());
+
+TEST(MpCodeLimits, TheMaximumNamesItsRule) {
+    EXPECT_EQ(Std(beamratio::codeLimits(kC30, kHRB400, kGradeOne, kSupport).maximumText),
+              "最大配筋率2.5%（11.3.7，抗震梁支座）");
+    EXPECT_EQ(Std(beamratio::codeLimits(kC30, kHRB400, kNonSeismic, kSupport).maximumText),
+              "最大配筋率2.056%（6.2.7，界限配筋率ξb·α1·fc/fy，ξb=0.518）");
+}
+
+// Cells of b 200, h 400, cover 30 (h0 370) under the code's check.
+struct CodeCellCase {
+    const char* name;
+    int seismic;
+    double area;
+    const char* text;
+    CellColour background, foreground;
+    const char* toolTip;
+};
+
+class MpCodeCells : public ::testing::TestWithParam<CodeCellCase> {};
+
+TEST_P(MpCodeCells, TextColoursAndToolTip) {
+    const CodeCellCase& c = GetParam();
+    const CellView view =
+        beamratio::codeRatioCell(c.area, 200, 400, 30, beamratio::codeLimits(kC30, kHRB400, c.seismic, kSupport));
+    EXPECT_EQ(Std(view.text), c.text);
+    EXPECT_EQ(view.background, c.background);
+    EXPECT_EQ(view.foreground, c.foreground);
+    EXPECT_EQ(Std(view.toolTip), c.toolTip);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    C30_HRB400_Support, MpCodeCells,
+    ::testing::Values(
+        // The least 0.2 % of 200 x 400 is 160 mm²: 160 / 74000 = 0.216 %.
+        CodeCellCase{"OnTheMinimum", kNonSeismic, 160, "0.22", W, K,
+                     "200X400时配筋率是0.22%；最小配筋率0.2%（8.5.1，大于45ft/fy=0.179%，按b·h），"
+                     "最大配筋率2.056%（6.2.7，界限配筋率ξb·α1·fc/fy，ξb=0.518）"},
+        CodeCellCase{"BelowTheMinimum", kNonSeismic, 150, "-", R, K,
+                     "200X400时As/(b·h)是0.188%，小于最小配筋率0.2%（8.5.1，大于45ft/fy=0.179%，按b·h）"},
+        // ρb = 2.0562 %: 1520 / 74000 = 2.054 % is within, 1524.4 / 74000 = 2.06 % above.
+        CodeCellCase{"BelowTheBalancedRatio", kNonSeismic, 1520, "2.05", W, K,
+                     "200X400时配筋率是2.05%；最小配筋率0.2%（8.5.1，大于45ft/fy=0.179%，按b·h），"
+                     "最大配筋率2.056%（6.2.7，界限配筋率ξb·α1·fc/fy，ξb=0.518）"},
+        CodeCellCase{"AboveTheBalancedRatio", kNonSeismic, 1524.4, "2.06", W, R,
+                     "200X400时配筋率是2.06%，大于最大配筋率2.056%（6.2.7，界限配筋率ξb·α1·fc/fy，ξb=0.518）"},
+        // Much steel is no "-" under the code's check: 5000 / 74000 = 6.76 %.
+        CodeCellCase{"FarAboveTheMaximum", kNonSeismic, 5000, "6.76", W, R,
+                     "200X400时配筋率是6.76%，大于最大配筋率2.056%（6.2.7，界限配筋率ξb·α1·fc/fy，ξb=0.518）"},
+        // Grade one, support: the least 0.4 % (320 mm²) and the most 2.5 %: 1850 / 74000 = 2.5, 1855 / 74000 = 2.507.
+        CodeCellCase{"GradeOne_BelowTheMinimum", kGradeOne, 319, "-", R, K,
+                     "200X400时As/(b·h)是0.399%，小于最小配筋率0.4%（11.3.6，大于80ft/fy=0.318%，按b·h）"},
+        CodeCellCase{"GradeOne_OnTheMaximum", kGradeOne, 1850, "2.5", W, K,
+                     "200X400时配筋率是2.5%；最小配筋率0.4%（11.3.6，大于80ft/fy=0.318%，按b·h），"
+                     "最大配筋率2.5%（11.3.7，抗震梁支座）"},
+        CodeCellCase{"GradeOne_AboveTheMaximum", kGradeOne, 1855, "2.51", W, R,
+                     "200X400时配筋率是2.51%，大于最大配筋率2.5%（11.3.7，抗震梁支座）"}),
+    vz::testing::RowName());
+
 }  // namespace

@@ -276,4 +276,118 @@ TEST(StirrupsCell, FourLegsEachWayKeepTheFirstPageBlack) {
     }
 }
 
+// GB 50010-2010, the confined end of a seismic column: λv · fc / fyv with fc not below
+// C35's 16.7, at least 0.8 / 0.6 / 0.4 / 0.4 % (11.4.17); legs at most 200, 250 or 20 d,
+// and 300 mm apart (11.4.15).
+constexpr int kC30 = 3, kC35 = 4, kC40 = 5, kC50 = 7, kC60 = 9, kC80 = 13;
+constexpr int kHPB300 = 0, kHRB335 = 1, kHRB400 = 2, kHRB500 = 3;
+constexpr int kGradeOne = 0, kGradeTwo = 1, kGradeThree = 2, kGradeFour = 3;
+constexpr int kUpTo03 = 0, kAxial04 = 1, kAxial05 = 2, kAxial09 = 6, kAxial10 = 7, kAxial105 = 8;
+constexpr int kOrdinary = 0, kSpiral = 1;
+
+struct RequirementCase {
+    const char* name;
+    int concrete, steel, seismic, axial, form, d;
+    bool allowed;
+    double ratio, legSpacing;
+};
+
+class MtCodeRequirement : public ::testing::TestWithParam<RequirementCase> {};
+
+TEST_P(MtCodeRequirement, RatioAndLegSpacing) {
+    const RequirementCase& c = GetParam();
+    const stirrups::CodeRequirement r = stirrups::codeRequirement(c.concrete, c.steel, c.seismic, c.axial, c.form, c.d);
+    EXPECT_EQ(r.allowed, c.allowed);
+    if (c.allowed) EXPECT_NEAR(r.ratio, c.ratio, 5e-6);
+    EXPECT_EQ(r.legSpacing, c.legSpacing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gb2010, MtCodeRequirement,
+    ::testing::Values(
+        // 0.10 x 16.7 / 360 = 0.464 % (C30's 14.3 raised to 16.7): the least 0.8 % holds.
+        RequirementCase{"GradeOne_C30_HRB400", kC30, kHRB400, kGradeOne, kUpTo03, kOrdinary, 8, true, 0.8, 200},
+        // 0.23 x 27.5 / 270 = 2.3426 %.
+        RequirementCase{"GradeOne_Axial09_C60_HPB300", kC60, kHPB300, kGradeOne, kAxial09, kOrdinary, 8, true, 2.342593,
+                        200},
+        RequirementCase{"GradeOne_Axial10", kC30, kHRB400, kGradeOne, kAxial10, kOrdinary, 8, false, 0, 200},
+        RequirementCase{"GradeOne_Axial105_Spiral", kC30, kHRB400, kGradeOne, kAxial105, kSpiral, 8, false, 0, 200},
+        // 0.22 x 23.1 / 300 = 1.694 %; 20 x 14 = 280 > 250.
+        RequirementCase{"GradeTwo_Axial105_Spiral_C50_HRB335", kC50, kHRB335, kGradeTwo, kAxial105, kSpiral, 14, true,
+                        1.694, 280},
+        // 0.19 x 16.7 / 360 = 0.8814 % at C30 and C35 alike, 0.19 x 19.1 / 360 = 1.0081 % at C40; 20 x 12 < 250.
+        RequirementCase{"GradeTwo_Axial09_C30_HRB400", kC30, kHRB400, kGradeTwo, kAxial09, kOrdinary, 12, true,
+                        0.881389, 250},
+        RequirementCase{"GradeTwo_Axial09_C35_HRB400", kC35, kHRB400, kGradeTwo, kAxial09, kOrdinary, 12, true,
+                        0.881389, 250},
+        RequirementCase{"GradeTwo_Axial09_C40_HRB400", kC40, kHRB400, kGradeTwo, kAxial09, kOrdinary, 12, true,
+                        1.008056, 250},
+        // 0.09 x 19.1 / 360 = 0.4775 %; at 0.4 and C30, 0.07 x 16.7 / 360 = 0.3247 % gives way to 0.4 %.
+        RequirementCase{"GradeThree_Axial05_C40_HRB400", kC40, kHRB400, kGradeThree, kAxial05, kOrdinary, 8, true,
+                        0.4775, 250},
+        RequirementCase{"GradeThree_Axial04_C30_HRB400", kC30, kHRB400, kGradeThree, kAxial04, kOrdinary, 14, true, 0.4,
+                        280},
+        // 0.05 x 35.9 / 435 = 0.4126 %; at C30 0.05 x 16.7 / 435 = 0.192 %.
+        RequirementCase{"GradeFour_Spiral_C80_HRB500", kC80, kHRB500, kGradeFour, kUpTo03, kSpiral, 8, true, 0.412644,
+                        300},
+        RequirementCase{"GradeFour_Spiral_C30_HRB500", kC30, kHRB500, kGradeFour, kUpTo03, kSpiral, 8, true, 0.4, 300}),
+    vz::testing::RowName());
+
+// Cells of the default arrangement (3 legs each way, φ8 at 75, cover 30) against the
+// requirement at C30 with HRB400 stirrups, ordinary hoops, axial ratio ≤0.3 (or 1.0).
+struct CodeCellCase {
+    const char* name;
+    int seismic, axial, b, h;
+    const char* text;
+    CellColour background, foreground;
+    const char* toolTip;
+};
+
+class MtCodeCells : public ::testing::TestWithParam<CodeCellCase> {};
+
+TEST_P(MtCodeCells, TextColoursAndToolTip) {
+    const CodeCellCase& c = GetParam();
+    const CellView view = stirrups::codeCell(
+        c.b, c.h, kDefaults, stirrups::codeRequirement(kC30, kHRB400, c.seismic, c.axial, kOrdinary, kDefaults.d));
+    EXPECT_EQ(view.text.toStdString(), c.text);
+    EXPECT_EQ(view.background, c.background);
+    EXPECT_EQ(view.foreground, c.foreground);
+    EXPECT_EQ(view.toolTip.toStdString(), c.toolTip);
+}
+
+constexpr CellColour W = CellColour::White, K = CellColour::Black, R = CellColour::DarkRed, M = CellColour::Maroon;
+#define GRADE_ONE_NEEDS "0.8%（11.4.17：λv=0.1，λv·fc/fyv=0.1×16.7/360=0.464%，一级不小于0.8%）"
+#define GRADE_TWO_NEEDS "0.6%（11.4.17：λv=0.08，λv·fc/fyv=0.08×16.7/360=0.371%，二级不小于0.6%）"
+
+INSTANTIATE_TEST_SUITE_P(
+    C30_HRB400, MtCodeCells,
+    ::testing::Values(
+        CodeCellCase{"GradeOne_300", kGradeOne, kUpTo03, 300, 300, "1.676", W, K,
+                     "配箍率等于1.676，要求" GRADE_ONE_NEEDS},
+        // Cores of 400 and 410: legs 200 and 205 apart.
+        CodeCellCase{"GradeOne_LegsOn200", kGradeOne, kUpTo03, 460, 460, "1.005", W, K,
+                     "配箍率等于1.005，要求" GRADE_ONE_NEEDS},
+        CodeCellCase{"GradeOne_LegsPast200", kGradeOne, kUpTo03, 470, 470, "0.981", W, M,
+                     "肢距大于200（11.4.15，一级）；配箍率等于0.981，要求" GRADE_ONE_NEEDS},
+        // 0.821 % and 0.745 % on either side of 0.8 %.
+        CodeCellCase{"GradeOne_AboveTheLeast", kGradeOne, kUpTo03, 550, 550, "0.821", W, M,
+                     "肢距大于200（11.4.15，一级）；配箍率等于0.821，要求" GRADE_ONE_NEEDS},
+        CodeCellCase{"GradeOne_BelowTheLeast", kGradeOne, kUpTo03, 600, 600, "-", R, M, "配箍率小于" GRADE_ONE_NEEDS},
+        CodeCellCase{"GradeOne_NoSuchAxialRatio", kGradeOne, kAxial10, 300, 300, "-", R, K,
+                     "一级框架柱的轴压比不应大于0.9（11.4.16），规范不允许此轴压比"},
+        // Grade two: 250 mm (20 x 8 = 160 is less); cores of 500 and 510.
+        CodeCellCase{"GradeTwo_LegsOn250", kGradeTwo, kUpTo03, 560, 560, "0.804", W, K,
+                     "配箍率等于0.804，要求" GRADE_TWO_NEEDS},
+        CodeCellCase{"GradeTwo_LegsPast250", kGradeTwo, kUpTo03, 570, 570, "0.788", W, M,
+                     "肢距大于250（11.4.15，二级，取250与20d的较大值）；配箍率等于0.788，要求" GRADE_TWO_NEEDS},
+        // 0.628 % and 0.583 % on either side of 0.6 %.
+        CodeCellCase{"GradeTwo_AboveTheLeast", kGradeTwo, kUpTo03, 700, 700, "0.628", W, M,
+                     "肢距大于250（11.4.15，二级，取250与20d的较大值）；配箍率等于0.628，要求" GRADE_TWO_NEEDS},
+        CodeCellCase{"GradeTwo_BelowTheLeast", kGradeTwo, kUpTo03, 750, 750, "-", R, M, "配箍率小于" GRADE_TWO_NEEDS},
+        // Grade four keeps 300 mm and 0.4 %: 345 mm apart at 750.
+        CodeCellCase{"GradeFour_750", kGradeFour, kUpTo03, 750, 750, "0.583", W, M,
+                     "肢距大于300（11.4.15，四级）；配箍率等于0.583，要求0.4%（11.4.17：λv=0.06，"
+                     "λv·fc/fyv=0.06×16.7/360=0.278%，四级不小于0.4%）"}),
+    vz::testing::RowName());
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "grid/CellGrid.h"
 #include "grid/PageFrame.h"
 #include "support/CellDriver.h"
+#include "support/DocumentedColours.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
@@ -120,6 +121,40 @@ TEST_F(AnchorageEditionTest, ARebuildKeepsTheEditionAndLapShareButResetsTheGrade
     EXPECT_EQ(page->seismicSelector()->currentText(), QStringLiteral("1"));
     EXPECT_EQ(rowHeaders(page->lapTable()), QStringList({"HPB300", "HRB335", "HRB400", "HRB500"}));
     EXPECT_EQ(lap(kRow3, kD22), QStringLiteral("1248"));
+}
+
+TEST_F(AnchorageEditionTest, ALengthThatAMinimumSetsIsToldApartAndExplained) {
+    constexpr int kC40 = 5, kC60 = 9, kGradeFour = 3;
+    // 2002, C40, grade four: HPB235 10 mm gives 0.16 x 210 / 1.71 x 10 = 196.5, held to 250.
+    Pick(page->concreteSelector(), kC40);
+    Pick(page->seismicSelector(), kGradeFour);
+    const Cell short2002(page->anchorageTable(), kRow1, kD10);
+    EXPECT_EQ(short2002.text(), QStringLiteral("250"));
+    EXPECT_EQ(short2002.foreground(), kDarkBlue);
+    EXPECT_EQ(ToolTipShownAt(short2002), QStringLiteral("计算值196，小于最小锚固长度250，取250"));
+    // HRB335 10 mm: 0.14 x 300 / 1.71 x 10 = 245.6, also held; 12 mm (294.7) is computed.
+    EXPECT_EQ(anchorage(kRow2, kD10), QStringLiteral("250"));
+    const Cell computed(page->anchorageTable(), kRow2, kD10 + 1);
+    EXPECT_EQ(computed.text(), QStringLiteral("295"));
+    EXPECT_EQ(computed.foreground(), kTextBlack);
+    EXPECT_EQ(computed.toolTip(), QString());
+
+    // 2010, C60 (ft 2.04), grade four: the laps of the 10 mm bars were 1.2 x 211.8 = 254,
+    // 1.2 x 205.9 = 247 and 1.2 x 247.1 = 296; each is 300 now. HRB500's, 358, is not.
+    Pick(page->editionSelector(), kGb2010);
+    Pick(page->concreteSelector(), kC60);
+    for (int row : {kRow1, kRow2, kRow3}) {
+        const Cell shortLap(page->lapTable(), row, kD10);
+        EXPECT_EQ(shortLap.text(), QStringLiteral("300")) << row;
+        EXPECT_EQ(shortLap.foreground(), kDarkBlue) << row;
+    }
+    EXPECT_EQ(ToolTipShownAt(Cell(page->lapTable(), kRow3, kD10)),
+              QStringLiteral("计算值296，小于最小搭接长度300，取300"));
+    EXPECT_EQ(lap(kRow4, kD10), QStringLiteral("358"));
+    EXPECT_EQ(anchorage(kRow3, kD10), QStringLiteral("247"));
+    // The result box gives the values the cells show.
+    MoveOver(Cell(page->lapTable(), kRow3, kD10));
+    EXPECT_EQ(page->resultBox()->text(), QStringLiteral("锚固长度: 247  搭接长度: 300"));
 }
 
 }  // namespace

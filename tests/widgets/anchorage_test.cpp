@@ -130,11 +130,13 @@ protected:
         }
     }
 
-    // Only the twin cell shows dark red bold text; every other cell black, not bold.
+    // Only the twin cell shows dark red bold text; every other cell black, not bold, or
+    // dark blue where a minimum sets its length, which its tool tip then explains.
     static void expectTwinText(const CellGrid* table, CellPos twin) {
         for (const CellPos cell : CellsOf(table)) {
             const Cell shown(table, cell.row, cell.column);
-            EXPECT_EQ(shown.foreground(), cell == twin ? kDarkRed : kTextBlack) << Where(cell);
+            const QColor own = shown.toolTip().isEmpty() ? kTextBlack : kDarkBlue;
+            EXPECT_EQ(shown.foreground(), cell == twin ? kDarkRed : own) << Where(cell);
             EXPECT_EQ(shown.bold(), cell == twin) << Where(cell);
         }
     }
@@ -279,8 +281,9 @@ TEST_F(AnchoragePageTest, PickingAGradeRewritesEveryDataCellOnly) {
     EXPECT_EQ(Cell(mg, kHRB400At40.row, kHRB400At40.column).text(), QStringLiteral("2437"));
     EXPECT_EQ(Cell(dj, kHRB400At40.row, kHRB400At40.column).text(), QStringLiteral("2924"));
     Pick(page->concreteSelector(), kC80);
-    EXPECT_EQ(Cell(mg, kHPB235At10.row, kHPB235At10.column).text(), QStringLiteral("196"));
-    EXPECT_EQ(Cell(dj, kHPB235At10.row, kHPB235At10.column).text(), QStringLiteral("236"));
+    // 196.5 by the rule, held to the least 250 mm; the lap 1.2 x 250.
+    EXPECT_EQ(Cell(mg, kHPB235At10.row, kHPB235At10.column).text(), QStringLiteral("250"));
+    EXPECT_EQ(Cell(dj, kHPB235At10.row, kHPB235At10.column).text(), QStringLiteral("300"));
 
     // Headers and the mark stay as they were; the result box gives the lit cell's new lengths.
     EXPECT_EQ(Cell(mg, 0, 13).text(), QStringLiteral("40"));

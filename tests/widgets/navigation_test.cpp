@@ -100,11 +100,11 @@ TEST_F(NavigationTest, TabGoesOnceRoundEachPageInReadingOrder) {
         QStringList order;
     } pages[] = {
         {"mb", QStringList{"txtMb", "txtMbJieguo", "txtMbMianji", "cboMbBaoHuCeng"}},
-        {"mp", QStringList{"txtMp", "cboMpNum(0)", "cboMpNum(1)", "txtMpArea", "cboMpDia(0)", "cboMpDia(1)",
-                           "cboMpBaoHuCeng"}},
+        {"mp", QStringList{"txtMp", "cboMpJiaohe", "cboMpNum(0)", "cboMpNum(1)", "txtMpArea", "cboMpDia(0)",
+                           "cboMpDia(1)", "cboMpBaoHuCeng"}},
         {"ms", QStringList{"txtMs", "txtMsJieguo", "txtMsMianji", "cboMsDia", "cboMsSpace", "txtMsArea"}},
-        {"tjpg", QStringList{"txtMt", "cboMtZhiNumb", "cboMtGujingDia", "cboMtBaoHuCeng", "cboMtZhiNumh", "cboMtSpace",
-                             "txtMtResult"}},
+        {"tjpg", QStringList{"txtMt", "cboMtJiaohe", "cboMtZhiNumb", "cboMtGujingDia", "cboMtBaoHuCeng", "cboMtZhiNumh",
+                             "cboMtSpace", "txtMtResult"}},
         {"mg",
          QStringList{"txtMg", "txtDj", "cboMgGuifan", "cboMgJietou", "cboMgConcrete", "cboMgKangzhen", "txtMgJieguo"}},
     };

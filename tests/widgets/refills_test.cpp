@@ -15,6 +15,7 @@
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioPage.h"
 #include "grid/CellGrid.h"
+#include "grid/CheckSelectors.h"
 #include "grid/PagingArrow.h"
 #include "slabbars/SlabBarPage.h"
 #include "stirrups/StirrupPage.h"
@@ -58,6 +59,10 @@ const Action kActions[] = {
      PickIn([](MainWindow& w) { return w.beamRatioPage()->coverSelector(); }, 0)},
     {"BeamRatioPageTurn", "mp", PageId::BeamRatio,
      [](MainWindow& w) { ClickArrow(w.beamRatioPage()->columnArrow(1)); }},
+    {"BeamRatioCheck", "mp", PageId::BeamRatio,
+     PickIn([](MainWindow& w) { return w.beamRatioPage()->checks()->checkSelector(); }, 1)},
+    {"BeamRatioSeismic", "mp", PageId::BeamRatio,
+     PickIn([](MainWindow& w) { return w.beamRatioPage()->checks()->gradeSelector(2); }, 1)},
     {"SlabBarsChosen", "mb", PageId::SlabBars, [](MainWindow& w) { PressToolbarButton(w, QStringLiteral("ms")); }},
     {"StirrupsChosen", "mb", PageId::Stirrups, [](MainWindow& w) { PressToolbarButton(w, QStringLiteral("tjpg")); }},
     {"StirrupLegs", "tjpg", PageId::Stirrups,
@@ -65,6 +70,10 @@ const Action kActions[] = {
     {"StirrupSpacing", "tjpg", PageId::Stirrups,
      PickIn([](MainWindow& w) { return w.stirrupPage()->spacingSelector(); }, 4)},
     {"StirrupPageTurn", "tjpg", PageId::Stirrups, [](MainWindow& w) { ClickArrow(w.stirrupPage()->rowArrow(1)); }},
+    {"StirrupCheck", "tjpg", PageId::Stirrups,
+     PickIn([](MainWindow& w) { return w.stirrupPage()->checks()->checkSelector(); }, 1)},
+    {"StirrupAxialRatio", "tjpg", PageId::Stirrups,
+     PickIn([](MainWindow& w) { return w.stirrupPage()->checks()->gradeSelector(3); }, 7)},
     {"AnchorageChosen", "mb", PageId::Anchorage, [](MainWindow& w) { PressToolbarButton(w, QStringLiteral("mg")); }},
     {"AnchorageConcrete", "mg", PageId::Anchorage,
      PickIn([](MainWindow& w) { return w.anchoragePage()->concreteSelector(); }, 6)},

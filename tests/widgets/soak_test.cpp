@@ -636,8 +636,10 @@ void CheckCell(const Cell& cell, const WindowModel& model, int table, const std:
     if (cell.isMarked() != marked || cell.bold() != marked)
         broken << name + QStringLiteral(" is %1marked and %2bold, the model has it %3marked")
                              .arg(cell.isMarked() ? "" : "not ", cell.bold() ? "" : "not ", marked ? "" : "not ");
-    // The beam ratio and stirrup pages colour some texts of their own.
-    const bool ownTextColours = model.page() == PageId::BeamRatio || model.page() == PageId::Stirrups;
+    // The beam ratio and stirrup pages colour some texts of their own, the anchorage
+    // page the lengths that a minimum of the code sets.
+    const bool ownTextColours = model.page() == PageId::BeamRatio || model.page() == PageId::Stirrups ||
+                                (model.page() == PageId::Anchorage && !cell.toolTip().isEmpty());
     if (marked && cell.foreground() != kDarkRed)
         broken << name + QStringLiteral(" is marked in %1").arg(cell.foreground().name());
     if (!marked && !ownTextColours && cell.foreground() != kTextBlack)
