@@ -16,6 +16,8 @@
 #include "app/PinPicture.h"
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioPage.h"
+#include "copy/TableOut.h"
+#include "grid/CellGrid.h"
 #include "grid/Controls.h"
 #include "grid/Fonts.h"
 #include "grid/Page.h"
@@ -193,6 +195,10 @@ void MainWindow::createPages() {
     slabBars_ = keep(PageId::SlabBars, std::make_unique<SlabBarPage>(area, kSpacingList, kSlabDiameterList, onFailure));
     stirrups_ = keep(PageId::Stirrups, std::make_unique<StirrupPage>(area, kSpacingList));
     anchorage_ = keep(PageId::Anchorage, std::make_unique<AnchoragePage>(area));
+    // Every table can be copied whole, saved and printed.
+    for (const auto& page : pages_) {
+        for (CellGrid* grid : page->grids()) new TableOut(*grid);
+    }
 }
 
 template <class Kind>
