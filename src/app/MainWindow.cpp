@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
@@ -16,6 +17,7 @@
 #include "app/PinPicture.h"
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioPage.h"
+#include "copy/CadCopy.h"
 #include "copy/TableOut.h"
 #include "grid/CellGrid.h"
 #include "grid/Controls.h"
@@ -195,6 +197,15 @@ void MainWindow::createPages() {
     slabBars_ = keep(PageId::SlabBars, std::make_unique<SlabBarPage>(area, kSpacingList, kSlabDiameterList, onFailure));
     stirrups_ = keep(PageId::Stirrups, std::make_unique<StirrupPage>(area, kSpacingList));
     anchorage_ = keep(PageId::Anchorage, std::make_unique<AnchoragePage>(area));
+    // The bar results go into drawings as CAD text, all by one symbol rule.
+    cadSymbol_ = new CadSymbolChoice(this);
+    for (QLineEdit* box : {beamBars_->resultBox(), beamBars_->sumBox(), slabBars_->resultBox(), slabBars_->sumBox()}) {
+        InstallCadCopy(box, *cadSymbol_);
+    }
+    InstallCadMenu(beamBars_->resultBox(), *cadSymbol_);
+    InstallCopyMenu(beamBars_->sumBox(), *cadSymbol_);
+    InstallCadMenu(slabBars_->resultBox(), *cadSymbol_);
+    InstallCadMenu(slabBars_->sumBox(), *cadSymbol_);
     // Every table can be copied whole, saved and printed.
     for (const auto& page : pages_) {
         for (CellGrid* grid : page->grids()) new TableOut(*grid);

@@ -14,6 +14,7 @@ class QToolBar;
 
 namespace vz {
 
+class CadSymbolChoice;
 class PinPicture;
 class AnchoragePage;
 class BeamBarPage;
@@ -38,6 +39,7 @@ public:
     SlabBarPage* slabBarPage() const { return slabBars_; }
     StirrupPage* stirrupPage() const { return stirrups_; }
     AnchoragePage* anchoragePage() const { return anchorage_; }
+    CadSymbolChoice* cadSymbol() const { return cadSymbol_; }
 
     // A toolbar button's click, by the button's key.
     void onButtonClicked(const QString& key);
@@ -75,6 +77,7 @@ private:
     SlabBarPage* slabBars_ = nullptr;
     StirrupPage* stirrups_ = nullptr;
     AnchoragePage* anchorage_ = nullptr;
+    CadSymbolChoice* cadSymbol_ = nullptr;
     PageId currentPage_ = PageId::BeamBars;
     // Set once a page could not create its cells: the program is about to end.
     bool ending_ = false;
