@@ -77,6 +77,9 @@ private:
 
     int rows_ = 0;
     int columns_ = 0;
+
+public:
+    QStringList tableOptions() const override;
 };
 
 }  // namespace vz

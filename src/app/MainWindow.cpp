@@ -208,7 +208,8 @@ void MainWindow::createPages() {
     InstallCadMenu(slabBars_->sumBox(), *cadSymbol_);
     // Every table can be copied whole, saved and printed.
     for (const auto& page : pages_) {
-        for (CellGrid* grid : page->grids()) new TableOut(*grid);
+        const Page* shown = page.get();
+        for (CellGrid* grid : page->grids()) new TableOut(*grid, [shown] { return shown->tableOptions(); });
     }
 }
 

@@ -171,4 +171,6 @@ void BeamBarPage::onPageChanged(int page) {
     markSlotsOnPageShown();
 }
 
+QStringList BeamBarPage::tableOptions() const { return {coverFrame_->title() + u' ' + coverSelector_->currentText()}; }
+
 }  // namespace vz

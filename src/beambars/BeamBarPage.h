@@ -90,6 +90,9 @@ private:
     int hoveredArrow_ = -1;
     // Slot keys are (bar count 1 .. 20, table row 1 .. 15).
     TwoSlotSelection slots_;
+
+public:
+    QStringList tableOptions() const override;
 };
 
 }  // namespace vz

@@ -212,4 +212,15 @@ CellView BeamRatioPage::cellView(int row, int column) const {
                                 heights_[static_cast<std::size_t>(column - 1)], cover_);
 }
 
+QStringList BeamRatioPage::tableOptions() const {
+    QStringList bars;
+    for (int k = 0; k < 2; ++k) {
+        if (countSelectors_[k]->currentIndex() >= 0 && diameterSelectors_[k]->currentIndex() >= 0)
+            bars << countSelectors_[k]->currentText() + u'φ' + diameterSelectors_[k]->currentText();
+    }
+    return {currentBarsFrame_->title() + u' ' + bars.join(QStringLiteral(" + ")),
+            QStringLiteral("面积(mm2): ") + areaBox_->text(),
+            QStringLiteral("保护层厚度: ") + coverSelector_->currentText()};
+}
+
 }  // namespace vz

@@ -85,6 +85,9 @@ private:
     std::vector<double> widths_;
     double area_ = 0;
     double cover_ = 0;
+
+public:
+    QStringList tableOptions() const override;
 };
 
 }  // namespace vz

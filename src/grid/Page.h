@@ -3,6 +3,7 @@
 // tables, a build that lays out and fills its tables, a refill with the choices kept,
 // and leaving it when another page is chosen.
 
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     virtual void leave() = 0;
     // The pointer moved over the toolbar.
     virtual void toolbarPointerMoved() {}
+    // What the page's tables are made under, as the page shows it ("保护层厚度: 30"),
+    // for the heading of a table saved as PDF or printed.
+    virtual QStringList tableOptions() const = 0;
 };
 
 // What a page whose table cannot be made calls: the program shows why and ends.

@@ -193,4 +193,7 @@ void SlabBarPage::writeSumExpression() {
     sumBox_->setCursorPosition(0);
 }
 
+// The slab bar table depends on no choice of the page.
+QStringList SlabBarPage::tableOptions() const { return {}; }
+
 }  // namespace vz

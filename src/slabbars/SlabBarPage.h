@@ -79,6 +79,9 @@ private:
     int columns_ = 0;
     // Slot keys are (table row, table column) of the picked cells.
     TwoSlotSelection slots_;
+
+public:
+    QStringList tableOptions() const override;
 };
 
 }  // namespace vz

@@ -147,4 +147,12 @@ void StirrupPage::refill() {
 
 void StirrupPage::leave() { grid_->release(); }
 
+QStringList StirrupPage::tableOptions() const {
+    return {QStringLiteral("肢数b: ") + legsAcrossBSelector_->currentText(),
+            QStringLiteral("肢数h: ") + legsAcrossHSelector_->currentText(),
+            QStringLiteral("箍筋直径: ") + diameterSelector_->currentText(),
+            QStringLiteral("箍筋间距: ") + spacingSelector_->currentText(),
+            QStringLiteral("保护层厚度: ") + coverSelector_->currentText()};
+}
+
 }  // namespace vz

@@ -85,6 +85,9 @@ private:
     std::vector<double> heights_;
     std::vector<double> widths_;
     stirrups::Arrangement arrangement_{};
+
+public:
+    QStringList tableOptions() const override;
 };
 
 }  // namespace vz
