@@ -171,4 +171,11 @@ void AnchoragePage::leave() {
     lapTable_->release();
 }
 
+QStringList AnchoragePage::tableOptions() const {
+    return {editionLabel_->text() + u' ' + editionSelector_->currentText(),
+            concreteFrame_->title() + u' ' + concreteSelector_->currentText(),
+            seismicFrame_->title() + u' ' + seismicSelector_->currentText(),
+            lapShareLabel_->text() + u' ' + lapShareSelector_->currentText()};
+}
+
 }  // namespace vz

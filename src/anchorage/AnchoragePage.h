@@ -30,6 +30,7 @@ public:
     std::vector<CellGrid*> grids() const override { return {anchorageTable_, lapTable_}; }
     void build() override;
     void refill() override;
+    QStringList tableOptions() const override;
     void leave() override;
 
     CellGrid* anchorageTable() const { return anchorageTable_; }

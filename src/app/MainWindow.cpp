@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
@@ -19,6 +20,9 @@
 #include "app/PinPicture.h"
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioPage.h"
+#include "copy/CadCopy.h"
+#include "copy/TableOut.h"
+#include "grid/CellGrid.h"
 #include "grid/Controls.h"
 #include "grid/Fonts.h"
 #include "grid/Page.h"
@@ -110,8 +114,9 @@ void PlaceFrame(PageId id, PageFrame* frame) {
 // its sum and cover.
 class MainWindow::Pages {
 public:
-    Pages(QWidget* area, CreationFailureHandler onCreationFailure)
-        : area_(area), onCreationFailure_(std::move(onCreationFailure)) {
+    // `equip` adds to each page, once it is made, what the window gives every page.
+    Pages(QWidget* area, CreationFailureHandler onCreationFailure, std::function<void(Page&)> equip)
+        : area_(area), onCreationFailure_(std::move(onCreationFailure)), equip_(std::move(equip)) {
         make(PageId::BeamBars);
     }
 
@@ -159,6 +164,7 @@ private:
             case PageId::Anchorage: keep(id, anchorage_, std::make_unique<AnchoragePage>(area_)); break;
         }
         PlaceFrame(id, pages_[Slot(id)]->frame());
+        equip_(*pages_[Slot(id)]);
     }
 
     template <class Kind>
@@ -170,6 +176,7 @@ private:
     // The frames are placed in window coordinates, below the toolbar.
     QWidget* area_;
     CreationFailureHandler onCreationFailure_;
+    std::function<void(Page&)> equip_;
     std::array<std::unique_ptr<Page>, kPageCount> pages_;
     BeamBarPage* beamBars_ = nullptr;
     BeamRatioPage* beamRatio_ = nullptr;
@@ -191,7 +198,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setFont(CjkFont(QStringLiteral("宋体"), 9));
 
     createToolbar();
-    pages_ = std::make_unique<Pages>(this, [this](PageFrame* f) { endAfterCreationFailure(f); });
+    // The bar results go into drawings as CAD text, all by one symbol rule.
+    cadSymbol_ = new CadSymbolChoice(this);
+    pages_ = std::make_unique<Pages>(
+        this, [this](PageFrame* f) { endAfterCreationFailure(f); }, [this](Page& page) { equip(page); });
     showPage(PageId::BeamBars);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -259,6 +269,17 @@ void MainWindow::createToolbar() {
         tb->setMouseTracking(true);
         tb->installEventFilter(this);
     }
+}
+
+void MainWindow::equip(Page& page) {
+    // Every table can be copied whole, saved and printed.
+    for (CellGrid* grid : page.grids()) new TableOut(*grid, [&page] { return page.tableOptions(); });
+    // The result and sum boxes of the bar pages copy CAD text; the beam bar sum box keeps
+    // its own pop-up menu, the others Qt's, each with the CAD entries.
+    const CadTextBoxes boxes = page.cadTextBoxes();
+    for (QLineEdit* box : boxes.all()) InstallCadCopy(box, *cadSymbol_);
+    for (QLineEdit* box : boxes.withStandardMenu) InstallCadMenu(box, *cadSymbol_);
+    for (QLineEdit* box : boxes.withCopyMenu) InstallCopyMenu(box, *cadSymbol_);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -14,6 +14,7 @@ class QToolBar;
 
 namespace vz {
 
+class CadSymbolChoice;
 class PinPicture;
 class AnchoragePage;
 class BeamBarPage;
@@ -39,6 +40,8 @@ public:
     SlabBarPage* slabBarPage() const;
     StirrupPage* stirrupPage() const;
     AnchoragePage* anchoragePage() const;
+    // The one rule of the bar symbol in every CAD text copied.
+    CadSymbolChoice* cadSymbol() const { return cadSymbol_; }
 
     // A toolbar button's click, by the button's key.
     void onButtonClicked(const QString& key);
@@ -57,6 +60,7 @@ protected:
 
 private:
     class Pages;
+    void equip(Page& page);
 
     void createToolbar();
     void showPage(PageId id);
@@ -66,6 +70,7 @@ private:
 
     QToolBar* toolbar_ = nullptr;
     PinPicture* pin_ = nullptr;
+    CadSymbolChoice* cadSymbol_ = nullptr;
     std::unique_ptr<Pages> pages_;
     PageId currentPage_ = PageId::BeamBars;
     // Set once a page could not create its cells: the program is about to end.

@@ -3,7 +3,6 @@
 #include <QKeySequence>
 #include <QTableView>
 
-#include "copy/CadCopy.h"
 #include "general/NumbersAndLists.h"
 #include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
@@ -41,9 +40,6 @@ void BeamBarPage::createControls(QWidget* parent) {
     resultBox_ = MakeResultBox(resultFrame_, 120, 240, 1530, 270, QPalette::Window);
     sumFrame_ = MakeGroup(frame_, QStringLiteral("面积合计:"), 2040, 4680, 3015, kSumFrameHeight);
     sumBox_ = MakeResultBox(sumFrame_, 240, 240, 2655, 280, QPalette::Button);
-    InstallCadCopy(resultBox_);
-    InstallCadCopy(sumBox_);
-    InstallCopyMenu(sumBox_);
     coverFrame_ = MakeGroup(frame_, QStringLiteral("保护层厚度:"), 5160, 4680, 1455, 615);
     coverSelector_ = MakeSelector(coverFrame_, 120, 240, 1095, 300);
 
@@ -174,5 +170,7 @@ void BeamBarPage::onPageChanged(int page) {
     showCountPage();
     markSlotsOnPageShown();
 }
+
+QStringList BeamBarPage::tableOptions() const { return {coverFrame_->title() + u' ' + coverSelector_->currentText()}; }
 
 }  // namespace vz

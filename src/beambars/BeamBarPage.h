@@ -32,6 +32,8 @@ public:
     std::vector<CellGrid*> grids() const override { return {grid_}; }
     void build() override;
     void refill() override;
+    QStringList tableOptions() const override;
+    CadTextBoxes cadTextBoxes() const override { return {{resultBox_}, {sumBox_}}; }
     void leave() override;
     void toolbarPointerMoved() override;
 

@@ -243,4 +243,16 @@ CellView BeamRatioPage::cellView(int row, int column) const {
                       : beamratio::ratioCell(area_, b, h, cover_);
 }
 
+QStringList BeamRatioPage::tableOptions() const {
+    QStringList bars;
+    for (int k = 0; k < 2; ++k) {
+        if (countSelectors_[k]->currentIndex() >= 0 && diameterSelectors_[k]->currentIndex() >= 0)
+            bars << countSelectors_[k]->currentText() + u'φ' + diameterSelectors_[k]->currentText();
+    }
+    return QStringList{currentBarsFrame_->title() + u' ' + bars.join(QStringLiteral(" + ")),
+                       QStringLiteral("面积(mm2): ") + areaBox_->text(),
+                       QStringLiteral("保护层厚度: ") + coverSelector_->currentText()} +
+           checks_->shownChoices();
+}
+
 }  // namespace vz

@@ -32,6 +32,7 @@ public:
     std::vector<CellGrid*> grids() const override { return {grid_}; }
     void build() override;
     void refill() override;
+    QStringList tableOptions() const override;
     void leave() override;
 
     // True once the user picked bars here; the beam bar page's clicks set it false.

@@ -1,38 +1,54 @@
 #include "copy/CadCopy.h"
 
+#include <QActionGroup>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 
-#include "copy/CadText.h"
+#include "general/Choices.h"
 
 namespace vz {
 
 namespace {
 
+const QString kSymbolKey = QStringLiteral("copy/cadSymbol");
+
+// The symbol rules in the order of CadSymbol.
+const struct {
+    const char* objectName;
+    const char* text;
+} kSymbolItems[kCadSymbolCount] = {
+    {"mnuCadSymbolByDiameter", "按直径 (%%130 / %%131)"},
+    {"mnuCadSymbolHpb300", "HPB300 %%130"},
+    {"mnuCadSymbolHrb335", "HRB335 %%131"},
+    {"mnuCadSymbolHrb400", "HRB400 %%132"},
+};
+
 // Copies the CAD text of the box's selection when Ctrl is released in it.
 class CtrlReleaseCopy : public QObject {
 public:
-    explicit CtrlReleaseCopy(QLineEdit* box) : QObject(box), box_(box) {}
+    CtrlReleaseCopy(QLineEdit* box, const CadSymbolChoice& symbol) : QObject(box), box_(box), symbol_(symbol) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == box_ && event->type() == QEvent::KeyRelease &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Control) {
-            CopyCadText(box_->selectedText());
+            CopyCadText(box_->selectedText(), symbol_.current());
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QLineEdit* box_;
+    const CadSymbolChoice& symbol_;
 };
 
-// Opens the menu on a press of any button but the left one, and keeps the box's own
-// context menu from showing as well.
+// Opens the menu on a press of any button but the left one, or from the keyboard, and
+// keeps the box's own context menu from showing as well.
 class PopupOnPress : public QObject {
 public:
     PopupOnPress(QLineEdit* box, QMenu* menu) : QObject(box), box_(box), menu_(menu) {}
@@ -40,7 +56,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != box_) return QObject::eventFilter(watched, event);
-        if (event->type() == QEvent::ContextMenu) return true;
+        if (event->type() == QEvent::ContextMenu) {
+            if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+                menu_->popup(box_->mapToGlobal(box_->rect().center()));
+            }
+            return true;
+        }
         if (event->type() == QEvent::MouseButtonPress) {
             const auto* press = static_cast<QMouseEvent*>(event);
             if (press->button() != Qt::LeftButton) {
@@ -56,11 +77,74 @@ private:
     QMenu* menu_;
 };
 
+// The box's own context menu with the CAD entries after it.
+class ContextMenuWithCad : public QObject {
+public:
+    ContextMenuWithCad(QLineEdit* box, QAction* cadCopy, QMenu* symbols)
+        : QObject(box), box_(box), cadCopy_(cadCopy), symbols_(symbols) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != box_ || event->type() != QEvent::ContextMenu) return QObject::eventFilter(watched, event);
+        QMenu* menu = box_->createStandardContextMenu();
+        menu->setObjectName(QStringLiteral("mnuResultBox"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addSeparator();
+        menu->addAction(cadCopy_);
+        menu->addMenu(symbols_);
+        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+
+private:
+    QLineEdit* box_;
+    QAction* cadCopy_;
+    QMenu* symbols_;
+};
+
+struct CadItems {
+    QAction* cadCopy;
+    QMenu* symbols;
+};
+
+// 复制为CAD文字 and the menu of symbol rules, which shows the rule in force.
+CadItems MakeCadItems(QLineEdit* box, CadSymbolChoice& symbol) {
+    auto* cadCopy = new QAction(QStringLiteral("复制为CAD文字"), box);
+    cadCopy->setObjectName(QStringLiteral("mnuCadCopy"));
+    QObject::connect(cadCopy, &QAction::triggered, box, [box, &symbol] { CopyCadText(box->text(), symbol.current()); });
+
+    auto* symbols = new QMenu(QStringLiteral("CAD符号"), box);
+    symbols->setObjectName(QStringLiteral("mnuCadSymbol"));
+    auto* group = new QActionGroup(symbols);
+    for (int i = 0; i < kCadSymbolCount; ++i) {
+        QAction* item = symbols->addAction(QString::fromUtf8(kSymbolItems[i].text));
+        item->setObjectName(QString::fromLatin1(kSymbolItems[i].objectName));
+        item->setCheckable(true);
+        group->addAction(item);
+        QObject::connect(item, &QAction::triggered, box, [&symbol, i] { symbol.choose(static_cast<CadSymbol>(i)); });
+    }
+    // Another box's menu may have changed the rule since this one was last open.
+    const auto showCurrent = [symbols, &symbol] {
+        symbols->actions().at(static_cast<int>(symbol.current()))->setChecked(true);
+    };
+    QObject::connect(symbols, &QMenu::aboutToShow, symbols, showCurrent);
+    showCurrent();
+    return {cadCopy, symbols};
+}
+
 }  // namespace
 
-QString CopyCadText(const QString& text) {
+CadSymbolChoice::CadSymbolChoice(QObject* parent)
+    : QObject(parent), current_(static_cast<CadSymbol>(choices::Remembered(kSymbolKey, 0, kCadSymbolCount))) {}
+
+void CadSymbolChoice::choose(CadSymbol symbol) {
+    current_ = symbol;
+    choices::Remember(kSymbolKey, static_cast<int>(symbol));
+}
+
+QString CopyCadText(const QString& text, CadSymbol symbol) {
     if (text.isEmpty()) return QString();
-    const QString cad = CadText(text);
+    const QString cad = CadText(text, symbol);
     // Without a GUI application there is no clipboard to write to.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
         if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(cad);
@@ -68,13 +152,24 @@ QString CopyCadText(const QString& text) {
     return cad;
 }
 
-void InstallCadCopy(QLineEdit* box) { box->installEventFilter(new CtrlReleaseCopy(box)); }
+void InstallCadCopy(QLineEdit* box, const CadSymbolChoice& symbol) {
+    box->installEventFilter(new CtrlReleaseCopy(box, symbol));
+}
 
-QMenu* InstallCopyMenu(QLineEdit* box) {
+void InstallCadMenu(QLineEdit* box, CadSymbolChoice& symbol) {
+    const CadItems items = MakeCadItems(box, symbol);
+    box->installEventFilter(new ContextMenuWithCad(box, items.cadCopy, items.symbols));
+}
+
+QMenu* InstallCopyMenu(QLineEdit* box, CadSymbolChoice& symbol) {
     auto* menu = new QMenu(QStringLiteral("复制"), box);
     menu->setObjectName(QStringLiteral("mnuCopy"));
     menu->addAction(QStringLiteral("拷贝(&C)"))->setObjectName(QStringLiteral("mnuOrdinCopy"));
     menu->addAction(QStringLiteral("格式拷贝(S)"))->setObjectName(QStringLiteral("mnuFormatCopy"));
+    const CadItems items = MakeCadItems(box, symbol);
+    menu->addSeparator();
+    menu->addAction(items.cadCopy);
+    menu->addMenu(items.symbols);
     box->installEventFilter(new PopupOnPress(box, menu));
     return menu;
 }

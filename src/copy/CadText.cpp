@@ -7,6 +7,9 @@ namespace {
 const QChar kBarSymbol(0x03C6);                          // φ
 const QString kSmallBarsCode = QStringLiteral("%%130");  // 6 to 10 mm
 const QString kLargeBarsCode = QStringLiteral("%%131");  // 12 mm and more
+const QString kHpb300Code = QStringLiteral("%%130");
+const QString kHrb335Code = QStringLiteral("%%131");
+const QString kHrb400Code = QStringLiteral("%%132");
 
 // A digit's value; 0 for any other character.
 int DigitValue(QChar c) { return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : 0; }
@@ -23,15 +26,25 @@ const QString& CodeOfDiameterAt(const QString& text, qsizetype first) {
     return kLargeBarsCode;
 }
 
+const QString& CodeAt(const QString& text, qsizetype first, CadSymbol symbol) {
+    switch (symbol) {
+        case CadSymbol::Hpb300: return kHpb300Code;
+        case CadSymbol::Hrb335: return kHrb335Code;
+        case CadSymbol::Hrb400: return kHrb400Code;
+        case CadSymbol::ByDiameter: break;
+    }
+    return CodeOfDiameterAt(text, first);
+}
+
 }  // namespace
 
-QString CadText(const QString& text) {
+QString CadText(const QString& text, CadSymbol symbol) {
     QString cad;
     cad.reserve(text.size() + 8);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool isSymbolBeforeDiameter = text[i] == kBarSymbol && i + 1 < text.size();
         if (isSymbolBeforeDiameter) {
-            cad += CodeOfDiameterAt(text, i + 1);
+            cad += CodeAt(text, i + 1, symbol);
         } else {
             cad += text[i];
         }

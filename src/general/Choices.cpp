@@ -7,7 +7,7 @@ namespace vz::choices {
 namespace {
 
 QSettings Store() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Varavezu"),
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Varavezu"),
                      QStringLiteral("Varavezu"));
 }
 

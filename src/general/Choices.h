@@ -1,7 +1,8 @@
 #pragma once
 // Choices a user makes that the program keeps from one run to the next (the code
-// edition, the checks, the CAD symbol), in the platform's standard place for settings:
-// ~/.config/Varavezu/Varavezu.conf on Linux, the user's registry on Windows. A choice is
+// edition, the checks, the CAD symbol), in one settings file in the platform's standard
+// place: ~/.config/Varavezu/Varavezu.ini on Linux, %APPDATA%\Varavezu\Varavezu.ini on
+// Windows (a file there, rather than the registry, reads the same everywhere). A choice is
 // the position of an entry in its selector. A store that is missing, cannot be read,
 // holds something else or cannot be written gives the defaults, and says nothing.
 

@@ -84,6 +84,18 @@ void CellGrid::toggleSelection(CellPos cell, const SlotKey& key, TwoSlotSelectio
     }
 }
 
+QList<QStringList> CellGrid::shownTexts() const {
+    QList<QStringList> table;
+    for (int r = 0; r < rows(); ++r) {
+        QStringList row;
+        for (int c = 0; c < columns(); ++c) row << model_->index(r, c).data(Qt::DisplayRole).toString();
+        table << row;
+    }
+    return table;
+}
+
+QString CellGrid::name() const { return view_->accessibleName(); }
+
 QRect CellGrid::cellRect(CellPos cell) const {
     const QRect box = view_->visualRect(model_->index(cell.row, cell.column));
     return box.isValid() ? box.translated(view_->geometry().topLeft()) : QRect();

@@ -63,6 +63,11 @@ public:
 
     CellLook look(CellPos cell) const { return model_->look(cell); }
     QString text(CellPos cell) const { return model_->text(cell); }
+    // The table as it reads, row by row: each cell's text as shown, the corner as its
+    // name ("φ/n").
+    QList<QStringList> shownTexts() const;
+    // The table's name, as assistive technology reads it ("梁钢筋表").
+    QString name() const;
     QString rowLabel() const { return model_->rowLabel(); }
     QString columnLabel() const { return model_->columnLabel(); }
     // The part of the frame a cell shows in.

@@ -97,4 +97,11 @@ void CheckSelectors::layOut() {
     frame_->setReadingTabOrder();
 }
 
+QStringList CheckSelectors::shownChoices() const {
+    QStringList choices{checkControl_.label->text() + u' ' + check_->currentText()};
+    if (!codeCheck()) return choices;
+    for (const Control& grade : grades_) choices << grade.label->text() + u' ' + grade.selector->currentText();
+    return choices;
+}
+
 }  // namespace vz

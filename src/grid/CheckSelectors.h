@@ -40,6 +40,8 @@ public:
     // The entry picked in grade selector `grade` (in the order given).
     int position(std::size_t grade) const;
     QComboBox* checkSelector() const { return check_; }
+    // The check and, under the code's, its grades as they read: "校核: GB 50010-2010".
+    QStringList shownChoices() const;
     QComboBox* gradeSelector(std::size_t grade) const { return grades_[grade].selector; }
     // Twips the rows take beyond the one row of the fixed check: what the table above
     // them leaves free in addition.

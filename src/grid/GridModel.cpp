@@ -104,13 +104,20 @@ void GridModel::changedWithHeaders(CellPos cell) {
     changed({cell.row, 0});
 }
 
-CellLook GridModel::look(CellPos cell) const {
+CellLook GridModel::restingLook(CellPos cell) const {
     if (!contains(cell)) return {};
     const CellView& view = cells_[slot(cell)];
-    CellLook look{view.text, colours::Of(view.background), colours::Of(view.foreground), false, view.toolTip};
+    const QColor background = cell.isDataCell() ? colours::Of(view.background) : colours::kHeader;
+    return CellLook{view.text, background, colours::Of(view.foreground), false, view.toolTip};
+}
+
+CellLook GridModel::look(CellPos cell) const {
+    CellLook look = restingLook(cell);
+    if (!contains(cell)) return look;
+    const CellView& view = cells_[slot(cell)];
     if (!cell.isDataCell()) {
         const bool lit = cell != CellPos{0, 0} && (cell.row == hovered_.row || cell.column == hovered_.column);
-        look.background = lit ? colours::kHover : colours::kHeader;
+        if (lit) look.background = colours::kHover;
         return look;
     }
     // A cell with a background of its own (an out-of-limit cell) keeps it when hovered.

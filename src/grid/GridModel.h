@@ -61,6 +61,8 @@ public:
     void clearMarks();
 
     CellLook look(CellPos cell) const;
+    // The cell in its own colours, as nothing lit or marked would show it.
+    CellLook restingLook(CellPos cell) const;
     QString text(CellPos cell) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -3,13 +3,28 @@
 // tables, a build that lays out and fills its tables, a refill with the choices kept,
 // and leaving it when another page is chosen.
 
+#include <QStringList>
 #include <functional>
 #include <vector>
+
+class QLineEdit;
 
 namespace vz {
 
 class CellGrid;
 class PageFrame;
+
+// The boxes of a page whose text is copied as CAD text: with the standard pop-up menu
+// of a box, or with the "复制" menu of its own.
+struct CadTextBoxes {
+    std::vector<QLineEdit*> withStandardMenu;
+    std::vector<QLineEdit*> withCopyMenu;
+    std::vector<QLineEdit*> all() const {
+        std::vector<QLineEdit*> boxes = withStandardMenu;
+        boxes.insert(boxes.end(), withCopyMenu.begin(), withCopyMenu.end());
+        return boxes;
+    }
+};
 
 // The five pages, in the order of the toolbar.
 enum class PageId { BeamBars, BeamRatio, SlabBars, Stirrups, Anchorage };
@@ -30,6 +45,11 @@ public:
     virtual void leave() = 0;
     // The pointer moved over the toolbar.
     virtual void toolbarPointerMoved() {}
+    // What the page's tables are made under, as the page shows it ("保护层厚度: 30"),
+    // for the heading of a table saved as PDF or printed.
+    virtual QStringList tableOptions() const = 0;
+    // The boxes of results that go into drawings; none on most pages.
+    virtual CadTextBoxes cadTextBoxes() const { return {}; }
 };
 
 // What a page whose table cannot be made calls: the program shows why and ends.

@@ -4,7 +4,6 @@
 #include <QTableView>
 #include <functional>
 
-#include "copy/CadCopy.h"
 #include "general/NumbersAndLists.h"
 #include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
@@ -74,8 +73,6 @@ void SlabBarPage::createControls(QWidget* parent) {
     resultBox_ = MakeResultBox(resultFrame_, 240, 240, 2175, 270, QPalette::Window);
     sumFrame_ = MakeGroup(frame_, QStringLiteral("面积合计:"), 3840, 3600, 3855, kSumFrameHeight);
     sumBox_ = MakeResultBox(sumFrame_, 240, 240, 3495, 280, QPalette::Button);
-    InstallCadCopy(resultBox_);
-    InstallCadCopy(sumBox_);
     createCustomFrame();
 
     NameControls({{grid_->view(), "txtMs"},
@@ -195,5 +192,8 @@ void SlabBarPage::writeSumExpression() {
     sumBox_->setText(slabbars::sumExpression(terms));
     sumBox_->setCursorPosition(0);
 }
+
+// The slab bar table depends on no choice of the page.
+QStringList SlabBarPage::tableOptions() const { return {}; }
 
 }  // namespace vz

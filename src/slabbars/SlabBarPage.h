@@ -30,6 +30,8 @@ public:
     std::vector<CellGrid*> grids() const override { return {grid_}; }
     void build() override { buildTable(spaceList_, diameterList_); }
     void refill() override;
+    QStringList tableOptions() const override;
+    CadTextBoxes cadTextBoxes() const override { return {{resultBox_, sumBox_}, {}}; }
     void leave() override;
 
     CellGrid* grid() const { return grid_; }

@@ -179,4 +179,13 @@ void StirrupPage::refill() {
 
 void StirrupPage::leave() { grid_->release(); }
 
+QStringList StirrupPage::tableOptions() const {
+    return QStringList{QStringLiteral("肢数b: ") + legsAcrossBSelector_->currentText(),
+                       QStringLiteral("肢数h: ") + legsAcrossHSelector_->currentText(),
+                       QStringLiteral("箍筋直径: ") + diameterSelector_->currentText(),
+                       QStringLiteral("箍筋间距: ") + spacingSelector_->currentText(),
+                       QStringLiteral("保护层厚度: ") + coverSelector_->currentText()} +
+           checks_->shownChoices();
+}
+
 }  // namespace vz

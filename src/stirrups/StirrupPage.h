@@ -34,6 +34,7 @@ public:
     std::vector<CellGrid*> grids() const override { return {grid_}; }
     void build() override;
     void refill() override;
+    QStringList tableOptions() const override;
     void leave() override;
 
     CellGrid* grid() const { return grid_; }

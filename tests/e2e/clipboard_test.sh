@@ -42,7 +42,8 @@ export DISPLAY
 
 runtime="$work/runtime"
 mkdir -m 700 "$runtime"
-XDG_RUNTIME_DIR=$runtime "$program" >"$work/app.log" 2>&1 &
+# A choice kept by an earlier run (the CAD symbol) must not change what is copied.
+XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR=$runtime "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varavezu$' | head -n1) ||

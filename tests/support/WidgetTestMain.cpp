@@ -16,7 +16,7 @@ namespace {
 // Each test starts as a first run does: with no choice kept by a test before it.
 class FirstRunEachTest : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Varavezu"), QStringLiteral("Varavezu"))
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Varavezu"), QStringLiteral("Varavezu"))
             .clear();
     }
 };
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     // The choices that pages keep between runs go to a store of the tests' own, never
     // the user's.
     QTemporaryDir settingsDir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     QApplication app(argc, argv);
     vz::InstallQtTranslations(app);
     ::testing::InitGoogleTest(&argc, argv);

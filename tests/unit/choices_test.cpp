@@ -18,13 +18,13 @@ namespace {
 
 // Where the store lies below the folder of settings, which each test points at a folder
 // of its own.
-const QString kStorePath = QStringLiteral("Varavezu/Varavezu.conf");
+const QString kStorePath = QStringLiteral("Varavezu/Varavezu.ini");
 
 class ChoicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(config_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
         ASSERT_TRUE(QDir(config_.path()).mkpath(QStringLiteral("Varavezu")));
     }
     QString storeFile() const { return config_.filePath(kStorePath); }
@@ -73,7 +73,7 @@ TEST_F(ChoicesTest, AStoreThatCannotBeWrittenIsLeftAsItIsWithNothingWrittenBesid
     choices::Remember(QStringLiteral("anchorage/edition"), 1);
     EXPECT_TRUE(QFileInfo(storeFile()).isDir());
     EXPECT_EQ(QDir(config_.filePath(QStringLiteral("Varavezu"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("Varavezu.conf")});
+              QStringList{QStringLiteral("Varavezu.ini")});
 }
 
 }  // namespace

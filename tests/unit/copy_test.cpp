@@ -50,6 +50,32 @@ TEST(CadText, KeepsAFinalSymbolAndReadsPartialDiametersAtTheSelectionEdges) {
     for (const auto& c : cases) EXPECT_EQ(CadText(QString::fromUtf8(c.text)), QString::fromUtf8(c.cad)) << c.text;
 }
 
+struct SymbolCase {
+    const char* name;
+    CadSymbol symbol;
+    const char* cad;  // of "4φ20 + 2φ8 = 1357"
+};
+
+const SymbolCase kSymbols[] = {
+    {"ByDiameter", CadSymbol::ByDiameter, "4%%13120 + 2%%1308 = 1357"},
+    {"Hpb300", CadSymbol::Hpb300, "4%%13020 + 2%%1308 = 1357"},
+    {"Hrb335", CadSymbol::Hrb335, "4%%13120 + 2%%1318 = 1357"},
+    {"Hrb400", CadSymbol::Hrb400, "4%%13220 + 2%%1328 = 1357"},
+};
+
+class CadTextSymbolTest : public ::testing::TestWithParam<SymbolCase> {};
+
+TEST_P(CadTextSymbolTest, AGradeGivesEveryBarItsCodeAndKeepsTheRest) {
+    const SymbolCase& c = GetParam();
+    EXPECT_EQ(CadText(QStringLiteral("4φ20 + 2φ8 = 1357"), c.symbol), QString::fromUtf8(c.cad));
+    // What has no diameter after it stays as the diameter rule leaves it.
+    EXPECT_EQ(CadText(QStringLiteral("2φ"), c.symbol), QStringLiteral("2φ"));
+    EXPECT_EQ(CadText(QStringLiteral("= 258"), c.symbol), QStringLiteral("= 258"));
+    EXPECT_EQ(CadText(QString(), c.symbol), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, CadTextSymbolTest, ::testing::ValuesIn(kSymbols), vz::testing::RowName());
+
 // Every diameter a bar page offers (the slab diameters 6 to 25 are among them), with
 // the code the reinforcement font draws it with: 10 is the last small bar, 12 the
 // first large one.

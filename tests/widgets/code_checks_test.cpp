@@ -235,7 +235,7 @@ TEST_F(CodeCellsTest, ADamagedSettingsFileGivesTheDefaults) {
     Pick(window->anchoragePage()->editionSelector(), 1);
     window.reset();
     const QString file =
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Varavezu"), QStringLiteral("Varavezu"))
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Varavezu"), QStringLiteral("Varavezu"))
             .fileName();
     QFile damaged(file);
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -117,8 +117,9 @@ TEST_F(CopyTest, OtherButtonsOnTheBeamSumOpenTheCopyMenu) {
     auto* menu = box->findChild<QMenu*>(QStringLiteral("mnuCopy"));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->title(), QStringLiteral("复制"));
+    // The menu's own two items come first; the CAD entries follow them.
     const QList<QAction*> items = menu->actions();
-    ASSERT_EQ(items.size(), 2);
+    ASSERT_GE(items.size(), 2);
     EXPECT_EQ(items[0]->text(), QStringLiteral("拷贝(&C)"));
     EXPECT_EQ(items[1]->text(), QStringLiteral("格式拷贝(S)"));
 
@@ -138,7 +139,9 @@ TEST_F(CopyTest, ChoosingAMenuItemOnlyClosesTheMenu) {
     QLineEdit* box = beamSumOfTwoPicks();
     auto* menu = box->findChild<QMenu*>(QStringLiteral("mnuCopy"));
     ASSERT_NE(menu, nullptr);
-    for (QAction* item : menu->actions()) {
+    for (const char* name : {"mnuOrdinCopy", "mnuFormatCopy"}) {
+        auto* item = menu->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(item, nullptr) << name;
         box->selectAll();
         QTest::mousePress(box, Qt::RightButton, Qt::NoModifier, box->rect().center());
         ASSERT_TRUE(menu->isVisible());

@@ -1,0 +1,124 @@
+#include "copy/TableOut.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTableView>
+
+#include "copy/TableSheet.h"
+#include "grid/CellGrid.h"
+
+namespace vz {
+
+namespace {
+
+const QString kCsvFilter = QStringLiteral("CSV 文件 (*.csv)");
+const QString kPdfFilter = QStringLiteral("PDF 文件 (*.pdf)");
+
+QString AskWithDialog(QWidget* parent, const QString& suggested, TableFileType& chosen) {
+    QString filter = chosen == TableFileType::Pdf ? kPdfFilter : kCsvFilter;
+    const QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("另存为"), suggested,
+                                                      kCsvFilter + QStringLiteral(";;") + kPdfFilter, &filter);
+    chosen = filter == kPdfFilter ? TableFileType::Pdf : TableFileType::Csv;
+    return name;
+}
+
+bool AskWithPrintDialog(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// Paints the sheet on a fresh page of the device; false when the device cannot take it.
+bool PaintOn(QPagedPaintDevice& device, const TableSheet& sheet) {
+    SetSheetPage(device);
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    PaintSheet(painter, sheet);
+    return painter.end();
+}
+
+}  // namespace
+
+TableOut::TableOut(CellGrid& grid, std::function<QStringList()> options)
+    : QObject(grid.view()),
+      grid_(grid),
+      options_(std::move(options)),
+      menu_(new QMenu(grid.view())),
+      askFile_(AskWithDialog),
+      askPrinter_(AskWithPrintDialog) {
+    QTableView* view = grid.view();
+    menu_->setObjectName(QStringLiteral("mnuTable"));
+    connect(addItem(QStringLiteral("mnuCopyTable"), QStringLiteral("复制整表"),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),
+            &QAction::triggered, this, &TableOut::copy);
+    connect(addItem(QStringLiteral("mnuSaveTable"), QStringLiteral("另存为…"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, &TableOut::saveAs);
+    connect(addItem(QStringLiteral("mnuPrintTable"), QStringLiteral("打印…"), QKeySequence(Qt::CTRL | Qt::Key_P)),
+            &QAction::triggered, this, &TableOut::print);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QWidget::customContextMenuRequested, menu_,
+            [this, view](const QPoint& at) { menu_->popup(view->viewport()->mapToGlobal(at)); });
+}
+
+QAction* TableOut::addItem(const QString& objectName, const QString& text, const QKeySequence& keys) {
+    QAction* item = menu_->addAction(text);
+    item->setObjectName(objectName);
+    item->setShortcut(keys);
+    // The keys work on the table that has the focus, which on the anchorage page is one of two.
+    item->setShortcutContext(Qt::WidgetShortcut);
+    grid_.view()->addAction(item);
+    return item;
+}
+
+void TableOut::copy() const {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(TabSeparatedText(grid_.shownTexts()));
+}
+
+bool TableOut::saveAs() {
+    TableFileType chosen = TableFileType::Csv;
+    const QString suggested =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(grid_.name());
+    const QString name = askFile_(grid_.view()->window(), suggested, chosen);
+    if (name.isEmpty()) return false;
+    return save(TableFileFor(name, chosen));
+}
+
+bool TableOut::writeTo(QIODevice& device, TableFileType type) const {
+    if (type == TableFileType::Csv) return device.write(CsvBytes(grid_.shownTexts())) >= 0;
+    QPdfWriter pdf(&device);
+    pdf.setTitle(grid_.name());
+    pdf.setCreator(QStringLiteral("Varavezu"));
+    return PaintOn(pdf, SheetOf(grid_, options_()));
+}
+
+bool TableOut::save(const TableFile& file) {
+    // The file is written beside its place and takes it only when whole.
+    QSaveFile out(file.path);
+    const bool saved = out.open(QIODevice::WriteOnly) && writeTo(out, file.type) && out.commit();
+    if (!saved) {
+        const QString reason = out.errorString();
+        out.cancelWriting();
+        QMessageBox::warning(grid_.view()->window(), QStringLiteral("另存为"),
+                             QStringLiteral("无法保存文件 %1：%2").arg(QDir::toNativeSeparators(file.path), reason));
+    }
+    return saved;
+}
+
+void TableOut::print() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(grid_.name());
+    if (!askPrinter_(grid_.view()->window(), printer)) return;
+    PaintOn(printer, SheetOf(grid_, options_()));
+}
+
+}  // namespace vz

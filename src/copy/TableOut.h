@@ -1,0 +1,59 @@
+#pragma once
+// A table's way out of the program, the same for every table: its context menu
+// "mnuTable" and its keys while it has the focus. 复制整表 (Ctrl+Shift+C) puts the whole
+// table on the clipboard as tab-separated text, as it is shown; 另存为… (Ctrl+S) saves
+// it as CSV or PDF; 打印… (Ctrl+P) prints what the PDF shows.
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+#include "copy/TableText.h"
+
+class QAction;
+class QMenu;
+class QPrinter;
+class QWidget;
+
+namespace vz {
+
+class CellGrid;
+
+class TableOut : public QObject {
+    Q_OBJECT
+public:
+    // Asks where to save: gives the name typed, or "" when the user cancels, and sets
+    // the file type chosen.
+    using FileAsker = std::function<QString(QWidget* parent, const QString& suggested, TableFileType& chosen)>;
+    // Asks how to print on the printer: false when the user cancels.
+    using PrinterAsker = std::function<bool(QWidget* parent, QPrinter& printer)>;
+
+    // Made for a grid, and gone with its view. options gives what the table was made
+    // under, for the heading of the PDF and the print.
+    TableOut(CellGrid& grid, std::function<QStringList()> options);
+
+    QMenu* menu() const { return menu_; }
+    void copy() const;
+    // Asks for the file and saves there; false when nothing was saved.
+    bool saveAs();
+    // Saves to the file, whole or not at all; a file that cannot be written is said so
+    // in a message. False when nothing was saved.
+    bool save(const TableFile& file);
+    void print();
+
+    // The standard dialogs, which tests replace.
+    void setFileAsker(FileAsker asker) { askFile_ = std::move(asker); }
+    void setPrinterAsker(PrinterAsker asker) { askPrinter_ = std::move(asker); }
+
+private:
+    QAction* addItem(const QString& objectName, const QString& text, const QKeySequence& keys);
+    bool writeTo(QIODevice& device, TableFileType type) const;
+
+    CellGrid& grid_;
+    std::function<QStringList()> options_;
+    QMenu* menu_;
+    FileAsker askFile_;
+    PrinterAsker askPrinter_;
+};
+
+}  // namespace vz

@@ -1,0 +1,124 @@
+#include "copy/TableSheet.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <algorithm>
+
+#include "grid/CellGrid.h"
+#include "grid/CornerPicture.h"
+#include "grid/Fonts.h"
+
+namespace vz {
+
+namespace {
+
+const QColor kRule{128, 128, 128};
+const QColor kDiagonal{0, 0, 0};
+
+// The window's CJK face behind a Latin one of the same kind. Drawn in the CJK face, a
+// PDF's letters and digits next to each other (HPB235, GB 50010) lose the digits when
+// its text is read back or searched.
+QFont SheetFont(const QString& name, int pointSize, bool bold = false) {
+    QFont font = CjkFont(name, pointSize, bold);
+    const QString latin =
+        name == QStringLiteral("黑体") ? QStringLiteral("DejaVu Sans") : QStringLiteral("DejaVu Serif");
+    font.setFamilies({latin, font.family()});
+    return font;
+}
+
+}  // namespace
+
+TableSheet SheetOf(const CellGrid& grid, const QStringList& options) {
+    TableSheet sheet{grid.name(), options, grid.rowLabel(), grid.columnLabel(), {}};
+    for (int r = 0; r < grid.rows(); ++r) {
+        QList<CellLook> row;
+        for (int c = 0; c < grid.columns(); ++c) row << grid.model()->restingLook({r, c});
+        sheet.cells << row;
+    }
+    return sheet;
+}
+
+void SetSheetPage(QPagedPaintDevice& device) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                     QPageLayout::Millimeter));
+}
+
+void PaintSheet(QPainter& painter, const TableSheet& sheet) {
+    QPaintDevice* device = painter.device();
+    const double width = device->width();
+    const double height = device->height();
+    const double point = device->logicalDpiY() / 72.0;
+
+    const QFont titleFont = SheetFont(QStringLiteral("黑体"), 14, true);
+    const QFont textFont = SheetFont(QStringLiteral("宋体"), 10);
+    const QFont boldFont = SheetFont(QStringLiteral("宋体"), 10, true);
+
+    // The title and the options, wrapped to the page's width.
+    painter.setPen(Qt::black);
+    painter.setFont(titleFont);
+    QRectF titleBox =
+        painter.boundingRect(QRectF(0, 0, width, height), Qt::AlignHCenter | Qt::TextWordWrap, sheet.title);
+    painter.drawText(QRectF(0, 0, width, titleBox.height()), Qt::AlignHCenter | Qt::TextWordWrap, sheet.title);
+    double top = titleBox.height() + 6 * point;
+    painter.setFont(textFont);
+    const QString options = sheet.options.join(QStringLiteral("    "));
+    const QRectF optionsBox = painter.boundingRect(QRectF(0, top, width, height - top), Qt::TextWordWrap, options);
+    painter.drawText(QRectF(0, top, width, optionsBox.height()), Qt::TextWordWrap, options);
+    top += optionsBox.height() + 10 * point;
+
+    // The columns as wide as their widest text, the whole spread over the page's width.
+    const int rows = static_cast<int>(sheet.cells.size());
+    const int columns = rows > 0 ? static_cast<int>(sheet.cells.front().size()) : 0;
+    if (rows == 0 || columns == 0) return;
+    const QFontMetricsF metrics(boldFont, device);
+    const double padding = 4 * point;
+    std::vector<double> columnWidths(static_cast<std::size_t>(columns), 0);
+    for (const QList<CellLook>& row : sheet.cells) {
+        for (int c = 0; c < columns; ++c) {
+            const double w = metrics.horizontalAdvance(row[c].text) + 2 * padding;
+            columnWidths[c] = std::max(columnWidths[c], w);
+        }
+    }
+    columnWidths[0] =
+        std::max(columnWidths[0], 2 * metrics.horizontalAdvance(sheet.rowLabel + sheet.columnLabel) + 4 * padding);
+    double natural = 0;
+    for (double w : columnWidths) natural += w;
+    const double rowHeight = metrics.height() + 2 * padding;
+    const double cornerHeight = 2 * rowHeight;
+    const double tableHeight = cornerHeight + (rows - 1) * rowHeight;
+    // A table too large for the page is drawn smaller; a narrow one is widened to the page.
+    const double scale = std::min({1.0, width / natural, (height - top) / tableHeight});
+    const double extra = natural * scale < width ? (width / scale - natural) / columns : 0;
+
+    painter.save();
+    painter.translate(0, top);
+    painter.scale(scale, scale);
+    double y = 0;
+    for (int r = 0; r < rows; ++r) {
+        const double h = r == 0 ? cornerHeight : rowHeight;
+        double x = 0;
+        for (int c = 0; c < columns; ++c) {
+            const double w = columnWidths[c] + extra;
+            const QRectF box(x, y, w, h);
+            const CellLook& look = sheet.cells[r][c];
+            if (r == 0 && c == 0) {
+                PaintCornerPicture(painter, box.toRect(), box.toRect(), sheet.rowLabel, sheet.columnLabel, kDiagonal);
+            } else {
+                painter.fillRect(box, look.background);
+                painter.setPen(look.foreground);
+                painter.setFont(look.bold ? boldFont : textFont);
+                painter.drawText(box, Qt::AlignCenter, look.text);
+            }
+            painter.setPen(QPen(kRule, 0.5 * point));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(box);
+            x += w;
+        }
+        y += h;
+    }
+    painter.restore();
+}
+
+}  // namespace vz

@@ -1,0 +1,36 @@
+#pragma once
+// A table on paper, as a reader expects it: the table's name as the title, below it
+// what the table was made under, then the headers and cells in the table's own
+// colours (without what the pointer lights), fitted to the page.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "grid/GridModel.h"
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace vz {
+
+class CellGrid;
+
+struct TableSheet {
+    QString title;
+    QStringList options;
+    QString rowLabel;
+    QString columnLabel;
+    // Row by row; the corner's look is its colours alone, its labels are drawn apart.
+    QList<QList<CellLook>> cells;
+};
+
+TableSheet SheetOf(const CellGrid& grid, const QStringList& options);
+
+// Paints the sheet on the page the painter is on, within the device's paint area.
+void PaintSheet(QPainter& painter, const TableSheet& sheet);
+
+// An A4 page, portrait, 15 mm margins, for the PDF and the print.
+void SetSheetPage(QPagedPaintDevice& device);
+
+}  // namespace vz

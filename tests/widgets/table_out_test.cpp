@@ -1,0 +1,317 @@
+// A whole table out of the program, from every page and from either table of the
+// anchorage page: copied as tab-separated text, saved as CSV (read back cell by cell)
+// or PDF (its text read back with pdftotext), printed, and a save that fails. The save
+// and print dialogs are replaced by what a user would answer in them.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "anchorage/AnchoragePage.h"
+#include "app/MainWindow.h"
+#include "beambars/BeamBarPage.h"
+#include "beamratio/BeamRatioPage.h"
+#include "copy/TableOut.h"
+#include "grid/CellGrid.h"
+#include "slabbars/SlabBarPage.h"
+#include "stirrups/StirrupPage.h"
+#include "support/CellDriver.h"
+#include "support/WindowDriver.h"
+#include "unit/NamedCases.h"
+
+using namespace vz;
+using namespace vz::test;
+
+namespace {
+
+struct TableCase {
+    const char* name;
+    const char* pageKey;
+    CellGrid* (*table)(MainWindow&);
+    const char* corner;
+};
+
+const TableCase kTables[] = {
+    {"BeamBars", "mb", [](MainWindow& w) { return w.beamBarPage()->grid(); }, "φ/n"},
+    {"BeamRatio", "mp", [](MainWindow& w) { return w.beamRatioPage()->grid(); }, "b/h"},
+    {"SlabBars", "ms", [](MainWindow& w) { return w.slabBarPage()->grid(); }, "φ/@"},
+    {"Stirrups", "tjpg", [](MainWindow& w) { return w.stirrupPage()->grid(); }, "b/h"},
+    {"Anchorage", "mg", [](MainWindow& w) { return w.anchoragePage()->anchorageTable(); }, "等级/φ"},
+    {"Lap", "mg", [](MainWindow& w) { return w.anchoragePage()->lapTable(); }, "等级/φ"},
+};
+
+// The clipboard's text as rows of cells; every line must end in a newline.
+QList<QStringList> PastedRows() {
+    QString text = QApplication::clipboard()->text();
+    EXPECT_TRUE(text.endsWith(u'\n'));
+    text.chop(1);
+    QList<QStringList> rows;
+    for (const QString& line : text.split(u'\n')) rows << line.split(u'\t');
+    return rows;
+}
+
+// The pasted rows hold the table cell by cell as the user sees it, the corner by its name.
+void ExpectTheTableShown(const QList<QStringList>& rows, const CellGrid* table, const QString& corner) {
+    ASSERT_EQ(rows.size(), table->rows());
+    for (int r = 0; r < table->rows(); ++r) {
+        ASSERT_EQ(rows[r].size(), table->columns()) << "row " << r;
+        for (int c = 0; c < table->columns(); ++c) {
+            const QString shown = r == 0 && c == 0 ? corner : Cell(table, r, c).text();
+            EXPECT_EQ(rows[r][c], shown) << r << "," << c;
+        }
+    }
+}
+
+class TableOutTest : public ::testing::TestWithParam<TableCase> {
+protected:
+    void SetUp() override {
+        window = OpenWindow();
+        PressToolbarButton(*window, QString::fromLatin1(GetParam().pageKey));
+        table = GetParam().table(*window);
+        QApplication::clipboard()->setText(QStringLiteral("held before"));
+    }
+    std::unique_ptr<MainWindow> window;
+    CellGrid* table = nullptr;
+};
+
+TEST_P(TableOutTest, CtrlShiftCCopiesTheWholeTableAsShown) {
+    PressKeyInTable(table, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    ExpectTheTableShown(PastedRows(), table, QString::fromUtf8(GetParam().corner));
+}
+
+TEST_P(TableOutTest, TheContextMenuCopiesTheSameTable) {
+    auto* menu = table->view()->findChild<QMenu*>(QStringLiteral("mnuTable"));
+    ASSERT_NE(menu, nullptr);
+    QAction* item = menu->findChild<QAction*>(QStringLiteral("mnuCopyTable"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("复制整表"));
+    EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+
+    const QPoint at = Cell(table, 1, 1).centre();
+    QContextMenuEvent press(QContextMenuEvent::Mouse, at, table->view()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(table->view()->viewport(), &press);
+    ASSERT_TRUE(menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+    EXPECT_FALSE(menu->isVisible());
+    ExpectTheTableShown(PastedRows(), table, QString::fromUtf8(GetParam().corner));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTable, TableOutTest, ::testing::ValuesIn(kTables), vz::testing::RowName());
+
+TEST(TableOut, TheAnchoragePageCopiesTheTableThatHasTheFocus) {
+    auto window = OpenWindow();
+    PressToolbarButton(*window, QStringLiteral("mg"));
+    AnchoragePage* page = window->anchoragePage();
+    for (CellGrid* table : {page->lapTable(), page->anchorageTable()}) {
+        PressKeyInTable(table, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        ExpectTheTableShown(PastedRows(), table, QStringLiteral("等级/φ"));
+    }
+    // The two tables differ, so the copy above could not pass for the wrong one.
+    EXPECT_NE(Cell(page->lapTable(), 1, 1).text(), Cell(page->anchorageTable(), 1, 1).text());
+}
+
+TEST(TableOut, CellsShownAsADashAreCopiedAsADash) {
+    auto window = OpenWindow();
+    PressToolbarButton(*window, QStringLiteral("mp"));
+    const CellGrid* table = window->beamRatioPage()->grid();
+    PressKeyInTable(table, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QList<QStringList> rows = PastedRows();
+    int dashes = 0;
+    for (const QStringList& row : rows) dashes += static_cast<int>(row.count(QStringLiteral("-")));
+    EXPECT_GT(dashes, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The records of a CSV text, each a list of fields, quotes taken off.
+QList<QStringList> CsvRecords(const QString& text) {
+    QList<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
+                field += u'"';
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            record << field;
+            field.clear();
+        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            record << field;
+            records << record;
+            record.clear();
+            field.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    EXPECT_TRUE(record.isEmpty() && field.isEmpty()) << "the last record ends in CR LF";
+    return records;
+}
+
+// The words of a PDF's text as pdftotext lays it out, line by line.
+QStringList PdfWords(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(20000)) << "pdftotext (poppler-utils) runs";
+    EXPECT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
+    // The CJK faces draw some ideographs with the glyph of a radical, which the text
+    // layer then names: 土 comes back as ⼟ (undone by NFKC), 长 as ⻓.
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput())
+                             .normalized(QString::NormalizationForm_KC)
+                             .replace(QChar(0x2ED3), QChar(0x957F));
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+// The PDF shows the table's name, what it was made under and, in reading order, every
+// header and cell (the corner's two labels stand apart).
+void ExpectTheSheet(const QString& path, const CellGrid* table, const QStringList& options) {
+    const QStringList words = PdfWords(path);
+    const QString all = words.join(u' ');
+    EXPECT_TRUE(words.contains(table->view()->accessibleName())) << all.toStdString();
+    for (const QString& option : options) EXPECT_TRUE(all.contains(option)) << option.toStdString();
+    qsizetype at = words.indexOf(table->view()->accessibleName());
+    for (int r = 0; r < table->rows(); ++r) {
+        for (int c = r == 0 ? 1 : 0; c < table->columns(); ++c) {
+            const QString shown = Cell(table, r, c).text();
+            at = words.indexOf(shown, at + 1);
+            ASSERT_GE(at, 0) << "cell " << r << "," << c << " \"" << shown.toStdString() << "\" in "
+                             << all.toStdString();
+        }
+    }
+}
+
+class TableFilesTest : public TableOutTest {
+protected:
+    TableOut* out() const { return table->view()->findChild<TableOut*>(); }
+    // The save dialog answers the name and the type.
+    void answerSaveWith(const QString& name, TableFileType type) {
+        out()->setFileAsker([name, type](QWidget*, const QString&, TableFileType& chosen) {
+            chosen = type;
+            return name;
+        });
+    }
+    QStringList optionsShown() const { return window->page(window->currentPage())->tableOptions(); }
+    QTemporaryDir dir;
+};
+
+TEST_P(TableFilesTest, CtrlSSavesTheTableAsCsvThatReadsBackCellByCell) {
+    answerSaveWith(dir.filePath(QStringLiteral("table")), TableFileType::Csv);
+    PressKeyInTable(table, Qt::Key_S, Qt::ControlModifier);
+    QFile file(dir.filePath(QStringLiteral("table.csv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    ExpectTheTableShown(CsvRecords(QString::fromUtf8(bytes.mid(3))), table, QString::fromUtf8(GetParam().corner));
+}
+
+TEST_P(TableFilesTest, ATypedPdfNameSavesThePdfWhateverTypeWasChosen) {
+    if (GetParam().pageKey != std::string("ms")) ASSERT_FALSE(optionsShown().isEmpty());
+    answerSaveWith(dir.filePath(QStringLiteral("table.pdf")), TableFileType::Csv);
+    auto* save = table->view()->findChild<QAction*>(QStringLiteral("mnuSaveTable"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->text(), QStringLiteral("另存为…"));
+    save->trigger();
+    QFile file(dir.filePath(QStringLiteral("table.pdf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    ExpectTheSheet(file.fileName(), table, optionsShown());
+}
+
+TEST_P(TableFilesTest, CtrlPPrintsThePdfsSheet) {
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    out()->setPrinterAsker([printed](QWidget*, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    });
+    PressKeyInTable(table, Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(QFile::exists(printed));
+    ExpectTheSheet(printed, table, optionsShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTable, TableFilesTest, ::testing::ValuesIn(kTables), vz::testing::RowName());
+
+class TableSaveFaultsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = OpenWindow();
+        table = window->beamBarPage()->grid();
+        out = table->view()->findChild<TableOut*>();
+        ASSERT_NE(out, nullptr);
+    }
+    std::unique_ptr<MainWindow> window;
+    CellGrid* table = nullptr;
+    TableOut* out = nullptr;
+    QTemporaryDir dir;
+};
+
+TEST_F(TableSaveFaultsTest, AFileThatCannotBeWrittenIsSaidSoAndNothingIsLeft) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.csv")));
+    const struct {
+        const char* name;
+        TableFile file;
+    } faults[] = {
+        {"missing folder", {dir.filePath(QStringLiteral("gone/table.csv")), TableFileType::Csv}},
+        {"a folder in the way", {dir.filePath(QStringLiteral("taken.csv")), TableFileType::Csv}},
+        {"a folder in the way of a PDF", {dir.filePath(QStringLiteral("taken.csv")), TableFileType::Pdf}},
+    };
+    for (const auto& fault : faults) {
+        bool saved = true;
+        const MessageBoxSeen seen = AcceptMessageBoxDuring([&] { saved = out->save(fault.file); });
+        EXPECT_FALSE(saved) << fault.name;
+        EXPECT_EQ(seen.icon, QMessageBox::Warning) << fault.name;
+        EXPECT_TRUE(seen.text.contains(QDir::toNativeSeparators(fault.file.path))) << seen.text.toStdString();
+        // Nothing half-written beside it, and what stood there is untouched.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"taken.csv"})
+            << fault.name;
+        EXPECT_TRUE(QFileInfo(fault.file.path).isDir() || !QFileInfo::exists(fault.file.path)) << fault.name;
+    }
+}
+
+TEST_F(TableSaveFaultsTest, CancellingTheDialogsWritesNothing) {
+    const QString name = dir.filePath(QStringLiteral("table.pdf"));
+    out->setFileAsker([](QWidget*, const QString&, TableFileType&) { return QString(); });
+    out->setPrinterAsker([name](QWidget*, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(name);
+        return false;
+    });
+    EXPECT_FALSE(out->saveAs());
+    PressKeyInTable(table, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST_F(TableSaveFaultsTest, ASecondSaveReplacesTheFileWhole) {
+    const TableFile file{dir.filePath(QStringLiteral("table.csv")), TableFileType::Csv};
+    ASSERT_TRUE(out->save(file));
+    Pick(window->beamBarPage()->coverSelector(), 0);
+    ASSERT_TRUE(out->save({file.path, TableFileType::Pdf}));
+    QFile saved(file.path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.read(5) == "%PDF-");
+}
+
+}  // namespace
