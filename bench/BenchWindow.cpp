@@ -19,11 +19,17 @@ MainWindow& Window() {
     return *window;
 }
 
-std::vector<CellGrid*> GridsOf(PageId id) { return Window().page(id)->grids(); }
+std::vector<CellGrid*> GridsOf(PageId id) {
+    return Window().page(id)->grids();
+}
 
-QWidget& FrameOf(PageId id) { return *Window().page(id)->frame(); }
+QWidget& FrameOf(PageId id) {
+    return *Window().page(id)->frame();
+}
 
-PaintCount::PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+PaintCount::PaintCount(QWidget& widget) {
+    widget.installEventFilter(this);
+}
 
 bool PaintCount::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::Paint) ++paints_;
@@ -36,9 +42,13 @@ bool ProcessUntilPainted(const PaintCount& watched) {
     return watched.paints() != before;
 }
 
-void ShowPage(const PageInfo& page) { Window().button(QString::fromLatin1(page.key))->trigger(); }
+void ShowPage(const PageInfo& page) {
+    Window().button(QString::fromLatin1(page.key))->trigger();
+}
 
-void Settle() { QApplication::processEvents(); }
+void Settle() {
+    QApplication::processEvents();
+}
 
 // Out of line, so that a profiler can count it.
 [[gnu::noinline]] bool SwitchAndPaint(const PageInfo& page, const PaintCount& frame) {

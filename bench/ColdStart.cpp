@@ -145,8 +145,12 @@ bool AnyFailed(const std::vector<double>& starts) {
 }
 
 // Both NaN when a start failed, so that the budget cannot pass.
-double Median(std::vector<double> starts) { return AnyFailed(starts) ? std::nan("") : MedianOf(std::move(starts)); }
-double Least(const std::vector<double>& starts) { return AnyFailed(starts) ? std::nan("") : Fastest(starts); }
+double Median(std::vector<double> starts) {
+    return AnyFailed(starts) ? std::nan("") : MedianOf(std::move(starts));
+}
+double Least(const std::vector<double>& starts) {
+    return AnyFailed(starts) ? std::nan("") : Fastest(starts);
+}
 
 }  // namespace
 

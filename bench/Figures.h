@@ -31,6 +31,8 @@ inline double MedianOf(std::vector<double> values) {
 }
 
 // The fastest repetition, which the budgets are checked against.
-inline double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+inline double Fastest(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
 
 }  // namespace vz::bench

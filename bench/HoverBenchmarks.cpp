@@ -38,7 +38,9 @@ void SendClick(QWidget* viewport, QPoint at) {
     QApplication::sendEvent(viewport, &release);
 }
 
-void Click(const CellGrid& grid, CellPos cell) { SendClick(grid.view()->viewport(), CentreOf(grid, cell)); }
+void Click(const CellGrid& grid, CellPos cell) {
+    SendClick(grid.view()->viewport(), CentreOf(grid, cell));
+}
 
 // One pointer move from a data cell to its neighbour, sent to the view as the window
 // system would: the view lights the new cell and its headers and asks for their

@@ -51,7 +51,9 @@ const EditionLists& ListsOf(Edition edition) {
 const QString kSeismicFactorList = QStringLiteral("1.15,1.15,1.05,1");
 
 // Item n (first = 1) of a factor list as a number.
-double ListValue(const QString& list, int n) { return LeadingNumber(ListItemAt(list, n, kComma)); }
+double ListValue(const QString& list, int n) {
+    return LeadingNumber(ListItemAt(list, n, kComma));
+}
 
 bool IsEntryOf(const QString& entries, int position) {
     return position >= 0 && position < ListItemCount(entries, kComma);
@@ -82,7 +84,9 @@ double lapFactor(LapShare lapShare) {
     return 1.2;
 }
 
-const QString& rowList(Edition edition) { return ListsOf(edition).rows; }
+const QString& rowList(Edition edition) {
+    return ListsOf(edition).rows;
+}
 
 RowFactors factorsOfRow(int row, int concretePosition, int seismicPosition, Edition edition) {
     const EditionLists& lists = ListsOf(edition);
@@ -133,7 +137,9 @@ Unrounded UnroundedLengths(const RowFactors& f, int d, LapShare lapShare) {
     return u;
 }
 
-QString Whole(double length) { return QString::number(static_cast<int>(RoundHalfEven(length))); }
+QString Whole(double length) {
+    return QString::number(static_cast<int>(RoundHalfEven(length)));
+}
 
 CellView LengthCell(double length, bool atMinimum, QString toolTip) {
     CellView cell = PlainCell(Whole(length));

@@ -110,8 +110,12 @@ void AnchoragePage::createCodeSelectors() {
     });
 }
 
-anchorage::Edition AnchoragePage::edition() const { return anchorage::editionAt(editionSelector_->currentIndex()); }
-anchorage::LapShare AnchoragePage::lapShare() const { return anchorage::lapShareAt(lapShareSelector_->currentIndex()); }
+anchorage::Edition AnchoragePage::edition() const {
+    return anchorage::editionAt(editionSelector_->currentIndex());
+}
+anchorage::LapShare AnchoragePage::lapShare() const {
+    return anchorage::lapShareAt(lapShareSelector_->currentIndex());
+}
 
 void AnchoragePage::build() {
     rows_ = kRowCount;
@@ -155,7 +159,9 @@ const anchorage::RowFactors& AnchoragePage::factorsOf(int row) const {
     return rowFactors_[static_cast<std::size_t>(row - 1)];
 }
 
-int AnchoragePage::diameterOf(int column) const { return NumberAt(diameters_, column - 1); }
+int AnchoragePage::diameterOf(int column) const {
+    return NumberAt(diameters_, column - 1);
+}
 
 void AnchoragePage::refill() {
     const int concrete = concreteSelector_->currentIndex();

@@ -41,6 +41,8 @@ InstanceAddress UserInstanceAddress() {
 // A pipe that another user made under our name does not let us in (its default access
 // gives others reading only), so the connect fails and the start runs; nothing is left
 // to check before it.
-bool HeldByAnotherUser(const QString&) { return false; }
+bool HeldByAnotherUser(const QString&) {
+    return false;
+}
 
 }  // namespace vz

@@ -59,7 +59,9 @@ const ToolbarButton kButtons[] = {
 // The toolbar keys of the pages, in the order of PageId.
 const char* const kPageKeys[kPageCount] = {"mb", "mp", "ms", "tjpg", "mg"};
 
-int Slot(PageId id) { return static_cast<int>(id); }
+int Slot(PageId id) {
+    return static_cast<int>(id);
+}
 
 // The page a toolbar key shows, -1 for "exit".
 int PageOfKey(const QString& key) {
@@ -301,11 +303,21 @@ Page* MainWindow::page(PageId id) const {
     return slot >= 0 && slot < kPageCount ? pages_->page(id) : nullptr;
 }
 
-BeamBarPage* MainWindow::beamBarPage() const { return pages_->beamBars(); }
-BeamRatioPage* MainWindow::beamRatioPage() const { return pages_->beamRatio(); }
-SlabBarPage* MainWindow::slabBarPage() const { return pages_->slabBars(); }
-StirrupPage* MainWindow::stirrupPage() const { return pages_->stirrups(); }
-AnchoragePage* MainWindow::anchoragePage() const { return pages_->anchorage(); }
+BeamBarPage* MainWindow::beamBarPage() const {
+    return pages_->beamBars();
+}
+BeamRatioPage* MainWindow::beamRatioPage() const {
+    return pages_->beamRatio();
+}
+SlabBarPage* MainWindow::slabBarPage() const {
+    return pages_->slabBars();
+}
+StirrupPage* MainWindow::stirrupPage() const {
+    return pages_->stirrups();
+}
+AnchoragePage* MainWindow::anchoragePage() const {
+    return pages_->anchorage();
+}
 
 void MainWindow::onButtonClicked(const QString& key) {
     ToolbarDisabled disabled(toolbar_);

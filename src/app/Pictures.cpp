@@ -53,7 +53,9 @@ public:
         return pixmap;
     }
 
-    QIconEngine* clone() const override { return new DrawnIconEngine(drawing_); }
+    QIconEngine* clone() const override {
+        return new DrawnIconEngine(drawing_);
+    }
 
 private:
     using Key = std::tuple<int, int, QIcon::Mode, qreal>;  // device pixels, mode, scale
@@ -69,8 +71,12 @@ const QColor kInk{40, 40, 90};
 QPointF P(const QRectF& box, double x, double y) {
     return {box.left() + x * box.width() / 16.0, box.top() + y * box.height() / 16.0};
 }
-QRectF R(const QRectF& box, double x, double y, double w, double h) { return {P(box, x, y), P(box, x + w, y + h)}; }
-double U(const QRectF& box) { return box.width() / 16.0; }
+QRectF R(const QRectF& box, double x, double y, double w, double h) {
+    return {P(box, x, y), P(box, x + w, y + h)};
+}
+double U(const QRectF& box) {
+    return box.width() / 16.0;
+}
 
 void DrawBeamSection(QPainter& p, const QRectF& b) {
     p.setPen(QPen(kInk, U(b)));
@@ -152,7 +158,9 @@ QIcon ToolbarIcon(const QString& key) {
     return QIcon();
 }
 
-QIcon WindowIcon() { return QIcon(new DrawnIconEngine(DrawWindowIcon)); }
+QIcon WindowIcon() {
+    return QIcon(new DrawnIconEngine(DrawWindowIcon));
+}
 
 void PaintWindowIcon(QPainter& p, const QRectF& box) {
     p.save();

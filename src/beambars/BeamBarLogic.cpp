@@ -25,7 +25,9 @@ int TermArea(int count, int diameter) {
 
 }  // namespace
 
-int area(int d, int n) { return static_cast<int>(RoundHalfEven(d * (n * kPi * d) / 4)); }
+int area(int d, int n) {
+    return static_cast<int>(RoundHalfEven(d * (n * kPi * d) / 4));
+}
 
 Widths minWidths(int d, int n, int cover) {
     const double topSpacing = 1.5 * d >= 30 ? 1.5 * d : 30.0;
@@ -36,7 +38,9 @@ Widths minWidths(int d, int n, int cover) {
     return {RoundUpToTen(top), RoundUpToTen(bottom)};
 }
 
-QString resultText(int d, int n) { return TermText(n, d) + QStringLiteral(" = ") + QString::number(area(d, n)); }
+QString resultText(int d, int n) {
+    return TermText(n, d) + QStringLiteral(" = ") + QString::number(area(d, n));
+}
 
 QString cellToolTip(int d, int n, int cover) {
     const Widths w = minWidths(d, n, cover);

@@ -91,14 +91,20 @@ void BeamBarPage::build() {
     markSlotsOnPageShown();
 }
 
-int BeamBarPage::countOf(int column) const { return column + (secondPage_ ? kCountsPerPage : 0); }
-int BeamBarPage::diameterOf(int row) const { return NumberAt(diameters_, row - 1); }
+int BeamBarPage::countOf(int column) const {
+    return column + (secondPage_ ? kCountsPerPage : 0);
+}
+int BeamBarPage::diameterOf(int row) const {
+    return NumberAt(diameters_, row - 1);
+}
 
 CellView BeamBarPage::cellView(int row, int column) const {
     return PlainCell(QString::number(beambars::area(diameterOf(row), countOf(column))));
 }
 
-void BeamBarPage::refill() { grid_->refill(); }
+void BeamBarPage::refill() {
+    grid_->refill();
+}
 
 void BeamBarPage::showCountPage() {
     QStringList counts;
@@ -109,7 +115,9 @@ void BeamBarPage::showCountPage() {
     refill();
 }
 
-void BeamBarPage::leave() { grid_->release(); }
+void BeamBarPage::leave() {
+    grid_->release();
+}
 
 void BeamBarPage::toolbarPointerMoved() {
     if (hoveredArrow_ != -1) pagingArrows_[hoveredArrow_]->showStatePicture();
@@ -171,6 +179,8 @@ void BeamBarPage::onPageChanged(int page) {
     markSlotsOnPageShown();
 }
 
-QStringList BeamBarPage::tableOptions() const { return {coverFrame_->title() + u' ' + coverSelector_->currentText()}; }
+QStringList BeamBarPage::tableOptions() const {
+    return {coverFrame_->title() + u' ' + coverSelector_->currentText()};
+}
 
 }  // namespace vz

@@ -24,9 +24,13 @@ double ShownRatio(double area, double b, double h0) {
     return h0 > 0 && b > 0 ? RoundToDecimals(100 * area / (b * h0), 2) : 0.0;
 }
 
-QString Percent(double ratio) { return NumberText(RoundToDecimals(ratio, 3)) + u'%'; }
+QString Percent(double ratio) {
+    return NumberText(RoundToDecimals(ratio, 3)) + u'%';
+}
 
-QString Section(double b, double h) { return NumberText(b) + u'X' + NumberText(h); }
+QString Section(double b, double h) {
+    return NumberText(b) + u'X' + NumberText(h);
+}
 
 // The least ratio by seismic grade (非抗震, 一级 .. 四级) and place (支座, 跨中): a
 // fixed ratio in % and a factor k of k · ft / fy.

@@ -147,10 +147,18 @@ void BeamRatioPage::createChecks() {
                            });
 }
 
-int BeamRatioPage::columnPage() const { return paging_->columnPage(); }
-int BeamRatioPage::rowPage() const { return paging_->rowPage(); }
-PagingArrow* BeamRatioPage::columnArrow(int index) const { return paging_->columnArrow(index); }
-PagingArrow* BeamRatioPage::rowArrow(int index) const { return paging_->rowArrow(index); }
+int BeamRatioPage::columnPage() const {
+    return paging_->columnPage();
+}
+int BeamRatioPage::rowPage() const {
+    return paging_->rowPage();
+}
+PagingArrow* BeamRatioPage::columnArrow(int index) const {
+    return paging_->columnArrow(index);
+}
+PagingArrow* BeamRatioPage::rowArrow(int index) const {
+    return paging_->rowArrow(index);
+}
 
 void BeamRatioPage::build() {
     rows_ = kTableRows;
@@ -182,14 +190,18 @@ void BeamRatioPage::fillSelectors() {
     FillSelector(coverSelector_, ListItems(kCoverList), beamBars_.coverSelector()->currentIndex());
 }
 
-void BeamRatioPage::labelHeaders() { paging_->labelHeaders(*grid_, columns_ - 1, heights_, widths_); }
+void BeamRatioPage::labelHeaders() {
+    paging_->labelHeaders(*grid_, columns_ - 1, heights_, widths_);
+}
 
 void BeamRatioPage::showSizePage() {
     labelHeaders();
     refill();
 }
 
-void BeamRatioPage::leave() { grid_->release(); }
+void BeamRatioPage::leave() {
+    grid_->release();
+}
 
 void BeamRatioPage::onBarPicked() {
     inputsEdited_ = true;

@@ -12,7 +12,9 @@ const QString kHrb335Code = QStringLiteral("%%131");
 const QString kHrb400Code = QStringLiteral("%%132");
 
 // A digit's value; 0 for any other character.
-int DigitValue(QChar c) { return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : 0; }
+int DigitValue(QChar c) {
+    return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : 0;
+}
 
 // The code of the bar whose diameter starts at `first` in the text: diameters starting
 // with 6 to 9 are small, "1" is small only as 10 (or a "1" before a non-digit).

@@ -25,7 +25,9 @@ inline constexpr std::array<double, 4> kFy = {270, 300, 360, 435};
 inline constexpr std::array<double, 4> kEs = {2.1e5, 2.0e5, 2.0e5, 2.0e5};
 
 // The concrete grade fcu,k of an entry: 15 .. 80.
-inline constexpr double CubeStrength(int concretePosition) { return 15 + 5.0 * concretePosition; }
+inline constexpr double CubeStrength(int concretePosition) {
+    return 15 + 5.0 * concretePosition;
+}
 
 // An entry's position kept inside 0 .. count - 1: a selector that shows none reads as
 // its first entry.

@@ -32,7 +32,9 @@ bool IsBlanksOnly(const QString& text) {
     return true;
 }
 
-bool IsAsciiDigit(QChar ch) { return ch >= u'0' && ch <= u'9'; }
+bool IsAsciiDigit(QChar ch) {
+    return ch >= u'0' && ch <= u'9';
+}
 
 // The shortest fixed-point text that reads back as the value, or "" when it needs more
 // than 15 significant digits.

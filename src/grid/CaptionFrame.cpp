@@ -20,7 +20,9 @@ QRect CaptionFrame::captionRect() const {
     return QRect(kCaptionIndent, 0, metrics.horizontalAdvance(title()) + 2 * kCaptionPadding, metrics.height());
 }
 
-int CaptionFrame::topLineY() const { return captionRect().center().y(); }
+int CaptionFrame::topLineY() const {
+    return captionRect().center().y();
+}
 
 void CaptionFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -94,14 +94,18 @@ QList<QStringList> CellGrid::shownTexts() const {
     return table;
 }
 
-QString CellGrid::name() const { return view_->accessibleName(); }
+QString CellGrid::name() const {
+    return view_->accessibleName();
+}
 
 QRect CellGrid::cellRect(CellPos cell) const {
     const QRect box = view_->visualRect(model_->index(cell.row, cell.column));
     return box.isValid() ? box.translated(view_->geometry().topLeft()) : QRect();
 }
 
-QTableView* CellGrid::view() const { return view_; }
+QTableView* CellGrid::view() const {
+    return view_;
+}
 
 void LinkAsTwins(CellGrid& first, CellGrid& second) {
     const auto markTwin = [](CellGrid& hovered, CellGrid& twin, CellPos cell) {
@@ -116,6 +120,8 @@ void LinkAsTwins(CellGrid& first, CellGrid& second) {
                      [&first, &second, markTwin](CellPos cell) { markTwin(second, first, cell); });
 }
 
-void CellGrid::setPointerShape(Qt::CursorShape shape) { view_->viewport()->setCursor(shape); }
+void CellGrid::setPointerShape(Qt::CursorShape shape) {
+    view_->viewport()->setCursor(shape);
+}
 
 }  // namespace vz

@@ -7,7 +7,9 @@
 
 namespace vz {
 
-constexpr int32_t CellIndex(int32_t row, int32_t column, int32_t columns) { return row * columns + column; }
+constexpr int32_t CellIndex(int32_t row, int32_t column, int32_t columns) {
+    return row * columns + column;
+}
 
 // Splits an index into row and column. False (row and column untouched) when the
 // grid has no columns. Callers treat false, row 0 or column 0 as "not a data cell".

@@ -51,11 +51,17 @@ CheckSelectors::Control CheckSelectors::makeControl(const QString& caption, cons
     return control;
 }
 
-bool CheckSelectors::codeCheck() const { return check_->currentIndex() == 1; }
+bool CheckSelectors::codeCheck() const {
+    return check_->currentIndex() == 1;
+}
 
-int CheckSelectors::position(std::size_t grade) const { return grades_[grade].selector->currentIndex(); }
+int CheckSelectors::position(std::size_t grade) const {
+    return grades_[grade].selector->currentIndex();
+}
 
-int CheckSelectors::extraHeight() const { return (rows_ - 1) * kRowPitch; }
+int CheckSelectors::extraHeight() const {
+    return (rows_ - 1) * kRowPitch;
+}
 
 void CheckSelectors::layOut() {
     // Captions and selectors as wide as their texts, in the page's font; a row holds as

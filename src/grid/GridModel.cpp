@@ -36,7 +36,9 @@ bool GridModel::contains(CellPos cell) const {
     return cell.row >= 0 && cell.column >= 0 && cell.row < rows_ && cell.column < columns_;
 }
 
-std::size_t GridModel::slot(CellPos cell) const { return static_cast<std::size_t>(cell.row * columns_ + cell.column); }
+std::size_t GridModel::slot(CellPos cell) const {
+    return static_cast<std::size_t>(cell.row * columns_ + cell.column);
+}
 
 void GridModel::setHeaders(const QStringList& columnHeaders, const QStringList& rowHeaders) {
     for (int c = 1; c < columns_ && c <= columnHeaders.size(); ++c) cells_[slot({0, c})].text = columnHeaders[c - 1];
@@ -85,7 +87,9 @@ void GridModel::setMarked(CellPos cell, bool marked) {
     changed(cell);
 }
 
-bool GridModel::isMarked(CellPos cell) const { return contains(cell) && marks_[slot(cell)]; }
+bool GridModel::isMarked(CellPos cell) const {
+    return contains(cell) && marks_[slot(cell)];
+}
 
 void GridModel::clearMarks() {
     for (int r = 1; r < rows_; ++r) {
@@ -129,10 +133,16 @@ CellLook GridModel::look(CellPos cell) const {
     return look;
 }
 
-QString GridModel::text(CellPos cell) const { return contains(cell) ? cells_[slot(cell)].text : QString(); }
+QString GridModel::text(CellPos cell) const {
+    return contains(cell) ? cells_[slot(cell)].text : QString();
+}
 
-int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
-int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
+int GridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : columns_;
+}
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     const CellPos cell{index.row(), index.column()};

@@ -164,7 +164,9 @@ void GridView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // A second click in quick succession is a click like the first.
-void GridView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
 
 void GridView::leaveEvent(QEvent* event) {
     forgetPointer();

@@ -34,10 +34,18 @@ TwoWayPaging::TwoWayPaging(QWidget* frame, double sizeStart, double sizeLimit, i
     for (ArrowPair* pair : {columns_, rows_}) connect(pair, &ArrowPair::pageChanged, this, &TwoWayPaging::pageChanged);
 }
 
-int TwoWayPaging::columnPage() const { return columns_->page(); }
-int TwoWayPaging::rowPage() const { return rows_->page(); }
-PagingArrow* TwoWayPaging::columnArrow(int index) const { return columns_->arrow(index); }
-PagingArrow* TwoWayPaging::rowArrow(int index) const { return rows_->arrow(index); }
+int TwoWayPaging::columnPage() const {
+    return columns_->page();
+}
+int TwoWayPaging::rowPage() const {
+    return rows_->page();
+}
+PagingArrow* TwoWayPaging::columnArrow(int index) const {
+    return columns_->arrow(index);
+}
+PagingArrow* TwoWayPaging::rowArrow(int index) const {
+    return rows_->arrow(index);
+}
 
 void TwoWayPaging::nameArrows(const char* across, const char* down) {
     for (int index = 0; index < 2; ++index) {

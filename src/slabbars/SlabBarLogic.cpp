@@ -38,7 +38,9 @@ QString customAreaText(int d, double s) {
     return NumberText(RoundHalfEven(area));
 }
 
-QString resultText(int d, int s) { return TermText(d, s) + QStringLiteral(" = ") + QString::number(area(d, s)); }
+QString resultText(int d, int s) {
+    return TermText(d, s) + QStringLiteral(" = ") + QString::number(area(d, s));
+}
 
 QString sumExpression(const std::vector<Term>& terms) {
     QString text;

@@ -138,8 +138,12 @@ void SlabBarPage::buildTable(const QString& spaceList, const QString& diaList) {
     for (int s = 0; s < 2; ++s) setMarkOfSlot(slots_.slot(s), true);
 }
 
-int SlabBarPage::diameterOf(int row) const { return slabbars::rowLabel(row); }
-int SlabBarPage::spacingOf(int column) const { return NumberAt(spacings_, column - 1); }
+int SlabBarPage::diameterOf(int row) const {
+    return slabbars::rowLabel(row);
+}
+int SlabBarPage::spacingOf(int column) const {
+    return NumberAt(spacings_, column - 1);
+}
 
 void SlabBarPage::labelHeaders(const QString& spaceList) {
     const QStringList spacings = ListItems(spaceList, kListDelimiter);
@@ -159,9 +163,13 @@ CellView SlabBarPage::cellView(int row, int column) const {
     return PlainCell(QString::number(slabbars::area(diameterOf(row), spacingOf(column))));
 }
 
-void SlabBarPage::refill() { grid_->refill(); }
+void SlabBarPage::refill() {
+    grid_->refill();
+}
 
-void SlabBarPage::leave() { grid_->release(); }
+void SlabBarPage::leave() {
+    grid_->release();
+}
 
 void SlabBarPage::updateCustomArea() {
     const int d = NumberAt(selectorDiameters_, diameterSelector_->currentIndex());
@@ -194,6 +202,8 @@ void SlabBarPage::writeSumExpression() {
 }
 
 // The slab bar table depends on no choice of the page.
-QStringList SlabBarPage::tableOptions() const { return {}; }
+QStringList SlabBarPage::tableOptions() const {
+    return {};
+}
 
 }  // namespace vz

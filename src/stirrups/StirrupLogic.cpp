@@ -15,7 +15,9 @@ constexpr double kMinimumRatio = 0.4;
 constexpr double kMaximumLegSpacing = 300;
 
 // Area in mm² of one stirrup leg; d × d is formed as a whole number first.
-double LegArea(int d) { return (d * d) * kPi / 4; }
+double LegArea(int d) {
+    return (d * d) * kPi / 4;
+}
 
 bool LegsTooFarApart(int hc, int bc, const Arrangement& a, double limit = kMaximumLegSpacing) {
     const double alongH = static_cast<double>(hc) / (a.nh - 1);
@@ -35,7 +37,9 @@ constexpr double kLambda[3][2][9] = {
 constexpr double kLeastRatio[4] = {0.8, 0.6, 0.4, 0.4};
 constexpr double kLeastFc = 16.7;
 
-QString Ratio(double ratio) { return NumberText(RoundToDecimals(ratio, 3)); }
+QString Ratio(double ratio) {
+    return NumberText(RoundToDecimals(ratio, 3));
+}
 
 }  // namespace
 

@@ -113,10 +113,18 @@ void StirrupPage::createChecks() {
         });
 }
 
-int StirrupPage::columnPage() const { return paging_->columnPage(); }
-int StirrupPage::rowPage() const { return paging_->rowPage(); }
-PagingArrow* StirrupPage::columnArrow(int index) const { return paging_->columnArrow(index); }
-PagingArrow* StirrupPage::rowArrow(int index) const { return paging_->rowArrow(index); }
+int StirrupPage::columnPage() const {
+    return paging_->columnPage();
+}
+int StirrupPage::rowPage() const {
+    return paging_->rowPage();
+}
+PagingArrow* StirrupPage::columnArrow(int index) const {
+    return paging_->columnArrow(index);
+}
+PagingArrow* StirrupPage::rowArrow(int index) const {
+    return paging_->rowArrow(index);
+}
 
 void StirrupPage::build() {
     rows_ = kSizesPerPage + 1;
@@ -144,7 +152,9 @@ void StirrupPage::fillSelectors() {
     FillSelector(spacingSelector_, spacingEntries_, kDefaultSpacingPosition);
 }
 
-void StirrupPage::labelHeaders() { paging_->labelHeaders(*grid_, columns_ - 1, heights_, widths_); }
+void StirrupPage::labelHeaders() {
+    paging_->labelHeaders(*grid_, columns_ - 1, heights_, widths_);
+}
 
 void StirrupPage::showSizePage() {
     labelHeaders();
@@ -177,7 +187,9 @@ void StirrupPage::refill() {
     grid_->refill();
 }
 
-void StirrupPage::leave() { grid_->release(); }
+void StirrupPage::leave() {
+    grid_->release();
+}
 
 QStringList StirrupPage::tableOptions() const {
     return QStringList{QStringLiteral("肢数b: ") + legsAcrossBSelector_->currentText(),

@@ -27,13 +27,27 @@ Cell Cell::AtIndex(const CellGrid* grid, int index) {
     return Cell(grid, row, column);
 }
 
-QString Cell::text() const { return grid_->text(pos_); }
-QColor Cell::background() const { return Data(*this, Qt::BackgroundRole).value<QColor>(); }
-QColor Cell::foreground() const { return Data(*this, Qt::ForegroundRole).value<QColor>(); }
-bool Cell::bold() const { return grid_->look(pos_).bold; }
-bool Cell::isMarked() const { return grid_->isMarked(pos_); }
-QString Cell::toolTip() const { return Data(*this, Qt::ToolTipRole).toString(); }
-QRect Cell::geometry() const { return grid_->cellRect(pos_); }
+QString Cell::text() const {
+    return grid_->text(pos_);
+}
+QColor Cell::background() const {
+    return Data(*this, Qt::BackgroundRole).value<QColor>();
+}
+QColor Cell::foreground() const {
+    return Data(*this, Qt::ForegroundRole).value<QColor>();
+}
+bool Cell::bold() const {
+    return grid_->look(pos_).bold;
+}
+bool Cell::isMarked() const {
+    return grid_->isMarked(pos_);
+}
+QString Cell::toolTip() const {
+    return Data(*this, Qt::ToolTipRole).toString();
+}
+QRect Cell::geometry() const {
+    return grid_->cellRect(pos_);
+}
 
 QPoint Cell::centre() const {
     const QTableView* view = grid_->view();
@@ -55,7 +69,9 @@ std::vector<std::pair<int, int>> MarkedCells(const CellGrid* grid) {
     return marked;
 }
 
-void MoveOver(const Cell& cell) { MoveOver(cell.grid()->view()->viewport(), cell.centre()); }
+void MoveOver(const Cell& cell) {
+    MoveOver(cell.grid()->view()->viewport(), cell.centre());
+}
 
 void Click(const Cell& cell) {
     // A pointer comes onto the cell before it clicks there.

@@ -31,7 +31,9 @@ void PrintTo(const CellView& c, std::ostream* os) {
 void PrintTo(anchorage::Edition e, std::ostream* os) {
     *os << (e == anchorage::Edition::Gb2010 ? "GB 50010-2010" : "GB 50010-2002");
 }
-void PrintTo(anchorage::LapShare s, std::ostream* os) { *os << "lap share " << static_cast<int>(s); }
+void PrintTo(anchorage::LapShare s, std::ostream* os) {
+    *os << "lap share " << static_cast<int>(s);
+}
 }  // namespace vz
 
 using namespace vz;

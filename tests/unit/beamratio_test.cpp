@@ -10,7 +10,9 @@ using namespace vz;
 
 namespace {
 
-std::string Std(const QString& text) { return text.toStdString(); }
+std::string Std(const QString& text) {
+    return text.toStdString();
+}
 
 TEST(BeamratioCurrentArea, AddsBothBarTypes) {
     const struct {

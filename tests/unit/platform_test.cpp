@@ -25,7 +25,9 @@ struct PlatformCase {
     std::string_view expected;  // empty: Qt's own choice stands
 };
 
-void PrintTo(const PlatformCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlatformCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PlatformForSessionTest : public ::testing::TestWithParam<PlatformCase> {};
 

@@ -14,7 +14,9 @@ namespace {
 
 constexpr stirrups::Arrangement kDefaults{3, 3, 8, 75, 30};  // nb, nh, d, s, c
 
-stirrups::Arrangement With(int nb, int nh, int d, int s, int c) { return {nb, nh, d, s, c}; }
+stirrups::Arrangement With(int nb, int nh, int d, int s, int c) {
+    return {nb, nh, d, s, c};
+}
 
 // A cell as the table prints it: a trailing "*" marks maroon text, the legs being more
 // than 300 apart; "-" is a ratio below the minimum, on dark red.
@@ -32,7 +34,9 @@ void ExpectPrintedCell(const CellView& view, const char* printed, const std::str
     EXPECT_EQ(view.toolTip, toolTip) << where;
 }
 
-std::string Section(int b, int h) { return std::to_string(b) + " x " + std::to_string(h); }
+std::string Section(int b, int h) {
+    return std::to_string(b) + " x " + std::to_string(h);
+}
 
 // The table with the page's default selectors (3 legs each way, φ8 at 75, cover 30),
 // one row of a width each, as it was printed.

@@ -39,9 +39,15 @@ QAccessibleInterface* Accessible(QObject* object) {
     return iface;
 }
 
-QString Name(QObject* o) { return Accessible(o)->text(QAccessible::Name); }
-QString Value(QObject* o) { return Accessible(o)->text(QAccessible::Value); }
-QString Description(QObject* o) { return Accessible(o)->text(QAccessible::Description); }
+QString Name(QObject* o) {
+    return Accessible(o)->text(QAccessible::Name);
+}
+QString Value(QObject* o) {
+    return Accessible(o)->text(QAccessible::Value);
+}
+QString Description(QObject* o) {
+    return Accessible(o)->text(QAccessible::Description);
+}
 
 // The names of what labels the control: a label whose buddy it is, or its frame.
 QStringList LabelNames(QObject* control) {
@@ -59,7 +65,9 @@ void Press(QObject* object) {
     actions->doAction(QAccessibleActionInterface::pressAction());
 }
 
-bool IsUnavailable(QObject* object) { return Accessible(object)->state().disabled; }
+bool IsUnavailable(QObject* object) {
+    return Accessible(object)->state().disabled;
+}
 
 class AccessibilityTest : public ::testing::Test {
 protected:

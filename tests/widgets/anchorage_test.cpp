@@ -57,8 +57,12 @@ const Row kDefaultLap[] = {
     {486, 584, 681, 778, 875, 973, 1070, 1216, 1498, 1605, 1712, 1926, 2140},
 };
 
-bool IsHeader(CellPos cell) { return cell.row == 0 || cell.column == 0; }
-std::string Where(CellPos cell) { return std::to_string(cell.row) + "," + std::to_string(cell.column); }
+bool IsHeader(CellPos cell) {
+    return cell.row == 0 || cell.column == 0;
+}
+std::string Where(CellPos cell) {
+    return std::to_string(cell.row) + "," + std::to_string(cell.column);
+}
 
 // Every cell of the table but the corner, row by row.
 std::vector<CellPos> CellsOf(const CellGrid* table) {

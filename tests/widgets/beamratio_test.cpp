@@ -28,7 +28,9 @@ using namespace vz;
 using namespace vz::test;
 
 namespace vz {
-static void PrintTo(const CellPos& cell, std::ostream* os) { *os << "(" << cell.row << ", " << cell.column << ")"; }
+static void PrintTo(const CellPos& cell, std::ostream* os) {
+    *os << "(" << cell.row << ", " << cell.column << ")";
+}
 }  // namespace vz
 
 namespace {
@@ -52,7 +54,9 @@ QStringList SizePage(int page) {
     return texts;
 }
 
-std::string Std(const QString& text) { return text.toStdString(); }
+std::string Std(const QString& text) {
+    return text.toStdString();
+}
 
 // The highlighted arrow's tool tip: its text and the key that works it.
 QString WithKey(const char* text, QKeyCombination key) {
@@ -371,7 +375,9 @@ const LimitCase kLimitCases[] = {
     {"JustAboveHighest", 5, 25, "2555", 4, 2, "-", kDarkRed, kTextBlack, "配筋率大于5%"},
 };
 
-void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LimitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BeamRatioLimitTest : public BeamRatioPageTest, public ::testing::WithParamInterface<LimitCase> {};
 

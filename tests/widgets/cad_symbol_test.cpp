@@ -28,7 +28,9 @@ namespace {
 const char* const kRuleItems[] = {"mnuCadSymbolByDiameter", "mnuCadSymbolHpb300", "mnuCadSymbolHrb335",
                                   "mnuCadSymbolHrb400"};
 
-QMenu* SymbolMenu(QLineEdit* box) { return box->findChild<QMenu*>(QStringLiteral("mnuCadSymbol")); }
+QMenu* SymbolMenu(QLineEdit* box) {
+    return box->findChild<QMenu*>(QStringLiteral("mnuCadSymbol"));
+}
 QAction* RuleItem(QLineEdit* box, const char* name) {
     QMenu* menu = SymbolMenu(box);
     return menu == nullptr ? nullptr : menu->findChild<QAction*>(QString::fromLatin1(name));
@@ -42,7 +44,9 @@ QString CheckedRule(QLineEdit* box) {
     }
     return QString();
 }
-QString Clipboard() { return QApplication::clipboard()->text(); }
+QString Clipboard() {
+    return QApplication::clipboard()->text();
+}
 
 class CadSymbolTest : public ::testing::Test {
 protected:

@@ -30,7 +30,9 @@ const QString kSumCad = QStringLiteral("2%%13010 + 2%%1308 = 258");
 const QString kForeignText = QStringLiteral("another program's text");
 const QString kForeignFormat = QStringLiteral("application/x-another-program");
 
-QClipboard* Clipboard() { return QApplication::clipboard(); }
+QClipboard* Clipboard() {
+    return QApplication::clipboard();
+}
 
 // Data another program may have left on the clipboard, none of it this program's text.
 QMimeData* ForeignData(bool withText) {
@@ -48,7 +50,9 @@ bool HoldsForeignData() {
     return data != nullptr && data->hasFormat(kForeignFormat) && data->hasImage();
 }
 
-void ReleaseCtrl(QLineEdit* box) { QTest::keyRelease(box, Qt::Key_Control); }
+void ReleaseCtrl(QLineEdit* box) {
+    QTest::keyRelease(box, Qt::Key_Control);
+}
 
 class ClipboardFaultsTest : public ::testing::Test {
 protected:

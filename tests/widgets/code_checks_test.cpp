@@ -42,7 +42,9 @@ struct CheckedPage {
     QStringList selectorNames;  // the check's first
 };
 
-void PrintTo(const CheckedPage& page, std::ostream* os) { *os << page.name; }
+void PrintTo(const CheckedPage& page, std::ostream* os) {
+    *os << page.name;
+}
 
 const CheckedPage kPages[] = {
     {"BeamRatio", "mp", [](MainWindow& w) -> Page* { return w.beamRatioPage(); },
@@ -159,7 +161,9 @@ protected:
 };
 
 // The beam ratio table's headers: b 150, 200, ... down, h 150, 200, ... across.
-int SizeIndex(int size) { return (size - 100) / 50; }
+int SizeIndex(int size) {
+    return (size - 100) / 50;
+}
 
 TEST_F(CodeCellsTest, BeamRatioCellsFollowTheCodesLimits) {
     PressToolbarButton(*window, QStringLiteral("mp"));

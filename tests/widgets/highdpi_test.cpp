@@ -113,8 +113,12 @@ struct Shot {
     QSize logicalSize;
 };
 
-Shot ShotOf(QWidget* widget) { return {widget->grab(), widget->size()}; }
-Shot ShotOf(const Cell& cell) { return {CellPicture(cell), cell.geometry().size()}; }
+Shot ShotOf(QWidget* widget) {
+    return {widget->grab(), widget->size()};
+}
+Shot ShotOf(const Cell& cell) {
+    return {CellPicture(cell), cell.geometry().size()};
+}
 
 struct PictureCase {
     const char* name;

@@ -119,7 +119,9 @@ TEST_F(KeyboardTest, PointerAndKeyboardShareOneCurrentCell) {
 }
 
 // What the current cell looks like on the screen.
-QImage Picture(const Cell& cell) { return CellPicture(cell).toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Picture(const Cell& cell) {
+    return CellPicture(cell).toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 TEST_F(KeyboardTest, TheCurrentCellShowsAFocusCueWhileTheKeyboardWorksTheTable) {
     PressKeyInTable(grid, Qt::Key_Home);

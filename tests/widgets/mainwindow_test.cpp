@@ -25,7 +25,9 @@ namespace {
 
 const char* const kPageKeys[] = {"mb", "mp", "ms", "tjpg", "mg"};
 
-PageId PageAt(int i) { return static_cast<PageId>(i); }
+PageId PageAt(int i) {
+    return static_cast<PageId>(i);
+}
 
 TEST(MainWindow, HasItsCaptionFixedSizeAndNoMaximiseButton) {
     auto w = OpenWindow();

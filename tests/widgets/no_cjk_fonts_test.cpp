@@ -30,8 +30,12 @@ const QString kFontsConf =
     QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../e2e/no_cjk_fonts.conf"));
 const bool kFontsConfSet = qputenv("FONTCONFIG_FILE", QFile::encodeName(kFontsConf));
 
-bool IsNumberCharacter(QChar c) { return c.isDigit() || c == u'.' || c == u'-'; }
-bool IsNumber(const QString& text) { return !text.isEmpty() && IsNumberCharacter(text.front()); }
+bool IsNumberCharacter(QChar c) {
+    return c.isDigit() || c == u'.' || c == u'-';
+}
+bool IsNumber(const QString& text) {
+    return !text.isEmpty() && IsNumberCharacter(text.front());
+}
 
 // Every number character of the text has a glyph in the font it is drawn with.
 void ExpectDrawable(const QString& text, const QFont& font, const std::string& where) {

@@ -39,7 +39,9 @@ struct Action {
     std::function<void(MainWindow&)> act;
 };
 
-void PrintTo(const Action& action, std::ostream* os) { *os << action.name; }
+void PrintTo(const Action& action, std::ostream* os) {
+    *os << action.name;
+}
 
 // A user's pick of another entry than the default one.
 std::function<void(MainWindow&)> PickIn(std::function<QComboBox*(MainWindow&)> selector, int index) {

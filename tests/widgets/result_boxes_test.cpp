@@ -34,7 +34,9 @@ QString AnchorageText(const MainWindow& w, CellPos cell) {
         .arg(page->anchorageTable()->text(cell), page->lapTable()->text(cell));
 }
 
-QString StirrupText(const MainWindow& w, CellPos cell) { return w.stirrupPage()->grid()->text(cell); }
+QString StirrupText(const MainWindow& w, CellPos cell) {
+    return w.stirrupPage()->grid()->text(cell);
+}
 
 struct Change {
     const char* name;
@@ -49,13 +51,25 @@ struct Change {
     ExpectedText expected;
 };
 
-void PickIn(QComboBox* combo, int index) { Pick(combo, index); }
+void PickIn(QComboBox* combo, int index) {
+    Pick(combo, index);
+}
 
-CellGrid* MgTable(const MainWindow& w) { return w.anchoragePage()->anchorageTable(); }
-CellGrid* DjTable(const MainWindow& w) { return w.anchoragePage()->lapTable(); }
-CellGrid* MtTable(const MainWindow& w) { return w.stirrupPage()->grid(); }
-QLineEdit* MgBox(const MainWindow& w) { return w.anchoragePage()->resultBox(); }
-QLineEdit* MtBox(const MainWindow& w) { return w.stirrupPage()->resultBox(); }
+CellGrid* MgTable(const MainWindow& w) {
+    return w.anchoragePage()->anchorageTable();
+}
+CellGrid* DjTable(const MainWindow& w) {
+    return w.anchoragePage()->lapTable();
+}
+CellGrid* MtTable(const MainWindow& w) {
+    return w.stirrupPage()->grid();
+}
+QLineEdit* MgBox(const MainWindow& w) {
+    return w.anchoragePage()->resultBox();
+}
+QLineEdit* MtBox(const MainWindow& w) {
+    return w.stirrupPage()->resultBox();
+}
 
 constexpr CellPos kHrb400At20{3, 6};
 constexpr CellPos kB400H500{3, 5};

@@ -126,7 +126,9 @@ TEST_F(ScreenTest, CaptionedFramesHoldTheirControlsWithinTheirLines) {
 }
 
 // Pixels of the corner labels' red: the letters and their anti-aliased edges.
-bool IsLabelRed(QRgb pixel) { return qRed(pixel) > 160 && qGreen(pixel) < 150 && qBlue(pixel) < 150; }
+bool IsLabelRed(QRgb pixel) {
+    return qRed(pixel) > 160 && qGreen(pixel) < 150 && qBlue(pixel) < 150;
+}
 
 TEST_F(ScreenTest, CornerLabelsAreDrawnWholeAtScaleOneAndTwo) {
     for (const auto& p : kPages) {

@@ -59,8 +59,12 @@ constexpr long kDefaultActions = 20000;
 constexpr size_t kActionsShownOnFailure = 30;
 
 const char* const kPageKeys[] = {"mb", "mp", "ms", "tjpg", "mg"};
-int Slot(PageId page) { return static_cast<int>(page); }
-PageId PageAt(int slot) { return static_cast<PageId>(slot); }
+int Slot(PageId page) {
+    return static_cast<int>(page);
+}
+PageId PageAt(int slot) {
+    return static_cast<PageId>(slot);
+}
 
 struct GridShape {
     int rows;
@@ -196,7 +200,9 @@ QString Shown(const QString& text) {
     return u'"' + shown + u'"';
 }
 
-std::vector<CellGrid*> GridsOf(const MainWindow& window, PageId page) { return window.page(page)->grids(); }
+std::vector<CellGrid*> GridsOf(const MainWindow& window, PageId page) {
+    return window.page(page)->grids();
+}
 
 // The paging arrows of a page by pair: the beam bar page has one pair (back, forward),
 // the beam ratio and stirrup pages two (across: back, forward; down: up, down).
@@ -228,7 +234,9 @@ std::vector<QLineEdit*> CopyBoxesOf(const MainWindow& window, PageId page) {
     return {};
 }
 
-bool IsBarPage(PageId page) { return page == PageId::BeamBars || page == PageId::SlabBars; }
+bool IsBarPage(PageId page) {
+    return page == PageId::BeamBars || page == PageId::SlabBars;
+}
 
 template <class W>
 std::vector<W*> VisibleChildren(QWidget* parent) {
@@ -248,7 +256,9 @@ int WidgetCount(const MainWindow& window) {
     return count;
 }
 
-QString CellName(CellPos cell) { return QStringLiteral("(%1,%2)").arg(cell.row).arg(cell.column); }
+QString CellName(CellPos cell) {
+    return QStringLiteral("(%1,%2)").arg(cell.row).arg(cell.column);
+}
 
 // ---------------------------------------------------------------------------------
 // The test's own model of the window, updated from what the user did alone.

@@ -27,7 +27,9 @@ using namespace vz;
 using namespace vz::test;
 
 namespace vz {
-static void PrintTo(const CellPos& cell, std::ostream* os) { *os << "(" << cell.row << ", " << cell.column << ")"; }
+static void PrintTo(const CellPos& cell, std::ostream* os) {
+    *os << "(" << cell.row << ", " << cell.column << ")";
+}
 }  // namespace vz
 
 namespace {
@@ -416,7 +418,9 @@ struct LimitCase {
     const char* printed;  // as expectCell reads it
 };
 
-void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LimitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const LimitCase kLimitCases[] = {
     {"RatioJustBelowMinimum", 3, 3, 8, 150, 30, 5, 8, "-"},        // b 500, h 650: 0.39887
