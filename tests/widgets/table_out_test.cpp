@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -188,6 +189,12 @@ QStringList PdfWords(const QString& path) {
 // The PDF shows the table's name, what it was made under and, in reading order, every
 // header and cell (the corner's two labels stand apart).
 void ExpectTheSheet(const QString& path, const CellGrid* table, const QStringList& options) {
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-") << path.toStdString();
+    // The Windows build's tests run under Wine, where poppler's pdftotext, a program of
+    // the Linux side, cannot be started: there the sheet's text is read on Linux only.
+    if (QSysInfo::productType() == QLatin1String("windows")) GTEST_SKIP() << "no pdftotext on Windows";
     const QStringList words = PdfWords(path);
     const QString all = words.join(u' ');
     EXPECT_TRUE(words.contains(table->view()->accessibleName())) << all.toStdString();
