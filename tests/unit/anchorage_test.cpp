@@ -218,7 +218,7 @@ TEST_P(MgTableRows, AnchorageAndLapLengthsOfEveryDiameter) {
 
 // Rows 1 .. 4 at C30 and seismic grade one are the tables the page opens with; the
 // 2002 ones with "≤25%" are those of DefaultTablesForC30AndSeismicGradeOne. In the
-// rows below them the 10 mm bars meet a minimum (MgMinima has them one by one).
+// rows below them the 10 mm bars meet a minimum (the Minima rows of MgBars have them one by one).
 const TableRowCase kTableRowCases[] = {
     {"Gb2002_C30_GradeOne_HPB235",
      {kGb2002, kC30, kGradeOne, kHPB235},
@@ -524,26 +524,9 @@ INSTANTIATE_TEST_SUITE_P(
 // under 250 mm, seismic factor included; 2010: la = max(ζa · lab, 200) before ζaE.
 // Every lap is at least 300 mm, from the unrounded anchorage length. Under 2002 the
 // lap minimum never governs: la ≥ 250 and ζl ≥ 1.2.
-struct MinimumCase {
-    const char* name;
-    struct {
-        anchorage::Edition edition;
-        anchorage::LapShare lapShare;
-        int row, d, concrete, seismic;
-    } of;
-    anchorage::Lengths expected;
-};
-
-class MgMinima : public testing::TestWithParam<MinimumCase> {};
-
-TEST_P(MgMinima, Lengths) {
-    const auto& [name, of, expected] = GetParam();
-    EXPECT_EQ(anchorage::anchorageLengths(of.row, of.d, of.concrete, of.seismic, of.edition, of.lapShare), expected);
-}
-
 constexpr anchorage::LapShare kUpTo25 = anchorage::LapShare::UpTo25, kHalfShare = anchorage::LapShare::Half;
 
-const MinimumCase kMinimumCases[] = {
+const BarCase kMinimumCases[] = {
     // 0.16 x 210 / 1.71 = 19.649 d: 196.5 at 10 mm, 235.8 at 12 mm, 255.4 at 13 mm.
     {"Gb2002_HPB235_10mm_C40_GradeFour", {kGb2002, kUpTo25, kHPB235, 10, kC40, kGradeFour}, {250, 300, true, false}},
     {"Gb2002_HPB235_12mm_C40_GradeFour", {kGb2002, kUpTo25, kHPB235, 12, kC40, kGradeFour}, {250, 300, true, false}},
@@ -570,7 +553,7 @@ const MinimumCase kMinimumCases[] = {
     {"Gb2010_HRB500_10mm_C60_GradeFour", {kGb2010, kUpTo25, kHRB500, 10, kC60, kGradeFour}, {299, 358}},
 };
 
-INSTANTIATE_TEST_SUITE_P(BothEditions, MgMinima, testing::ValuesIn(kMinimumCases), CaseName<MinimumCase>);
+INSTANTIATE_TEST_SUITE_P(Minima, MgBars, testing::ValuesIn(kMinimumCases), CaseName<BarCase>);
 
 // A cell that a minimum sets is in dark blue and its tool tip gives the computed
 // length and the minimum; a computed one is black without a tool tip.
