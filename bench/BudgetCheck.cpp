@@ -14,7 +14,7 @@ namespace vz::bench {
 
 void BudgetCheck::check(const std::string& what, double median, double checked, double limit, const char* unit) {
     const bool ok = checked <= limit;  // false for a figure that is missing (NaN)
-    failed_ += ok ? 0 : 1;
+    if (!ok) over_.push_back(what);
     std::printf("%-44s %10.2f %10.2f %-3s %8.2f  %s\n", what.c_str(), median, checked, unit, limit,
                 ok ? "ok" : "OVER BUDGET");
 }
@@ -103,8 +103,9 @@ int CheckBudgets(const RepetitionCollector& times, const QString& program) {
                times.fastest("BM_Startup") / times.fastest("BM_BareStartup"));
     CheckColdStart(budgets, program);
     CheckSwitchesLeakNothing(budgets);
-    std::printf("%d budget(s) over\n", budgets.failures());
-    return budgets.failures() == 0 ? 0 : 1;
+    std::printf("%zu budget(s) over\n", budgets.over().size());
+    for (const std::string& name : budgets.over()) std::printf("over budget: %s\n", name.c_str());
+    return budgets.over().empty() ? 0 : 1;
 }
 
 }  // namespace vz::bench

@@ -67,13 +67,14 @@ public:
     void valueAtMost(const std::string& what, double value, double limit, const char* unit) {
         check(what, value, value, limit, unit);
     }
-    int failures() const { return failed_; }
+    // The names of the budgets over, in the order they were checked.
+    const std::vector<std::string>& over() const { return over_; }
 
 private:
     void check(const std::string& what, double median, double checked, double limit, const char* unit);
 
     const RepetitionCollector& times_;
-    int failed_ = 0;
+    std::vector<std::string> over_;
 };
 
 // A ratio shown beside the budgets, with no budget of its own.
@@ -81,7 +82,8 @@ void PrintRatio(const char* what, double median, double fastest);
 
 // Checks every budget against the run's figures and the cold starts and switches
 // that it measures itself; `program` is this program, started afresh for the cold
-// starts. Gives 0 when every budget holds.
+// starts. Gives 0 when every budget holds; the report ends with a line "over budget:
+// <name>" for each budget over, for a script that measures again.
 int CheckBudgets(const RepetitionCollector& times, const QString& program);
 
 }  // namespace vz::bench
