@@ -41,6 +41,7 @@ std::unique_ptr<QWidget> StartAsMainDoes(QApplication& app, SingleInstance& inst
     QApplication::setDesktopFileName(QStringLiteral("io.github.varavezu.Varavezu"));
     InstallQtTranslations(app);
     if (!instance.claim()) return nullptr;
+    UseAsDefaultFont(MainWindow::WindowFont());
     auto window = std::make_unique<MainWindow>();
     QObject::connect(&instance, &SingleInstance::raiseRequested, window.get(), &MainWindow::bringToFront);
     return window;

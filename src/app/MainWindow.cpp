@@ -197,7 +197,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFixedSize(TwipsToPixels(kWindowWidth), TwipsToPixels(kWindowHeight));
-    setFont(CjkFont(QStringLiteral("宋体"), 9));
+    setFont(WindowFont());
 
     createToolbar();
     // The bar results go into drawings as CAD text, all by one symbol rule.
@@ -212,6 +212,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 MainWindow::~MainWindow() = default;
+
+QFont MainWindow::WindowFont() {
+    return CjkFont(QStringLiteral("宋体"), 9);
+}
 
 void MainWindow::createToolbar() {
     toolbar_ = new CachedToolBar(this);

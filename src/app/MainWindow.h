@@ -3,6 +3,7 @@
 // page frames and the page switch. Everything page-specific lives in the pages. A page
 // is made when it is first shown or asked for, so that a start makes the first page alone.
 
+#include <QFont>
 #include <QMainWindow>
 #include <QString>
 #include <memory>
@@ -50,6 +51,9 @@ public:
 
     // Restores the window from minimised and brings it to the front.
     void bringToFront();
+
+    // The font of everything in the window: "宋体" 9 pt.
+    static QFont WindowFont();
 
     // The diameters and spacings of the slab bar page; the stirrup page offers the spacings too.
     static const QString kSlabDiameterList;

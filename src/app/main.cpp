@@ -6,6 +6,7 @@
 #include "app/PlatformChoice.h"
 #include "app/QtTranslations.h"
 #include "app/SingleInstance.h"
+#include "grid/Fonts.h"
 
 int main(int argc, char* argv[]) {
     vz::ChoosePlatform();
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     vz::SingleInstance instance;
     if (!instance.claim()) return 0;
 
+    vz::UseAsDefaultFont(vz::MainWindow::WindowFont());
     vz::MainWindow window;
     QObject::connect(&instance, &vz::SingleInstance::raiseRequested, &window, &vz::MainWindow::bringToFront);
     window.show();

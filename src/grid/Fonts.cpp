@@ -1,7 +1,10 @@
 #include "grid/Fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
+#include <array>
+#include <utility>
 
 namespace vz {
 
@@ -27,6 +30,17 @@ QFont CjkFont(const QString& name, int pointSize, bool bold) {
     font.setPointSize(pointSize);
     font.setBold(bold);
     return font;
+}
+
+void UseAsDefaultFont(const QFont& font) {
+    // The windows of their own that the program opens: tool tips ("QTipLabel"), context
+    // menus and the save, print and message dialogs.
+    std::array<std::pair<const char*, QFont>, 3> kept = {
+        {{"QTipLabel", QFont()}, {"QMenu", QFont()}, {"QDialog", QFont()}}};
+    for (auto& [kind, kindFont] : kept) kindFont = QApplication::font(kind);
+    // Setting the default font forgets the fonts set for kinds of widget.
+    QApplication::setFont(font);
+    for (const auto& [kind, kindFont] : kept) QApplication::setFont(kindFont, kind);
 }
 
 }  // namespace vz
