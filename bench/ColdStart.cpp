@@ -5,10 +5,13 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <random>
@@ -119,15 +122,28 @@ double StartToFirstPaintMs(const QString& program, const QString& what, const QP
     return painted ? ms : std::numeric_limits<double>::quiet_NaN();
 }
 
+// The environment of the measured starts: offscreen, and a runtime directory of its
+// own, so that no running Varavezu answers; in memory, as a desktop session's
+// (/run/user/ID) is, where the single-instance lock's sync is cheap.
+class StartEnvironment {
+public:
+    StartEnvironment()
+        : runtime_(QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/varavezu-bench-XXXXXX")
+                                                                      : QString()),
+          environment_(QProcessEnvironment::systemEnvironment()) {
+        environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    }
+    const QProcessEnvironment& variables() const { return environment_; }
+
+private:
+    QTemporaryDir runtime_;
+    QProcessEnvironment environment_;
+};
+
 // Twenty-one starts of each, the kinds in a random order within each round.
 ColdStarts MeasureColdStarts(const QString& program) {
-    // A runtime directory of its own, so that no running Varavezu answers; in memory, as a
-    // desktop session's (/run/user/ID) is, where the single-instance lock's sync is cheap.
-    const bool inMemory = QFileInfo(QStringLiteral("/dev/shm")).isWritable();
-    QTemporaryDir runtime(inMemory ? QStringLiteral("/dev/shm/varavezu-bench-XXXXXX") : QString());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    const StartEnvironment environment;
     ColdStarts starts;
     std::mt19937 order(std::random_device{}());
     const std::pair<QString, std::vector<double>*> kinds[] = {{QStringLiteral("app"), &starts.app},
@@ -136,9 +152,31 @@ ColdStarts MeasureColdStarts(const QString& program) {
     std::vector<int> turn = {0, 1, 2};
     for (int round = 0; round < 21; ++round) {
         std::shuffle(turn.begin(), turn.end(), order);
-        for (const int k : turn) kinds[k].second->push_back(StartToFirstPaintMs(program, kinds[k].first, environment));
+        for (const int k : turn) {
+            kinds[k].second->push_back(StartToFirstPaintMs(program, kinds[k].first, environment.variables()));
+        }
     }
     return starts;
+}
+
+// The instructions one start runs up to its first paint, counted by valgrind's callgrind:
+// the same count for the same program and inputs whatever else the machine is doing.
+// NaN without valgrind or when the start failed.
+double InstructionsToFirstPaint(const QString& program, const QString& what) {
+    const StartEnvironment environment;
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    if (valgrind.isEmpty()) return std::nan("");
+    QProcess child;
+    child.setProcessEnvironment(environment.variables());
+    child.start(valgrind, {QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=/dev/null"),
+                           program, QStringLiteral("--first-paint"), what});
+    if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        return std::nan("");
+    }
+    // The summary on standard error: "==1234== Collected : 125613883".
+    static const QRegularExpression collected(QStringLiteral("Collected : (\\d+)"));
+    const QRegularExpressionMatch count = collected.match(QString::fromLocal8Bit(child.readAllStandardError()));
+    return count.hasMatch() ? count.captured(1).toDouble() : std::nan("");
 }
 
 bool AnyFailed(const std::vector<double>& starts) {
@@ -170,7 +208,9 @@ int RunToFirstPaint(int argc, char** argv, const std::string& kind) {
     while (painted.paints() == 0) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     std::fputs("painted\n", stdout);
     std::fflush(stdout);
-    return 0;
+    // Ends here, so that a count of the process's instructions is one of its start alone,
+    // without the teardown of the window, which differs from kind to kind.
+    std::_Exit(0);
 }
 
 // The program's start against the plain start table's in each round: starts close in
@@ -194,15 +234,25 @@ void CheckColdStart(BudgetCheck& budgets, const QString& program) {
     // and about 180 texts rasterised are the cost of what the first paint shows, not of
     // the program. The budget is the program's own part on top of that floor: the
     // single-instance claim (about 1 ms) and the start page's own widgets, its table
-    // view, frames, selectors and result boxes, made and painted. Their rounds' median
-    // is 1.04 to 1.08 on the development machine; 1.3 leaves room for a slower one, on
-    // which the program's widgets weigh more against the floor's fonts and texts (1.2
-    // to 1.27 by the medians of the starts). The aim is 1.05.
+    // view, frames, selector and result boxes, made and painted. Their rounds' median
+    // is 1.02 to 1.10 on the development machine; 1.3 leaves room for a machine on which
+    // the program's widgets weigh more against the floor's fonts and texts (1.27 by the
+    // medians of the starts where CI ran, before the window's font became the default).
+    // The aim of 1.05 is checked on the count of instructions below, which the machine's
+    // other work does not change.
     // Unlike the switches, the check takes medians: one lucky start of a process,
     // faster than all others by a fifth at times, would make a ratio of the fastest
     // starts a matter of chance.
     const double rounds = Median(RoundRatios(starts));
     budgets.ratioAtMost("cold start / bare window with start table", rounds, rounds, 1.3);
+    // The program's own work, apart from the machine's: the instructions of one start each.
+    const double instructions = InstructionsToFirstPaint(program, QStringLiteral("app"));
+    const double floorInstructions = InstructionsToFirstPaint(program, QStringLiteral("start-table"));
+    std::printf(
+        "instructions to the first paint: Varavezu %.1f million, bare window with a plain start table %.1f million\n",
+        instructions / 1e6, floorInstructions / 1e6);
+    budgets.ratioAtMost("instructions to first paint / start table", instructions / floorInstructions,
+                        instructions / floorInstructions, 1.05);
     PrintRatio("the same, ratio of the medians", Median(starts.app) / Median(starts.startTable),
                Least(starts.app) / Least(starts.startTable));
     PrintRatio("cold start / bare window", Median(starts.app) / Median(starts.bare),
