@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
-#include <array>
 #include <utility>
 
 namespace vz {
@@ -35,9 +34,9 @@ QFont CjkFont(const QString& name, int pointSize, bool bold) {
 void UseAsDefaultFont(const QFont& font) {
     // The windows of their own that the program opens: tool tips ("QTipLabel"), context
     // menus and the save, print and message dialogs.
-    std::array<std::pair<const char*, QFont>, 3> kept = {
-        {{"QTipLabel", QFont()}, {"QMenu", QFont()}, {"QDialog", QFont()}}};
-    for (auto& [kind, kindFont] : kept) kindFont = QApplication::font(kind);
+    const std::pair<const char*, QFont> kept[] = {{"QTipLabel", QApplication::font("QTipLabel")},
+                                                  {"QMenu", QApplication::font("QMenu")},
+                                                  {"QDialog", QApplication::font("QDialog")}};
     // Setting the default font forgets the fonts set for kinds of widget.
     QApplication::setFont(font);
     for (const auto& [kind, kindFont] : kept) QApplication::setFont(kindFont, kind);
