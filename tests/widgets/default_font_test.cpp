@@ -23,8 +23,9 @@ class DefaultFont : public ::testing::Test {
 protected:
     void SetUp() override {
         desktop_ = QApplication::font();
-        ASSERT_NE(desktop_.family(), MainWindow::WindowFont().family())
-            << "the test needs a desktop font other than the window's";
+        // With the window's font as the desktop's, nothing here could tell the two apart.
+        if (desktop_.family() == MainWindow::WindowFont().family())
+            GTEST_SKIP() << "the desktop's font is the window's";
         UseAsDefaultFont(MainWindow::WindowFont());
     }
     void TearDown() override { QApplication::setFont(desktop_); }
