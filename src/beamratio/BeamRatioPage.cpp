@@ -147,19 +147,6 @@ void BeamRatioPage::createChecks() {
                            });
 }
 
-int BeamRatioPage::columnPage() const {
-    return paging_->columnPage();
-}
-int BeamRatioPage::rowPage() const {
-    return paging_->rowPage();
-}
-PagingArrow* BeamRatioPage::columnArrow(int index) const {
-    return paging_->columnArrow(index);
-}
-PagingArrow* BeamRatioPage::rowArrow(int index) const {
-    return paging_->rowArrow(index);
-}
-
 void BeamRatioPage::build() {
     rows_ = kTableRows;
     columns_ = rows_;

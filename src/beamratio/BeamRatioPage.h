@@ -20,7 +20,6 @@ namespace vz {
 class BeamBarPage;
 class CellGrid;
 class CheckSelectors;
-class PagingArrow;
 class TwoWayPaging;
 
 class BeamRatioPage : public Page {
@@ -47,12 +46,9 @@ public:
     QComboBox* coverSelector() const { return coverSelector_; }
     // "校核:" with the grades of the code's check: concrete, steel, seismic grade, place.
     CheckSelectors* checks() const { return checks_; }
-    // Back (0) and forward (1) through the heights; up (0) and down (1) through the widths.
-    PagingArrow* columnArrow(int index) const;
-    PagingArrow* rowArrow(int index) const;
-    // The pages of sizes shown across and down, 1 .. 3.
-    int columnPage() const;
-    int rowPage() const;
+    // The arrows through the heights across and the widths down, and the pages of sizes
+    // they show (1 .. 3 each way).
+    TwoWayPaging* paging() const { return paging_; }
 
 private:
     void showSizePage();

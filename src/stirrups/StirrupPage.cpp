@@ -113,19 +113,6 @@ void StirrupPage::createChecks() {
         });
 }
 
-int StirrupPage::columnPage() const {
-    return paging_->columnPage();
-}
-int StirrupPage::rowPage() const {
-    return paging_->rowPage();
-}
-PagingArrow* StirrupPage::columnArrow(int index) const {
-    return paging_->columnArrow(index);
-}
-PagingArrow* StirrupPage::rowArrow(int index) const {
-    return paging_->rowArrow(index);
-}
-
 void StirrupPage::build() {
     rows_ = kSizesPerPage + 1;
     columns_ = rows_;

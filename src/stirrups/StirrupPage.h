@@ -21,7 +21,6 @@ namespace vz {
 
 class CellGrid;
 class CheckSelectors;
-class PagingArrow;
 class TwoWayPaging;
 
 class StirrupPage : public Page {
@@ -48,12 +47,9 @@ public:
     // "校核:" with the grades of the code's check: concrete, stirrup steel, seismic
     // grade, axial ratio, stirrup form.
     CheckSelectors* checks() const { return checks_; }
-    // Back (0) and forward (1) through the heights; up (0) and down (1) through the widths.
-    PagingArrow* columnArrow(int index) const;
-    PagingArrow* rowArrow(int index) const;
-    // The pages of sizes shown across and down, 1 or 2.
-    int columnPage() const;
-    int rowPage() const;
+    // The arrows through the heights across and the widths down, and the pages of sizes
+    // they show (1 or 2 each way).
+    TwoWayPaging* paging() const { return paging_; }
 
 private:
     void showSizePage();

@@ -20,6 +20,7 @@
 #include "grid/CellGrid.h"
 #include "grid/PageFrame.h"
 #include "grid/PagingArrow.h"
+#include "grid/TwoWayPaging.h"
 #include "slabbars/SlabBarPage.h"
 #include "stirrups/StirrupPage.h"
 #include "support/CellDriver.h"
@@ -340,10 +341,14 @@ TEST_F(AccessibilityTest, TwoWayArrowsAreNamedByTheirToolTips) {
     BeamRatioPage* ratio = window->beamRatioPage();
     StirrupPage* stirrups = window->stirrupPage();
     const Case cases[] = {
-        {"beam ratio", ratio->columnArrow(0), "前一页"},  {"beam ratio", ratio->columnArrow(1), "后一页"},
-        {"beam ratio", ratio->rowArrow(0), "上一页"},     {"beam ratio", ratio->rowArrow(1), "下一页"},
-        {"stirrups", stirrups->columnArrow(0), "前一页"}, {"stirrups", stirrups->columnArrow(1), "后一页"},
-        {"stirrups", stirrups->rowArrow(0), "上一页"},    {"stirrups", stirrups->rowArrow(1), "下一页"},
+        {"beam ratio", ratio->paging()->columnArrow(0), "前一页"},
+        {"beam ratio", ratio->paging()->columnArrow(1), "后一页"},
+        {"beam ratio", ratio->paging()->rowArrow(0), "上一页"},
+        {"beam ratio", ratio->paging()->rowArrow(1), "下一页"},
+        {"stirrups", stirrups->paging()->columnArrow(0), "前一页"},
+        {"stirrups", stirrups->paging()->columnArrow(1), "后一页"},
+        {"stirrups", stirrups->paging()->rowArrow(0), "上一页"},
+        {"stirrups", stirrups->paging()->rowArrow(1), "下一页"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.page) + " " + c.name);
@@ -352,7 +357,7 @@ TEST_F(AccessibilityTest, TwoWayArrowsAreNamedByTheirToolTips) {
     }
 
     show("mp");
-    PagingArrow* down = ratio->rowArrow(1);
+    PagingArrow* down = ratio->paging()->rowArrow(1);
     MoveOver(down);
     ASSERT_TRUE(down->isHighlighted());
     EXPECT_EQ(Description(down), QStringLiteral("下一页 (") +

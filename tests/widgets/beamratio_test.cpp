@@ -20,6 +20,7 @@
 #include "grid/PageFrame.h"
 #include "grid/PagingArrow.h"
 #include "grid/SectionSizes.h"
+#include "grid/TwoWayPaging.h"
 #include "support/CellDriver.h"
 #include "support/DocumentedColours.h"
 #include "support/WindowDriver.h"
@@ -113,8 +114,8 @@ protected:
         Click(arrow);
     }
     QStringList arrowKeys() const {
-        return {page->columnArrow(0)->pictureKey(), page->columnArrow(1)->pictureKey(), page->rowArrow(0)->pictureKey(),
-                page->rowArrow(1)->pictureKey()};
+        return {page->paging()->columnArrow(0)->pictureKey(), page->paging()->columnArrow(1)->pictureKey(),
+                page->paging()->rowArrow(0)->pictureKey(), page->paging()->rowArrow(1)->pictureKey()};
     }
 
     std::unique_ptr<MainWindow> window;
@@ -449,35 +450,35 @@ TEST_F(BeamRatioPageTest, TheKeyboardMovesTheLitCellAndPagesBothWays) {
     // Across: forward twice to the third page, back once; the arrow a key worked stays
     // lit while it leads somewhere, with its key in the tool tip.
     QTest::keyClick(view, Qt::Key_Right, Qt::AltModifier);
-    EXPECT_EQ(page->columnPage(), 2);
+    EXPECT_EQ(page->paging()->columnPage(), 2);
     EXPECT_EQ(columnHeaders(), SizePage(2));
-    EXPECT_TRUE(page->columnArrow(1)->isHighlighted());
-    EXPECT_EQ(page->columnArrow(1)->toolTip(), WithKey("后一页", Qt::ALT | Qt::Key_Right));
+    EXPECT_TRUE(page->paging()->columnArrow(1)->isHighlighted());
+    EXPECT_EQ(page->paging()->columnArrow(1)->toolTip(), WithKey("后一页", Qt::ALT | Qt::Key_Right));
     QTest::keyClick(view, Qt::Key_Right, Qt::AltModifier);
-    EXPECT_EQ(page->columnPage(), 3);
-    EXPECT_FALSE(page->columnArrow(1)->isHighlighted());
+    EXPECT_EQ(page->paging()->columnPage(), 3);
+    EXPECT_FALSE(page->paging()->columnArrow(1)->isHighlighted());
     QTest::keyClick(view, Qt::Key_Right, Qt::AltModifier);  // greyed: nothing happens
-    EXPECT_EQ(page->columnPage(), 3);
+    EXPECT_EQ(page->paging()->columnPage(), 3);
     QTest::keyClick(view, Qt::Key_Left, Qt::AltModifier);
-    EXPECT_EQ(page->columnPage(), 2);
+    EXPECT_EQ(page->paging()->columnPage(), 2);
     EXPECT_EQ(columnHeaders(), SizePage(2));
-    EXPECT_TRUE(page->columnArrow(0)->isHighlighted());
-    EXPECT_EQ(page->columnArrow(0)->toolTip(), WithKey("前一页", Qt::ALT | Qt::Key_Left));
+    EXPECT_TRUE(page->paging()->columnArrow(0)->isHighlighted());
+    EXPECT_EQ(page->paging()->columnArrow(0)->toolTip(), WithKey("前一页", Qt::ALT | Qt::Key_Left));
 
     // Down the same way; the pair across keeps its page and its highlight.
     QTest::keyClick(view, Qt::Key_Down, Qt::AltModifier);
-    EXPECT_EQ(page->rowPage(), 2);
+    EXPECT_EQ(page->paging()->rowPage(), 2);
     EXPECT_EQ(rowHeaders(), SizePage(2));
-    EXPECT_TRUE(page->rowArrow(1)->isHighlighted());
-    EXPECT_EQ(page->rowArrow(1)->toolTip(), WithKey("下一页", Qt::ALT | Qt::Key_Down));
+    EXPECT_TRUE(page->paging()->rowArrow(1)->isHighlighted());
+    EXPECT_EQ(page->paging()->rowArrow(1)->toolTip(), WithKey("下一页", Qt::ALT | Qt::Key_Down));
     QTest::keyClick(view, Qt::Key_Down, Qt::AltModifier);
-    EXPECT_EQ(page->rowPage(), 3);
+    EXPECT_EQ(page->paging()->rowPage(), 3);
     QTest::keyClick(view, Qt::Key_Up, Qt::AltModifier);
-    EXPECT_EQ(page->rowPage(), 2);
-    EXPECT_TRUE(page->rowArrow(0)->isHighlighted());
-    EXPECT_EQ(page->rowArrow(0)->toolTip(), WithKey("上一页", Qt::ALT | Qt::Key_Up));
-    EXPECT_EQ(page->columnPage(), 2);
-    EXPECT_TRUE(page->columnArrow(0)->isHighlighted());
+    EXPECT_EQ(page->paging()->rowPage(), 2);
+    EXPECT_TRUE(page->paging()->rowArrow(0)->isHighlighted());
+    EXPECT_EQ(page->paging()->rowArrow(0)->toolTip(), WithKey("上一页", Qt::ALT | Qt::Key_Up));
+    EXPECT_EQ(page->paging()->columnPage(), 2);
+    EXPECT_TRUE(page->paging()->columnArrow(0)->isHighlighted());
     // b 700, h 700: 201.06 over 700 x 670.
     EXPECT_EQ(text(1, 1), "-");
     EXPECT_EQ(rowHeaders(), SizePage(2));
@@ -501,49 +502,49 @@ TEST_F(BeamRatioPageTest, PagingColumnsForwardAndBackRestoresTheirHeaders) {
         {0, 1, {"zuod", "youe"}, "-"},  // h 150
     };
     for (const auto& s : steps) {
-        clickArrow(page->columnArrow(s.arrow));
-        EXPECT_EQ(page->columnPage(), s.page);
+        clickArrow(page->paging()->columnArrow(s.arrow));
+        EXPECT_EQ(page->paging()->columnPage(), s.page);
         EXPECT_EQ(columnHeaders(), SizePage(s.page)) << s.page;
         EXPECT_EQ(rowHeaders(), SizePage(1)) << s.page;
-        EXPECT_EQ(Std(page->columnArrow(0)->pictureKey()), s.keys[0]) << s.page;
-        EXPECT_EQ(Std(page->columnArrow(1)->pictureKey()), s.keys[1]) << s.page;
+        EXPECT_EQ(Std(page->paging()->columnArrow(0)->pictureKey()), s.keys[0]) << s.page;
+        EXPECT_EQ(Std(page->paging()->columnArrow(1)->pictureKey()), s.keys[1]) << s.page;
         EXPECT_EQ(text(kB150, 1), s.b150FirstColumn) << s.page;
-        EXPECT_EQ(Std(page->rowArrow(0)->pictureKey()), "upd");
-        EXPECT_EQ(Std(page->rowArrow(1)->pictureKey()), "downe");
+        EXPECT_EQ(Std(page->paging()->rowArrow(0)->pictureKey()), "upd");
+        EXPECT_EQ(Std(page->paging()->rowArrow(1)->pictureKey()), "downe");
     }
 }
 
 TEST_F(BeamRatioPageTest, TheClickedArrowStaysLitOnlyWhileItLeadsSomewhere) {
     openPage();
-    clickArrow(page->columnArrow(1));
-    EXPECT_TRUE(page->columnArrow(1)->isHighlighted());
-    Click(page->columnArrow(1));  // still under the pointer
-    EXPECT_EQ(page->columnPage(), 3);
-    EXPECT_FALSE(page->columnArrow(1)->isHighlighted());
+    clickArrow(page->paging()->columnArrow(1));
+    EXPECT_TRUE(page->paging()->columnArrow(1)->isHighlighted());
+    Click(page->paging()->columnArrow(1));  // still under the pointer
+    EXPECT_EQ(page->paging()->columnPage(), 3);
+    EXPECT_FALSE(page->paging()->columnArrow(1)->isHighlighted());
     EXPECT_EQ(columnHeaders(), SizePage(3));
 }
 
 TEST_F(BeamRatioPageTest, RowsPageIndependentlyOfColumns) {
     selectTwentiesAndTwentyTwos();
     openPage();
-    clickArrow(page->rowArrow(1));
-    EXPECT_EQ(page->rowPage(), 2);
+    clickArrow(page->paging()->rowArrow(1));
+    EXPECT_EQ(page->paging()->rowPage(), 2);
     EXPECT_EQ(rowHeaders(), SizePage(2));
     EXPECT_EQ(columnHeaders(), SizePage(1));
     EXPECT_EQ(text(1, 1), "2.1");  // b 700, h 150
     EXPECT_EQ(toolTip(1, 1), "700X150时配筋率是2.1%");
     EXPECT_EQ(arrowKeys(), (QStringList{"zuod", "youe", "upe", "downe"}));
 
-    clickArrow(page->columnArrow(1));
+    clickArrow(page->paging()->columnArrow(1));
     EXPECT_EQ(rowHeaders(), SizePage(2));
     EXPECT_EQ(columnHeaders(), SizePage(2));
     EXPECT_EQ(text(1, 1), "0.38");  // b 700, h 700
 
-    clickArrow(page->rowArrow(1));
+    clickArrow(page->paging()->rowArrow(1));
     EXPECT_EQ(rowHeaders(), SizePage(3));
     EXPECT_EQ(arrowKeys(), (QStringList{"zuoe", "youe", "upe", "downd"}));
-    clickArrow(page->rowArrow(0));
-    clickArrow(page->rowArrow(0));
+    clickArrow(page->paging()->rowArrow(0));
+    clickArrow(page->paging()->rowArrow(0));
     EXPECT_EQ(rowHeaders(), SizePage(1));
     EXPECT_EQ(columnHeaders(), SizePage(2));
     EXPECT_EQ(text(1, 1), "1.76");  // b 150, h 700
@@ -552,60 +553,61 @@ TEST_F(BeamRatioPageTest, RowsPageIndependentlyOfColumns) {
 
 TEST_F(BeamRatioPageTest, GreyedArrowsIgnoreThePointer) {
     openPage();
-    for (PagingArrow* greyed : {page->columnArrow(0), page->rowArrow(0)}) {
+    for (PagingArrow* greyed : {page->paging()->columnArrow(0), page->paging()->rowArrow(0)}) {
         MoveOver(greyed);
         EXPECT_FALSE(greyed->isHighlighted());
         EXPECT_TRUE(greyed->toolTip().isEmpty());
         Click(greyed);
     }
-    EXPECT_EQ(page->columnPage(), 1);
-    EXPECT_EQ(page->rowPage(), 1);
+    EXPECT_EQ(page->paging()->columnPage(), 1);
+    EXPECT_EQ(page->paging()->rowPage(), 1);
     EXPECT_EQ(columnHeaders(), SizePage(1));
     EXPECT_EQ(rowHeaders(), SizePage(1));
 }
 
 TEST_F(BeamRatioPageTest, ArrowsLightUpPerPairAndTheFrameResetsAllFour) {
     openPage();
-    MoveOver(page->columnArrow(1));
-    EXPECT_TRUE(page->columnArrow(1)->isHighlighted());
-    EXPECT_EQ(page->columnArrow(1)->toolTip(), WithKey("后一页", Qt::ALT | Qt::Key_Right));
-    MoveOver(page->rowArrow(1));
-    EXPECT_TRUE(page->rowArrow(1)->isHighlighted());
-    EXPECT_EQ(page->rowArrow(1)->toolTip(), WithKey("下一页", Qt::ALT | Qt::Key_Down));
-    EXPECT_TRUE(page->columnArrow(1)->isHighlighted());  // the other pair is left alone
+    MoveOver(page->paging()->columnArrow(1));
+    EXPECT_TRUE(page->paging()->columnArrow(1)->isHighlighted());
+    EXPECT_EQ(page->paging()->columnArrow(1)->toolTip(), WithKey("后一页", Qt::ALT | Qt::Key_Right));
+    MoveOver(page->paging()->rowArrow(1));
+    EXPECT_TRUE(page->paging()->rowArrow(1)->isHighlighted());
+    EXPECT_EQ(page->paging()->rowArrow(1)->toolTip(), WithKey("下一页", Qt::ALT | Qt::Key_Down));
+    EXPECT_TRUE(page->paging()->columnArrow(1)->isHighlighted());  // the other pair is left alone
 
     MoveOver(page->frame(), QPoint(2, 2));
     for (int i = 0; i < 2; ++i) {
-        EXPECT_FALSE(page->columnArrow(i)->isHighlighted()) << i;
-        EXPECT_FALSE(page->rowArrow(i)->isHighlighted()) << i;
+        EXPECT_FALSE(page->paging()->columnArrow(i)->isHighlighted()) << i;
+        EXPECT_FALSE(page->paging()->rowArrow(i)->isHighlighted()) << i;
     }
-    EXPECT_TRUE(page->rowArrow(1)->toolTip().isEmpty());
+    EXPECT_TRUE(page->paging()->rowArrow(1)->toolTip().isEmpty());
 
-    clickArrow(page->columnArrow(1));
-    MoveOver(page->columnArrow(0));
-    EXPECT_EQ(page->columnArrow(0)->toolTip(), WithKey("前一页", Qt::ALT | Qt::Key_Left));
-    EXPECT_FALSE(page->columnArrow(1)->isHighlighted());
+    clickArrow(page->paging()->columnArrow(1));
+    MoveOver(page->paging()->columnArrow(0));
+    EXPECT_EQ(page->paging()->columnArrow(0)->toolTip(), WithKey("前一页", Qt::ALT | Qt::Key_Left));
+    EXPECT_FALSE(page->paging()->columnArrow(1)->isHighlighted());
     MoveOver(window->toolbar());
-    EXPECT_TRUE(page->columnArrow(0)->isHighlighted());  // the toolbar takes only the beam bar page's highlight
+    EXPECT_TRUE(
+        page->paging()->columnArrow(0)->isHighlighted());  // the toolbar takes only the beam bar page's highlight
 
     // Up at 7335, 4260 and down at 7335, 4920; back and forward at 4680.
-    EXPECT_EQ(page->rowArrow(0)->pos(), QPoint(489, 284));
-    EXPECT_EQ(page->rowArrow(1)->pos(), QPoint(489, 328));
-    EXPECT_EQ(page->columnArrow(0)->pos(), QPoint(461, 312));
-    EXPECT_EQ(page->columnArrow(1)->pos(), QPoint(505, 312));
+    EXPECT_EQ(page->paging()->rowArrow(0)->pos(), QPoint(489, 284));
+    EXPECT_EQ(page->paging()->rowArrow(1)->pos(), QPoint(489, 328));
+    EXPECT_EQ(page->paging()->columnArrow(0)->pos(), QPoint(461, 312));
+    EXPECT_EQ(page->paging()->columnArrow(1)->pos(), QPoint(505, 312));
 }
 
 TEST_F(BeamRatioPageTest, ReopeningStartsBothDirectionsOnPageOne) {
     openPage();
-    clickArrow(page->columnArrow(1));
-    clickArrow(page->rowArrow(1));
+    clickArrow(page->paging()->columnArrow(1));
+    clickArrow(page->paging()->rowArrow(1));
     openBeamBars();
     MoveOver(window->beamBarPage()->arrow(1));
     ASSERT_EQ(window->beamBarPage()->hoverArrow(), 1);
     openPage();
     EXPECT_EQ(window->beamBarPage()->hoverArrow(), -1);
-    EXPECT_EQ(page->columnPage(), 1);
-    EXPECT_EQ(page->rowPage(), 1);
+    EXPECT_EQ(page->paging()->columnPage(), 1);
+    EXPECT_EQ(page->paging()->rowPage(), 1);
     EXPECT_EQ(columnHeaders(), SizePage(1));
     EXPECT_EQ(rowHeaders(), SizePage(1));
     EXPECT_EQ(arrowKeys(), (QStringList{"zuod", "youe", "upd", "downe"}));

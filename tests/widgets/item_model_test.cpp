@@ -19,6 +19,7 @@
 #include "grid/CellGrid.h"
 #include "grid/GridModel.h"
 #include "grid/PagingArrow.h"
+#include "grid/TwoWayPaging.h"
 #include "slabbars/SlabBarPage.h"
 #include "stirrups/StirrupPage.h"
 #include "support/CellDriver.h"
@@ -235,22 +236,22 @@ TEST_F(PageModelsUnderTheModelTesterTest, BeamRatioAndStirrupsPickedAndPagedBoth
     Pick(ratio->countSelector(0), 4);
     Pick(ratio->diameterSelector(1), 6);
     Pick(ratio->coverSelector(), 2);
-    clickArrow(ratio->columnArrow(1));
-    clickArrow(ratio->rowArrow(1));
-    EXPECT_EQ(ratio->columnPage(), 2);
-    EXPECT_EQ(ratio->rowPage(), 2);
+    clickArrow(ratio->paging()->columnArrow(1));
+    clickArrow(ratio->paging()->rowArrow(1));
+    EXPECT_EQ(ratio->paging()->columnPage(), 2);
+    EXPECT_EQ(ratio->paging()->rowPage(), 2);
     EXPECT_EQ(ratio->grid()->text({0, 1}), QStringLiteral("700"));
     sweep(ratio->grid());
-    clickArrow(ratio->columnArrow(0));
-    clickArrow(ratio->rowArrow(0));
+    clickArrow(ratio->paging()->columnArrow(0));
+    clickArrow(ratio->paging()->rowArrow(0));
 
     show("tjpg");
     StirrupPage* stirrups = window->stirrupPage();
     sweep(stirrups->grid());
     Pick(stirrups->legsAcrossBSelector(), 2);
     Pick(stirrups->spacingSelector(), 4);
-    clickArrow(stirrups->columnArrow(1));
-    clickArrow(stirrups->rowArrow(1));
+    clickArrow(stirrups->paging()->columnArrow(1));
+    clickArrow(stirrups->paging()->rowArrow(1));
     EXPECT_EQ(stirrups->grid()->text({0, 1}), QStringLiteral("800"));
     EXPECT_EQ(stirrups->grid()->text({1, 0}), QStringLiteral("800"));
     sweep(stirrups->grid());

@@ -17,6 +17,7 @@
 #include "grid/CellGrid.h"
 #include "grid/CheckSelectors.h"
 #include "grid/PagingArrow.h"
+#include "grid/TwoWayPaging.h"
 #include "slabbars/SlabBarPage.h"
 #include "stirrups/StirrupPage.h"
 #include "support/WindowDriver.h"
@@ -60,7 +61,7 @@ const Action kActions[] = {
     {"BeamRatioCover", "mp", PageId::BeamRatio,
      PickIn([](MainWindow& w) { return w.beamRatioPage()->coverSelector(); }, 0)},
     {"BeamRatioPageTurn", "mp", PageId::BeamRatio,
-     [](MainWindow& w) { ClickArrow(w.beamRatioPage()->columnArrow(1)); }},
+     [](MainWindow& w) { ClickArrow(w.beamRatioPage()->paging()->columnArrow(1)); }},
     {"BeamRatioCheck", "mp", PageId::BeamRatio,
      PickIn([](MainWindow& w) { return w.beamRatioPage()->checks()->checkSelector(); }, 1)},
     {"BeamRatioSeismic", "mp", PageId::BeamRatio,
@@ -71,7 +72,8 @@ const Action kActions[] = {
      PickIn([](MainWindow& w) { return w.stirrupPage()->legsAcrossBSelector(); }, 4)},
     {"StirrupSpacing", "tjpg", PageId::Stirrups,
      PickIn([](MainWindow& w) { return w.stirrupPage()->spacingSelector(); }, 4)},
-    {"StirrupPageTurn", "tjpg", PageId::Stirrups, [](MainWindow& w) { ClickArrow(w.stirrupPage()->rowArrow(1)); }},
+    {"StirrupPageTurn", "tjpg", PageId::Stirrups,
+     [](MainWindow& w) { ClickArrow(w.stirrupPage()->paging()->rowArrow(1)); }},
     {"StirrupCheck", "tjpg", PageId::Stirrups,
      PickIn([](MainWindow& w) { return w.stirrupPage()->checks()->checkSelector(); }, 1)},
     {"StirrupAxialRatio", "tjpg", PageId::Stirrups,

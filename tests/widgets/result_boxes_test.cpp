@@ -14,6 +14,7 @@
 #include "grid/CellGrid.h"
 #include "grid/PageFrame.h"
 #include "grid/PagingArrow.h"
+#include "grid/TwoWayPaging.h"
 #include "slabbars/SlabBarPage.h"
 #include "stirrups/StirrupPage.h"
 #include "support/CellDriver.h"
@@ -97,7 +98,7 @@ const Change kChanges[] = {
      [](MainWindow& w) { PickIn(w.stirrupPage()->coverSelector(), 0); }, StirrupText},
     {"StirrupPageTurn", "tjpg", MtTable, MtBox, true, kB400H500,
      [](MainWindow& w) {
-         PagingArrow* forward = w.stirrupPage()->columnArrow(1);
+         PagingArrow* forward = w.stirrupPage()->paging()->columnArrow(1);
          MoveOver(forward);
          Click(forward);
      },

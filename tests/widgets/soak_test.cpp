@@ -43,6 +43,7 @@
 #include "grid/Page.h"
 #include "grid/PageFrame.h"
 #include "grid/PagingArrow.h"
+#include "grid/TwoWayPaging.h"
 #include "slabbars/SlabBarPage.h"
 #include "stirrups/StirrupPage.h"
 #include "support/CellDriver.h"
@@ -211,11 +212,13 @@ std::vector<std::array<PagingArrow*, 2>> ArrowPairsOf(const MainWindow& window, 
         case PageId::BeamBars: return {{window.beamBarPage()->arrow(0), window.beamBarPage()->arrow(1)}};
         case PageId::BeamRatio: {
             const BeamRatioPage* p = window.beamRatioPage();
-            return {{p->columnArrow(0), p->columnArrow(1)}, {p->rowArrow(0), p->rowArrow(1)}};
+            return {{p->paging()->columnArrow(0), p->paging()->columnArrow(1)},
+                    {p->paging()->rowArrow(0), p->paging()->rowArrow(1)}};
         }
         case PageId::Stirrups: {
             const StirrupPage* p = window.stirrupPage();
-            return {{p->columnArrow(0), p->columnArrow(1)}, {p->rowArrow(0), p->rowArrow(1)}};
+            return {{p->paging()->columnArrow(0), p->paging()->columnArrow(1)},
+                    {p->paging()->rowArrow(0), p->paging()->rowArrow(1)}};
         }
         default: return {};
     }
@@ -562,10 +565,10 @@ private:
         add(mp->areaBox(), "txtMpArea");
         add(mp->coverSelector(), "cboMpBaoHuCeng");
         add(mp->currentBarsFrame(), "fraMpCurrPeijing");
-        add(mp->columnArrow(0), "picMpHMove(0)");
-        add(mp->columnArrow(1), "picMpHMove(1)");
-        add(mp->rowArrow(0), "picMpVMove(0)");
-        add(mp->rowArrow(1), "picMpVMove(1)");
+        add(mp->paging()->columnArrow(0), "picMpHMove(0)");
+        add(mp->paging()->columnArrow(1), "picMpHMove(1)");
+        add(mp->paging()->rowArrow(0), "picMpVMove(0)");
+        add(mp->paging()->rowArrow(1), "picMpVMove(1)");
         const StirrupPage* mt = window_.stirrupPage();
         add(mt->legsAcrossBSelector(), "cboMtZhiNumb");
         add(mt->legsAcrossHSelector(), "cboMtZhiNumh");
@@ -574,10 +577,10 @@ private:
         add(mt->coverSelector(), "cboMtBaoHuCeng");
         add(mt->resultBox(), "txtMtResult");
         add(mt->parameterFrame(), "fraMtOtherPara");
-        add(mt->columnArrow(0), "picMtHMove(0)");
-        add(mt->columnArrow(1), "picMtHMove(1)");
-        add(mt->rowArrow(0), "picMtVMove(0)");
-        add(mt->rowArrow(1), "picMtVMove(1)");
+        add(mt->paging()->columnArrow(0), "picMtHMove(0)");
+        add(mt->paging()->columnArrow(1), "picMtHMove(1)");
+        add(mt->paging()->rowArrow(0), "picMtVMove(0)");
+        add(mt->paging()->rowArrow(1), "picMtVMove(1)");
         const AnchoragePage* mg = window_.anchoragePage();
         add(mg->anchorageTitle(), "lblMaogu");
         add(mg->lapTitle(), "lblDajie");

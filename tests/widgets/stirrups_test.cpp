@@ -17,6 +17,7 @@
 #include "grid/PageFrame.h"
 #include "grid/PagingArrow.h"
 #include "grid/Twips.h"
+#include "grid/TwoWayPaging.h"
 #include "stirrups/StirrupLogic.h"
 #include "stirrups/StirrupPage.h"
 #include "support/CellDriver.h"
@@ -120,10 +121,10 @@ protected:
         EXPECT_EQ(page->coverSelector()->currentText(), QStringLiteral("30"));
     }
     void expectArrowPictures(const char* back, const char* forward, const char* up, const char* down) const {
-        EXPECT_EQ(page->columnArrow(0)->pictureKey(), QString::fromLatin1(back));
-        EXPECT_EQ(page->columnArrow(1)->pictureKey(), QString::fromLatin1(forward));
-        EXPECT_EQ(page->rowArrow(0)->pictureKey(), QString::fromLatin1(up));
-        EXPECT_EQ(page->rowArrow(1)->pictureKey(), QString::fromLatin1(down));
+        EXPECT_EQ(page->paging()->columnArrow(0)->pictureKey(), QString::fromLatin1(back));
+        EXPECT_EQ(page->paging()->columnArrow(1)->pictureKey(), QString::fromLatin1(forward));
+        EXPECT_EQ(page->paging()->rowArrow(0)->pictureKey(), QString::fromLatin1(up));
+        EXPECT_EQ(page->paging()->rowArrow(1)->pictureKey(), QString::fromLatin1(down));
     }
     // Moves the pointer onto the arrow, then clicks its highlighted look.
     static void clickArrow(PagingArrow* arrow) {
@@ -158,8 +159,8 @@ TEST_F(StirrupPageTest, BuildsTheDefaultTable) {
     EXPECT_EQ(grid->columnLabel(), QStringLiteral("h"));
     EXPECT_EQ(background(0, 0), kHeaderYellow);
     expectArrowPictures("zuod", "youe", "upd", "downe");
-    EXPECT_EQ(page->columnPage(), 1);
-    EXPECT_EQ(page->rowPage(), 1);
+    EXPECT_EQ(page->paging()->columnPage(), 1);
+    EXPECT_EQ(page->paging()->rowPage(), 1);
 }
 
 TEST_F(StirrupPageTest, CellsAreLaidOutInTwips) {
@@ -186,10 +187,10 @@ TEST_F(StirrupPageTest, CellsAreLaidOutInTwips) {
     EXPECT_EQ(page->parameterFrame()->geometry(), TwipsRect(120, 3960, 6435, 1335));
     EXPECT_EQ(page->resultBox()->geometry(), TwipsRect(5400, 832, 855, 300));
     EXPECT_TRUE(page->resultBox()->isReadOnly());
-    EXPECT_EQ(page->columnArrow(0)->geometry(), TwipsRect(6915, 4560, 380, 200));
-    EXPECT_EQ(page->columnArrow(1)->geometry(), TwipsRect(7575, 4560, 380, 200));
-    EXPECT_EQ(page->rowArrow(0)->geometry(), TwipsRect(7335, 4155, 200, 380));
-    EXPECT_EQ(page->rowArrow(1)->geometry(), TwipsRect(7335, 4800, 200, 380));
+    EXPECT_EQ(page->paging()->columnArrow(0)->geometry(), TwipsRect(6915, 4560, 380, 200));
+    EXPECT_EQ(page->paging()->columnArrow(1)->geometry(), TwipsRect(7575, 4560, 380, 200));
+    EXPECT_EQ(page->paging()->rowArrow(0)->geometry(), TwipsRect(7335, 4155, 200, 380));
+    EXPECT_EQ(page->paging()->rowArrow(1)->geometry(), TwipsRect(7335, 4800, 200, 380));
 }
 
 TEST_F(StirrupPageTest, SelectorsOfferTheirEntriesUnderTheirLabels) {
@@ -219,7 +220,7 @@ TEST_F(StirrupPageTest, SelectorsOfferTheirEntriesUnderTheirLabels) {
 }
 
 TEST_F(StirrupPageTest, EachSelectorRecomputesEveryCellAndKeepsThePages) {
-    clickArrow(page->columnArrow(1));  // heights 800 .. 1700, widths 300 .. 750
+    clickArrow(page->paging()->columnArrow(1));  // heights 800 .. 1700, widths 300 .. 750
     const struct {
         QComboBox* selector;
         int position;
@@ -248,26 +249,26 @@ TEST_F(StirrupPageTest, EachSelectorRecomputesEveryCellAndKeepsThePages) {
 }
 
 TEST_F(StirrupPageTest, ColumnsPageForwardAndBackWhileTheRowsStay) {
-    MoveOver(page->columnArrow(0));  // greyed on the first page: no reaction
-    EXPECT_FALSE(page->columnArrow(0)->isHighlighted());
-    EXPECT_TRUE(page->columnArrow(0)->toolTip().isEmpty());
+    MoveOver(page->paging()->columnArrow(0));  // greyed on the first page: no reaction
+    EXPECT_FALSE(page->paging()->columnArrow(0)->isHighlighted());
+    EXPECT_TRUE(page->paging()->columnArrow(0)->toolTip().isEmpty());
 
-    MoveOver(page->columnArrow(1));
-    ASSERT_TRUE(page->columnArrow(1)->isHighlighted());
-    EXPECT_EQ(page->columnArrow(1)->toolTip(), WithKey("后一页", Qt::ALT | Qt::Key_Right));
-    Click(page->columnArrow(1));
-    EXPECT_EQ(page->columnPage(), 2);
+    MoveOver(page->paging()->columnArrow(1));
+    ASSERT_TRUE(page->paging()->columnArrow(1)->isHighlighted());
+    EXPECT_EQ(page->paging()->columnArrow(1)->toolTip(), WithKey("后一页", Qt::ALT | Qt::Key_Right));
+    Click(page->paging()->columnArrow(1));
+    EXPECT_EQ(page->paging()->columnPage(), 2);
     EXPECT_EQ(headerRow(), kSecondPageSizes);
     EXPECT_EQ(headerColumn(), kFirstPageSizes);
-    EXPECT_FALSE(page->columnArrow(1)->isHighlighted());  // the last page: its highlight goes at once
+    EXPECT_FALSE(page->paging()->columnArrow(1)->isHighlighted());  // the last page: its highlight goes at once
     expectArrowPictures("zuoe", "youd", "upd", "downe");
     expectCell(1, 1, "1.109*");  // b 300, h 800
     expectCell(1, 6, "1*");      // b 300, h 1300: 0.9999...
 
-    MoveOver(page->columnArrow(0));
-    EXPECT_EQ(page->columnArrow(0)->toolTip(), WithKey("前一页", Qt::ALT | Qt::Key_Left));
-    Click(page->columnArrow(0));
-    EXPECT_EQ(page->columnPage(), 1);
+    MoveOver(page->paging()->columnArrow(0));
+    EXPECT_EQ(page->paging()->columnArrow(0)->toolTip(), WithKey("前一页", Qt::ALT | Qt::Key_Left));
+    Click(page->paging()->columnArrow(0));
+    EXPECT_EQ(page->paging()->columnPage(), 1);
     EXPECT_EQ(headerRow(), kFirstPageSizes);
     EXPECT_EQ(headerColumn(), kFirstPageSizes);
     expectArrowPictures("zuod", "youe", "upd", "downe");
@@ -275,12 +276,12 @@ TEST_F(StirrupPageTest, ColumnsPageForwardAndBackWhileTheRowsStay) {
 }
 
 TEST_F(StirrupPageTest, RowsPageDownAndUpWhileTheColumnsStay) {
-    clickArrow(page->columnArrow(1));
-    MoveOver(page->rowArrow(1));
-    EXPECT_EQ(page->rowArrow(1)->toolTip(), WithKey("下一页", Qt::ALT | Qt::Key_Down));
-    Click(page->rowArrow(1));
-    EXPECT_EQ(page->rowPage(), 2);
-    EXPECT_EQ(page->columnPage(), 2);
+    clickArrow(page->paging()->columnArrow(1));
+    MoveOver(page->paging()->rowArrow(1));
+    EXPECT_EQ(page->paging()->rowArrow(1)->toolTip(), WithKey("下一页", Qt::ALT | Qt::Key_Down));
+    Click(page->paging()->rowArrow(1));
+    EXPECT_EQ(page->paging()->rowPage(), 2);
+    EXPECT_EQ(page->paging()->columnPage(), 2);
     EXPECT_EQ(headerColumn(), kSecondPageSizes);
     EXPECT_EQ(headerRow(), kSecondPageSizes);
     expectArrowPictures("zuoe", "youd", "upe", "downd");
@@ -293,9 +294,9 @@ TEST_F(StirrupPageTest, RowsPageDownAndUpWhileTheColumnsStay) {
     expectCell(10, 1, "-*");     // b 1700, h 800
     expectCell(10, 10, "-*");    // b 1700, h 1700
 
-    MoveOver(page->rowArrow(0));
-    EXPECT_EQ(page->rowArrow(0)->toolTip(), WithKey("上一页", Qt::ALT | Qt::Key_Up));
-    Click(page->rowArrow(0));
+    MoveOver(page->paging()->rowArrow(0));
+    EXPECT_EQ(page->paging()->rowArrow(0)->toolTip(), WithKey("上一页", Qt::ALT | Qt::Key_Up));
+    Click(page->paging()->rowArrow(0));
     EXPECT_EQ(headerColumn(), kFirstPageSizes);
     EXPECT_EQ(headerRow(), kSecondPageSizes);
     expectArrowPictures("zuoe", "youd", "upd", "downe");
@@ -303,22 +304,22 @@ TEST_F(StirrupPageTest, RowsPageDownAndUpWhileTheColumnsStay) {
 }
 
 TEST_F(StirrupPageTest, TheFrameResetsAllFourArrowsAndEachPairKeepsToItself) {
-    MoveOver(page->columnArrow(1));
-    MoveOver(page->rowArrow(1));
-    EXPECT_TRUE(page->columnArrow(1)->isHighlighted());  // the other pair is not touched
-    EXPECT_TRUE(page->rowArrow(1)->isHighlighted());
-    MoveOver(page->rowArrow(0));  // greyed: changes nothing
-    EXPECT_TRUE(page->rowArrow(1)->isHighlighted());
+    MoveOver(page->paging()->columnArrow(1));
+    MoveOver(page->paging()->rowArrow(1));
+    EXPECT_TRUE(page->paging()->columnArrow(1)->isHighlighted());  // the other pair is not touched
+    EXPECT_TRUE(page->paging()->rowArrow(1)->isHighlighted());
+    MoveOver(page->paging()->rowArrow(0));  // greyed: changes nothing
+    EXPECT_TRUE(page->paging()->rowArrow(1)->isHighlighted());
 
     moveOverFrameBackground();
-    EXPECT_FALSE(page->columnArrow(1)->isHighlighted());
-    EXPECT_FALSE(page->rowArrow(1)->isHighlighted());
+    EXPECT_FALSE(page->paging()->columnArrow(1)->isHighlighted());
+    EXPECT_FALSE(page->paging()->rowArrow(1)->isHighlighted());
     expectArrowPictures("zuod", "youe", "upd", "downe");
 }
 
 TEST_F(StirrupPageTest, HoverHighlightsTheCellAndItsHeadersButLeavesDashCellsDarkRed) {
-    clickArrow(page->columnArrow(1));
-    clickArrow(page->rowArrow(1));
+    clickArrow(page->paging()->columnArrow(1));
+    clickArrow(page->paging()->rowArrow(1));
     MoveOver(cell(2, 3));
     EXPECT_EQ(background(2, 3), kHoverBlue);
     EXPECT_EQ(background(0, 3), kHoverBlue);
@@ -353,12 +354,12 @@ TEST_F(StirrupPageTest, TheResultBoxShowsTheClickedCellWhileItIsLit) {
     Pick(page->diameterSelector(), 0);
     EXPECT_EQ(page->resultBox()->text(), cell(5, 5).text());
     EXPECT_NE(page->resultBox()->text(), QStringLiteral("0.914"));
-    clickArrow(page->columnArrow(1));
+    clickArrow(page->paging()->columnArrow(1));
     EXPECT_EQ(cell(0, 5).text(), QStringLiteral("1200"));
     EXPECT_EQ(page->resultBox()->text(), cell(5, 5).text());
 
     Pick(page->diameterSelector(), 1);
-    clickArrow(page->rowArrow(1));
+    clickArrow(page->paging()->rowArrow(1));
     Click(cell(10, 1));  // b 1700, h 800
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("-"));
     // Another cell lit, then a pick: the box explained a cell that is no longer lit.
@@ -381,22 +382,22 @@ TEST_F(StirrupPageTest, ChoosingThePageAgainRestoresDefaultsAndFirstPages) {
     Pick(page->legsAcrossBSelector(), 5);
     Pick(page->spacingSelector(), 7);
     Pick(page->coverSelector(), 0);
-    clickArrow(page->columnArrow(1));
-    clickArrow(page->rowArrow(1));
+    clickArrow(page->paging()->columnArrow(1));
+    clickArrow(page->paging()->rowArrow(1));
 
     const qsizetype widgets = window->findChildren<QWidget*>().size();
     PressToolbarButton(*window, QStringLiteral("tjpg"));
     EXPECT_EQ(grid->rows(), 11);
     EXPECT_EQ(grid->columns(), 11);
     expectDefaultSelectors();
-    EXPECT_EQ(page->columnPage(), 1);
-    EXPECT_EQ(page->rowPage(), 1);
+    EXPECT_EQ(page->paging()->columnPage(), 1);
+    EXPECT_EQ(page->paging()->rowPage(), 1);
     EXPECT_EQ(headerRow(), kFirstPageSizes);
     EXPECT_EQ(headerColumn(), kFirstPageSizes);
     expectArrowPictures("zuod", "youe", "upd", "downe");
     expectCellsOf(kDefaults);
 
-    clickArrow(page->rowArrow(1));
+    clickArrow(page->paging()->rowArrow(1));
     PressToolbarButton(*window, QStringLiteral("mb"));
     PressToolbarButton(*window, QStringLiteral("tjpg"));
     EXPECT_EQ(window->findChildren<QWidget*>().size(), widgets);  // no table made or removed
@@ -514,10 +515,10 @@ TEST_F(StirrupPageTest, TheKeyboardMovesTheLitCellAndPagesBothWays) {
         QKeyCombination key;
         int columnPageAfter, rowPageAfter;
     } arrows[] = {
-        {page->columnArrow(1), "后一页", Qt::ALT | Qt::Key_Right, 2, 1},
-        {page->rowArrow(1), "下一页", Qt::ALT | Qt::Key_Down, 2, 2},
-        {page->columnArrow(0), "前一页", Qt::ALT | Qt::Key_Left, 1, 2},
-        {page->rowArrow(0), "上一页", Qt::ALT | Qt::Key_Up, 1, 1},
+        {page->paging()->columnArrow(1), "后一页", Qt::ALT | Qt::Key_Right, 2, 1},
+        {page->paging()->rowArrow(1), "下一页", Qt::ALT | Qt::Key_Down, 2, 2},
+        {page->paging()->columnArrow(0), "前一页", Qt::ALT | Qt::Key_Left, 1, 2},
+        {page->paging()->rowArrow(0), "上一页", Qt::ALT | Qt::Key_Up, 1, 1},
     };
     for (const auto& a : arrows) {
         SCOPED_TRACE(a.text);
@@ -526,13 +527,13 @@ TEST_F(StirrupPageTest, TheKeyboardMovesTheLitCellAndPagesBothWays) {
         EXPECT_EQ(a.arrow->toolTip(), WithKey(a.text, a.key));
         moveOverFrameBackground();
         QTest::keyClick(view, a.key.key(), a.key.keyboardModifiers());
-        EXPECT_EQ(page->columnPage(), a.columnPageAfter);
-        EXPECT_EQ(page->rowPage(), a.rowPageAfter);
+        EXPECT_EQ(page->paging()->columnPage(), a.columnPageAfter);
+        EXPECT_EQ(page->paging()->rowPage(), a.rowPageAfter);
         EXPECT_FALSE(a.arrow->isHighlighted());
         EXPECT_FALSE(a.arrow->isUsable());
     }
     QTest::keyClick(view, Qt::Key_Left, Qt::AltModifier);  // greyed: nothing happens
-    EXPECT_EQ(page->columnPage(), 1);
+    EXPECT_EQ(page->paging()->columnPage(), 1);
 
     // Both second pages, by key: b 800, h 800 as the paging tests read it.
     QTest::keyClick(view, Qt::Key_Right, Qt::AltModifier);
