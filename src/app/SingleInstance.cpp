@@ -1,7 +1,6 @@
 #include "app/SingleInstance.h"
 
 #include <QLocalSocket>
-#include <QLockFile>
 
 namespace vz {
 
@@ -15,37 +14,33 @@ SingleInstance::SingleInstance(QObject* parent) : QObject(parent), address_(User
     connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
 }
 
+SingleInstance::~SingleInstance() {
+    if (!server_.isListening()) return;
+    server_.close();
+    RemoveServerName(address_.serverName);
+}
+
 bool SingleInstance::claim() {
     if (askRunningInstance(300)) return false;
 
-    QLockFile lock(address_.lockPath);
-    if (!lock.tryLock(5000)) return true;  // no way to coordinate: run without the check
+    const std::unique_ptr<InstanceLock> lock = TakeInstanceLock(address_.lockPath, 5000);
+    if (!lock) return true;  // no way to coordinate: run without the check
 
     // Another start may have begun listening while this one waited for the lock.
     if (askRunningInstance(1000)) return false;
-    listen();
+    ListenPrivately(server_, address_.serverName);
     return true;
 }
 
 bool SingleInstance::askRunningInstance(int timeoutMs) const {
     if (HeldByAnotherUser(address_.serverName)) return false;
-    QLocalSocket socket;
-    socket.connectToServer(address_.serverName);
-    if (!socket.waitForConnected(timeoutMs)) return false;
-    socket.write(kRaiseMessage);
-    socket.waitForBytesWritten(timeoutMs);
+    const std::unique_ptr<QLocalSocket> socket = ConnectToInstance(address_.serverName, timeoutMs);
+    if (!socket) return false;
+    socket->write(kRaiseMessage);
+    socket->waitForBytesWritten(timeoutMs);
     // Wait for the running instance to close the connection, so the message is read.
-    socket.waitForDisconnected(timeoutMs);
+    socket->waitForDisconnected(timeoutMs);
     return true;
-}
-
-bool SingleInstance::listen() {
-    // With access for the user only, a Unix socket is bound elsewhere and renamed onto
-    // the path, so a socket file left by an instance that died is simply replaced; a
-    // file of another user's in a shared directory is not, and the start goes on
-    // without the check.
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    return server_.listen(address_.serverName);
 }
 
 void SingleInstance::acceptConnections() {

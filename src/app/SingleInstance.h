@@ -9,7 +9,7 @@
 #include <QObject>
 #include <QString>
 
-#include "app/InstanceAddress.h"
+#include "app/InstancePlatform.h"
 
 namespace vz {
 
@@ -17,6 +17,7 @@ class SingleInstance : public QObject {
     Q_OBJECT
 public:
     explicit SingleInstance(QObject* parent = nullptr);
+    ~SingleInstance() override;
 
     // True when this process is the one that runs; false when a running instance was
     // found and asked to show its window. When no check is possible (the lock cannot
@@ -30,7 +31,6 @@ signals:
 
 private:
     bool askRunningInstance(int timeoutMs) const;
-    bool listen();
     void acceptConnections();
 
     InstanceAddress address_;

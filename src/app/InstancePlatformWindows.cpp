@@ -3,8 +3,9 @@
 #include <sddl.h>
 
 #include <QDir>
+#include <QLockFile>
 
-#include "app/InstanceAddress.h"
+#include "app/InstancePlatform.h"
 
 namespace vz {
 
@@ -43,6 +44,41 @@ InstanceAddress UserInstanceAddress() {
 // to check before it.
 bool HeldByAnotherUser(const QString&) {
     return false;
+}
+
+std::unique_ptr<QLocalSocket> ConnectToInstance(const QString& serverName, int timeoutMs) {
+    auto socket = std::make_unique<QLocalSocket>();
+    socket->connectToServer(serverName);
+    if (!socket->waitForConnected(timeoutMs)) return nullptr;
+    return socket;
+}
+
+// The pipe's access list grants the user alone.
+bool ListenPrivately(QLocalServer& server, const QString& serverName) {
+    server.setSocketOptions(QLocalServer::UserAccessOption);
+    return server.listen(serverName);
+}
+
+// A pipe ends with its server.
+void RemoveServerName(const QString&) {}
+
+namespace {
+
+class LockFileHeld : public InstanceLock {
+public:
+    explicit LockFileHeld(const QString& path) : file_(path) {}
+    bool tryLock(int timeoutMs) { return file_.tryLock(timeoutMs); }
+
+private:
+    QLockFile file_;
+};
+
+}  // namespace
+
+std::unique_ptr<InstanceLock> TakeInstanceLock(const QString& path, int timeoutMs) {
+    auto lock = std::make_unique<LockFileHeld>(path);
+    if (!lock->tryLock(timeoutMs)) return nullptr;
+    return lock;
 }
 
 }  // namespace vz
