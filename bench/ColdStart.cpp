@@ -1,14 +1,18 @@
 #include "ColdStart.h"
 
+#include <sched.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -51,9 +55,8 @@ std::unique_ptr<QWidget> StartAsMainDoes(QApplication& app, SingleInstance& inst
 }
 
 // The start table's cells as the program first shows them, made from the beam bar
-// logic and the grid layout instead of the window: the counts and diameters, the areas,
-// the corner's labels in the corner's typeface, and the captions below the table. Boxes
-// are in the page frame.
+// logic and the grid layout instead of the window: the counts and diameters, the areas
+// and the corner's labels in the corner's typeface. Boxes are in the page frame.
 std::vector<ShownCell> StartTableCells() {
     constexpr int kColumns = 11;     // the header and the ten counts of the first page
     constexpr int kKeptBelow = 615;  // the room the start page keeps below its table
@@ -79,36 +82,108 @@ std::vector<ShownCell> StartTableCells() {
             cells.push_back({box, fill, Qt::black, font, text, false});
         }
     }
-    for (const auto& [caption, left] : {std::pair{"查询结果:", 120}, {"面积合计:", 2040}, {"保护层厚度:", 5160}}) {
-        cells.push_back(
-            {TwipsRect(left, 4680, 1455, 240), Qt::transparent, Qt::black, font, QString::fromUtf8(caption), false});
-    }
     return cells;
 }
 
+// Qt's own controls where the start page has its frames, result boxes and cover
+// selector, set up as a plain program would: the three captioned frames, the two
+// read-only boxes in the bold font and the selector with the covers, "30" shown.
+void AddStartControls(QWidget* frame) {
+    const auto group = [frame](const char* caption, int left, int width) {
+        auto* box = new QGroupBox(QString::fromUtf8(caption), frame);
+        box->setGeometry(TwipsRect(left, 4680, width, 615));
+        return box;
+    };
+    const auto resultBox = [](QWidget* group, int left, int width, int height) {
+        auto* box = new QLineEdit(group);
+        box->setGeometry(TwipsRect(left, 240, width, height));
+        box->setReadOnly(true);
+        box->setFrame(false);
+        box->setFont(CjkFont(QStringLiteral("宋体"), 9, true));
+    };
+    resultBox(group("查询结果:", 120, 1815), 120, 1530, 270);
+    resultBox(group("面积合计:", 2040, 3015), 240, 2655, 280);
+    auto* selector = new QComboBox(group("保护层厚度:", 5160, 1455));
+    selector->setGeometry(TwipsRect(120, 240, 1095, 300));
+    selector->addItems(ListItems(kCoverList));
+    selector->setCurrentIndex(3);
+}
+
 // The bare window with one plain widget in the place of the start page, painting its
-// table and captions in the fonts the start page uses: what the first window costs
-// without any of the program's own machinery.
-std::unique_ptr<QMainWindow> MakeBareWindowWithStartTable() {
+// table in the fonts the start page uses, and Qt's own controls in the place of the
+// page's: what the first window costs without any of the program's own machinery.
+// Without `controls`, the table alone.
+std::unique_ptr<QMainWindow> MakeBareWindowWithStartPage(bool controls) {
     constexpr int kFrameTop = 600;  // the page frames' place in the window, in twips
+    // The window's font is the default font, as in the program: a new line edit lays
+    // out its empty text in the default font before it takes its own.
+    QApplication::setFont(CjkFont(QStringLiteral("宋体"), 9));
     auto window = MakeBareWindow();
     const QRect frame = TwipsRect(kGridMargin, kFrameTop, kPageFrameWidth, kPageFrameHeight);
     auto* floor = new CellFloor(StartTableCells(), frame.size(), window.get());
     floor->move(frame.topLeft());
-    // The start page's result boxes lay out their text in the bold font.
-    QFontMetrics(CjkFont(QStringLiteral("宋体"), 9, true)).height();
+    if (controls) AddStartControls(floor);
     return window;
 }
 
-struct ColdStarts {
-    std::vector<double> app;
-    std::vector<double> bare;
-    std::vector<double> startTable;  // the bare window with a plain start table
+// The kinds of start measured, by the name that --first-paint takes.
+enum Kind { kApp, kBare, kStartTable, kStartPage, kKindCount };
+constexpr const char* kKindNames[kKindCount] = {"app", "bare", "start-table", "start-page"};
+
+// The times of the starts of each kind, in milliseconds, one per round.
+using ColdStarts = std::array<std::vector<double>, kKindCount>;
+
+// The environment of the measured starts: offscreen, and a runtime directory of its
+// own, so that no running Varavezu answers, in memory as a desktop session's
+// (/run/user/ID) is; and one CPU for every start. Qt's raster engine spreads a large
+// fill over a pool of threads, and how soon those threads wake on other CPUs varied
+// from start to start by more than the program's own part: the rounds' median of
+// four runs on the development machine lay between 0.96 and 1.09 with the starts free
+// to run anywhere, between 1.03 and 1.05 with each on the same CPU.
+class StartEnvironment {
+public:
+    StartEnvironment()
+        : runtime_(QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/varavezu-bench-XXXXXX")
+                                                                      : QString()),
+          environment_(QProcessEnvironment::systemEnvironment()),
+          cpu_(LastAllowedCpu()) {
+        environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    }
+
+    // Sets up a start of the child in this environment.
+    void prepare(QProcess& child) const {
+        child.setProcessEnvironment(environment_);
+        const int cpu = cpu_;
+        child.setChildProcessModifier([cpu] {
+            if (cpu < 0) return;
+            cpu_set_t only;
+            CPU_ZERO(&only);
+            CPU_SET(cpu, &only);
+            sched_setaffinity(0, sizeof(only), &only);
+        });
+    }
+
+private:
+    // The highest-numbered CPU this process may run on (-1 when that cannot be read):
+    // on a machine of several, the one least likely to be taken by the system's own work.
+    static int LastAllowedCpu() {
+        cpu_set_t allowed;
+        if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0) return -1;
+        for (int cpu = CPU_SETSIZE - 1; cpu >= 0; --cpu) {
+            if (CPU_ISSET(cpu, &allowed)) return cpu;
+        }
+        return -1;
+    }
+
+    QTemporaryDir runtime_;
+    QProcessEnvironment environment_;
+    int cpu_;
 };
 
-double StartToFirstPaintMs(const QString& program, const QString& what, const QProcessEnvironment& environment) {
+double StartToFirstPaintMs(const QString& program, const QString& what, const StartEnvironment& environment) {
     QProcess child;
-    child.setProcessEnvironment(environment);
+    environment.prepare(child);
     child.setProgram(program);
     child.setArguments({QStringLiteral("--first-paint"), what});
     QElapsedTimer timer;
@@ -122,38 +197,16 @@ double StartToFirstPaintMs(const QString& program, const QString& what, const QP
     return painted ? ms : std::numeric_limits<double>::quiet_NaN();
 }
 
-// The environment of the measured starts: offscreen, and a runtime directory of its
-// own, so that no running Varavezu answers; in memory, as a desktop session's
-// (/run/user/ID) is, where the single-instance lock's sync is cheap.
-class StartEnvironment {
-public:
-    StartEnvironment()
-        : runtime_(QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/varavezu-bench-XXXXXX")
-                                                                      : QString()),
-          environment_(QProcessEnvironment::systemEnvironment()) {
-        environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
-    }
-    const QProcessEnvironment& variables() const { return environment_; }
-
-private:
-    QTemporaryDir runtime_;
-    QProcessEnvironment environment_;
-};
-
 // Twenty-one starts of each, the kinds in a random order within each round.
 ColdStarts MeasureColdStarts(const QString& program) {
     const StartEnvironment environment;
     ColdStarts starts;
     std::mt19937 order(std::random_device{}());
-    const std::pair<QString, std::vector<double>*> kinds[] = {{QStringLiteral("app"), &starts.app},
-                                                              {QStringLiteral("bare"), &starts.bare},
-                                                              {QStringLiteral("start-table"), &starts.startTable}};
-    std::vector<int> turn = {0, 1, 2};
+    std::array<int, kKindCount> turn = {kApp, kBare, kStartTable, kStartPage};
     for (int round = 0; round < 21; ++round) {
         std::shuffle(turn.begin(), turn.end(), order);
         for (const int k : turn) {
-            kinds[k].second->push_back(StartToFirstPaintMs(program, kinds[k].first, environment.variables()));
+            starts[k].push_back(StartToFirstPaintMs(program, QString::fromLatin1(kKindNames[k]), environment));
         }
     }
     return starts;
@@ -167,7 +220,7 @@ double InstructionsToFirstPaint(const QString& program, const QString& what) {
     const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
     if (valgrind.isEmpty()) return std::nan("");
     QProcess child;
-    child.setProcessEnvironment(environment.variables());
+    environment.prepare(child);
     child.start(valgrind, {QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=/dev/null"),
                            program, QStringLiteral("--first-paint"), what});
     if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
@@ -196,11 +249,12 @@ double Least(const std::vector<double>& starts) {
 int RunToFirstPaint(int argc, char** argv, const std::string& kind) {
     if (kind == "app") ChoosePlatform();
     QApplication app(argc, argv);
-    // Only the program's start claims the instance; the bare window has none.
+    // Only the program's start claims the instance; the bare windows have none.
     std::optional<SingleInstance> instance;
     if (kind == "app") instance.emplace();
     const std::unique_ptr<QWidget> window = instance                ? StartAsMainDoes(app, *instance)
-                                            : kind == "start-table" ? MakeBareWindowWithStartTable()
+                                            : kind == "start-page"  ? MakeBareWindowWithStartPage(true)
+                                            : kind == "start-table" ? MakeBareWindowWithStartPage(false)
                                                                     : MakeBareWindow();
     if (!window) return 1;
     const PaintCount painted(*window);
@@ -213,52 +267,52 @@ int RunToFirstPaint(int argc, char** argv, const std::string& kind) {
     std::_Exit(0);
 }
 
-// The program's start against the plain start table's in each round: starts close in
+// The program's start against the plain start page's in each round: starts close in
 // time share the machine's state of the moment, so the round's ratio is steadier than
 // the ratio of the two medians, which differed by up to 0.2 between runs.
 std::vector<double> RoundRatios(const ColdStarts& starts) {
     std::vector<double> ratios;
-    for (std::size_t r = 0; r < starts.app.size(); ++r) ratios.push_back(starts.app[r] / starts.startTable[r]);
+    for (std::size_t r = 0; r < starts[kApp].size(); ++r) ratios.push_back(starts[kApp][r] / starts[kStartPage][r]);
     return ratios;
 }
 
 void CheckColdStart(BudgetCheck& budgets, const QString& program) {
     const ColdStarts starts = MeasureColdStarts(program);
     std::printf(
-        "cold start to the first paint, median (fastest) of %zu: Varavezu %.1f (%.1f) ms, "
-        "bare window %.1f (%.1f) ms, bare window with a plain start table %.1f (%.1f) ms\n",
-        starts.app.size(), Median(starts.app), Least(starts.app), Median(starts.bare), Least(starts.bare),
-        Median(starts.startTable), Least(starts.startTable));
-    // The program's first paint shows the start table, so its floor is the bare window
-    // that paints the same table: the corner's second typeface and the bold font loaded
-    // and about 180 texts rasterised are the cost of what the first paint shows, not of
-    // the program. The budget is the program's own part on top of that floor: the
-    // single-instance claim (about 1 ms) and the start page's own widgets, its table
-    // view, frames, selector and result boxes, made and painted. Their rounds' median
-    // is 1.02 to 1.10 on the development machine; 1.3 leaves room for a machine on which
-    // the program's widgets weigh more against the floor's fonts and texts (1.27 by the
-    // medians of the starts where CI ran, before the window's font became the default).
-    // The aim of 1.05 is checked on the count of instructions below, which the machine's
-    // other work does not change.
+        "cold start to the first paint, median (fastest) of %zu: Varavezu %.1f (%.1f) ms, bare window %.1f (%.1f) ms, "
+        "with a plain start table %.1f (%.1f) ms, with the table and Qt's controls %.1f (%.1f) ms\n",
+        starts[kApp].size(), Median(starts[kApp]), Least(starts[kApp]), Median(starts[kBare]), Least(starts[kBare]),
+        Median(starts[kStartTable]), Least(starts[kStartTable]), Median(starts[kStartPage]), Least(starts[kStartPage]));
+    // The program's first paint shows the start table and the page's frames, boxes and
+    // selector, so its floor is the bare window that shows the same in plain Qt: one
+    // widget painting the table, and Qt's own group boxes, line edits and combo box.
+    // The budget is the program's own part on top of that floor: the single-instance
+    // claim, the translations, the model and view of the table and its delegate, the
+    // page and its menus. Qt's controls alone take 1.04 to 1.09 times the table alone on
+    // the development machine: what they cost is not the program's to save.
     // Unlike the switches, the check takes medians: one lucky start of a process,
     // faster than all others by a fifth at times, would make a ratio of the fastest
     // starts a matter of chance.
     const double rounds = Median(RoundRatios(starts));
-    budgets.ratioAtMost("cold start / bare window with start table", rounds, rounds, 1.3);
-    // The program's own work, apart from the machine's: the instructions of one start each.
+    budgets.ratioAtMost("cold start / bare window with start page", rounds, rounds, 1.05);
+    // The program's own work apart from the machine's: the instructions of one start each,
+    // the same count whatever else the machine is doing.
     const double instructions = InstructionsToFirstPaint(program, QStringLiteral("app"));
-    const double floorInstructions = InstructionsToFirstPaint(program, QStringLiteral("start-table"));
+    const double floorInstructions = InstructionsToFirstPaint(program, QStringLiteral("start-page"));
     std::printf(
-        "instructions to the first paint: Varavezu %.1f million, bare window with a plain start table %.1f million\n",
+        "instructions to the first paint: Varavezu %.1f million, bare window with the plain start page %.1f "
+        "million\n",
         instructions / 1e6, floorInstructions / 1e6);
-    budgets.ratioAtMost("instructions to first paint / start table", instructions / floorInstructions,
+    budgets.ratioAtMost("instructions to first paint / start page", instructions / floorInstructions,
                         instructions / floorInstructions, 1.05);
-    PrintRatio("the same, ratio of the medians", Median(starts.app) / Median(starts.startTable),
-               Least(starts.app) / Least(starts.startTable));
-    PrintRatio("cold start / bare window", Median(starts.app) / Median(starts.bare),
-               Least(starts.app) / Least(starts.bare));
-    PrintRatio("bare window with start table / bare window", Median(starts.startTable) / Median(starts.bare),
-               Least(starts.startTable) / Least(starts.bare));
+    const auto printAgainst = [&starts](const char* what, Kind kind, Kind floor) {
+        PrintRatio(what, Median(starts[kind]) / Median(starts[floor]), Least(starts[kind]) / Least(starts[floor]));
+    };
+    printAgainst("the same, ratio of the medians", kApp, kStartPage);
+    printAgainst("cold start / bare window with start table", kApp, kStartTable);
+    printAgainst("cold start / bare window", kApp, kBare);
+    printAgainst("start page / start table (Qt's controls)", kStartPage, kStartTable);
+    printAgainst("start table / bare window", kStartTable, kBare);
 }
 
 }  // namespace vz::bench

@@ -3,7 +3,7 @@
 //
 // The page switches are in SwitchBenchmarks.cpp, the pointer's work in
 // HoverBenchmarks.cpp, the budgets in BudgetCheck.cpp and the cold start, measured in
-// fresh processes of this program (varavezu_bench --first-paint app|bare|start-table),
+// fresh processes of this program (varavezu_bench --first-paint app|bare|start-table|start-page),
 // in ColdStart.cpp.
 
 #include <benchmark/benchmark.h>
