@@ -1,5 +1,5 @@
 // One instance per user, within one process: the first claim listens, a second hands
-// over to it; on Linux the socket is the user's alone, replaces one that a dead
+// over to it and does not run; on Linux the socket is the user's alone, replaces one that a dead
 // instance left and goes with the instance that made it. (tests/e2e checks the same
 // across processes and users.)
 
@@ -9,6 +9,7 @@
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <memory>
 
 #include "app/SingleInstance.h"
@@ -48,11 +49,20 @@ TEST_F(SingleInstanceTest, ASecondClaimHandsOverToTheFirst) {
     EXPECT_TRUE(first.isListening());
     QSignalSpy raised(&first, &SingleInstance::raiseRequested);
 
-    SingleInstance second;
-    EXPECT_FALSE(second.claim());
-    EXPECT_FALSE(second.isListening());
-    // The first reads the request once its event loop runs.
-    EXPECT_TRUE(raised.wait(2000));
+    // The second start on a thread of its own, as in a process of its own: it waits for
+    // the first to read its request, which the first does in its event loop.
+    bool secondRuns = true;
+    bool secondListens = true;
+    const std::unique_ptr<QThread> second(QThread::create([&] {
+        SingleInstance instance;
+        secondRuns = instance.claim();
+        secondListens = instance.isListening();
+    }));
+    second->start();
+    EXPECT_TRUE(raised.wait(5000));
+    ASSERT_TRUE(second->wait(5000));
+    EXPECT_FALSE(secondRuns);
+    EXPECT_FALSE(secondListens);
     EXPECT_EQ(raised.count(), 1);
 }
 
