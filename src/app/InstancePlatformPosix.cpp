@@ -121,9 +121,11 @@ void RemoveServerName(const QString& serverName) {
 
 // An advisory lock on the file, which the system lets go of when the process ends,
 // however it ends. The file stays: removing it could let a start that waited on the old
-// file and one that made a new file both hold "the" lock.
+// file and one that made a new file both hold "the" lock. A link in its place, which
+// another user could leave in a shared directory, is not followed.
 std::unique_ptr<InstanceLock> TakeInstanceLock(const QString& path, int timeoutMs) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
     if (fd < 0) return nullptr;
     QElapsedTimer waited;
     waited.start();
