@@ -27,9 +27,8 @@
 #include "BudgetCheck.h"
 #include "CellFloor.h"
 #include "Figures.h"
-#include "app/MainWindow.h"
 #include "app/PlatformChoice.h"
-#include "app/QtTranslations.h"
+#include "app/ProgramStart.h"
 #include "app/SingleInstance.h"
 #include "beambars/BeamBarLogic.h"
 #include "general/NumbersAndLists.h"
@@ -42,17 +41,6 @@
 namespace vz::bench {
 
 namespace {
-
-std::unique_ptr<QWidget> StartAsMainDoes(QApplication& app, SingleInstance& instance) {
-    QApplication::setApplicationName(QStringLiteral("Varavezu"));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.varavezu.Varavezu"));
-    InstallQtTranslations(app);
-    if (!instance.claim()) return nullptr;
-    UseAsDefaultFont(MainWindow::WindowFont());
-    auto window = std::make_unique<MainWindow>();
-    QObject::connect(&instance, &SingleInstance::raiseRequested, window.get(), &MainWindow::bringToFront);
-    return window;
-}
 
 // The start table's cells as the program first shows them, made from the beam bar
 // logic and the grid layout instead of the window: the counts and diameters, the areas
@@ -252,7 +240,7 @@ int RunToFirstPaint(int argc, char** argv, const std::string& kind) {
     // Only the program's start claims the instance; the bare windows have none.
     std::optional<SingleInstance> instance;
     if (kind == "app") instance.emplace();
-    const std::unique_ptr<QWidget> window = instance                ? StartAsMainDoes(app, *instance)
+    const std::unique_ptr<QWidget> window = instance                ? StartProgram(app, *instance)
                                             : kind == "start-page"  ? MakeBareWindowWithStartPage(true)
                                             : kind == "start-table" ? MakeBareWindowWithStartPage(false)
                                                                     : MakeBareWindow();

@@ -24,9 +24,8 @@ namespace vz {
 
 namespace {
 
-// The socket address of a path, when the path fits into one.
-std::optional<sockaddr_un> SocketAddress(const QString& path) {
-    const QByteArray bytes = QFile::encodeName(path);
+// The socket address of a path (in the file system's encoding), when the path fits into one.
+std::optional<sockaddr_un> SocketAddress(const QByteArray& bytes) {
     sockaddr_un address{};
     if (bytes.isEmpty() || static_cast<std::size_t>(bytes.size()) >= sizeof(address.sun_path)) return std::nullopt;
     address.sun_family = AF_UNIX;
@@ -76,7 +75,7 @@ bool HeldByAnotherUser(const QString& serverName) {
 // a file left by a dead instance and an instance too busy to take more connections all
 // end the attempt at once.
 std::unique_ptr<QLocalSocket> ConnectToInstance(const QString& serverName, int) {
-    const std::optional<sockaddr_un> address = SocketAddress(serverName);
+    const std::optional<sockaddr_un> address = SocketAddress(QFile::encodeName(serverName));
     if (!address) return nullptr;
     const int fd = NewUnixSocket(SOCK_NONBLOCK);
     if (fd < 0) return nullptr;
@@ -98,16 +97,16 @@ std::unique_ptr<QLocalSocket> ConnectToInstance(const QString& serverName, int) 
 // user's in a shared directory is not (the rename fails there). The caller holds the
 // instance lock, so no other start renames at the same time.
 bool ListenPrivately(QLocalServer& server, const QString& serverName) {
-    const QString ownName = serverName + QStringLiteral(".") + QString::number(getpid());
-    const std::optional<sockaddr_un> address = SocketAddress(ownName);
+    const QByteArray path = QFile::encodeName(serverName);
+    const QByteArray own = path + '.' + QByteArray::number(getpid());
+    const std::optional<sockaddr_un> address = SocketAddress(own);
     if (!address) return false;
-    const QByteArray own = QFile::encodeName(ownName);
     const int fd = NewUnixSocket();
     if (fd < 0) return false;
     ::unlink(own.constData());  // left by an earlier process of the same number
     const bool listening = ::bind(fd, AsSocketAddress(*address), sizeof(*address)) == 0 &&
                            ::chmod(own.constData(), S_IRUSR | S_IWUSR) == 0 && ::listen(fd, SOMAXCONN) == 0;
-    if (listening && ::rename(own.constData(), QFile::encodeName(serverName).constData()) == 0 && server.listen(fd)) {
+    if (listening && ::rename(own.constData(), path.constData()) == 0 && server.listen(fd)) {
         return true;
     }
     ::unlink(own.constData());

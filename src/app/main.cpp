@@ -2,25 +2,16 @@
 
 #include <QApplication>
 
-#include "app/MainWindow.h"
 #include "app/PlatformChoice.h"
-#include "app/QtTranslations.h"
+#include "app/ProgramStart.h"
 #include "app/SingleInstance.h"
-#include "grid/Fonts.h"
 
 int main(int argc, char* argv[]) {
     vz::ChoosePlatform();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Varavezu"));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.varavezu.Varavezu"));
-    vz::InstallQtTranslations(app);
-
     vz::SingleInstance instance;
-    if (!instance.claim()) return 0;
-
-    vz::UseAsDefaultFont(vz::MainWindow::WindowFont());
-    vz::MainWindow window;
-    QObject::connect(&instance, &vz::SingleInstance::raiseRequested, &window, &vz::MainWindow::bringToFront);
-    window.show();
+    const std::unique_ptr<vz::MainWindow> window = vz::StartProgram(app, instance);
+    if (!window) return 0;
+    window->show();
     return app.exec();
 }
