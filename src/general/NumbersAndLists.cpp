@@ -32,6 +32,15 @@ bool IsBlanksOnly(const QString& text) {
     return true;
 }
 
+// A Chinese input method in full-width mode types the digits and the point as
+// U+FF10 to U+FF19 and U+FF0E; a number reads them as the ASCII ones. Digits of other
+// scripts stay no digits.
+QChar AsciiNumberChar(QChar ch) {
+    if (ch >= u'\uFF10' && ch <= u'\uFF19') return QChar(u'0' + (ch.unicode() - 0xFF10));
+    if (ch == u'\uFF0E') return QChar(u'.');
+    return ch;
+}
+
 bool IsAsciiDigit(QChar ch) {
     return ch >= u'0' && ch <= u'9';
 }
@@ -114,23 +123,24 @@ double LeadingNumber(const QString& text) {
     qsizetype i = 0;
     const qsizetype size = text.size();
     while (i < size && text.at(i) == u' ') ++i;
+    const auto at = [&text](qsizetype k) { return AsciiNumberChar(text.at(k)); };
 
     std::string number;
-    if (i < size && (text.at(i) == u'-' || text.at(i) == u'+')) {
-        number += static_cast<char>(text.at(i).unicode());
+    if (i < size && (at(i) == u'-' || at(i) == u'+')) {
+        number += static_cast<char>(at(i).unicode());
         ++i;
     }
     bool anyDigit = false;
-    while (i < size && IsAsciiDigit(text.at(i))) {
-        number += static_cast<char>(text.at(i).unicode());
+    while (i < size && IsAsciiDigit(at(i))) {
+        number += static_cast<char>(at(i).unicode());
         anyDigit = true;
         ++i;
     }
-    if (i + 1 < size && text.at(i) == u'.' && IsAsciiDigit(text.at(i + 1))) {
+    if (i + 1 < size && at(i) == u'.' && IsAsciiDigit(at(i + 1))) {
         number += '.';
         ++i;
-        while (i < size && IsAsciiDigit(text.at(i))) {
-            number += static_cast<char>(text.at(i).unicode());
+        while (i < size && IsAsciiDigit(at(i))) {
+            number += static_cast<char>(at(i).unicode());
             anyDigit = true;
             ++i;
         }

@@ -41,7 +41,9 @@ int NumberAt(const std::vector<int>& numbers, int position);
 
 // The text's leading number: leading blanks skipped, then the longest decimal
 // number (sign, digits, optional fraction); the rest is ignored. 0 when the text
-// does not begin with a number: "6φ" -> 6, "150mm" -> 150, "abc" -> 0.
+// does not begin with a number: "6φ" -> 6, "150mm" -> 150, "abc" -> 0. Full-width
+// digits and point, as a Chinese input method types them, count as the ASCII ones:
+// "１５０" -> 150.
 double LeadingNumber(const QString& text);
 
 // Nearest whole number, halves to the even neighbour.

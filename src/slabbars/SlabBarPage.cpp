@@ -1,6 +1,7 @@
 #include "slabbars/SlabBarPage.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTableView>
 #include <functional>
 
@@ -24,8 +25,9 @@ constexpr int kReservedHeight = kSumFrameHeight + kCustomFrameHeight + 480;
 constexpr int kDefaultSelectorPosition = 1;
 const QString kListDelimiter = QStringLiteral(",");
 
-// A typed spacing takes effect when Enter is released in the box. Enter's press is
-// kept from the combo box, which would otherwise take it as a pick of a matching entry.
+// Enter is released in the spacing box: the typed spacing counts once more. Enter's
+// press is kept from the combo box, which would otherwise take it as a pick of a
+// matching entry.
 class EnterReleaseFilter : public QObject {
 public:
     EnterReleaseFilter(QObject* parent, std::function<void()> onRelease)
@@ -108,6 +110,10 @@ void SlabBarPage::createCustomFrame() {
     spacingSelector_->setInsertPolicy(QComboBox::NoInsert);
     spacingSelector_->setCompleter(nullptr);
     spacingSelector_->installEventFilter(new EnterReleaseFilter(spacingSelector_, [this] { updateCustomArea(); }));
+    // The area follows the typed spacing at every edit and when the box is left, so it
+    // never stands beside a spacing it does not belong to.
+    QObject::connect(spacingSelector_->lineEdit(), &QLineEdit::textEdited, frame_, [this] { updateCustomArea(); });
+    QObject::connect(spacingSelector_->lineEdit(), &QLineEdit::editingFinished, frame_, [this] { updateCustomArea(); });
     areaLabel_ = MakeLabel(customFrame_, QStringLiteral("面积(mm2):"), 4320, 360, 1095, 255);
     areaBox_ = new QLineEdit(customFrame_);
     areaBox_->setGeometry(TwipsRect(5520, 352, 1215, 270));

@@ -117,9 +117,11 @@ TEST_P(LeadingNumberTest, ReadsTheLongestAsciiDecimalAtTheStart) {
     }
 }
 
-// Only the ASCII digits 0-9 are digits to this reader: a digit of another script ends
-// the number (or is no number at all). U+0665, the Arabic-Indic five, narrowed to a
-// byte is 'e', so "1٥5" read by a wider digit test turns into 1e5.
+// The ASCII digits 0-9 are digits to this reader, and so are the full-width digits and
+// point that a Chinese input method types (U+FF10-U+FF19, U+FF0E), as their ASCII
+// forms; a digit of another script ends the number (or is no number at all). U+0665,
+// the Arabic-Indic five, narrowed to a byte is 'e', so "1٥5" read by a wider digit test
+// turns into 1e5.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, LeadingNumberTest,
@@ -153,11 +155,18 @@ INSTANTIATE_TEST_SUITE_P(
         LeadingNumberCase{"NoExponent", "1e308", 1},
         LeadingNumberCase{"NoNan", "nan", 0},
         LeadingNumberCase{"NoInfinity", "inf", 0},
-        LeadingNumberCase{"FullWidthDigit", "３", 0},
-        LeadingNumberCase{"FullWidthDigits", "１２", 0},
-        LeadingNumberCase{"FullWidthDigitEndsIt", "1２3", 1},
-        LeadingNumberCase{"FullWidthAfterThePoint", "1.５", 1},
-        LeadingNumberCase{"MinusThenFullWidth", "-５", 0},
+        LeadingNumberCase{"FullWidthDigit", "３", 3},
+        LeadingNumberCase{"FullWidthSpacing", "１５０", 150},
+        LeadingNumberCase{"FullWidthSpacingWithUnit", "１５０mm", 150},
+        LeadingNumberCase{"FullWidthAmongAscii", "1２3", 123},
+        LeadingNumberCase{"FullWidthAfterThePoint", "1.５", 1.5},
+        LeadingNumberCase{"FullWidthPoint", "１２．５", 12.5},
+        LeadingNumberCase{"FullWidthPointFirst", "．５", 0.5},
+        LeadingNumberCase{"FullWidthPointAloneIsNoNumber", "．", 0},
+        LeadingNumberCase{"MinusThenFullWidth", "-５", -5},
+        LeadingNumberCase{"FullWidthMinusIsNoSign", "－５", 0},
+        LeadingNumberCase{"DigitBeyondFullWidthNine", "1：", 1},
+        LeadingNumberCase{"CharBeforeFullWidthZero", "／5", 0},
         LeadingNumberCase{"ArabicIndicDigits", "٢٥", 0},
         LeadingNumberCase{"ArabicIndicFiveEndsIt", "1٥5", 1},
         LeadingNumberCase{"ArabicIndicAfterThePoint", "2.٥", 2},
@@ -193,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
         WholeNumberCase{"NegativeHalf", "-2.5", -2},
         WholeNumberCase{"MinusPointFive", "-.5", 0},
         WholeNumberCase{"NoNumber", "abc", 0},
-        WholeNumberCase{"FullWidthDigits", "２０", 0},
-        WholeNumberCase{"FullWidthEndsIt", "2０", 2},
+        WholeNumberCase{"FullWidthDigits", "２０", 20},
+        WholeNumberCase{"FullWidthAmongAscii", "2０", 20},
         WholeNumberCase{"ArabicIndicDigits", "٥0", 0},
         WholeNumberCase{"ArabicIndicEndsIt", "1٥5", 1},
         WholeNumberCase{"DevanagariEndsIt", "20२", 20},

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTableView>
@@ -47,10 +48,20 @@ protected:
     QString area() const { return page->areaBox()->text(); }
     QComboBox* spacing() const { return page->spacingSelector(); }
     void clickCell(int r, int c) { Click(cell(r, c)); }
-    // The user types into the spacing box, replacing its text, without pressing Enter.
+    // The user types into the spacing box, replacing its text, without pressing Enter:
+    // key by key, and what is not on the keyboard (full-width digits) as an input
+    // method commits it.
     void typeSpacing(const QString& text) {
         spacing()->lineEdit()->clear();
-        QTest::keyClicks(spacing(), text);
+        for (const QChar ch : text) {
+            if (ch.unicode() < 0x80) {
+                QTest::keyClick(spacing(), ch.toLatin1());
+            } else {
+                QInputMethodEvent commit;
+                commit.setCommitString(ch);
+                QCoreApplication::sendEvent(spacing()->lineEdit(), &commit);
+            }
+        }
     }
     void releaseEnterInSpacing() { QTest::keyClick(spacing(), Qt::Key_Return); }
     QStringList itemsOf(const QComboBox* combo) const {
@@ -209,24 +220,29 @@ TEST_F(SlabBarPageTest, PicksInTheCustomFrameGiveTheArea) {
     EXPECT_EQ(area(), QStringLiteral("524"));
 }
 
-TEST_F(SlabBarPageTest, ATypedSpacingCountsOnEnterRelease) {
+TEST_F(SlabBarPageTest, TheAreaFollowsTheTypedSpacingAtEveryEdit) {
     Pick(page->diameterSelector(), 2);  // 10
     Pick(spacing(), 4);                 // 150
     const struct {
         const char* typed;
         const char* area;
     } cases[] = {
-        {"0", ""}, {"150mm", "524"}, {"-50", ""}, {"112.5", "698"}, {"abc", ""}, {"75", "1047"},
+        {"0", ""},   {"150mm", "524"},  {"-50", ""},    {"112.5", "698"},
+        {"abc", ""}, {"１５０", "524"}, {"75", "1047"}, {"1２0", "654"},
     };
     for (const auto& c : cases) {
-        const QString before = area();
         typeSpacing(QString::fromUtf8(c.typed));
-        EXPECT_EQ(area(), before) << c.typed << " before Enter";
-        QTest::keyPress(spacing(), Qt::Key_Return);
-        EXPECT_EQ(area(), before) << c.typed << " while Enter is down";
-        QTest::keyRelease(spacing(), Qt::Key_Return);
-        EXPECT_EQ(area(), QString::fromUtf8(c.area)) << c.typed;
+        EXPECT_EQ(area(), QString::fromUtf8(c.area)) << c.typed << " as typed";
+        releaseEnterInSpacing();
+        EXPECT_EQ(area(), QString::fromUtf8(c.area)) << c.typed << " after Enter";
     }
+    // Every keystroke counts, a deleted one too.
+    typeSpacing(QStringLiteral("1"));
+    EXPECT_EQ(area(), QStringLiteral("78540"));
+    QTest::keyClick(spacing(), Qt::Key_5);
+    EXPECT_EQ(area(), QStringLiteral("5236"));
+    QTest::keyClick(spacing(), Qt::Key_Backspace);
+    EXPECT_EQ(area(), QStringLiteral("78540"));
     // The keypad's Enter counts as well.
     typeSpacing(QStringLiteral("50"));
     QTest::keyClick(spacing(), Qt::Key_Enter, Qt::KeypadModifier);
@@ -236,18 +252,38 @@ TEST_F(SlabBarPageTest, ATypedSpacingCountsOnEnterRelease) {
     EXPECT_EQ(spacing()->currentText(), QStringLiteral("50"));
 }
 
-TEST_F(SlabBarPageTest, ATypedSpacingCountsOnAPickOrAPointerMoveOverTheFrame) {
+// A spacing typed after one that counted: the area belongs to the new one, whether the
+// box is left by Tab, by a click elsewhere or stays focused.
+TEST_F(SlabBarPageTest, ASecondTypedSpacingReplacesTheFirstArea) {
+    const struct {
+        const char* first;
+        const char* firstArea;
+        const char* second;
+        const char* secondArea;
+    } cases[] = {{"100", "503", "175", "287"}, {"150mm", "335", "130", "387"}};  // φ8
+    for (const auto& c : cases) {
+        spacing()->setFocus();
+        typeSpacing(QString::fromUtf8(c.first));
+        releaseEnterInSpacing();
+        EXPECT_EQ(area(), QString::fromUtf8(c.firstArea)) << c.first;
+        typeSpacing(QString::fromUtf8(c.second));
+        QTest::keyClick(spacing(), Qt::Key_Tab);
+        EXPECT_EQ(area(), QString::fromUtf8(c.secondArea)) << c.second << " after Tab";
+    }
+}
+
+TEST_F(SlabBarPageTest, APickOrAPointerMoveOverTheFrameReadsTheTypedSpacing) {
     Pick(page->diameterSelector(), 2);  // 10
     Pick(spacing(), 4);                 // 150: 524
     typeSpacing(QStringLiteral("0"));
-    MoveOver(page->sumBox());  // over a control, not the frame
-    EXPECT_EQ(area(), QStringLiteral("524"));
+    EXPECT_EQ(area(), QString());
     MoveOver(page->frame(), QPoint(2, 2));
     EXPECT_EQ(area(), QString());
 
     typeSpacing(QStringLiteral("150"));
-    EXPECT_EQ(area(), QString());
     Pick(page->diameterSelector(), 3);  // 12, read with the typed spacing
+    EXPECT_EQ(area(), QStringLiteral("754"));
+    MoveOver(page->frame(), QPoint(2, 2));
     EXPECT_EQ(area(), QStringLiteral("754"));
 }
 
