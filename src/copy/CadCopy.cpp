@@ -102,6 +102,13 @@ private:
     QMenu* symbols_;
 };
 
+// Puts the text on the clipboard. Without a GUI application there is no clipboard to
+// write to.
+void PutOnClipboard(const QString& text) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return;
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
+}
+
 struct CadItems {
     QAction* cadCopy;
     QMenu* symbols;
@@ -145,10 +152,7 @@ void CadSymbolChoice::choose(CadSymbol symbol) {
 QString CopyCadText(const QString& text, CadSymbol symbol) {
     if (text.isEmpty()) return QString();
     const QString cad = CadText(text, symbol);
-    // Without a GUI application there is no clipboard to write to.
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(cad);
-    }
+    PutOnClipboard(cad);
     return cad;
 }
 
@@ -164,8 +168,17 @@ void InstallCadMenu(QLineEdit* box, CadSymbolChoice& symbol) {
 QMenu* InstallCopyMenu(QLineEdit* box, CadSymbolChoice& symbol) {
     auto* menu = new QMenu(QStringLiteral("复制"), box);
     menu->setObjectName(QStringLiteral("mnuCopy"));
-    menu->addAction(QStringLiteral("拷贝(&C)"))->setObjectName(QStringLiteral("mnuOrdinCopy"));
-    menu->addAction(QStringLiteral("格式拷贝(S)"))->setObjectName(QStringLiteral("mnuFormatCopy"));
+    // 拷贝 copies the text as the box shows it, 格式拷贝 as CAD text.
+    QAction* plainCopy = menu->addAction(QStringLiteral("拷贝(&C)"));
+    plainCopy->setObjectName(QStringLiteral("mnuOrdinCopy"));
+    QObject::connect(plainCopy, &QAction::triggered, box, [box] {
+        const QString text = box->hasSelectedText() ? box->selectedText() : box->text();
+        if (!text.isEmpty()) PutOnClipboard(text);
+    });
+    QAction* formatCopy = menu->addAction(QStringLiteral("格式拷贝(S)"));
+    formatCopy->setObjectName(QStringLiteral("mnuFormatCopy"));
+    QObject::connect(formatCopy, &QAction::triggered, box,
+                     [box, &symbol] { CopyCadText(box->text(), symbol.current()); });
     const CadItems items = MakeCadItems(box, symbol);
     menu->addSeparator();
     menu->addAction(items.cadCopy);

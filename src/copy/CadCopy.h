@@ -44,7 +44,8 @@ void InstallCadMenu(QLineEdit* box, CadSymbolChoice& symbol);
 
 // For the beam bar sum box: the pop-up menu "复制" that any mouse button but the left
 // one (or the menu key) opens over the box, in place of the box's own context menu.
-// Its two first items do nothing; 复制为CAD文字 and "CAD符号" follow them.
+// Its two first items copy the box's text: 拷贝 as shown (the selection when there is
+// one), 格式拷贝 as CAD text, as 复制为CAD文字 after them does; "CAD符号" follows.
 QMenu* InstallCopyMenu(QLineEdit* box, CadSymbolChoice& symbol);
 
 }  // namespace vz

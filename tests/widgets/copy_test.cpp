@@ -11,6 +11,7 @@
 
 #include "app/MainWindow.h"
 #include "beambars/BeamBarPage.h"
+#include "copy/CadCopy.h"
 #include "grid/CellGrid.h"
 #include "slabbars/SlabBarPage.h"
 #include "support/CellDriver.h"
@@ -135,20 +136,49 @@ TEST_F(CopyTest, OtherButtonsOnTheBeamSumOpenTheCopyMenu) {
     }
 }
 
-TEST_F(CopyTest, ChoosingAMenuItemOnlyClosesTheMenu) {
+// 拷贝 copies what the box shows (its selection when there is one), 格式拷贝 the whole
+// text as CAD text by the rule in force; each closes the menu and leaves the box alone.
+TEST_F(CopyTest, TheCopyMenusOwnItemsCopyTheText) {
     QLineEdit* box = beamSumOfTwoPicks();
     auto* menu = box->findChild<QMenu*>(QStringLiteral("mnuCopy"));
     ASSERT_NE(menu, nullptr);
-    for (const char* name : {"mnuOrdinCopy", "mnuFormatCopy"}) {
-        auto* item = menu->findChild<QAction*>(QString::fromLatin1(name));
-        ASSERT_NE(item, nullptr) << name;
-        box->selectAll();
+    const struct {
+        const char* item;
+        int selectionStart, selectionLength;  // length 0: nothing selected
+        bool byGrade400;
+        const char* expected;
+    } cases[] = {
+        {"mnuOrdinCopy", 0, 0, false, "2φ10 + 2φ8 = 258"},
+        {"mnuOrdinCopy", 0, 16, false, "2φ10 + 2φ8 = 258"},
+        {"mnuOrdinCopy", 7, 3, false, "2φ8"},
+        {"mnuFormatCopy", 0, 0, false, "2%%13010 + 2%%1308 = 258"},
+        {"mnuFormatCopy", 7, 3, false, "2%%13010 + 2%%1308 = 258"},
+        {"mnuFormatCopy", 0, 0, true, "2%%13210 + 2%%1328 = 258"},
+    };
+    for (const auto& c : cases) {
+        window->cadSymbol()->choose(c.byGrade400 ? CadSymbol::Hrb400 : CadSymbol::ByDiameter);
+        auto* item = menu->findChild<QAction*>(QString::fromLatin1(c.item));
+        ASSERT_NE(item, nullptr) << c.item;
+        QApplication::clipboard()->setText(kUntouched);
+        box->setSelection(c.selectionStart, c.selectionLength);
         QTest::mousePress(box, Qt::RightButton, Qt::NoModifier, box->rect().center());
         ASSERT_TRUE(menu->isVisible());
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
-        EXPECT_FALSE(menu->isVisible()) << item->text().toStdString();
-        EXPECT_EQ(clipboard(), kUntouched);
+        EXPECT_FALSE(menu->isVisible()) << c.item;
+        EXPECT_EQ(clipboard(), QString::fromUtf8(c.expected)) << c.item << " " << c.selectionStart;
         EXPECT_EQ(box->text(), QStringLiteral("2φ10 + 2φ8 = 258"));
+    }
+    window->cadSymbol()->choose(CadSymbol::ByDiameter);
+}
+
+TEST_F(CopyTest, TheCopyMenuOfAnEmptyBoxLeavesTheClipboardAlone) {
+    QLineEdit* box = window->beamBarPage()->sumBox();
+    ASSERT_EQ(box->text(), QString());
+    auto* menu = box->findChild<QMenu*>(QStringLiteral("mnuCopy"));
+    ASSERT_NE(menu, nullptr);
+    for (const char* name : {"mnuOrdinCopy", "mnuFormatCopy"}) {
+        menu->findChild<QAction*>(QString::fromLatin1(name))->trigger();
+        EXPECT_EQ(clipboard(), kUntouched) << name;
     }
 }
 
