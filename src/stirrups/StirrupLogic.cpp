@@ -87,12 +87,15 @@ CodeRequirement codeRequirement(int concretePosition, int steelPosition, int sei
                        (grade == 1 || grade == 2 ? QStringLiteral("，取250与20d的较大值）") : QStringLiteral("）"));
     r.allowed = lambda > 0;
     r.notAllowedText = QStringLiteral("一级框架柱的轴压比不应大于0.9（11.4.16），规范不允许此轴压比");
-    const double fc = std::max(materials::kFc[concrete], kLeastFc);
+    const bool belowC35 = materials::kFc[concrete] < kLeastFc;
+    const double fc = belowC35 ? kLeastFc : materials::kFc[concrete];
     const double byStrength = 100 * lambda * fc / materials::kFy[steel];
     r.ratio = std::max(byStrength, kLeastRatio[grade]);
+    // Below C35 the 16.7 is C35's fc, not the concrete's own: the text says so.
+    const QString c35Floor = belowC35 ? QStringLiteral("（低于C35按C35的fc=16.7计算）") : QString();
     r.ratioText = Ratio(r.ratio) % u"%（11.4.17：λv=" % NumberText(lambda) % u"，λv·fc/fyv=" % NumberText(lambda) %
-                  u'×' % NumberText(fc) % u'/' % NumberText(materials::kFy[steel]) % u'=' % Ratio(byStrength) % u"%，" %
-                  gradeName % u"不小于" % NumberText(kLeastRatio[grade]) % u"%）";
+                  u'×' % NumberText(fc) % u'/' % NumberText(materials::kFy[steel]) % u'=' % Ratio(byStrength) % u'%' %
+                  c35Floor % u'，' % gradeName % u"不小于" % NumberText(kLeastRatio[grade]) % u"%）";
     return r;
 }
 
@@ -105,8 +108,10 @@ CellView codeCell(int b, int h, const Arrangement& a, const CodeRequirement& req
     if (!requirement.allowed || rounded < requirement.ratio) {
         view.text = QStringLiteral("-");
         view.background = CellColour::DarkRed;
-        view.toolTip =
-            requirement.allowed ? QStringLiteral("配箍率小于") + requirement.ratioText : requirement.notAllowedText;
+        // Like the beam ratio table's, the tip names the section and the ratio the cell hides.
+        view.toolTip = requirement.allowed ? NumberText(b) % u'X' % NumberText(h) % u"时ρv是" % Ratio(rounded) %
+                                                 u"%，小于" % requirement.ratioText
+                                           : requirement.notAllowedText;
         return view;
     }
     view.text = NumberText(rounded);

@@ -45,10 +45,11 @@ inline const QString kFormList = QStringLiteral("普通箍、复合箍,螺旋箍
 // What GB 50010-2010 asks of the stirrups at a column end, with the texts that tell how
 // it came about.
 struct CodeRequirement {
-    bool allowed = true;     // false where the code allows no such axial ratio
-    double ratio = 0;        // %, the least ρv (11.4.17)
-    double legSpacing = 0;   // mm, the greatest leg spacing (11.4.15)
-    QString ratioText;       // "0.8%（11.4.17：λv=0.1，0.1×16.7/360=0.464%，一级不小于0.8%）"
+    bool allowed = true;    // false where the code allows no such axial ratio
+    double ratio = 0;       // %, the least ρv (11.4.17)
+    double legSpacing = 0;  // mm, the greatest leg spacing (11.4.15)
+    // "0.8%（11.4.17：λv=0.1，λv·fc/fyv=0.1×16.7/360=0.464%（低于C35按C35的fc=16.7计算），一级不小于0.8%）"
+    QString ratioText;
     QString legSpacingText;  // "肢距大于200（11.4.15，一级）"
     QString notAllowedText;  // why no ratio is enough
 };

@@ -337,6 +337,33 @@ INSTANTIATE_TEST_SUITE_P(
         RequirementCase{"GradeFour_Spiral_C30_HRB500", kC30, kHRB500, kGradeFour, kUpTo03, kSpiral, 8, true, 0.4, 300}),
     vz::testing::RowName());
 
+// fc is taken at C35's 16.7 below C35, and the text says so only there.
+struct RequirementTextCase {
+    const char* name;
+    int concrete;
+    const char* text;
+};
+
+class MtRequirementText : public ::testing::TestWithParam<RequirementTextCase> {};
+
+TEST_P(MtRequirementText, NamesC35sFcWhereItStandsForALowerConcrete) {
+    const RequirementTextCase& c = GetParam();
+    const stirrups::CodeRequirement r =
+        stirrups::codeRequirement(c.concrete, kHRB400, kGradeOne, kUpTo03, kOrdinary, 8);
+    EXPECT_EQ(r.ratioText.toStdString(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GradeOne_HRB400, MtRequirementText,
+    ::testing::Values(
+        RequirementTextCase{"C30", kC30,
+                            "0.8%（11.4.17：λv=0.1，λv·fc/fyv=0.1×16.7/360=0.464%（低于C35按C35的fc=16.7计算），"
+                            "一级不小于0.8%）"},
+        RequirementTextCase{"C35", kC35, "0.8%（11.4.17：λv=0.1，λv·fc/fyv=0.1×16.7/360=0.464%，一级不小于0.8%）"},
+        // 0.1 x 19.1 / 360 = 0.5306 %.
+        RequirementTextCase{"C40", kC40, "0.8%（11.4.17：λv=0.1，λv·fc/fyv=0.1×19.1/360=0.531%，一级不小于0.8%）"}),
+    vz::testing::RowName());
+
 // Cells of the default arrangement (3 legs each way, φ8 at 75, cover 30) against the
 // requirement at C30 with HRB400 stirrups, ordinary hoops, axial ratio ≤0.3 (or 1.0).
 struct CodeCellCase {
@@ -360,8 +387,10 @@ TEST_P(MtCodeCells, TextColoursAndToolTip) {
 }
 
 constexpr CellColour W = CellColour::White, K = CellColour::Black, R = CellColour::DarkRed, M = CellColour::Maroon;
-#define GRADE_ONE_NEEDS "0.8%（11.4.17：λv=0.1，λv·fc/fyv=0.1×16.7/360=0.464%，一级不小于0.8%）"
-#define GRADE_TWO_NEEDS "0.6%（11.4.17：λv=0.08，λv·fc/fyv=0.08×16.7/360=0.371%，二级不小于0.6%）"
+#define GRADE_ONE_NEEDS \
+    "0.8%（11.4.17：λv=0.1，λv·fc/fyv=0.1×16.7/360=0.464%（低于C35按C35的fc=16.7计算），一级不小于0.8%）"
+#define GRADE_TWO_NEEDS \
+    "0.6%（11.4.17：λv=0.08，λv·fc/fyv=0.08×16.7/360=0.371%（低于C35按C35的fc=16.7计算），二级不小于0.6%）"
 
 INSTANTIATE_TEST_SUITE_P(
     C30_HRB400, MtCodeCells,
@@ -376,7 +405,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.821 % and 0.745 % on either side of 0.8 %.
         CodeCellCase{"GradeOne_AboveTheLeast", kGradeOne, kUpTo03, 550, 550, "0.821", W, M,
                      "肢距大于200（11.4.15，一级）；配箍率等于0.821，要求" GRADE_ONE_NEEDS},
-        CodeCellCase{"GradeOne_BelowTheLeast", kGradeOne, kUpTo03, 600, 600, "-", R, M, "配箍率小于" GRADE_ONE_NEEDS},
+        CodeCellCase{"GradeOne_BelowTheLeast", kGradeOne, kUpTo03, 600, 600, "-", R, M,
+                     "600X600时ρv是0.745%，小于" GRADE_ONE_NEEDS},
         CodeCellCase{"GradeOne_NoSuchAxialRatio", kGradeOne, kAxial10, 300, 300, "-", R, K,
                      "一级框架柱的轴压比不应大于0.9（11.4.16），规范不允许此轴压比"},
         // Grade two: 250 mm (20 x 8 = 160 is less); cores of 500 and 510.
@@ -387,11 +417,12 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.628 % and 0.583 % on either side of 0.6 %.
         CodeCellCase{"GradeTwo_AboveTheLeast", kGradeTwo, kUpTo03, 700, 700, "0.628", W, M,
                      "肢距大于250（11.4.15，二级，取250与20d的较大值）；配箍率等于0.628，要求" GRADE_TWO_NEEDS},
-        CodeCellCase{"GradeTwo_BelowTheLeast", kGradeTwo, kUpTo03, 750, 750, "-", R, M, "配箍率小于" GRADE_TWO_NEEDS},
+        CodeCellCase{"GradeTwo_BelowTheLeast", kGradeTwo, kUpTo03, 750, 750, "-", R, M,
+                     "750X750时ρv是0.583%，小于" GRADE_TWO_NEEDS},
         // Grade four keeps 300 mm and 0.4 %: 345 mm apart at 750.
         CodeCellCase{"GradeFour_750", kGradeFour, kUpTo03, 750, 750, "0.583", W, M,
                      "肢距大于300（11.4.15，四级）；配箍率等于0.583，要求0.4%（11.4.17：λv=0.06，"
-                     "λv·fc/fyv=0.06×16.7/360=0.278%，四级不小于0.4%）"}),
+                     "λv·fc/fyv=0.06×16.7/360=0.278%（低于C35按C35的fc=16.7计算），四级不小于0.4%）"}),
     vz::testing::RowName());
 
 }  // namespace

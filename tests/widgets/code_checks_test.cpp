@@ -212,10 +212,14 @@ TEST_F(CodeCellsTest, StirrupCellsFollowTheConfinedColumnEnd) {
     // Grade one: at least 0.8 %, legs at most 200 apart.
     Pick(checks->checkSelector(), 1);
     EXPECT_EQ(cell(600, 600).text(), QStringLiteral("-"));
+    // The hidden ratio and its section are told, as on the beam ratio page.
+    EXPECT_TRUE(ToolTipShownAt(cell(600, 600)).startsWith(QStringLiteral("600X600时ρv是0.745%，小于0.8%（11.4.17：")));
     EXPECT_EQ(cell(300, 300).text(), QStringLiteral("1.676"));
     EXPECT_EQ(
         ToolTipShownAt(cell(300, 300)),
-        QStringLiteral("配箍率等于1.676，要求0.8%（11.4.17：λv=0.1，λv·fc/fyv=0.1×16.7/360=0.464%，一级不小于0.8%）"));
+        QStringLiteral(
+            "配箍率等于1.676，要求0.8%（11.4.17：λv=0.1，λv·fc/fyv=0.1×16.7/360=0.464%（低于C35按C35的fc=16.7计算），"
+            "一级不小于0.8%）"));
     // (500 - 60) / 2 = 220 mm between the legs.
     EXPECT_EQ(cell(500, 500).foreground(), kMaroon);
 
