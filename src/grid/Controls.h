@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -31,11 +33,29 @@ inline QString CaptionAsName(QString caption) {
     return caption.trimmed();
 }
 
+// A box without border, which the style gives no focus frame: it draws the style's
+// focus mark itself while it has the focus, so that Tab onto it shows, empty or not.
+class BorderlessBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLineEdit::paintEvent(event);
+        if (!hasFocus()) return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect mark;
+        mark.initFrom(this);
+        mark.backgroundColor = palette().color(QPalette::Base);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, mark);
+    }
+};
+
 // A read-only result box without border, in bold "宋体" 9 pt, on a system colour.
 // Assistive technology names it by the caption of the frame it sits in.
 inline QLineEdit* MakeResultBox(QWidget* parent, int left, int top, int width, int height,
                                 QPalette::ColorRole background) {
-    auto* box = new QLineEdit(parent);
+    auto* box = new BorderlessBox(parent);
     if (const auto* frame = qobject_cast<const QGroupBox*>(parent))
         box->setAccessibleName(CaptionAsName(frame->title()));
     box->setGeometry(TwipsRect(left, top, width, height));
