@@ -307,4 +307,53 @@ INSTANTIATE_TEST_SUITE_P(
                      "200X400时配筋率是2.51%，大于最大配筋率2.5%（11.3.7，抗震梁支座）"}),
     vz::testing::RowName());
 
+// The code's check on and a step either side of its limits, past those of the cells
+// above (b 200, h 400, cover 30: b · h = 80000, b · h0 = 74000).
+//
+// The least steel is judged on As · 100 against ρmin · b · h unrounded: 0.4 × 200 rounds
+// to 80 and 80 × 400 = 32000 is 320 × 100 exactly. The most is judged on the ratio as
+// shown, As / (b h0) rounded to two decimals: 2.5 % at a seismic support, or the balanced
+// ratio, which at C20 with HRB335 is a figure of two decimals: ξb = 0.8 / (1 + 300 / 660)
+// = 0.55 and 0.55 × 1.0 × 9.6 / 300 = 1.76 %, and worked out in doubles in the order of
+// 6.2.7 it is 1.76's own double, as no other pair of grades is (C15 with HRB335 makes
+// 1.32 on paper, a unit of the last place above it in doubles).
+struct CodeLimitCase {
+    const char* name;
+    int concrete, steel, seismic;
+    double area;
+    const char* text;
+    CellColour background, foreground;
+};
+
+class MpCodeLimitCells : public ::testing::TestWithParam<CodeLimitCase> {};
+
+TEST_P(MpCodeLimitCells, PassOnTheLimitAndFailAStepPastIt) {
+    const CodeLimitCase& c = GetParam();
+    const CellView view =
+        beamratio::codeRatioCell(c.area, 200, 400, 30, beamratio::codeLimits(c.concrete, c.steel, c.seismic, kSupport));
+    EXPECT_EQ(Std(view.text), c.text);
+    EXPECT_EQ(view.background, c.background);
+    EXPECT_EQ(view.foreground, c.foreground);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Support, MpCodeLimitCells,
+    ::testing::Values(
+        // Grade one: the least 0.4 % of b · h, 320 mm² (319 is in the cells above); 320 / 740
+        // = 0.4324 % of b · h0.
+        CodeLimitCase{"GradeOne_StepBelowTheMinimum", kC30, kHRB400, kGradeOne, 319.9, "-", R, K},
+        CodeLimitCase{"GradeOne_OnTheMinimum", kC30, kHRB400, kGradeOne, 320, "0.43", W, K},
+        CodeLimitCase{"GradeOne_StepAboveTheMinimum", kC30, kHRB400, kGradeOne, 320.1, "0.43", W, K},
+        // Grade one: the most 2.5 % (1850 and 1855 mm² are in the cells above); 1842.6 / 740
+        // = 2.49, 1850.3 / 740 = 2.50041.
+        CodeLimitCase{"GradeOne_StepBelowTheMaximum", kC30, kHRB400, kGradeOne, 1842.6, "2.49", W, K},
+        CodeLimitCase{"GradeOne_RoundsDownOntoTheMaximum", kC30, kHRB400, kGradeOne, 1850.3, "2.5", W, K},
+        // Not seismic, C20 with HRB335: the balanced ratio 1.76 %. 1295 / 740 = 1.75,
+        // 1302.2 / 740 = 1.75973, 1302.7 / 740 = 1.76041, 1309.8 / 740 = 1.77.
+        CodeLimitCase{"NonSeismic_StepBelowTheBalancedRatio", kC20, kHRB335, kNonSeismic, 1295, "1.75", W, K},
+        CodeLimitCase{"NonSeismic_RoundsUpOntoTheBalancedRatio", kC20, kHRB335, kNonSeismic, 1302.2, "1.76", W, K},
+        CodeLimitCase{"NonSeismic_RoundsDownOntoTheBalancedRatio", kC20, kHRB335, kNonSeismic, 1302.7, "1.76", W, K},
+        CodeLimitCase{"NonSeismic_StepAboveTheBalancedRatio", kC20, kHRB335, kNonSeismic, 1309.8, "1.77", W, R}),
+    vz::testing::RowName());
+
 }  // namespace

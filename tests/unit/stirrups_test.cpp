@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "NamedCases.h"
+#include "general/NumbersAndLists.h"
 #include "stirrups/StirrupLogic.h"
 
 using namespace vz;
@@ -18,19 +21,35 @@ stirrups::Arrangement With(int nb, int nh, int d, int s, int c) {
     return {nb, nh, d, s, c};
 }
 
-// A cell as the table prints it: a trailing "*" marks maroon text, the legs being more
-// than 300 apart; "-" is a ratio below the minimum, on dark red.
-void ExpectPrintedCell(const CellView& view, const char* printed, const std::string& where) {
+// A cell as the table prints it: a trailing "*" marks maroon text, the legs being further
+// apart than allowed; "-" is a ratio below the minimum, on dark red.
+struct PrintedCell {
+    QString text;
+    bool maroon;
+    bool belowMinimum;
+};
+
+PrintedCell Read(const char* printed) {
     const size_t length = std::strlen(printed);
     const bool maroon = length > 0 && printed[length - 1] == '*';
     const QString text = QString::fromLatin1(printed, static_cast<qsizetype>(maroon ? length - 1 : length));
-    const bool belowMinimum = text == QStringLiteral("-");
-    EXPECT_EQ(view.text, text) << where;
-    EXPECT_EQ(view.background, belowMinimum ? CellColour::DarkRed : CellColour::White) << where;
-    EXPECT_EQ(view.foreground, maroon ? CellColour::Maroon : CellColour::Black) << where;
-    const QString toolTip = belowMinimum ? QStringLiteral("配箍率小于0.4%")
-                            : maroon     ? QStringLiteral("肢距大于300")
-                                         : QStringLiteral("配箍率等于") + text;
+    return {text, maroon, text == QStringLiteral("-")};
+}
+
+// The text and colours of a cell, those of either check.
+void ExpectMarks(const CellView& view, const PrintedCell& printed, const std::string& where) {
+    EXPECT_EQ(view.text, printed.text) << where;
+    EXPECT_EQ(view.background, printed.belowMinimum ? CellColour::DarkRed : CellColour::White) << where;
+    EXPECT_EQ(view.foreground, printed.maroon ? CellColour::Maroon : CellColour::Black) << where;
+}
+
+// A cell of the fixed check: its marks, and the tool tip that goes with them.
+void ExpectPrintedCell(const CellView& view, const char* printed, const std::string& where) {
+    const PrintedCell cell = Read(printed);
+    ExpectMarks(view, cell, where);
+    const QString toolTip = cell.belowMinimum ? QStringLiteral("配箍率小于0.4%")
+                            : cell.maroon     ? QStringLiteral("肢距大于300")
+                                              : QStringLiteral("配箍率等于") + cell.text;
     EXPECT_EQ(view.toolTip, toolTip) << where;
 }
 
@@ -286,7 +305,7 @@ TEST(StirrupsCell, FourLegsEachWayKeepTheFirstPageBlack) {
 constexpr int kC30 = 3, kC35 = 4, kC40 = 5, kC50 = 7, kC60 = 9, kC80 = 13;
 constexpr int kHPB300 = 0, kHRB335 = 1, kHRB400 = 2, kHRB500 = 3;
 constexpr int kGradeOne = 0, kGradeTwo = 1, kGradeThree = 2, kGradeFour = 3;
-constexpr int kUpTo03 = 0, kAxial04 = 1, kAxial05 = 2, kAxial09 = 6, kAxial10 = 7, kAxial105 = 8;
+constexpr int kUpTo03 = 0, kAxial04 = 1, kAxial05 = 2, kAxial07 = 4, kAxial09 = 6, kAxial10 = 7, kAxial105 = 8;
 constexpr int kOrdinary = 0, kSpiral = 1;
 
 struct RequirementCase {
@@ -364,6 +383,76 @@ INSTANTIATE_TEST_SUITE_P(
         RequirementTextCase{"C40", kC40, "0.8%（11.4.17：λv=0.1，λv·fc/fyv=0.1×19.1/360=0.531%，一级不小于0.8%）"}),
     vz::testing::RowName());
 
+// GB 50010-2010 table 11.4.17, λv of a confined column end, written out as the code
+// prints it: by seismic grade, stirrup form and axial ratio, "—" where the code allows
+// no such axial ratio. Each row is picked the way a user picks it, by the texts the
+// selectors show. At C80 with HPB300 stirrups λv · fc / fyv = λv × 35.9 / 270 is above
+// the least ratio of every grade (the smallest λv, 0.08, 0.06 and 0.05, give 1.064 %,
+// 0.798 % and 0.665 % against 0.8, 0.6 and 0.4 %), so each entry shows in the least ratio.
+constexpr std::optional<double> kDash;
+constexpr const char* kAxialRatioColumns[9] = {"≤0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1.0", "1.05"};
+
+struct LambdaRow {
+    const char* name;
+    const char* grade;
+    const char* form;
+    std::array<std::optional<double>, 9> lambda;  // under kAxialRatioColumns
+};
+
+class MtLambdaTable : public ::testing::TestWithParam<LambdaRow> {};
+
+int PositionOf(const QString& list, const char* text) {
+    return static_cast<int>(ListItems(list).indexOf(QString::fromUtf8(text)));
+}
+
+TEST_P(MtLambdaTable, EachEntryGivesTheLeastRatioOrNone) {
+    const LambdaRow& row = GetParam();
+    const int seismic = PositionOf(stirrups::kSeismicList, row.grade);
+    const int form = PositionOf(stirrups::kFormList, row.form);
+    ASSERT_GE(seismic, 0) << row.grade;
+    ASSERT_GE(form, 0) << row.form;
+    for (int column = 0; column < 9; ++column) {
+        SCOPED_TRACE(std::string("axial ratio ") + kAxialRatioColumns[column]);
+        const int axial = PositionOf(stirrups::kAxialRatioList, kAxialRatioColumns[column]);
+        ASSERT_GE(axial, 0);
+        const std::optional<double> lambda = row.lambda[static_cast<std::size_t>(column)];
+        const stirrups::CodeRequirement r = stirrups::codeRequirement(kC80, kHPB300, seismic, axial, form, 8);
+        // About 200 %: steel enough for any requirement, so only "not allowed" shows "-".
+        const CellView view = stirrups::codeCell(300, 300, With(20, 20, 40, 50, 15), r);
+        EXPECT_EQ(r.allowed, lambda.has_value());
+        if (lambda) {
+            EXPECT_NEAR(r.ratio, *lambda * 35.9 / 270 * 100, 1e-9);
+            EXPECT_TRUE(r.ratioText.contains(QStringLiteral("（11.4.17：λv=") + QString::number(*lambda) + u'，'))
+                << r.ratioText.toStdString();
+            EXPECT_NE(view.text, QStringLiteral("-"));
+            EXPECT_TRUE(view.toolTip.endsWith(r.ratioText)) << view.toolTip.toStdString();
+        } else {
+            EXPECT_EQ(view.text, QStringLiteral("-"));
+            EXPECT_EQ(view.background, CellColour::DarkRed);
+            EXPECT_EQ(view.toolTip.toStdString(), "一级框架柱的轴压比不应大于0.9（11.4.16），规范不允许此轴压比");
+        }
+    }
+}
+
+#define ORDINARY "普通箍、复合箍"
+#define SPIRAL "螺旋箍、复合螺旋箍"
+
+INSTANTIATE_TEST_SUITE_P(
+    Gb2010, MtLambdaTable,
+    ::testing::Values(
+        // clang-format off
+        //                                                  ≤0.3  0.4   0.5   0.6   0.7   0.8   0.9   1.0    1.05
+        LambdaRow{"GradeOne_Ordinary",   "一级", ORDINARY, {0.10, 0.11, 0.13, 0.15, 0.17, 0.20, 0.23, kDash, kDash}},
+        LambdaRow{"GradeOne_Spiral",     "一级", SPIRAL,   {0.08, 0.09, 0.11, 0.13, 0.15, 0.18, 0.21, kDash, kDash}},
+        LambdaRow{"GradeTwo_Ordinary",   "二级", ORDINARY, {0.08, 0.09, 0.11, 0.13, 0.15, 0.17, 0.19, 0.22,  0.24}},
+        LambdaRow{"GradeTwo_Spiral",     "二级", SPIRAL,   {0.06, 0.07, 0.09, 0.11, 0.13, 0.15, 0.17, 0.20,  0.22}},
+        LambdaRow{"GradeThree_Ordinary", "三级", ORDINARY, {0.06, 0.07, 0.09, 0.11, 0.13, 0.15, 0.17, 0.20,  0.22}},
+        LambdaRow{"GradeThree_Spiral",   "三级", SPIRAL,   {0.05, 0.06, 0.07, 0.09, 0.11, 0.13, 0.15, 0.18,  0.20}},
+        LambdaRow{"GradeFour_Ordinary",  "四级", ORDINARY, {0.06, 0.07, 0.09, 0.11, 0.13, 0.15, 0.17, 0.20,  0.22}},
+        LambdaRow{"GradeFour_Spiral",    "四级", SPIRAL,   {0.05, 0.06, 0.07, 0.09, 0.11, 0.13, 0.15, 0.18,  0.20}}),
+    // clang-format on
+    vz::testing::RowName());
+
 // Cells of the default arrangement (3 legs each way, φ8 at 75, cover 30) against the
 // requirement at C30 with HRB400 stirrups, ordinary hoops, axial ratio ≤0.3 (or 1.0).
 struct CodeCellCase {
@@ -424,5 +513,93 @@ INSTANTIATE_TEST_SUITE_P(
                      "肢距大于300（11.4.15，四级）；配箍率等于0.583，要求0.4%（11.4.17：λv=0.06，"
                      "λv·fc/fyv=0.06×16.7/360=0.278%（低于C35按C35的fc=16.7计算），四级不小于0.4%）"}),
     vz::testing::RowName());
+
+// The code's check on each limit it draws and a step either side: a ratio equal to the
+// least ratio passes, legs exactly as far apart as the grade allows are within it.
+// Ordinary hoops throughout, C30 with HRB400 stirrups unless the row names others.
+//
+// The least ratio is compared with the ratio rounded to three decimals, and the rounding
+// lands on the very double of 0.8, 0.6, 0.4 or 0.835 that the requirement holds: 0.8 ..
+// 0.4 are the code's own figures, and 100 × 0.15 × 16.7 / 300 rounds to 15, then to
+// 250.5 and then to 0.835's double. The unrounded ratios, As1 (nb hc + nh bc) · 100 /
+// (hc bc s) with As1 = d² · 3.14159265 / 4, were worked out with the same products in the
+// same order as doubles. The leg spacings are whole cores over 3 legs, exact halves: cores
+// of 2L - 1, 2L and 2L + 1 give L - 0.5, L and L + 0.5 for the limit L. Sizes and covers
+// of the lists make cores of whole tens, and none of those comes within 1.25 mm of a
+// limit (1610 / 8 = 201.25 is the nearest past 200), so these rows take sizes off the lists.
+struct CodeLimitCase {
+    const char* name;
+    int concrete, steel, seismic, axial;
+    int b, h;
+    stirrups::Arrangement a;
+    double exactRatio;
+    const char* printed;
+};
+
+class MtCodeLimits : public ::testing::TestWithParam<CodeLimitCase> {};
+
+TEST_P(MtCodeLimits, PassOnTheLimitAndFailAStepPastIt) {
+    const CodeLimitCase& c = GetParam();
+    EXPECT_NEAR(stirrups::ratio(c.b, c.h, c.a), c.exactRatio, 1e-12);
+    const stirrups::CodeRequirement r =
+        stirrups::codeRequirement(c.concrete, c.steel, c.seismic, c.axial, kOrdinary, c.a.d);
+    ExpectMarks(stirrups::codeCell(c.b, c.h, c.a, r), Read(c.printed), Section(c.b, c.h));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gb2010, MtCodeLimits,
+                         ::testing::Values(
+                             // Grade one, the least 0.8 % (λv · fc / fyv is 0.464 %).
+                             CodeLimitCase{"GradeOne_StepBelowTheLeast", kC30, kHRB400, kGradeOne, kUpTo03, 350, 800,
+                                           With(7, 7, 8, 200, 20), 0.79899928517826835, "-"},
+                             CodeLimitCase{"GradeOne_RoundsUpOntoTheLeast", kC30, kHRB400, kGradeOne, kUpTo03, 600,
+                                           1150, With(5, 7, 8, 100, 35), 0.79999745748427686, "0.8"},
+                             CodeLimitCase{"GradeOne_RoundsDownOntoTheLeast", kC30, kHRB400, kGradeOne, kUpTo03, 300,
+                                           550, With(3, 5, 6, 100, 60), 0.80001022133720934, "0.8"},
+                             CodeLimitCase{"GradeOne_StepAboveTheLeast", kC30, kHRB400, kGradeOne, kUpTo03, 400, 800,
+                                           With(5, 8, 8, 150, 15), 0.80100136923832921, "0.801"},
+                             // Grades two and four, the least 0.6 % and 0.4 %.
+                             CodeLimitCase{"GradeTwo_RoundsUpOntoTheLeast", kC30, kHRB400, kGradeTwo, kUpTo03, 400, 750,
+                                           With(6, 7, 6, 125, 20), 0.59999994836619719, "0.6"},
+                             CodeLimitCase{"GradeFour_RoundsUpOntoTheLeast", kC30, kHRB400, kGradeFour, kUpTo03, 600,
+                                           1150, With(5, 7, 8, 200, 35), 0.39999872874213843, "0.4"},
+                             // Grade two at axial ratio 0.7 with C35 and HRB335: λv · fc / fyv = 0.15 × 16.7 / 300
+                             // = 0.835 % is above the least 0.6 %. Legs 250 or 20 d apart at most.
+                             CodeLimitCase{"GradeTwo_StepBelowTheStrengthRatio", kC35, kHRB335, kGradeTwo, kAxial07,
+                                           1150, 1450, With(6, 7, 16, 250, 20), 0.83400041336860276, "-"},
+                             CodeLimitCase{"GradeTwo_RoundsUpOntoTheStrengthRatio", kC35, kHRB335, kGradeTwo, kAxial07,
+                                           550, 1700, With(3, 8, 14, 200, 25), 0.83499724645909112, "0.835"},
+                             CodeLimitCase{"GradeTwo_RoundsDownOntoTheStrengthRatio", kC35, kHRB335, kGradeTwo,
+                                           kAxial07, 1000, 1450, With(5, 8, 12, 150, 30), 0.83500099149854579, "0.835"},
+                             CodeLimitCase{"GradeTwo_StepAboveTheStrengthRatio", kC35, kHRB335, kGradeTwo, kAxial07,
+                                           1200, 1500, With(8, 8, 8, 75, 25), 0.8359996273223389, "0.836"},
+                             // Legs 200 apart at grade one, along h: 3 legs over cores of 399, 400 and 401.
+                             CodeLimitCase{"GradeOne_LegsStepWithin200", kC30, kHRB400, kGradeOne, kUpTo03, 300, 459,
+                                           kDefaults, 1.3416726505263159, "1.342"},
+                             CodeLimitCase{"GradeOne_LegsOn200", kC30, kHRB400, kGradeOne, kUpTo03, 300, 460, kDefaults,
+                                           1.3404128640000001, "1.34"},
+                             CodeLimitCase{"GradeOne_LegsStepPast200", kC30, kHRB400, kGradeOne, kUpTo03, 300, 461,
+                                           kDefaults, 1.3391593606982546, "1.339*"},
+                             // 250 at grade two (20 x 8 = 160 is less), along b.
+                             CodeLimitCase{"GradeTwo_LegsStepWithin250", kC30, kHRB400, kGradeTwo, kUpTo03, 559, 300,
+                                           kDefaults, 1.2406877586372747, "1.241"},
+                             CodeLimitCase{"GradeTwo_LegsOn250", kC30, kHRB400, kGradeTwo, kUpTo03, 560, 300, kDefaults,
+                                           1.2398818992000002, "1.24"},
+                             CodeLimitCase{"GradeTwo_LegsStepPast250", kC30, kHRB400, kGradeTwo, kUpTo03, 561, 300,
+                                           kDefaults, 1.239079256766467, "1.239*"},
+                             // 20 d = 280 at grade three with φ14, along h.
+                             CodeLimitCase{"GradeThree_LegsStepWithin20d", kC30, kHRB400, kGradeThree, kUpTo03, 300,
+                                           619, With(3, 3, 14, 75, 30), 3.6671584329203948, "3.667"},
+                             CodeLimitCase{"GradeThree_LegsOn20d", kC30, kHRB400, kGradeThree, kUpTo03, 300, 620,
+                                           With(3, 3, 14, 75, 30), 3.6651914250000011, "3.665"},
+                             CodeLimitCase{"GradeThree_LegsStepPast20d", kC30, kHRB400, kGradeThree, kUpTo03, 300, 621,
+                                           With(3, 3, 14, 75, 30), 3.6632314295855624, "3.663*"},
+                             // 300 at grade four, along b.
+                             CodeLimitCase{"GradeFour_LegsStepWithin300", kC30, kHRB400, kGradeFour, kUpTo03, 659, 300,
+                                           kDefaults, 1.1734206937562606, "1.173"},
+                             CodeLimitCase{"GradeFour_LegsOn300", kC30, kHRB400, kGradeFour, kUpTo03, 660, 300,
+                                           kDefaults, 1.1728612560000002, "1.173"},
+                             CodeLimitCase{"GradeFour_LegsStepPast300", kC30, kHRB400, kGradeFour, kUpTo03, 661, 300,
+                                           kDefaults, 1.1723036799334443, "1.172*"}),
+                         vz::testing::RowName());
 
 }  // namespace
