@@ -321,7 +321,9 @@ TEST_P(MtCodeRequirement, RatioAndLegSpacing) {
     const RequirementCase& c = GetParam();
     const stirrups::CodeRequirement r = stirrups::codeRequirement(c.concrete, c.steel, c.seismic, c.axial, c.form, c.d);
     EXPECT_EQ(r.allowed, c.allowed);
-    if (c.allowed) EXPECT_NEAR(r.ratio, c.ratio, 5e-6);
+    if (c.allowed) {
+        EXPECT_NEAR(r.ratio, c.ratio, 5e-6);
+    }
     EXPECT_EQ(r.legSpacing, c.legSpacing);
 }
 
