@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "general/Choices.h"
+#include "unit/NamedCases.h"
 
 using namespace vz;
 
@@ -51,12 +52,36 @@ TEST_F(ChoicesTest, AKeptChoiceComesBackAndNothingKeptGivesTheDefault) {
     EXPECT_TRUE(storeBytes().contains("lapShare=2"));
 }
 
-TEST_F(ChoicesTest, AValueThatIsNoEntryGivesTheDefault) {
-    writeStore("[anchorage]\nedition=7\nlapShare=abc\nseismic=-1\n");
-    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/edition"), 0, 2), 0);
-    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/lapShare"), 1, 3), 1);
-    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/seismic"), 0, 4), 0);
+// What a hand edit or a newer version may leave under a key of a selector of three
+// entries whose default is the second.
+struct StoredValue {
+    const char* name;
+    const char* stored;
+    int read;
+};
+
+const StoredValue kStoredValues[] = {
+    {"TheFirstEntry", "0", 0},
+    {"TheLastEntry", "2", 2},
+    {"OnePastTheLastEntry", "3", 1},
+    {"FarPastTheEntries", "7", 1},
+    {"BelowTheFirstEntry", "-1", 1},
+    {"NotANumber", "abc", 1},
+    {"Empty", "", 1},
+};
+
+void PrintTo(const StoredValue& value, std::ostream* os) {
+    *os << value.name;
 }
+
+class StoredValueTest : public ChoicesTest, public ::testing::WithParamInterface<StoredValue> {};
+
+TEST_P(StoredValueTest, AValueThatIsNoEntryGivesTheDefault) {
+    writeStore(QByteArray("[anchorage]\nlapShare=") + GetParam().stored + "\n");
+    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/lapShare"), 1, 3), GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(ASelectorOfThree, StoredValueTest, ::testing::ValuesIn(kStoredValues), vz::testing::RowName());
 
 TEST_F(ChoicesTest, ADamagedStoreGivesTheDefaultsAndTakesTheNextChoice) {
     writeStore("[anchorage\n\x01\x02\xff\xfe=edition\n=\n[[[\nedition=\xff\n");
