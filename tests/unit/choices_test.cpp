@@ -1,6 +1,6 @@
 // Choices kept from one run to the next, in a settings store of the test's own: what
 // was kept comes back, and a store that is missing, holds something else, is damaged or
-// cannot be written gives the defaults.
+// cannot be written gives the defaults; the next choice starts a damaged one anew.
 
 #include <gtest/gtest.h>
 
@@ -89,6 +89,35 @@ TEST_F(ChoicesTest, ADamagedStoreGivesTheDefaultsAndTakesTheNextChoice) {
     EXPECT_EQ(choices::Remembered(QStringLiteral("edition"), 1, 2), 1);
     choices::Remember(QStringLiteral("anchorage/edition"), 1);
     EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/edition"), 0, 2), 1);
+}
+
+TEST_F(ChoicesTest, ADamagedStoreGivesEveryDefaultAndTheNextChoiceStartsItAnew) {
+    // A section without its closing bracket: the reader says the file is damaged, and
+    // still takes in the entries below it.
+    const QByteArray damaged = "[anchorage\nedition=1\nlapShare=2\n";
+    const QString probe = config_.filePath(QStringLiteral("probe.ini"));
+    {
+        QFile file(probe);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    ASSERT_EQ(QSettings(probe, QSettings::IniFormat).status(), QSettings::FormatError);
+    writeStore(damaged);
+
+    // Every read of the run, not the first alone, and reading writes nothing.
+    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/edition"), 0, 2), 0);
+    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/lapShare"), 0, 3), 0);
+    EXPECT_EQ(storeBytes(), damaged);
+
+    choices::Remember(QStringLiteral("anchorage/lapShare"), 1);
+    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/lapShare"), 0, 3), 1);
+    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/edition"), 0, 2), 0);
+    // As the next run reads it: whole, with the choice alone.
+    ASSERT_TRUE(QFile::remove(probe));
+    ASSERT_TRUE(QFile::copy(storeFile(), probe));
+    const QSettings next(probe, QSettings::IniFormat);
+    EXPECT_EQ(next.status(), QSettings::NoError);
+    EXPECT_EQ(next.allKeys(), QStringList{QStringLiteral("anchorage/lapShare")});
 }
 
 TEST_F(ChoicesTest, AStoreThatCannotBeWrittenIsLeftAsItIsWithNothingWrittenBesideIt) {

@@ -1,11 +1,13 @@
 // Every choice the window keeps from one run to the next, read back from a settings file
 // as a hand edit or a newer version may leave it: the last entry comes back, a position
-// one past it gives the default.
+// one past it gives the default, and a file the settings reader finds damaged gives every
+// default and takes the next choice alone, nothing half read from it written back.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
@@ -103,5 +105,38 @@ TEST_P(KeptPositionTest, APositionOnePastTheLastEntryGivesTheDefault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKeptChoice, KeptPositionTest, ::testing::ValuesIn(kKeptChoices), vz::testing::RowName());
+
+// Every choice kept at its last entry, in a file whose last line, a section without its
+// closing bracket, makes the settings reader report it damaged (QSettings::FormatError);
+// the reader still takes in the entries above that line.
+void WriteADamagedFileKeepingEveryLastEntry() {
+    {
+        QSettings store = Store();
+        for (const KeptChoice& choice : kKeptChoices)
+            store.setValue(QString::fromLatin1(choice.key), choice.entries - 1);
+    }
+    QFile file(Store().fileName());
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("[unclosed\n");
+}
+
+TEST(KeptChoices, ADamagedFileGivesEveryDefaultAndTakesTheNextChoiceAlone) {
+    ASSERT_NO_FATAL_FAILURE(WriteADamagedFileKeepingEveryLastEntry());
+    auto window = OpenWindow();
+    for (const KeptChoice& choice : kKeptChoices)
+        EXPECT_EQ(Shown(*window, choice), QString::fromUtf8(choice.defaultEntry)) << choice.name;
+
+    // The next choice starts the file anew: the next run has it, and nothing of the
+    // damaged file.
+    auto* lapShare = window->findChild<QComboBox*>(QStringLiteral("cboMgJietou"));
+    ASSERT_NE(lapShare, nullptr);
+    Pick(lapShare, 1);
+    window.reset();
+    window = OpenWindow();
+    for (const KeptChoice& choice : kKeptChoices) {
+        const char* expected = choice.key == std::string("anchorage/lapShare") ? "50%" : choice.defaultEntry;
+        EXPECT_EQ(Shown(*window, choice), QString::fromUtf8(expected)) << choice.name;
+    }
+}
 
 }  // namespace
