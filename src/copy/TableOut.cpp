@@ -1,6 +1,7 @@
 #include "copy/TableOut.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -45,6 +46,17 @@ bool PaintOn(QPagedPaintDevice& device, const TableSheet& sheet) {
     if (!painter.begin(&device)) return false;
     PaintSheet(painter, sheet);
     return painter.end();
+}
+
+// Writes the bytes to their end, a write that falls short taken up again where it
+// stopped: a disk that fills makes the next write fail, with its reason.
+bool WriteAll(QIODevice& device, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const qint64 written = device.write(bytes.data(), bytes.size());
+        if (written <= 0) return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
 }
 
 }  // namespace
@@ -93,18 +105,26 @@ bool TableOut::saveAs() {
     return save(TableFileFor(name, chosen));
 }
 
-bool TableOut::writeTo(QIODevice& device, TableFileType type) const {
-    if (type == TableFileType::Csv) return device.write(CsvBytes(grid_.shownTexts())) >= 0;
-    QPdfWriter pdf(&device);
+std::optional<QByteArray> TableOut::fileBytes(TableFileType type) const {
+    if (type == TableFileType::Csv) return CsvBytes(grid_.shownTexts());
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&bytes);
     pdf.setTitle(grid_.name());
     pdf.setCreator(QStringLiteral("Varavezu"));
-    return PaintOn(pdf, SheetOf(grid_, options_()));
+    if (!PaintOn(pdf, SheetOf(grid_, options_()))) return std::nullopt;
+    return bytes.data();
 }
 
 bool TableOut::save(const TableFile& file) {
-    // The file is written beside its place and takes it only when whole.
+    // The file is written beside its place and takes it only when whole. QSaveFile's
+    // commit takes no notice of a write that falls short (a disk that fills halfway), be
+    // it its own buffer's or one past it: the file is made in memory and written
+    // unbuffered, each write's count checked.
+    const std::optional<QByteArray> bytes = fileBytes(file.type);
     QSaveFile out(file.path);
-    const bool saved = out.open(QIODevice::WriteOnly) && writeTo(out, file.type) && out.commit();
+    const bool saved =
+        bytes && out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAll(out, *bytes) && out.commit();
     if (!saved) {
         const QString reason = out.errorString();
         out.cancelWriting();

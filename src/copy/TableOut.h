@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "copy/TableText.h"
 
@@ -47,7 +48,8 @@ public:
 
 private:
     QAction* addItem(const QString& objectName, const QString& text, const QKeySequence& keys);
-    bool writeTo(QIODevice& device, TableFileType type) const;
+    // The file as it is saved, or none when the PDF cannot be painted.
+    std::optional<QByteArray> fileBytes(TableFileType type) const;
 
     CellGrid& grid_;
     std::function<QStringList()> options_;

@@ -4,7 +4,9 @@
 // place: ~/.config/Varavezu/Varavezu.ini on Linux, %APPDATA%\Varavezu\Varavezu.ini on
 // Windows (a file there, rather than the registry, reads the same everywhere). A choice is
 // the position of an entry in its selector. A store that is missing, cannot be read,
-// holds something else or cannot be written gives the defaults, and says nothing.
+// holds something else or cannot be written gives the defaults, and says nothing. So
+// does a damaged one (a file the settings reader cannot make out whole): every default
+// for as long as it stands, until the next choice made starts it anew.
 
 #include <QString>
 
@@ -14,7 +16,8 @@ namespace vz::choices {
 // or it is not one of the `count` entries 0 .. count - 1.
 int Remembered(const QString& key, int fallback, int count);
 
-// Keeps the position under `key`; a store that cannot be written is left as it is.
+// Keeps the position under `key`; a store that cannot be read or written is left as
+// it is, and a damaged one is replaced by one that keeps this choice alone.
 void Remember(const QString& key, int position);
 
 }  // namespace vz::choices

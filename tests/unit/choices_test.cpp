@@ -1,6 +1,6 @@
 // Choices kept from one run to the next, in a settings store of the test's own: what
 // was kept comes back, and a store that is missing, holds something else, is damaged or
-// cannot be written gives the defaults.
+// cannot be written gives the defaults; the next choice starts a damaged one anew.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "general/Choices.h"
+#include "unit/NamedCases.h"
 
 using namespace vz;
 
@@ -51,12 +52,36 @@ TEST_F(ChoicesTest, AKeptChoiceComesBackAndNothingKeptGivesTheDefault) {
     EXPECT_TRUE(storeBytes().contains("lapShare=2"));
 }
 
-TEST_F(ChoicesTest, AValueThatIsNoEntryGivesTheDefault) {
-    writeStore("[anchorage]\nedition=7\nlapShare=abc\nseismic=-1\n");
-    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/edition"), 0, 2), 0);
-    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/lapShare"), 1, 3), 1);
-    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/seismic"), 0, 4), 0);
+// What a hand edit or a newer version may leave under a key of a selector of three
+// entries whose default is the second.
+struct StoredValue {
+    const char* name;
+    const char* stored;
+    int read;
+};
+
+const StoredValue kStoredValues[] = {
+    {"TheFirstEntry", "0", 0},
+    {"TheLastEntry", "2", 2},
+    {"OnePastTheLastEntry", "3", 1},
+    {"FarPastTheEntries", "7", 1},
+    {"BelowTheFirstEntry", "-1", 1},
+    {"NotANumber", "abc", 1},
+    {"Empty", "", 1},
+};
+
+void PrintTo(const StoredValue& value, std::ostream* os) {
+    *os << value.name;
 }
+
+class StoredValueTest : public ChoicesTest, public ::testing::WithParamInterface<StoredValue> {};
+
+TEST_P(StoredValueTest, AValueThatIsNoEntryGivesTheDefault) {
+    writeStore(QByteArray("[anchorage]\nlapShare=") + GetParam().stored + "\n");
+    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/lapShare"), 1, 3), GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(ASelectorOfThree, StoredValueTest, ::testing::ValuesIn(kStoredValues), vz::testing::RowName());
 
 TEST_F(ChoicesTest, ADamagedStoreGivesTheDefaultsAndTakesTheNextChoice) {
     writeStore("[anchorage\n\x01\x02\xff\xfe=edition\n=\n[[[\nedition=\xff\n");
@@ -64,6 +89,35 @@ TEST_F(ChoicesTest, ADamagedStoreGivesTheDefaultsAndTakesTheNextChoice) {
     EXPECT_EQ(choices::Remembered(QStringLiteral("edition"), 1, 2), 1);
     choices::Remember(QStringLiteral("anchorage/edition"), 1);
     EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/edition"), 0, 2), 1);
+}
+
+TEST_F(ChoicesTest, ADamagedStoreGivesEveryDefaultAndTheNextChoiceStartsItAnew) {
+    // A section without its closing bracket: the reader says the file is damaged, and
+    // still takes in the entries below it.
+    const QByteArray damaged = "[anchorage\nedition=1\nlapShare=2\n";
+    const QString probe = config_.filePath(QStringLiteral("probe.ini"));
+    {
+        QFile file(probe);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    ASSERT_EQ(QSettings(probe, QSettings::IniFormat).status(), QSettings::FormatError);
+    writeStore(damaged);
+
+    // Every read of the run, not the first alone, and reading writes nothing.
+    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/edition"), 0, 2), 0);
+    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/lapShare"), 0, 3), 0);
+    EXPECT_EQ(storeBytes(), damaged);
+
+    choices::Remember(QStringLiteral("anchorage/lapShare"), 1);
+    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/lapShare"), 0, 3), 1);
+    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/edition"), 0, 2), 0);
+    // As the next run reads it: whole, with the choice alone.
+    ASSERT_TRUE(QFile::remove(probe));
+    ASSERT_TRUE(QFile::copy(storeFile(), probe));
+    const QSettings next(probe, QSettings::IniFormat);
+    EXPECT_EQ(next.status(), QSettings::NoError);
+    EXPECT_EQ(next.allKeys(), QStringList{QStringLiteral("anchorage/lapShare")});
 }
 
 TEST_F(ChoicesTest, AStoreThatCannotBeWrittenIsLeftAsItIsWithNothingWrittenBesideIt) {

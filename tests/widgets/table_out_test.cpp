@@ -30,6 +30,14 @@
 #include "support/WindowDriver.h"
 #include "unit/NamedCases.h"
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#endif
+
 using namespace vz;
 using namespace vz::test;
 
@@ -296,6 +304,74 @@ TEST_F(TableSaveFaultsTest, AFileThatCannotBeWrittenIsSaidSoAndNothingIsLeft) {
             << fault.name;
         EXPECT_TRUE(QFileInfo(fault.file.path).isDir() || !QFileInfo::exists(fault.file.path)) << fault.name;
     }
+}
+
+#ifdef Q_OS_LINUX
+// While it stands, no file this process writes grows past `bytes`: a write beyond fails
+// with EFBIG, as on a full disk, instead of the signal ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : handlerBefore_(std::signal(SIGXFSZ, SIG_IGN)) {
+        set_ = getrlimit(RLIMIT_FSIZE, &before_) == 0;
+        rlimit limited = before_;
+        limited.rlim_cur = bytes;
+        set_ = set_ && setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit() {
+        if (set_) setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handlerBefore_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool isSet() const { return set_; }
+
+private:
+    void (*handlerBefore_)(int);
+    rlimit before_{};
+    bool set_ = false;
+};
+#endif
+
+TEST_F(TableSaveFaultsTest, ASaveThatFailsHalfwayLeavesTheEarlierFileWholeAndSaysSo) {
+#ifndef Q_OS_LINUX
+    GTEST_SKIP() << "a write is made to fail halfway by the file size limit of setrlimit, which Windows lacks";
+#else
+    const QByteArray earlier = "an earlier table\r\n1,2,3\r\n";
+    for (const TableFileType type : {TableFileType::Csv, TableFileType::Pdf}) {
+        const char* name = type == TableFileType::Pdf ? "PDF" : "CSV";
+        // The limit lets half the whole file be written.
+        const QString whole = dir.filePath(QStringLiteral("whole"));
+        ASSERT_TRUE(out->save({whole, type})) << name;
+        const qint64 size = QFileInfo(whole).size();
+        ASSERT_TRUE(QFile::remove(whole));
+        ASSERT_GT(size, 2 * earlier.size()) << name;
+
+        const TableFile file{dir.filePath(QStringLiteral("table")), type};
+        QFile before(file.path);
+        ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+        ASSERT_EQ(before.write(earlier), earlier.size());
+        before.close();
+        bool saved = true;
+        MessageBoxSeen seen;
+        {
+            const FileSizeLimit limit(static_cast<rlim_t>(size / 2));
+            ASSERT_TRUE(limit.isSet());
+            seen = AcceptMessageBoxDuring([&] { saved = out->save(file); });
+        }
+        EXPECT_FALSE(saved) << name;
+        EXPECT_EQ(seen.icon, QMessageBox::Warning) << name;
+        EXPECT_TRUE(seen.text.contains(QDir::toNativeSeparators(file.path))) << seen.text.toStdString();
+        EXPECT_TRUE(seen.text.endsWith(QString::fromLocal8Bit(std::strerror(EFBIG)))) << seen.text.toStdString();
+        // What stood there is whole, byte for byte, with nothing half-written beside it.
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        EXPECT_EQ(before.readAll(), earlier) << name;
+        before.close();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                  QStringList{"table"})
+            << name;
+        ASSERT_TRUE(QFile::remove(file.path));
+    }
+#endif
 }
 
 TEST_F(TableSaveFaultsTest, CancellingTheDialogsWritesNothing) {

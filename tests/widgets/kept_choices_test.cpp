@@ -1,0 +1,142 @@
+// Every choice the window keeps from one run to the next, read back from a settings file
+// as a hand edit or a newer version may leave it: the last entry comes back, a position
+// one past it gives the default, and a file the settings reader finds damaged gives every
+// default and takes the next choice alone, nothing half read from it written back.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSettings>
+#include <functional>
+
+#include "app/MainWindow.h"
+#include "beambars/BeamBarPage.h"
+#include "support/WindowDriver.h"
+#include "unit/NamedCases.h"
+
+using namespace vz;
+using namespace vz::test;
+
+namespace {
+
+QSettings Store() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Varavezu"),
+                     QStringLiteral("Varavezu"));
+}
+
+// The entry a selector shows, found by its name.
+std::function<QString(MainWindow&)> Selector(const char* objectName) {
+    return [objectName](MainWindow& window) {
+        const auto* selector = window.findChild<QComboBox*>(QString::fromLatin1(objectName));
+        return selector == nullptr ? QStringLiteral("(no %1)").arg(QString::fromLatin1(objectName))
+                                   : selector->currentText();
+    };
+}
+
+// The CAD symbol rule that the beam bar result box's menu shows checked when it opens.
+QString CheckedCadSymbol(MainWindow& window) {
+    auto* menu = window.beamBarPage()->resultBox()->findChild<QMenu*>(QStringLiteral("mnuCadSymbol"));
+    if (menu == nullptr) return QStringLiteral("(no mnuCadSymbol)");
+    emit menu->aboutToShow();
+    for (const QAction* item : menu->actions()) {
+        if (item->isChecked()) return item->text();
+    }
+    return QString();
+}
+
+struct KeptChoice {
+    const char* name;
+    const char* pageKey;  // of the toolbar button that shows the choice's page
+    const char* key;      // in the settings file
+    int entries;          // as many as the user sees in the list
+    const char* defaultEntry;
+    const char* lastEntry;
+    std::function<QString(MainWindow&)> shown;
+};
+
+void PrintTo(const KeptChoice& choice, std::ostream* os) {
+    *os << choice.name;
+}
+
+// The entry the user sees picked, on the choice's page.
+QString Shown(MainWindow& window, const KeptChoice& choice) {
+    PressToolbarButton(window, QString::fromLatin1(choice.pageKey));
+    return choice.shown(window);
+}
+
+const KeptChoice kKeptChoices[] = {
+    {"BeamRatioCheck", "mp", "beamratio/check", 2, "0.2% / 2.5% / 5%", "GB 50010-2010", Selector("cboMpJiaohe")},
+    {"BeamRatioConcrete", "mp", "beamratio/concrete", 14, "30", "80", Selector("cboMpConcrete")},
+    {"BeamRatioSteel", "mp", "beamratio/steel", 4, "HRB400", "HRB500", Selector("cboMpGangjin")},
+    {"BeamRatioSeismic", "mp", "beamratio/seismic", 5, "非抗震", "四级", Selector("cboMpKangzhen")},
+    {"BeamRatioPlace", "mp", "beamratio/place", 2, "支座", "跨中", Selector("cboMpWeizhi")},
+    {"StirrupCheck", "tjpg", "stirrups/check", 2, "0.4%", "GB 50010-2010", Selector("cboMtJiaohe")},
+    {"StirrupConcrete", "tjpg", "stirrups/concrete", 14, "30", "80", Selector("cboMtConcrete")},
+    {"StirrupSteel", "tjpg", "stirrups/steel", 4, "HRB400", "HRB500", Selector("cboMtGujin")},
+    {"StirrupSeismic", "tjpg", "stirrups/seismic", 4, "一级", "四级", Selector("cboMtKangzhen")},
+    {"StirrupAxialRatio", "tjpg", "stirrups/axialRatio", 9, "≤0.3", "1.05", Selector("cboMtZhouyabi")},
+    {"StirrupForm", "tjpg", "stirrups/form", 2, "普通箍、复合箍", "螺旋箍、复合螺旋箍", Selector("cboMtXingshi")},
+    {"AnchorageEdition", "mg", "anchorage/edition", 2, "GB 50010-2002", "GB 50010-2010", Selector("cboMgGuifan")},
+    {"AnchorageLapShare", "mg", "anchorage/lapShare", 3, "≤25%", "100%", Selector("cboMgJietou")},
+    {"CadSymbol", "mb", "copy/cadSymbol", 4, "按直径 (%%130 / %%131)", "HRB400 %%132", CheckedCadSymbol},
+};
+
+// The window opened on a settings file that keeps `position` for the choice.
+class KeptPositionTest : public ::testing::TestWithParam<KeptChoice> {
+protected:
+    QString shownWhenKept(int position) {
+        Store().setValue(QString::fromLatin1(GetParam().key), position);
+        window = OpenWindow();
+        return Shown(*window, GetParam());
+    }
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_P(KeptPositionTest, TheLastEntryComesBack) {
+    EXPECT_EQ(shownWhenKept(GetParam().entries - 1), QString::fromUtf8(GetParam().lastEntry));
+}
+
+TEST_P(KeptPositionTest, APositionOnePastTheLastEntryGivesTheDefault) {
+    EXPECT_EQ(shownWhenKept(GetParam().entries), QString::fromUtf8(GetParam().defaultEntry));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKeptChoice, KeptPositionTest, ::testing::ValuesIn(kKeptChoices), vz::testing::RowName());
+
+// Every choice kept at its last entry, in a file whose last line, a section without its
+// closing bracket, makes the settings reader report it damaged (QSettings::FormatError);
+// the reader still takes in the entries above that line.
+void WriteADamagedFileKeepingEveryLastEntry() {
+    {
+        QSettings store = Store();
+        for (const KeptChoice& choice : kKeptChoices)
+            store.setValue(QString::fromLatin1(choice.key), choice.entries - 1);
+    }
+    QFile file(Store().fileName());
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("[unclosed\n");
+}
+
+TEST(KeptChoices, ADamagedFileGivesEveryDefaultAndTakesTheNextChoiceAlone) {
+    ASSERT_NO_FATAL_FAILURE(WriteADamagedFileKeepingEveryLastEntry());
+    auto window = OpenWindow();
+    for (const KeptChoice& choice : kKeptChoices)
+        EXPECT_EQ(Shown(*window, choice), QString::fromUtf8(choice.defaultEntry)) << choice.name;
+
+    // The next choice starts the file anew: the next run has it, and nothing of the
+    // damaged file.
+    auto* lapShare = window->findChild<QComboBox*>(QStringLiteral("cboMgJietou"));
+    ASSERT_NE(lapShare, nullptr);
+    Pick(lapShare, 1);
+    window.reset();
+    window = OpenWindow();
+    for (const KeptChoice& choice : kKeptChoices) {
+        const char* expected = choice.key == std::string("anchorage/lapShare") ? "50%" : choice.defaultEntry;
+        EXPECT_EQ(Shown(*window, choice), QString::fromUtf8(expected)) << choice.name;
+    }
+}
+
+}  // namespace
