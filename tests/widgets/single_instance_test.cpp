@@ -1,14 +1,19 @@
 // One instance per user, within one process: the first claim listens, a second hands
-// over to it and does not run; on Linux the socket is the user's alone, replaces one that a dead
-// instance left and goes with the instance that made it, and a link in the lock file's
-// place is not followed. (tests/e2e checks the same across processes and users.)
+// over to it and does not run; on Linux a claim that comes while another start holds the
+// lock hands over to it once it listens, the socket is the user's alone, replaces one
+// that a dead instance left and goes with the instance that made it, and a link in the
+// lock file's place is not followed. (tests/e2e checks the same across processes and users.)
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <memory>
 
@@ -85,6 +90,57 @@ TEST_F(SingleInstanceTest, ListensOnASocketOfTheUsersAloneAndTakesItAwayAtTheEnd
     // A later start claims again.
     SingleInstance later;
     EXPECT_TRUE(later.claim());
+}
+
+// How many of this process's open files are the file at the path.
+int TimesOpen(const QString& path) {
+    const QString file = QFileInfo(path).canonicalFilePath();
+    int times = 0;
+    for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System)) {
+        if (fd.symLinkTarget() == file) ++times;
+    }
+    return times;
+}
+
+// The test plays a first start that holds the lock: a second start that comes then finds
+// no instance, waits for the lock, and once the first has begun to listen and let the
+// lock go, hands over to it instead of listening too.
+TEST_F(SingleInstanceTest, AClaimWhileAnotherStartHoldsTheLockHandsOverOnceThatOneListens) {
+    const InstanceAddress address = UserInstanceAddress();
+    std::unique_ptr<InstanceLock> firstsLock = TakeInstanceLock(address.lockPath, 0);
+    ASSERT_NE(firstsLock, nullptr);
+
+    bool secondRuns = true;
+    bool secondListens = true;
+    const std::unique_ptr<QThread> second(QThread::create([&] {
+        SingleInstance instance;
+        secondRuns = instance.claim();
+        secondListens = instance.isListening();
+    }));
+    second->start();
+    // The second start has asked for an instance and found none once it opens the lock file.
+    QElapsedTimer waited;
+    waited.start();
+    while (TimesOpen(address.lockPath) < 2 && !second->isFinished() && !waited.hasExpired(5000)) QThread::msleep(1);
+    ASSERT_EQ(TimesOpen(address.lockPath), 2) << "the second start does not wait for the lock";
+
+    QLocalServer first;
+    ASSERT_TRUE(ListenPrivately(first, address.serverName));
+    QByteArray received;
+    QObject::connect(&first, &QLocalServer::newConnection, [&] {
+        QLocalSocket* socket = first.nextPendingConnection();
+        QObject::connect(socket, &QLocalSocket::readyRead, [&received, socket] {
+            received += socket->readAll();
+            if (received.endsWith('\n')) socket->disconnectFromServer();
+        });
+    });
+    firstsLock.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second->isFinished(); }, 5000));
+    EXPECT_FALSE(secondRuns);
+    EXPECT_FALSE(secondListens);
+    EXPECT_EQ(received, QByteArrayLiteral("raise\n"));
+    first.close();
+    RemoveServerName(address.serverName);
 }
 
 TEST_F(SingleInstanceTest, ReplacesTheSocketADeadInstanceLeft) {
