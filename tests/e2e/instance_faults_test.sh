@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# The single-instance check under strain: twenty starts at the same moment; a runtime
-# directory that is missing or not writable; another user on the same display, who
-# must neither raise the running window nor reach its socket.
+# The single-instance check under strain: twenty starts at the same moment; twenty
+# rounds of two starts at the same moment; a runtime directory that is missing or not
+# writable; another user on the same display, who must neither raise the running window
+# nor reach its socket.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 e2e_start_x
 e2e_start_wm
 
 readonly simultaneous_starts=20
+readonly paired_rounds=20
 readonly handover_budget_us=2000000 # a start that finds the running instance ends within 2 s
 readonly other_user=nobody other_group=nogroup
 readonly system_python=/usr/bin/python3
@@ -127,6 +129,32 @@ e2e_stop_watching_clients
 ((E2E_MOST_CLIENTS <= 1)) || e2e_fail "the simultaneous starts showed $E2E_MOST_CLIENTS windows at once"
 e2e_expect_only_window_of "$survivor" "$simultaneous_starts simultaneous starts"
 end_instance "$survivor" "the instance left from the simultaneous starts"
+
+e2e_step "$paired_rounds rounds of two starts at the same moment: one window each round, the other start ends with 0"
+# The two claims meet at another moment each round: one may ask while the other holds
+# the lock and begins to listen, or wait for the lock the other holds. From the second
+# round on both start against the socket and lock file that the instance of the round
+# before left (TERM ends it without its taking the socket away, as a kill would).
+e2e_new_runtime_dir
+both_settled() {
+    e2e_window_shown_or_ended "$1" && e2e_window_shown_or_ended "$2"
+}
+for ((round = 1; round <= paired_rounds; round++)); do
+    e2e_start_program
+    pair=("$E2E_LAST_PID")
+    e2e_start_program
+    pair+=("$E2E_LAST_PID")
+    e2e_poll 5 both_settled "${pair[@]}" || e2e_fail "round $round: a start neither showed a window nor ended within 5 s"
+    running=()
+    for pid in "${pair[@]}"; do
+        if e2e_is_running "$pid"; then running+=("$pid"); else handed_over=$pid; fi
+    done
+    ((${#running[@]} == 1)) ||
+        e2e_fail "round $round: ${#running[@]} of the two starts run, with the windows $(e2e_program_windows | tr '\n' ' ')"
+    e2e_expect_only_window_of "${running[0]}" "round $round"
+    e2e_expect_exit_status "$handed_over" 1 0 "round $round: the start that handed over"
+    end_instance "${running[0]}" "round $round: the instance"
+done
 
 e2e_step "a start whose runtime directory is missing shows its window"
 private_tmp=$(mktemp -d "$E2E_WORK/tmp.XXXXXX")

@@ -1,12 +1,14 @@
 // Getting around the window without the pointer, and the pointer's clicks: page keys,
-// Tab in reading order on every page, Shift+Tab into a table, a press and release on
-// two cells, and the accessible table's current cell.
+// Tab in reading order on every page and under either check of the "校核:" selector,
+// Shift+Tab into a table, a press and release on two cells, and the accessible table's
+// current cell.
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QTableView>
@@ -21,6 +23,7 @@
 #include "slabbars/SlabBarPage.h"
 #include "support/CellDriver.h"
 #include "support/WindowDriver.h"
+#include "unit/NamedCases.h"
 
 using namespace vz;
 using namespace vz::test;
@@ -32,6 +35,21 @@ QStringList ObjectNames(const QList<QWidget*>& widgets) {
     QStringList names;
     for (const QWidget* widget : widgets) names << (widget != nullptr ? widget->objectName() : QString());
     return names;
+}
+
+// From the first widget of the order, Tab goes through the rest and back to the first,
+// and Shift+Tab the same way back.
+void ExpectTabGoesRoundInOrder(QWidget* window, const QStringList& order) {
+    QWidget* first = window->findChild<QWidget*>(order.front());
+    ASSERT_NE(first, nullptr);
+    first->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    const QStringList forward = ObjectNames(WalkFocus(window, order.size(), TabWay::Forward));
+    EXPECT_EQ(forward, order.mid(1) + QStringList{order.front()});
+
+    const QStringList back = ObjectNames(WalkFocus(window, order.size(), TabWay::Backward));
+    const QStringList reversed(order.rbegin(), order.rend());
+    EXPECT_EQ(back, reversed);
 }
 
 class NavigationTest : public ::testing::Test {
@@ -111,18 +129,66 @@ TEST_F(NavigationTest, TabGoesOnceRoundEachPageInReadingOrder) {
     for (const auto& p : pages) {
         SCOPED_TRACE(p.key);
         show(p.key);
-        QWidget* first = window->findChild<QWidget*>(p.order.front());
-        ASSERT_NE(first, nullptr);
-        first->setFocus(Qt::OtherFocusReason);
-        ASSERT_EQ(focused(), first);
-        const QStringList forward = ObjectNames(WalkFocus(window.get(), p.order.size(), TabWay::Forward));
-        EXPECT_EQ(forward, p.order.mid(1) + QStringList{p.order.front()});
-
-        const QStringList back = ObjectNames(WalkFocus(window.get(), p.order.size(), TabWay::Backward));
-        const QStringList reversed(p.order.rbegin(), p.order.rend());
-        EXPECT_EQ(back, reversed);
+        ExpectTabGoesRoundInOrder(window.get(), p.order);
     }
 }
+
+// The beam ratio and stirrup pages after the user's picks of the "校核:" selector, each
+// line of an order one row of the page. Under the code's check the grades stand in two
+// rows between the table and the lower frame (four selectors fit in the first at the
+// tests' fonts); the fixed check picked back leaves the check alone in its row.
+struct CheckedTabOrder {
+    const char* name;
+    const char* key;
+    const char* checkSelector;
+    std::vector<int> picks;  // of the check, in turn
+    QStringList order;
+};
+
+void PrintTo(const CheckedTabOrder& row, std::ostream* os) {
+    *os << row.name;
+}
+
+// clang-format off
+const CheckedTabOrder kCheckedTabOrders[] = {
+    {"BeamRatioCodeCheck", "mp", "cboMpJiaohe", {1}, {
+        "txtMp",
+        "cboMpJiaohe", "cboMpConcrete", "cboMpGangjin", "cboMpKangzhen",
+        "cboMpWeizhi",
+        "cboMpNum(0)", "cboMpNum(1)", "txtMpArea",
+        "cboMpDia(0)", "cboMpDia(1)", "cboMpBaoHuCeng"}},
+    {"BeamRatioFixedCheckAgain", "mp", "cboMpJiaohe", {1, 0}, {
+        "txtMp",
+        "cboMpJiaohe",
+        "cboMpNum(0)", "cboMpNum(1)", "txtMpArea",
+        "cboMpDia(0)", "cboMpDia(1)", "cboMpBaoHuCeng"}},
+    {"StirrupsCodeCheck", "tjpg", "cboMtJiaohe", {1}, {
+        "txtMt",
+        "cboMtJiaohe", "cboMtConcrete", "cboMtGujin", "cboMtKangzhen",
+        "cboMtZhouyabi", "cboMtXingshi",
+        "cboMtZhiNumb", "cboMtGujingDia", "cboMtBaoHuCeng",
+        "cboMtZhiNumh", "cboMtSpace", "txtMtResult"}},
+    {"StirrupsFixedCheckAgain", "tjpg", "cboMtJiaohe", {1, 0}, {
+        "txtMt",
+        "cboMtJiaohe",
+        "cboMtZhiNumb", "cboMtGujingDia", "cboMtBaoHuCeng",
+        "cboMtZhiNumh", "cboMtSpace", "txtMtResult"}},
+};
+// clang-format on
+
+class CheckedTabOrderTest : public NavigationTest, public ::testing::WithParamInterface<CheckedTabOrder> {};
+
+TEST_P(CheckedTabOrderTest, TabGoesOnceRoundThePageInReadingOrder) {
+    const CheckedTabOrder& row = GetParam();
+    show(row.key);
+    auto* check = window->findChild<QComboBox*>(QString::fromLatin1(row.checkSelector));
+    ASSERT_NE(check, nullptr);
+    for (int pick : row.picks) Pick(check, pick);
+    ExpectTabGoesRoundInOrder(window.get(), row.order);
+}
+
+INSTANTIATE_TEST_SUITE_P(CheckedPages, CheckedTabOrderTest, ::testing::ValuesIn(kCheckedTabOrders),
+                         vz::testing::RowName());
 
 TEST_F(NavigationTest, ShiftTabIntoATableComesOntoItsFirstCellWithTheFocusCue) {
     BeamBarPage* page = window->beamBarPage();
