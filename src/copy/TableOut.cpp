@@ -1,6 +1,7 @@
 #include "copy/TableOut.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -15,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 
+#include "copy/PdfText.h"
 #include "copy/TableSheet.h"
 #include "grid/CellGrid.h"
 
@@ -95,10 +97,14 @@ bool TableOut::saveAs() {
 
 bool TableOut::writeTo(QIODevice& device, TableFileType type) const {
     if (type == TableFileType::Csv) return device.write(CsvBytes(grid_.shownTexts())) >= 0;
-    QPdfWriter pdf(&device);
+    const TableSheet sheet = SheetOf(grid_, options_());
+    QBuffer painted;
+    painted.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&painted);
     pdf.setTitle(grid_.name());
     pdf.setCreator(QStringLiteral("Varavezu"));
-    return PaintOn(pdf, SheetOf(grid_, options_()));
+    // The PDF's text is named by the characters the sheet shows before it is written out.
+    return PaintOn(pdf, sheet) && device.write(WithCharactersShown(painted.data(), ShownCharacters(sheet))) >= 0;
 }
 
 bool TableOut::save(const TableFile& file) {
@@ -118,6 +124,11 @@ void TableOut::print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(grid_.name());
     if (!askPrinter_(grid_.view()->window(), printer)) return;
+    // Printed to a PDF file, the sheet is the saved PDF, whose text reads as it shows.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        save({printer.outputFileName(), TableFileType::Pdf});
+        return;
+    }
     PaintOn(printer, SheetOf(grid_, options_()));
 }
 
