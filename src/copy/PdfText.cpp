@@ -87,8 +87,9 @@ std::optional<Edit> CMapEdit(const QByteArray& pdf, int object, qsizetype offset
     const qsizetype length = lengthEnd < 0 ? 0 : pdf.mid(lengthAt, lengthEnd - lengthAt).toLongLong(&isNumber);
     const qsizetype body = lengthEnd + streamStart.size();
     if (!isNumber || length <= 0 || body + length > pdf.size()) return std::nullopt;
+    if (pdf.mid(body, kCMapStart.size()) != kCMapStart || pdf.mid(body + length, 10) != "\nendstream")
+        return std::nullopt;
     const QByteArray cmap = pdf.mid(body, length);
-    if (!cmap.startsWith(kCMapStart) || !pdf.mid(body + length).startsWith("\nendstream")) return std::nullopt;
     const QByteArray renamed = CMapShown(cmap, shown);
     if (renamed == cmap) return std::nullopt;
     return Edit{dictionary, body + length, lengthStart + QByteArray::number(renamed.size()) + streamStart + renamed};
