@@ -194,8 +194,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmTextGrid"));
     setWindowTitle(QStringLiteral("Varavezu"));
     setWindowIcon(WindowIcon());
+    // A fixed size: X11 window managers read it from the size hints (minimum and maximum
+    // alike), Windows from the frame. Without the fixed-size hint the window gets a sizing
+    // frame (WS_THICKFRAME), which Wine hands on to the window manager as leave to resize
+    // and maximize the window.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(TwipsToPixels(kWindowWidth), TwipsToPixels(kWindowHeight));
     setFont(WindowFont());
 

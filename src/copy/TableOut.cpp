@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 
+#include "copy/PdfText.h"
 #include "copy/TableSheet.h"
 #include "grid/CellGrid.h"
 
@@ -107,13 +108,15 @@ bool TableOut::saveAs() {
 
 std::optional<QByteArray> TableOut::fileBytes(TableFileType type) const {
     if (type == TableFileType::Csv) return CsvBytes(grid_.shownTexts());
-    QBuffer bytes;
-    bytes.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&bytes);
+    const TableSheet sheet = SheetOf(grid_, options_());
+    QBuffer painted;
+    painted.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&painted);
     pdf.setTitle(grid_.name());
     pdf.setCreator(QStringLiteral("Varavezu"));
-    if (!PaintOn(pdf, SheetOf(grid_, options_()))) return std::nullopt;
-    return bytes.data();
+    if (!PaintOn(pdf, sheet)) return std::nullopt;
+    // The PDF's text is named by the characters the sheet shows before it is written out.
+    return WithCharactersShown(painted.data(), ShownCharacters(sheet));
 }
 
 bool TableOut::save(const TableFile& file) {
@@ -138,6 +141,11 @@ void TableOut::print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(grid_.name());
     if (!askPrinter_(grid_.view()->window(), printer)) return;
+    // Printed to a PDF file, the sheet is the saved PDF, whose text reads as it shows.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        save({printer.outputFileName(), TableFileType::Pdf});
+        return;
+    }
     PaintOn(printer, SheetOf(grid_, options_()));
 }
 

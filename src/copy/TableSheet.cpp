@@ -1,10 +1,15 @@
 #include "copy/TableSheet.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRawFont>
+#include <QSet>
 #include <algorithm>
+#include <vector>
 
 #include "grid/CellGrid.h"
 #include "grid/CornerPicture.h"
@@ -26,6 +31,40 @@ QFont SheetFont(const QString& name, int pointSize, bool bold = false) {
         name == QStringLiteral("黑体") ? QStringLiteral("DejaVu Sans") : QStringLiteral("DejaVu Serif");
     font.setFamilies({latin, font.family()});
     return font;
+}
+
+struct SheetFonts {
+    QFont title;
+    QFont text;
+    QFont bold;
+};
+
+SheetFonts FontsOfSheet() {
+    return {SheetFont(QStringLiteral("黑体"), 14, true), SheetFont(QStringLiteral("宋体"), 10),
+            SheetFont(QStringLiteral("宋体"), 10, true)};
+}
+
+// The options, as many to a line as the width takes: a line breaks between two options
+// only, as a caption broken in two (钢 / 筋) is found by no search of the sheet.
+QString OptionLines(const QStringList& options, const QFontMetricsF& metrics, double width) {
+    const QString gap = QStringLiteral("    ");
+    QString lines;
+    QString line;
+    for (const QString& option : options) {
+        const QString longer = line.isEmpty() ? option : line + gap + option;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            lines += line + u'\n';
+            line = option;
+        } else {
+            line = longer;
+        }
+    }
+    return lines + line;
+}
+
+// The glyph of the character in the face; 0 for none.
+quint32 GlyphOf(const QRawFont& face, char16_t c) {
+    return face.glyphIndexesForString(QString(QChar(c))).value(0);
 }
 
 }  // namespace
@@ -51,9 +90,7 @@ void PaintSheet(QPainter& painter, const TableSheet& sheet) {
     const double height = device->height();
     const double point = device->logicalDpiY() / 72.0;
 
-    const QFont titleFont = SheetFont(QStringLiteral("黑体"), 14, true);
-    const QFont textFont = SheetFont(QStringLiteral("宋体"), 10);
-    const QFont boldFont = SheetFont(QStringLiteral("宋体"), 10, true);
+    const auto [titleFont, textFont, boldFont] = FontsOfSheet();
 
     // The title and the options, wrapped to the page's width.
     painter.setPen(Qt::black);
@@ -63,7 +100,7 @@ void PaintSheet(QPainter& painter, const TableSheet& sheet) {
     painter.drawText(QRectF(0, 0, width, titleBox.height()), Qt::AlignHCenter | Qt::TextWordWrap, sheet.title);
     double top = titleBox.height() + 6 * point;
     painter.setFont(textFont);
-    const QString options = sheet.options.join(QStringLiteral("    "));
+    const QString options = OptionLines(sheet.options, QFontMetricsF(textFont, device), width);
     const QRectF optionsBox = painter.boundingRect(QRectF(0, top, width, height - top), Qt::TextWordWrap, options);
     painter.drawText(QRectF(0, top, width, optionsBox.height()), Qt::TextWordWrap, options);
     top += optionsBox.height() + 10 * point;
@@ -119,6 +156,41 @@ void PaintSheet(QPainter& painter, const TableSheet& sheet) {
         y += h;
     }
     painter.restore();
+}
+
+std::function<char16_t(char16_t)> ShownCharacters(const TableSheet& sheet) {
+    QString text = sheet.title + sheet.options.join(QString()) + sheet.rowLabel + sheet.columnLabel;
+    for (const QList<CellLook>& row : sheet.cells) {
+        for (const CellLook& look : row) text += look.text;
+    }
+    QSet<char16_t> onSheet;
+    for (QChar c : text) onSheet.insert(c.unicode());
+
+    // Each face that draws the sheet, for its letters and for its ideographs, with the
+    // characters of the sheet by their glyphs.
+    struct Face {
+        QRawFont font;
+        QHash<quint32, char16_t> characters;
+    };
+    std::vector<Face> faces;
+    const SheetFonts fonts = FontsOfSheet();
+    for (const QFont& font : {fonts.title, fonts.text, fonts.bold, CornerPictureFont()}) {
+        for (QFontDatabase::WritingSystem script : {QFontDatabase::Latin, QFontDatabase::SimplifiedChinese}) {
+            Face face{QRawFont::fromFont(font, script), {}};
+            for (char16_t c : onSheet) {
+                if (const quint32 glyph = GlyphOf(face.font, c)) face.characters.insert(glyph, c);
+            }
+            faces.push_back(face);
+        }
+    }
+    return [onSheet, faces](char16_t named) {
+        if (onSheet.contains(named)) return named;
+        for (const Face& face : faces) {
+            const quint32 glyph = GlyphOf(face.font, named);
+            if (glyph != 0 && face.characters.contains(glyph)) return face.characters.value(glyph);
+        }
+        return named;
+    };
 }
 
 }  // namespace vz

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "grid/GridModel.h"
 
@@ -32,5 +33,11 @@ void PaintSheet(QPainter& painter, const TableSheet& sheet);
 
 // An A4 page, portrait, 15 mm margins, for the PDF and the print.
 void SetSheetPage(QPagedPaintDevice& device);
+
+// Of a character that a PDF of the sheet names, the character of the sheet that the
+// sheet's faces draw with the same glyph; the character itself when it is on the sheet or
+// no character of the sheet has its glyph. The CJK faces draw 土 with the glyph of the
+// radical ⼟ (U+2F1F), 长 with that of ⻓ (U+2ED3), which a PDF names by the radicals.
+std::function<char16_t(char16_t)> ShownCharacters(const TableSheet& sheet);
 
 }  // namespace vz

@@ -25,6 +25,11 @@ void DrawLabelWithin(QPainter& painter, const QRectF& shown, QPointF topLeft, co
 
 }  // namespace
 
+const QFont& CornerPictureFont() {
+    static const QFont font = CjkFont(QStringLiteral("黑体"), 10);
+    return font;
+}
+
 void PaintCornerPicture(QPainter& painter, const QRect& box, const QRect& shown, const QString& rowLabel,
                         const QString& columnLabel, const QColor& diagonal) {
     painter.save();
@@ -40,8 +45,7 @@ void PaintCornerPicture(QPainter& painter, const QRect& box, const QRect& shown,
     painter.setPen(QPen(diagonal, 1.0));
     painter.drawLine(at(0, 100), at(100, 0));
 
-    static const QFont font = CjkFont(QStringLiteral("黑体"), 10);
-    painter.setFont(font);
+    painter.setFont(CornerPictureFont());
     painter.setPen(colours::kLabelRed);
     const QRectF inView = QRectF(shown.translated(-box.topLeft())).adjusted(0, 0, -1, -1);
     DrawLabelWithin(painter, inView, at(5, 75), rowLabel);

@@ -4,6 +4,7 @@
 // header colour.
 
 #include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -15,5 +16,8 @@ namespace vz {
 // view; each label is drawn whole within it.
 void PaintCornerPicture(QPainter& painter, const QRect& box, const QRect& shown, const QString& rowLabel,
                         const QString& columnLabel, const QColor& diagonal);
+
+// The face of the labels.
+const QFont& CornerPictureFont();
 
 }  // namespace vz

@@ -259,6 +259,31 @@ e2e_is_viewable() {
     [[ "$(e2e_map_state "$1")" == "IsViewable" ]]
 }
 
+# The window can be neither resized nor maximised: its size hints (WM_NORMAL_HINTS) give
+# WIDTHxHEIGHT as minimum and maximum size, its Motif hints (_MOTIF_WM_HINTS: flags,
+# functions, decorations) ask for no maximize function (0x10) and no maximize button
+# (0x40), and a running window manager allows neither action (_NET_WM_ALLOWED_ACTIONS).
+#   e2e_expect_fixed_size WINDOW WIDTHxHEIGHT
+e2e_expect_fixed_size() {
+    local window=$1 width=${2%x*} height=${2#*x} hints motif actions
+    hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+    if ! grep -q "minimum size: $width by $height" <<<"$hints" || ! grep -q "maximum size: $width by $height" <<<"$hints"; then
+        e2e_fail "the size hints do not fix the window at $width x $height: $hints"
+    fi
+    motif=$(xprop -id "$window" _MOTIF_WM_HINTS | sed -n 's/^_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = //p')
+    local -a fields
+    IFS=', ' read -r -a fields <<<"$motif"
+    ((${#fields[@]} >= 3)) || e2e_fail "the window has no Motif hints: $(xprop -id "$window" _MOTIF_WM_HINTS)"
+    if ((fields[0] & 1 && fields[1] & 0x10)) || ((fields[0] & 2 && fields[2] & 0x40)); then
+        e2e_fail "the Motif hints ask for maximize: $motif"
+    fi
+    [[ -n "$E2E_WM" ]] || return 0
+    actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+    if grep -Eq '_NET_WM_ACTION_(MAXIMIZE_HORZ|MAXIMIZE_VERT|RESIZE)\b' <<<"$actions"; then
+        e2e_fail "the window manager lets the window be resized or maximised: $actions"
+    fi
+}
+
 # A left click at (x, y) pixels from the window's top-left corner.
 e2e_click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The main window as the window system sees it: its title, fixed size of 554 x 405
-# pixels centred on the screen, on top of other windows at start and toggled by the pin;
+# pixels (which a window manager offers no way to change) centred on the screen, on top of other windows at start and toggled by the pin;
 # "退出" and closing the window end the program with status 0. The first part runs
 # without a window manager, which would place the window by its own rules.
 source "$(dirname "$0")/lib.sh"
@@ -29,17 +29,13 @@ expect_title() {
         e2e_fail "_NET_WM_NAME is not \"Varavezu\": $(xprop -id "$window" _NET_WM_NAME)"
 }
 
-# Minimum and maximum size both at the window's size: it can be neither resized nor
-# maximised.
+# The window's size, which it keeps: it can be neither resized nor maximised.
 expect_fixed_size() {
-    local window=$1 width height hints
+    local window=$1 width height
     width=$(window_value "$window" Width)
     height=$(window_value "$window" Height)
     [[ "$width x $height" == "$kWidth x $kHeight" ]] || e2e_fail "window is $width x $height, expected $kWidth x $kHeight"
-    hints=$(xprop -id "$window" WM_NORMAL_HINTS)
-    if ! grep -q "minimum size: $kWidth by $kHeight" <<<"$hints" || ! grep -q "maximum size: $kWidth by $kHeight" <<<"$hints"; then
-        e2e_fail "window size is not fixed at $kWidth x $kHeight: $hints"
-    fi
+    e2e_expect_fixed_size "$window" "${kWidth}x$kHeight"
 }
 
 expect_centred() {
@@ -108,6 +104,9 @@ expect_ends_with_status_0 "退出"
 
 e2e_start_wm
 start_and_wait_for_window
+
+e2e_step "the window manager offers neither resize nor maximize"
+expect_fixed_size "$window"
 
 e2e_step "on top at start, toggled by the pin"
 expect_on_top "$window" "at start"

@@ -33,8 +33,17 @@ TEST(MainWindow, HasItsCaptionFixedSizeAndNoMaximiseButton) {
     auto w = OpenWindow();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Varavezu"));
     EXPECT_EQ(w->size(), QSize(554, 405));
-    EXPECT_EQ(w->minimumSize(), w->maximumSize());
-    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    // The size hints that the platform hands on to the window manager: the size, both.
+    EXPECT_EQ(w->minimumSize(), w->size());
+    EXPECT_EQ(w->maximumSize(), w->size());
+    ASSERT_NE(w->windowHandle(), nullptr);
+    EXPECT_EQ(w->windowHandle()->minimumSize(), w->size());
+    EXPECT_EQ(w->windowHandle()->maximumSize(), w->size());
+    // No maximise button, and on Windows a frame that does not size (no WS_THICKFRAME).
+    for (Qt::WindowFlags flags : {w->windowFlags(), w->windowHandle()->flags()}) {
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+        EXPECT_TRUE(flags & Qt::MSWindowsFixedSizeDialogHint);
+    }
     EXPECT_FALSE(w->windowIcon().isNull());
 }
 

@@ -24,6 +24,7 @@
 #include "beamratio/BeamRatioPage.h"
 #include "copy/TableOut.h"
 #include "grid/CellGrid.h"
+#include "grid/CheckSelectors.h"
 #include "slabbars/SlabBarPage.h"
 #include "stirrups/StirrupPage.h"
 #include "support/CellDriver.h"
@@ -48,15 +49,28 @@ struct TableCase {
     const char* pageKey;
     CellGrid* (*table)(MainWindow&);
     const char* corner;
+    // What is picked on the page before its table goes out (nullptr: nothing).
+    void (*prepare)(MainWindow&) = nullptr;
+    // Words of the options the page shows, which a search of its sheet must find.
+    const char* searched = "";
 };
+
+void PickTheCodeCheck(CheckSelectors* checks) {
+    Pick(checks->checkSelector(), 1);
+}
 
 const TableCase kTables[] = {
     {"BeamBars", "mb", [](MainWindow& w) { return w.beamBarPage()->grid(); }, "φ/n"},
-    {"BeamRatio", "mp", [](MainWindow& w) { return w.beamRatioPage()->grid(); }, "b/h"},
+    {"BeamRatio", "mp", [](MainWindow& w) { return w.beamRatioPage()->grid(); }, "b/h", nullptr, "面积"},
+    {"BeamRatioCodeCheck", "mp", [](MainWindow& w) { return w.beamRatioPage()->grid(); }, "b/h",
+     [](MainWindow& w) { PickTheCodeCheck(w.beamRatioPage()->checks()); }, "混凝土等级"},
     {"SlabBars", "ms", [](MainWindow& w) { return w.slabBarPage()->grid(); }, "φ/@"},
     {"Stirrups", "tjpg", [](MainWindow& w) { return w.stirrupPage()->grid(); }, "b/h"},
-    {"Anchorage", "mg", [](MainWindow& w) { return w.anchoragePage()->anchorageTable(); }, "等级/φ"},
-    {"Lap", "mg", [](MainWindow& w) { return w.anchoragePage()->lapTable(); }, "等级/φ"},
+    {"StirrupsCodeCheck", "tjpg", [](MainWindow& w) { return w.stirrupPage()->grid(); }, "b/h",
+     [](MainWindow& w) { PickTheCodeCheck(w.stirrupPage()->checks()); }, "混凝土等级 轴压比"},
+    {"Anchorage", "mg", [](MainWindow& w) { return w.anchoragePage()->anchorageTable(); }, "等级/φ", nullptr,
+     "混凝土等级 长度"},
+    {"Lap", "mg", [](MainWindow& w) { return w.anchoragePage()->lapTable(); }, "等级/φ", nullptr, "混凝土等级 长度"},
 };
 
 // The clipboard's text as rows of cells; every line must end in a newline.
@@ -86,6 +100,7 @@ protected:
     void SetUp() override {
         window = OpenWindow();
         PressToolbarButton(*window, QString::fromLatin1(GetParam().pageKey));
+        if (GetParam().prepare) GetParam().prepare(*window);
         table = GetParam().table(*window);
         QApplication::clipboard()->setText(QStringLiteral("held before"));
     }
@@ -186,20 +201,46 @@ QStringList PdfWords(const QString& path) {
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     EXPECT_TRUE(pdftotext.waitForFinished(20000)) << "pdftotext (poppler-utils) runs";
     EXPECT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
-    // The CJK faces draw some ideographs with the glyph of a radical, which the text
-    // layer then names: 土 comes back as ⼟ (undone by NFKC), 长 as ⻓.
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput())
-                             .normalized(QString::NormalizationForm_KC)
-                             .replace(QChar(0x2ED3), QChar(0x957F));
+    // Taken as it reads: the CJK faces draw 土 with the glyph of the radical ⼟ and 长 with
+    // that of ⻓, and a search of the sheet must find the characters shown all the same.
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
-// The PDF shows the table's name, what it was made under and, in reading order, every
-// header and cell (the corner's two labels stand apart).
-void ExpectTheSheet(const QString& path, const CellGrid* table, const QStringList& options) {
+// Each object that the PDF's cross-reference table lists starts where the table says,
+// and the table where the file's end says. (A reader mends a table that is wrong without
+// a word, and finds its text all the same.)
+void ExpectObjectsWhereTheTableSays(const QByteArray& pdf) {
+    const qsizetype startxref = pdf.lastIndexOf("startxref\n");
+    ASSERT_GE(startxref, 0);
+    const QByteArray table = pdf.mid(pdf.mid(startxref + 10).split('\n').front().trimmed().toLongLong());
+    ASSERT_TRUE(table.startsWith("xref\n0 ")) << table.left(20).toStdString();
+    const QList<QByteArray> lines = table.split('\n');
+    const int count = lines[1].split(' ').value(1).toInt();
+    ASSERT_GT(count, 1);
+    for (int object = 1; object < count; ++object) {
+        const QByteArray entry = lines.value(2 + object);
+        if (!entry.endsWith(" n ")) continue;
+        EXPECT_TRUE(pdf.mid(entry.left(10).toLongLong()).startsWith(QByteArray::number(object) + " 0 obj\n"))
+            << "object " << object;
+    }
+}
+
+// The PDF shows the table's name, what it was made under (with the words `searched`,
+// separated by spaces) and, in reading order, every header and cell (the corner's two
+// labels stand apart).
+void ExpectTheSheet(const QString& path, const CellGrid* table, const QStringList& options, const QString& searched) {
     QFile pdf(path);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.read(5) == "%PDF-") << path.toStdString();
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-")) << path.toStdString();
+    ExpectObjectsWhereTheTableSays(bytes);
+    // The fonts' ToUnicode CMaps, which name the characters of the PDF's text, stand
+    // uncompressed in the file, so that this holds where pdftotext cannot run: none names
+    // a radical (U+2E80 to U+2FDF), as the sheet shows the ideographs.
+    const QRegularExpressionMatch radical =
+        QRegularExpression(QStringLiteral("<2[EF][0-9A-F]{2}>")).match(QString::fromLatin1(bytes));
+    EXPECT_FALSE(radical.hasMatch()) << radical.captured().toStdString();
     // The Windows build's tests run under Wine, where poppler's pdftotext, a program of
     // the Linux side, cannot be started: there the sheet's text is read on Linux only.
     if (QSysInfo::productType() == QLatin1String("windows")) GTEST_SKIP() << "no pdftotext on Windows";
@@ -207,6 +248,11 @@ void ExpectTheSheet(const QString& path, const CellGrid* table, const QStringLis
     const QString all = words.join(u' ');
     EXPECT_TRUE(words.contains(table->view()->accessibleName())) << all.toStdString();
     for (const QString& option : options) EXPECT_TRUE(all.contains(option)) << option.toStdString();
+    for (const QString& word : searched.split(u' ', Qt::SkipEmptyParts)) {
+        EXPECT_TRUE(options.join(u' ').contains(word) || table->view()->accessibleName().contains(word))
+            << "the page shows " << word.toStdString();
+        EXPECT_TRUE(all.contains(word)) << word.toStdString() << " in " << all.toStdString();
+    }
     qsizetype at = words.indexOf(table->view()->accessibleName());
     for (int r = 0; r < table->rows(); ++r) {
         for (int c = r == 0 ? 1 : 0; c < table->columns(); ++c) {
@@ -229,6 +275,7 @@ protected:
         });
     }
     QStringList optionsShown() const { return window->page(window->currentPage())->tableOptions(); }
+    QString searched() const { return QString::fromUtf8(GetParam().searched); }
     QTemporaryDir dir;
 };
 
@@ -252,7 +299,7 @@ TEST_P(TableFilesTest, ATypedPdfNameSavesThePdfWhateverTypeWasChosen) {
     QFile file(dir.filePath(QStringLiteral("table.pdf")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
-    ExpectTheSheet(file.fileName(), table, optionsShown());
+    ExpectTheSheet(file.fileName(), table, optionsShown(), searched());
 }
 
 TEST_P(TableFilesTest, CtrlPPrintsThePdfsSheet) {
@@ -264,7 +311,7 @@ TEST_P(TableFilesTest, CtrlPPrintsThePdfsSheet) {
     });
     PressKeyInTable(table, Qt::Key_P, Qt::ControlModifier);
     ASSERT_TRUE(QFile::exists(printed));
-    ExpectTheSheet(printed, table, optionsShown());
+    ExpectTheSheet(printed, table, optionsShown(), searched());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTable, TableFilesTest, ::testing::ValuesIn(kTables), vz::testing::RowName());

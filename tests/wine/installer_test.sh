@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installer in a fresh Windows profile: /S installs for the user, without asking,
-# into AppData\Local\Programs\Varavezu, with a Start menu entry and an entry in Apps &
-# features; the installed program starts; the uninstaller with /S removes every file,
+# into AppData\Local\Programs\Varavezu, with a Start menu entry (which starts the
+# program in its own folder) and an entry in Apps & features; the installed program starts; the uninstaller with /S removes every file,
 # the Start menu entry and the Apps & features entry again.
 source "$(dirname "$0")/lib.sh"
 wine_init "$@"
@@ -11,6 +11,11 @@ user_dir="$WINEPREFIX/drive_c/users/$(id -un)"
 install_dir="$user_dir/AppData/Local/Programs/Varavezu"
 shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Varavezu.lnk"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\io.github.varavezu.Varavezu'
+
+# The field of the shortcut, read from the .lnk file itself.
+shortcut_field() {
+    python3 "$(dirname "$0")/shortcut_fields.py" "$shortcut" | sed -n "s/^$1=//p"
+}
 
 registry_value() {
     "$WINE_RUN" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z]* *//p"
@@ -23,6 +28,11 @@ diff <(unzip -Z1 "$WINE_ZIP" | grep -v '/$' | cut -d/ -f2- | sort) \
     <(cd "$install_dir" && find . -type f ! -name uninstall.exe | cut -c3- | sort) ||
     e2e_fail "the installed files differ from the zip's"
 [[ -f "$shortcut" ]] || e2e_fail "no Start menu entry"
+windows_install_dir=$("$WINE_RUN" winepath -w "$install_dir" 2>/dev/null | tr -d '\r')
+[[ "$(shortcut_field target)" == "$windows_install_dir\varavezu.exe" ]] ||
+    e2e_fail "the Start menu entry starts '$(shortcut_field target)', not $windows_install_dir\varavezu.exe"
+[[ "$(shortcut_field working_dir)" == "$windows_install_dir" ]] ||
+    e2e_fail "the Start menu entry starts the program in '$(shortcut_field working_dir)', not $windows_install_dir"
 [[ "$(registry_value DisplayName)" == Varavezu ]] || e2e_fail "Apps & features lists no Varavezu"
 [[ "$(registry_value QuietUninstallString)" == *'uninstall.exe" /S' ]] ||
     e2e_fail "the Apps & features entry has no silent uninstaller: '$(registry_value QuietUninstallString)'"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program from the zip in a fresh Windows profile: the .exe carries its icon and
-# version; its window appears titled Varavezu, with the icon; a second start brings it back and ends with status 0 without a window of
-# its own; releasing Ctrl in the sum box of the beam bar page puts the CAD text on the
+# version; its window appears titled Varavezu, with the icon, at a size that the window
+# manager offers no way to change; a second start brings it back and ends with status 0
+# without a window of its own; releasing Ctrl in the sum box of the beam bar page puts the CAD text on the
 # clipboard, and it is still there after the program has ended.
 source "$(dirname "$0")/lib.sh"
 wine_init "$@"
@@ -32,6 +33,9 @@ window=$E2E_WINDOW
 [[ "$(xdotool getwindowname "$window")" == Varavezu ]] ||
     e2e_fail "the window is titled '$(xdotool getwindowname "$window")', expected Varavezu"
 xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || e2e_fail "the window shows no icon"
+
+e2e_step "the window manager offers neither resize nor maximize"
+e2e_expect_fixed_size "$window" 554x405
 
 e2e_step "a second start ends with status 0 and shows no window"
 e2e_watch_clients
