@@ -290,7 +290,9 @@ TEST_P(TableFilesTest, CtrlSSavesTheTableAsCsvThatReadsBackCellByCell) {
 }
 
 TEST_P(TableFilesTest, ATypedPdfNameSavesThePdfWhateverTypeWasChosen) {
-    if (GetParam().pageKey != std::string("ms")) ASSERT_FALSE(optionsShown().isEmpty());
+    if (GetParam().pageKey != std::string("ms")) {
+        ASSERT_FALSE(optionsShown().isEmpty());
+    }
     answerSaveWith(dir.filePath(QStringLiteral("table.pdf")), TableFileType::Csv);
     auto* save = table->view()->findChild<QAction*>(QStringLiteral("mnuSaveTable"));
     ASSERT_NE(save, nullptr);
