@@ -265,7 +265,11 @@ void MainWindow::createToolbar() {
     };
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
             [stepPage] { stepPage(1); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this), &QShortcut::activated, this,
+    // Shift+Tab comes as Key_Backtab with Shift held; X11, Wayland and Windows match it to
+    // shortcuts by the key's own symbol, Tab with Ctrl+Shift, and Qt matches any other
+    // platform's Backtab as Tab too. Ctrl+Backtab, which X11 offers as well, stays unbound:
+    // two shortcuts that match one press are ambiguous, and neither fires.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), this), &QShortcut::activated, this,
             [stepPage] { stepPage(-1); });
 
     // The pointer over the toolbar takes away the beam bar page's arrow highlight.
