@@ -21,6 +21,7 @@
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioPage.h"
 #include "copy/CadCopy.h"
+#include "copy/TableKeys.h"
 #include "copy/TableOut.h"
 #include "grid/CellGrid.h"
 #include "grid/Controls.h"
@@ -202,6 +203,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     createToolbar();
     // The bar results go into drawings as CAD text, all by one symbol rule.
     cadSymbol_ = new CadSymbolChoice(this);
+    // The table keys act on the page shown, wherever the focus is.
+    tableKeys_ = new TableKeys(this);
     pages_ = std::make_unique<Pages>(
         this, [this](PageFrame* f) { endAfterCreationFailure(f); }, [this](Page& page) { equip(page); });
     showPage(PageId::BeamBars);
@@ -282,8 +285,10 @@ void MainWindow::createToolbar() {
 }
 
 void MainWindow::equip(Page& page) {
-    // Every table can be copied whole, saved and printed.
-    for (CellGrid* grid : page.grids()) new TableOut(*grid, [&page] { return page.tableOptions(); });
+    // Every table can be copied whole, saved and printed, from its menu and by the window's keys.
+    std::vector<TableOut*> tables;
+    for (CellGrid* grid : page.grids()) tables.push_back(new TableOut(*grid, [&page] { return page.tableOptions(); }));
+    tableKeys_->addPage(page.frame(), tables);
     // The result and sum boxes of the bar pages copy CAD text; the beam bar sum box keeps
     // its own pop-up menu, the others Qt's, each with the CAD entries.
     const CadTextBoxes boxes = page.cadTextBoxes();
