@@ -21,6 +21,7 @@
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioPage.h"
 #include "copy/CadCopy.h"
+#include "copy/TableKeys.h"
 #include "copy/TableOut.h"
 #include "grid/CellGrid.h"
 #include "grid/Controls.h"
@@ -206,6 +207,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     createToolbar();
     // The bar results go into drawings as CAD text, all by one symbol rule.
     cadSymbol_ = new CadSymbolChoice(this);
+    // The table keys act on the page shown, wherever the focus is.
+    tableKeys_ = new TableKeys(this);
     pages_ = std::make_unique<Pages>(
         this, [this](PageFrame* f) { endAfterCreationFailure(f); }, [this](Page& page) { equip(page); });
     showPage(PageId::BeamBars);
@@ -269,7 +272,11 @@ void MainWindow::createToolbar() {
     };
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
             [stepPage] { stepPage(1); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this), &QShortcut::activated, this,
+    // Shift+Tab comes as Key_Backtab with Shift held; X11, Wayland and Windows match it to
+    // shortcuts by the key's own symbol, Tab with Ctrl+Shift, and Qt matches any other
+    // platform's Backtab as Tab too. Ctrl+Backtab, which X11 offers as well, stays unbound:
+    // two shortcuts that match one press are ambiguous, and neither fires.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), this), &QShortcut::activated, this,
             [stepPage] { stepPage(-1); });
 
     // The pointer over the toolbar takes away the beam bar page's arrow highlight.
@@ -282,8 +289,10 @@ void MainWindow::createToolbar() {
 }
 
 void MainWindow::equip(Page& page) {
-    // Every table can be copied whole, saved and printed.
-    for (CellGrid* grid : page.grids()) new TableOut(*grid, [&page] { return page.tableOptions(); });
+    // Every table can be copied whole, saved and printed, from its menu and by the window's keys.
+    std::vector<TableOut*> tables;
+    for (CellGrid* grid : page.grids()) tables.push_back(new TableOut(*grid, [&page] { return page.tableOptions(); }));
+    tableKeys_->addPage(page.frame(), tables);
     // The result and sum boxes of the bar pages copy CAD text; the beam bar sum box keeps
     // its own pop-up menu, the others Qt's, each with the CAD entries.
     const CadTextBoxes boxes = page.cadTextBoxes();

@@ -22,6 +22,7 @@ class BeamBarPage;
 class BeamRatioPage;
 class SlabBarPage;
 class StirrupPage;
+class TableKeys;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -75,6 +76,7 @@ private:
     QToolBar* toolbar_ = nullptr;
     PinPicture* pin_ = nullptr;
     CadSymbolChoice* cadSymbol_ = nullptr;
+    TableKeys* tableKeys_ = nullptr;
     std::unique_ptr<Pages> pages_;
     PageId currentPage_ = PageId::BeamBars;
     // Set once a page could not create its cells: the program is about to end.

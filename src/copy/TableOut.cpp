@@ -86,10 +86,9 @@ TableOut::TableOut(CellGrid& grid, std::function<QStringList()> options)
 QAction* TableOut::addItem(const QString& objectName, const QString& text, const QKeySequence& keys) {
     QAction* item = menu_->addAction(text);
     item->setObjectName(objectName);
+    // Shown in the menu; an item of a pop-up menu alone never takes its key, which the
+    // window binds once for every table.
     item->setShortcut(keys);
-    // The keys work on the table that has the focus, which on the anchorage page is one of two.
-    item->setShortcutContext(Qt::WidgetShortcut);
-    grid_.view()->addAction(item);
     return item;
 }
 

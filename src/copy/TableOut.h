@@ -1,8 +1,9 @@
 #pragma once
 // A table's way out of the program, the same for every table: its context menu
-// "mnuTable" and its keys while it has the focus. 复制整表 (Ctrl+Shift+C) puts the whole
-// table on the clipboard as tab-separated text, as it is shown; 另存为… (Ctrl+S) saves
-// it as CSV or PDF; 打印… (Ctrl+P) prints what the PDF shows.
+// "mnuTable", whose items show the keys that the window gives them (TableKeys).
+// 复制整表 (Ctrl+Shift+C) puts the whole table on the clipboard as tab-separated text,
+// as it is shown; 另存为… (Ctrl+S) saves it as CSV or PDF; 打印… (Ctrl+P) prints what
+// the PDF shows.
 
 #include <QObject>
 #include <QStringList>
@@ -33,6 +34,7 @@ public:
     // under, for the heading of the PDF and the print.
     TableOut(CellGrid& grid, std::function<QStringList()> options);
 
+    const CellGrid& grid() const { return grid_; }
     QMenu* menu() const { return menu_; }
     void copy() const;
     // Asks for the file and saves there; false when nothing was saved.

@@ -12,8 +12,9 @@ namespace vz {
 
 namespace {
 
-constexpr int kLeft = 120;      // twips, as the page's other controls
-constexpr int kRowPitch = 345;  // a selector of 300 and the gap to the next row
+constexpr int kLeft = 120;  // twips, as the page's other controls
+constexpr int kSelectorHeight = 300;
+constexpr int kRowPitch = 345;  // a selector and the gap to the next row
 constexpr int kRowAboveBottom = 330;
 constexpr int kLabelDrop = 23;  // a label's text stands level with its selector's
 constexpr int kCaptionGap = 2;  // px between a caption and its selector
@@ -36,7 +37,9 @@ CheckSelectors::Control CheckSelectors::makeControl(const QString& caption, cons
                                                     int defaultPosition, const char* key, const char* name) {
     Control control;
     control.key = group_ + u'/' + QString::fromLatin1(key);
-    control.selector = new QComboBox(frame_);
+    // Its row and width come with layOut; the tab order reads every selector by its box,
+    // also a hidden one, and so it has its height from the start.
+    control.selector = MakeSelector(frame_, kLeft, 0, 0, kSelectorHeight);
     control.selector->addItems(entries);
     control.selector->setCurrentIndex(choices::Remembered(control.key, defaultPosition, control.selector->count()));
     control.label = MakeLabel(frame_, caption, kLeft, 0, 0, 0, false);
@@ -95,7 +98,7 @@ void CheckSelectors::layOut() {
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const Place& p = places[i];
         const int rowTop = lowestTop - (rows_ - 1 - p.row) * kRowPitch;
-        const QRect selectorBox = TwipsRect(0, rowTop, 0, 300);
+        const QRect selectorBox = TwipsRect(0, rowTop, 0, kSelectorHeight);
         const QRect labelBox = TwipsRect(0, rowTop + kLabelDrop, 0, 255);
         shown[i]->label->setGeometry(p.x, labelBox.top(), p.labelWidth, labelBox.height());
         shown[i]->selector->setGeometry(p.x + p.labelWidth, selectorBox.top(), p.selectorWidth, selectorBox.height());

@@ -2,7 +2,9 @@
 // Small helpers that set up the plain controls of the pages the same way.
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,8 +77,33 @@ inline void SetBoxBackground(QWidget* box, const QColor& colour) {
     box->setPalette(palette);
 }
 
+// A drop-down list that keeps its own keys while it has the keyboard: Alt+↓ opens its
+// list and Alt+↑ selects the entry above, as in any drop-down list, and the page's
+// paging keys do not see them. A widget takes a key before the shortcuts by accepting
+// its shortcut override.
+class Selector : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride && IsListKey(*static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        return QComboBox::event(event);
+    }
+
+private:
+    static bool IsListKey(const QKeyEvent& key) {
+        const bool upOrDown = key.key() == Qt::Key_Down || key.key() == Qt::Key_Up;
+        return upOrDown && (key.modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+    }
+};
+
+// Every drop-down list of the pages is made here.
 inline QComboBox* MakeSelector(QWidget* parent, int left, int top, int width, int height) {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new Selector(parent);
     combo->setGeometry(TwipsRect(left, top, width, height));
     return combo;
 }

@@ -1,21 +1,29 @@
 // The window worked with the keyboard alone: Tab reaches a table, the arrow keys move
 // its current cell, which lights up and is explained as under the pointer, Enter and
-// Space pick on the bar pages, and the sum leaves as CAD text.
+// Space pick on the bar pages, and the sum leaves as CAD text. The drop-down lists keep
+// their own keys before the paging keys of their page.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 
 #include "app/MainWindow.h"
 #include "beambars/BeamBarPage.h"
+#include "beamratio/BeamRatioPage.h"
 #include "grid/CellGrid.h"
+#include "grid/PageFrame.h"
+#include "grid/TwoWayPaging.h"
+#include "stirrups/StirrupPage.h"
 #include "support/CellDriver.h"
 #include "support/DocumentedColours.h"
 #include "support/WindowDriver.h"
+#include "unit/NamedCases.h"
 
 using namespace vz;
 using namespace vz::test;
@@ -144,5 +152,80 @@ TEST_F(KeyboardTest, TheCurrentCellShowsAFocusCueWhileTheKeyboardWorksTheTable) 
     ASSERT_FALSE(grid->view()->hasFocus());
     EXPECT_EQ(Picture(current), withoutCue);
 }
+
+// The pages whose table Alt+↑ and Alt+↓ page, with their code check picked so that
+// every selector of the page shows.
+struct PagedPage {
+    const char* name;
+    const char* key;
+    PageId id;
+    CellGrid* (*grid)(MainWindow&);
+    TwoWayPaging* (*paging)(MainWindow&);
+    const char* check;
+};
+
+const PagedPage kPagedPages[] = {
+    {"BeamRatio", "mp", PageId::BeamRatio, [](MainWindow& w) { return w.beamRatioPage()->grid(); },
+     [](MainWindow& w) { return w.beamRatioPage()->paging(); }, "cboMpJiaohe"},
+    {"Stirrups", "tjpg", PageId::Stirrups, [](MainWindow& w) { return w.stirrupPage()->grid(); },
+     [](MainWindow& w) { return w.stirrupPage()->paging(); }, "cboMtJiaohe"},
+};
+
+class SelectorKeysTest : public ::testing::TestWithParam<PagedPage> {
+protected:
+    void SetUp() override {
+        window = OpenWindow();
+        QApplication::setActiveWindow(window.get());
+        PressToolbarButton(*window, QString::fromLatin1(GetParam().key));
+        Pick(window->findChild<QComboBox*>(QString::fromLatin1(GetParam().check)), 1);
+        paging = GetParam().paging(*window);
+        // From the table Alt+↓ pages down, and from the second page a page back would show too.
+        QTableView* table = GetParam().grid(*window)->view();
+        table->setFocus(Qt::TabFocusReason);
+        PressKey(window.get(), Qt::ALT | Qt::Key_Down);
+        ASSERT_EQ(paging->rowPage(), 2);
+    }
+    // The selectors the page shows.
+    QList<QComboBox*> selectors() const {
+        QList<QComboBox*> shown;
+        for (QComboBox* combo : window->page(GetParam().id)->frame()->findChildren<QComboBox*>()) {
+            if (combo->isVisible()) shown << combo;
+        }
+        return shown;
+    }
+    void key(QKeyCombination k) { PressKey(window.get(), k); }
+
+    std::unique_ptr<MainWindow> window;
+    TwoWayPaging* paging = nullptr;
+};
+
+TEST_P(SelectorKeysTest, AltDownOpensTheListOfEverySelectorAndPagesNothing) {
+    const QList<QComboBox*> shown = selectors();
+    ASSERT_GE(shown.size(), 5);
+    for (QComboBox* combo : shown) {
+        SCOPED_TRACE(combo->objectName().toStdString());
+        combo->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(combo->hasFocus());
+        key(Qt::ALT | Qt::Key_Down);
+        EXPECT_TRUE(combo->view()->isVisible());
+        EXPECT_EQ(paging->rowPage(), 2);
+        combo->hidePopup();
+    }
+}
+
+TEST_P(SelectorKeysTest, AltUpSelectsTheEntryAboveAndPagesNothing) {
+    QComboBox* combo = selectors().back();
+    SCOPED_TRACE(combo->objectName().toStdString());
+    const int last = combo->count() - 1;
+    ASSERT_GE(last, 1);
+    combo->setCurrentIndex(last);
+    combo->setFocus(Qt::TabFocusReason);
+    key(Qt::ALT | Qt::Key_Up);
+    EXPECT_EQ(combo->currentIndex(), last - 1);
+    EXPECT_EQ(paging->rowPage(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(PagesPagedBothWays, SelectorKeysTest, ::testing::ValuesIn(kPagedPages),
+                         vz::testing::RowName());
 
 }  // namespace

@@ -112,6 +112,34 @@ TEST_F(NavigationTest, CtrlTabGoesRoundThePagesBothWays) {
     }
 }
 
+// Ctrl+Shift+Tab as the platforms give it. X11 (also under XWayland), Wayland and
+// Windows deliver Key_Backtab with Ctrl+Shift held; their key maps then match it to the
+// shortcuts as the key's own symbol, Tab with Ctrl+Shift. The offscreen platform matches
+// an event as it comes, and so the second row sends what those key maps match. One page
+// a press also shows that no second shortcut takes it: of two, Qt fires neither.
+struct PreviousPageKey {
+    const char* name;
+    Qt::Key key;
+};
+
+const PreviousPageKey kPreviousPageKeys[] = {
+    {"AsDelivered", Qt::Key_Backtab},
+    {"AsTheKeyMapsMatchIt", Qt::Key_Tab},
+};
+
+class PreviousPageKeyTest : public NavigationTest, public ::testing::WithParamInterface<PreviousPageKey> {};
+
+TEST_P(PreviousPageKeyTest, StepsOnePageBackRoundTheToolbar) {
+    const PageId backward[] = {PageId::Anchorage, PageId::Stirrups, PageId::SlabBars};
+    for (PageId expected : backward) {
+        press(Qt::CTRL | Qt::SHIFT | GetParam().key);
+        EXPECT_EQ(window->currentPage(), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPlatform, PreviousPageKeyTest, ::testing::ValuesIn(kPreviousPageKeys),
+                         vz::testing::RowName());
+
 TEST_F(NavigationTest, TabGoesOnceRoundEachPageInReadingOrder) {
     const struct {
         const char* key;

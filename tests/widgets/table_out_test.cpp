@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
@@ -25,6 +27,7 @@
 #include "copy/TableOut.h"
 #include "grid/CellGrid.h"
 #include "grid/CheckSelectors.h"
+#include "grid/PageFrame.h"
 #include "slabbars/SlabBarPage.h"
 #include "stirrups/StirrupPage.h"
 #include "support/CellDriver.h"
@@ -153,6 +156,134 @@ TEST(TableOut, CellsShownAsADashAreCopiedAsADash) {
     int dashes = 0;
     for (const QStringList& row : rows) dashes += static_cast<int>(row.count(QStringLiteral("-")));
     EXPECT_GT(dashes, 0);
+}
+
+// The table keys act on the page shown wherever the focus is in the window, with no
+// click on a table first: a page shown by its key, with the focus in a selector.
+struct PageByKey {
+    const char* name;
+    Qt::Key digit;  // Ctrl and the digit show the page
+    CellGrid* (*table)(MainWindow&);
+    const char* corner;
+};
+
+const PageByKey kPagesByKey[] = {
+    {"BeamRatio", Qt::Key_2, [](MainWindow& w) { return w.beamRatioPage()->grid(); }, "b/h"},
+    {"SlabBars", Qt::Key_3, [](MainWindow& w) { return w.slabBarPage()->grid(); }, "φ/@"},
+    {"Stirrups", Qt::Key_4, [](MainWindow& w) { return w.stirrupPage()->grid(); }, "b/h"},
+    // The first of the page's two tables.
+    {"Anchorage", Qt::Key_5, [](MainWindow& w) { return w.anchoragePage()->anchorageTable(); }, "等级/φ"},
+    {"BeamBars", Qt::Key_1, [](MainWindow& w) { return w.beamBarPage()->grid(); }, "φ/n"},
+};
+
+class TableKeysTest : public ::testing::TestWithParam<PageByKey> {
+protected:
+    void SetUp() override {
+        window = OpenWindow();
+        QApplication::setActiveWindow(window.get());
+        QApplication::clipboard()->setText(QStringLiteral("held before"));
+    }
+    void press(QKeyCombination key) { PressKey(window.get(), key); }
+    void copyTable() { press(Qt::CTRL | Qt::SHIFT | Qt::Key_C); }
+    // A selector of the page shown takes the focus.
+    void focusASelector() {
+        QComboBox* selector = window->page(window->currentPage())->frame()->findChild<QComboBox*>();
+        ASSERT_NE(selector, nullptr);
+        selector->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(selector->hasFocus());
+    }
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_P(TableKeysTest, CtrlShiftCCopiesThePagesTableAfterItsKeyAndFromASelector) {
+    press(Qt::CTRL | GetParam().digit);
+    const CellGrid* table = GetParam().table(*window);
+    const QString corner = QString::fromUtf8(GetParam().corner);
+    copyTable();
+    ExpectTheTableShown(PastedRows(), table, corner);
+
+    QApplication::clipboard()->setText(QStringLiteral("held before"));
+    focusASelector();
+    copyTable();
+    ExpectTheTableShown(PastedRows(), table, corner);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPage, TableKeysTest, ::testing::ValuesIn(kPagesByKey), vz::testing::RowName());
+
+class WindowTableKeysTest : public TableKeysTest {
+protected:
+    // Every table's dialogs answer "cancel" and note which table asked.
+    void noteAsking() {
+        for (TableOut* out : window->findChildren<TableOut*>()) {
+            out->setFileAsker([this, out](QWidget*, const QString&, TableFileType&) {
+                askedForFile << out;
+                return QString();
+            });
+            out->setPrinterAsker([this, out](QWidget*, QPrinter&) {
+                askedForPrinter << out;
+                return false;
+            });
+        }
+    }
+    static TableOut* outOf(const CellGrid* table) { return table->view()->findChild<TableOut*>(); }
+    QList<TableOut*> askedForFile;
+    QList<TableOut*> askedForPrinter;
+};
+
+TEST_F(WindowTableKeysTest, TheAnchoragePageKeepsToTheTableUsedLast) {
+    press(Qt::CTRL | Qt::Key_5);
+    AnchoragePage* page = window->anchoragePage();
+    page->lapTable()->view()->setFocus(Qt::OtherFocusReason);
+    focusASelector();
+    copyTable();
+    ExpectTheTableShown(PastedRows(), page->lapTable(), QStringLiteral("等级/φ"));
+
+    // Away and back by the keys: the table used last is still the lap table.
+    press(Qt::CTRL | Qt::Key_1);
+    press(Qt::CTRL | Qt::Key_5);
+    QApplication::clipboard()->setText(QStringLiteral("held before"));
+    copyTable();
+    ExpectTheTableShown(PastedRows(), page->lapTable(), QStringLiteral("等级/φ"));
+}
+
+TEST_F(WindowTableKeysTest, CtrlSAndCtrlPAskForThePagesTableFromASelector) {
+    press(Qt::CTRL | Qt::Key_4);
+    focusASelector();
+    noteAsking();
+    press(Qt::CTRL | Qt::Key_S);
+    press(Qt::CTRL | Qt::Key_P);
+    const QList<TableOut*> stirrups{outOf(window->stirrupPage()->grid())};
+    EXPECT_EQ(askedForFile, stirrups);
+    EXPECT_EQ(askedForPrinter, stirrups);
+}
+
+TEST_F(WindowTableKeysTest, TypingGoesOnInTheSpacingBoxAfterCtrlSAndCtrlP) {
+    press(Qt::CTRL | Qt::Key_3);
+    QComboBox* spacing = window->slabBarPage()->spacingSelector();
+    ASSERT_TRUE(spacing->isEditable());
+    spacing->setFocus(Qt::OtherFocusReason);
+    spacing->lineEdit()->selectAll();
+    noteAsking();
+    QTest::keyClicks(spacing, QStringLiteral("12"));
+    press(Qt::CTRL | Qt::Key_S);
+    press(Qt::CTRL | Qt::Key_P);
+    QTest::keyClicks(spacing, QStringLiteral("0"));
+    EXPECT_EQ(spacing->currentText(), QStringLiteral("120"));
+    EXPECT_TRUE(spacing->hasFocus());
+    const QList<TableOut*> slab{outOf(window->slabBarPage()->grid())};
+    EXPECT_EQ(askedForFile, slab);
+    EXPECT_EQ(askedForPrinter, slab);
+}
+
+TEST_F(WindowTableKeysTest, CtrlCInAResultBoxCopiesItsText) {
+    press(Qt::CTRL | Qt::Key_4);
+    Click(Cell(window->stirrupPage()->grid(), 5, 5));  // shown in the result box
+    QLineEdit* box = window->stirrupPage()->resultBox();
+    ASSERT_FALSE(box->text().isEmpty());
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    press(Qt::CTRL | Qt::Key_C);
+    EXPECT_EQ(QApplication::clipboard()->text(), box->text());
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 # The program from the zip in a fresh Windows profile: the .exe carries its icon and
 # version; its window appears titled Varavezu, with the icon, at a size that the window
 # manager offers no way to change; a second start brings it back and ends with status 0
-# without a window of its own; releasing Ctrl in the sum box of the beam bar page puts the CAD text on the
-# clipboard, and it is still there after the program has ended.
+# without a window of its own; Ctrl+Shift+Tab and Ctrl+Tab go round the pages (the table
+# that Ctrl+Shift+C copies tells which is shown); releasing Ctrl in the sum box of the
+# beam bar page puts the CAD text on the clipboard, and it is still there after the
+# program has ended.
 source "$(dirname "$0")/lib.sh"
 wine_init "$@"
 e2e_start_x
@@ -45,6 +47,22 @@ e2e_stop_watching_clients
 ((E2E_MOST_CLIENTS <= 1)) || e2e_fail "the second start showed a window of its own"
 e2e_is_running "$first" || e2e_fail "the running instance ended"
 e2e_expect_only_window_of "$first" "after the second start"
+
+e2e_step "Ctrl+Shift+Tab and Ctrl+Tab go round the pages as Windows gives the keys"
+# Ctrl+Shift+C copies the table of the page shown, whose corner cell names the page's kind.
+copied_corner_is() {
+    [[ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null | head -n 1 | cut -f 1)" == "$1" ]]
+}
+expect_page_with_corner() {
+    xdotool key ctrl+shift+c
+    e2e_poll 5 copied_corner_is "$1" || e2e_fail "$2: the table copied is not the one with the corner $1"
+}
+xdotool windowfocus --sync "$window"
+sleep 0.3
+xdotool key ctrl+shift+Tab
+expect_page_with_corner "等级/φ" "Ctrl+Shift+Tab from the beam bar page"
+xdotool key ctrl+Tab
+expect_page_with_corner "φ/n" "Ctrl+Tab from the anchorage page"
 
 e2e_step "Ctrl released in the sum box copies the CAD text, which stays after the program ends"
 expected='2%%13010 + 2%%1308 = 258'
