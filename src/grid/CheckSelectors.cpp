@@ -114,13 +114,15 @@ void CheckSelectors::keep(const Control& control) {
 
 void CheckSelectors::pickedIn(const Control& control) {
     keep(control);
-    if (codeCheck()) {
-        // A pick of the standard or of the steel can change the grades offered; the
-        // concrete and the steel keep what they show. Any pick ends a raised concrete's note.
+    if (codeCheck() && (&control == &checkControl_ || &control == &grades_[kSteel])) {
+        // The standard or the steel can change the grades offered; the concrete and the
+        // steel keep what they then show.
         offerMaterials(position(kConcrete), position(kSteel));
         keep(grades_[kConcrete]);
         keep(grades_[kSteel]);
     }
+    // A concrete picked is no longer the raised one.
+    if (&control == &grades_[kConcrete]) control.selector->setToolTip(QString());
     layOut();
     picked_();
 }

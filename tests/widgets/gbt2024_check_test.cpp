@@ -161,6 +161,12 @@ TEST_P(Gbt2024CheckTest, Hrb500RaisesC25ToC30AndAnotherSteelOffersC25Again) {
     EXPECT_EQ(Entries(concrete()), kConcretesWithHrb500);
     EXPECT_EQ(concrete()->currentText(), QStringLiteral("30"));
     EXPECT_EQ(concrete()->toolTip(), kRaisedNote);
+    // The note stays with the raised grade: another pick leaves it, a concrete picked ends it.
+    Pick(checks->gradeSelector(2), 1);
+    EXPECT_EQ(concrete()->toolTip(), kRaisedNote);
+    PickText(concrete(), QStringLiteral("35"));
+    EXPECT_EQ(concrete()->toolTip(), QString());
+    PickText(concrete(), QStringLiteral("30"));
 
     PickText(steel(), QStringLiteral("HPB300"));
     EXPECT_EQ(Entries(concrete()), kConcretes2024);
