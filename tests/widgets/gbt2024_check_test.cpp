@@ -1,17 +1,22 @@
 // The third check of the beam ratio and stirrup pages, GB/T 50010-2010 (2024), in the real
-// window: its entry and grade lists, C30 at least with HRB500, the cells of GB 50010-2010
-// for every grade both offer with the 2024 citations in the tool tips, and its choices
-// kept for the next run.
+// window: its entry and grade lists, C30 at least with HRB500, the sheet that names it, the
+// cells of GB 50010-2010 for every grade both offer with the 2024 citations in the tool
+// tips, and its choices kept for the next run.
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QProcess>
 #include <QSettings>
+#include <QSysInfo>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <functional>
 #include <vector>
 
 #include "app/MainWindow.h"
 #include "beamratio/BeamRatioPage.h"
+#include "copy/TableOut.h"
 #include "grid/CellGrid.h"
 #include "grid/CheckSelectors.h"
 #include "stirrups/StirrupPage.h"
@@ -119,6 +124,24 @@ int WidthFor(const QComboBox* beside, const QStringList& entries) {
     QComboBox selector(beside->parentWidget());
     selector.addItems(entries);
     return selector.sizeHint().width();
+}
+
+TEST_P(Gbt2024CheckTest, TheSavedSheetNamesTheStandard) {
+    open();
+    Pick(checks->checkSelector(), kGbt2024);
+    const CellGrid* table = GetParam().page(*window)->grids().front();
+    auto* out = table->view()->findChild<TableOut*>();
+    ASSERT_NE(out, nullptr);
+    const QTemporaryDir dir;
+    const QString sheet = dir.filePath(QStringLiteral("sheet.pdf"));
+    ASSERT_TRUE(out->save({sheet, TableFileType::Pdf}));
+    // Under Wine poppler's pdftotext, a program of the Linux side, cannot be started.
+    if (QSysInfo::productType() == QLatin1String("windows")) GTEST_SKIP() << "no pdftotext on Windows";
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), sheet, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(20000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("校核: GB/T 50010-2010 (2024)"))) << text.toStdString();
 }
 
 // The page's look under the checks of old stays as it was; the longer name gets room.
