@@ -69,12 +69,13 @@ QString Shown(MainWindow& window, const KeptChoice& choice) {
 }
 
 const KeptChoice kKeptChoices[] = {
-    {"BeamRatioCheck", "mp", "beamratio/check", 2, "0.2% / 2.5% / 5%", "GB 50010-2010", Selector("cboMpJiaohe")},
+    {"BeamRatioCheck", "mp", "beamratio/check", 3, "0.2% / 2.5% / 5%", "GB/T 50010-2010 (2024)",
+     Selector("cboMpJiaohe")},
     {"BeamRatioConcrete", "mp", "beamratio/concrete", 14, "30", "80", Selector("cboMpConcrete")},
     {"BeamRatioSteel", "mp", "beamratio/steel", 4, "HRB400", "HRB500", Selector("cboMpGangjin")},
     {"BeamRatioSeismic", "mp", "beamratio/seismic", 5, "非抗震", "四级", Selector("cboMpKangzhen")},
     {"BeamRatioPlace", "mp", "beamratio/place", 2, "支座", "跨中", Selector("cboMpWeizhi")},
-    {"StirrupCheck", "tjpg", "stirrups/check", 2, "0.4%", "GB 50010-2010", Selector("cboMtJiaohe")},
+    {"StirrupCheck", "tjpg", "stirrups/check", 3, "0.4%", "GB/T 50010-2010 (2024)", Selector("cboMtJiaohe")},
     {"StirrupConcrete", "tjpg", "stirrups/concrete", 14, "30", "80", Selector("cboMtConcrete")},
     {"StirrupSteel", "tjpg", "stirrups/steel", 4, "HRB400", "HRB500", Selector("cboMtGujin")},
     {"StirrupSeismic", "tjpg", "stirrups/seismic", 4, "一级", "四级", Selector("cboMtKangzhen")},
