@@ -1,10 +1,10 @@
 #include "beamratio/BeamRatioPage.h"
 
 #include <QTableView>
-#include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioLogic.h"
 #include "general/Materials.h"
 #include "general/NumbersAndLists.h"
+#include "grid/BarPicks.h"
 #include "grid/CellGrid.h"
 #include "grid/CheckSelectors.h"
 #include "grid/Colours.h"
@@ -52,7 +52,7 @@ QComboBox* MakeBarSelector(QWidget* parent, int left, int top, const QString& to
 
 }  // namespace
 
-BeamRatioPage::BeamRatioPage(QWidget* parent, BeamBarPage& beamBars)
+BeamRatioPage::BeamRatioPage(QWidget* parent, BarPicks& beamBars)
     : beamBars_(beamBars),
       counts_(ListNumbers(beamratio::kCountList)),
       diameters_(ListNumbers(kBarDiameterList)),
@@ -174,7 +174,7 @@ void BeamRatioPage::fillSelectors() {
         FillSelector(countSelectors_[k], ListItems(beamratio::kCountList), kDefaultBarPosition);
     }
     // Both cover lists have the same entries: the page opens with the beam bar page's cover.
-    FillSelector(coverSelector_, ListItems(kCoverList), beamBars_.coverSelector()->currentIndex());
+    FillSelector(coverSelector_, ListItems(kCoverList), beamBars_.coverPosition());
 }
 
 void BeamRatioPage::labelHeaders() {
@@ -217,7 +217,7 @@ double BeamRatioPage::areaFromSelectors() {
 }
 
 double BeamRatioPage::areaFromBeamBars() {
-    const std::vector<beambars::Term> bars = beamBars_.pickedBars();
+    const std::vector<BarTerm> bars = beamBars_.pickedBars();
     if (bars.empty()) return areaFromSelectors();
 
     // The selectors show the beam bar page's first two bar types; this is no pick of the user's.
@@ -230,7 +230,7 @@ double BeamRatioPage::areaFromBeamBars() {
             diameterSelectors_[k]->setCurrentIndex(-1);
         }
     }
-    const double area = static_cast<double>(beambars::sumArea(bars));
+    const double area = static_cast<double>(beamBars_.pickedArea());
     areaBox_->setText(NumberText(area));
     return area;
 }

@@ -17,14 +17,14 @@ class QWidget;
 
 namespace vz {
 
-class BeamBarPage;
+class BarPicks;
 class CellGrid;
 class CheckSelectors;
 class TwoWayPaging;
 
 class BeamRatioPage : public Page {
 public:
-    BeamRatioPage(QWidget* parent, BeamBarPage& beamBars);
+    BeamRatioPage(QWidget* parent, BarPicks& beamBars);
     ~BeamRatioPage() override;
 
     PageFrame* frame() const override { return frame_; }
@@ -64,7 +64,7 @@ private:
     double areaFromBeamBars();
     CellView cellView(int row, int column) const;
 
-    BeamBarPage& beamBars_;
+    BarPicks& beamBars_;
     const std::vector<int> counts_;
     const std::vector<int> diameters_;
     const std::vector<int> covers_;

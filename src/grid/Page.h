@@ -43,8 +43,6 @@ public:
     virtual void refill() = 0;
     // Another page is chosen: what the pointer and the keyboard were doing here ends.
     virtual void leave() = 0;
-    // The pointer moved over the toolbar.
-    virtual void toolbarPointerMoved() {}
     // What the page's tables are made under, as the page shows it ("保护层厚度: 30"),
     // for the heading of a table saved as PDF or printed.
     virtual QStringList tableOptions() const = 0;
