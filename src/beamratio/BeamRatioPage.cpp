@@ -133,18 +133,19 @@ void BeamRatioPage::createArrows() {
 
 void BeamRatioPage::createChecks() {
     // In the room between the table and the current-bars frame.
-    checks_ =
-        new CheckSelectors(frame_, QStringLiteral("Mp"), QStringLiteral("beamratio"), ListItems(beamratio::kCheckList),
-                           {{QStringLiteral("混凝土等级:"), ListItems(materials::kConcreteGradeList),
-                             materials::kDefaultConcretePosition, "concrete", "Concrete"},
-                            {QStringLiteral("钢筋:"), ListItems(materials::kSteelGradeList),
-                             materials::kDefaultSteelPosition, "steel", "Gangjin"},
-                            {QStringLiteral("抗震等级:"), ListItems(beamratio::kSeismicList), 0, "seismic", "Kangzhen"},
-                            {QStringLiteral("位置:"), ListItems(beamratio::kPlaceList), 0, "place", "Weizhi"}},
-                           kCurrentBarsTop, [this] {
-                               layOutTable();
-                               refill();
-                           });
+    checks_ = new CheckSelectors(
+        frame_, "cboMpJiaohe", "lblMpJiaohe", QStringLiteral("beamratio"), ListItems(beamratio::kCheckList),
+        {{QStringLiteral("混凝土等级:"), ListItems(materials::kConcreteGradeList), materials::kDefaultConcretePosition,
+          "concrete", "cboMpConcrete", "lblMpConcrete"},
+         {QStringLiteral("钢筋:"), ListItems(materials::kSteelGradeList), materials::kDefaultSteelPosition, "steel",
+          "cboMpGangjin", "lblMpGangjin"},
+         {QStringLiteral("抗震等级:"), ListItems(beamratio::kSeismicList), 0, "seismic", "cboMpKangzhen",
+          "lblMpKangzhen"},
+         {QStringLiteral("位置:"), ListItems(beamratio::kPlaceList), 0, "place", "cboMpWeizhi", "lblMpWeizhi"}},
+        kCurrentBarsTop, [this] {
+            layOutTable();
+            refill();
+        });
 }
 
 void BeamRatioPage::build() {

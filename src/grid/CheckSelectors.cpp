@@ -22,19 +22,21 @@ constexpr int kControlGap = 8;  // px between one selector and the next caption
 
 }  // namespace
 
-CheckSelectors::CheckSelectors(PageFrame* frame, const QString& prefix, const QString& group,
-                               const QStringList& checkEntries, std::vector<Grade> grades, int bottom,
-                               std::function<void()> picked)
-    : QObject(frame), frame_(frame), prefix_(prefix), group_(group), bottom_(bottom), picked_(std::move(picked)) {
-    checkControl_ = makeControl(QStringLiteral("校核:"), checkEntries, 0, "check", "Jiaohe");
+CheckSelectors::CheckSelectors(PageFrame* frame, const char* checkName, const char* checkLabelName,
+                               const QString& group, const QStringList& checkEntries, std::vector<Grade> grades,
+                               int bottom, std::function<void()> picked)
+    : QObject(frame), frame_(frame), group_(group), bottom_(bottom), picked_(std::move(picked)) {
+    checkControl_ = makeControl(QStringLiteral("校核:"), checkEntries, 0, "check", checkName, checkLabelName);
     check_ = checkControl_.selector;
     for (const Grade& grade : grades)
-        grades_.push_back(makeControl(grade.caption, grade.entries, grade.defaultPosition, grade.key, grade.name));
+        grades_.push_back(makeControl(grade.caption, grade.entries, grade.defaultPosition, grade.key,
+                                      grade.selectorName, grade.labelName));
     layOut();
 }
 
 CheckSelectors::Control CheckSelectors::makeControl(const QString& caption, const QStringList& entries,
-                                                    int defaultPosition, const char* key, const char* name) {
+                                                    int defaultPosition, const char* key, const char* selectorName,
+                                                    const char* labelName) {
     Control control;
     control.key = group_ + u'/' + QString::fromLatin1(key);
     // Its row and width come with layOut; the tab order reads every selector by its box,
@@ -44,8 +46,8 @@ CheckSelectors::Control CheckSelectors::makeControl(const QString& caption, cons
     control.selector->setCurrentIndex(choices::Remembered(control.key, defaultPosition, control.selector->count()));
     control.label = MakeLabel(frame_, caption, kLeft, 0, 0, 0, false);
     control.label->setBuddy(control.selector);
-    control.selector->setObjectName(QStringLiteral("cbo") + prefix_ + QString::fromLatin1(name));
-    control.label->setObjectName(QStringLiteral("lbl") + prefix_ + QString::fromLatin1(name));
+    control.selector->setObjectName(QString::fromLatin1(selectorName));
+    control.label->setObjectName(QString::fromLatin1(labelName));
     OnPick(control.selector, this, [this, selector = control.selector, key = control.key] {
         choices::Remember(key, selector->currentIndex());
         layOut();

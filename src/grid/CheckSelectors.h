@@ -26,15 +26,18 @@ public:
         QString caption;  // "混凝土等级:"
         QStringList entries;
         int defaultPosition = 0;
-        const char* key;   // of the kept choice: "concrete"
-        const char* name;  // of the controls: "Concrete" names cbo<prefix>Concrete and lbl<prefix>Concrete
+        const char* key;           // of the kept choice: "concrete"
+        const char* selectorName;  // the objectNames of the selector and its caption:
+        const char* labelName;     // "cboMpConcrete", "lblMpConcrete"
     };
 
-    // `prefix` names the page's controls ("Mp"), `group` its kept choices ("beamratio");
-    // the lowest row ends 30 twips above `bottom`. `picked` runs after each pick of the
-    // user's, once the pick is kept and the rows are laid out anew.
-    CheckSelectors(PageFrame* frame, const QString& prefix, const QString& group, const QStringList& checkEntries,
-                   std::vector<Grade> grades, int bottom, std::function<void()> picked);
+    // `checkName` and `checkLabelName` are the objectNames of the "校核:" selector and its
+    // caption, `group` names the page's kept choices ("beamratio"); the lowest row ends
+    // 30 twips above `bottom`. `picked` runs after each pick of the user's, once the pick
+    // is kept and the rows are laid out anew.
+    CheckSelectors(PageFrame* frame, const char* checkName, const char* checkLabelName, const QString& group,
+                   const QStringList& checkEntries, std::vector<Grade> grades, int bottom,
+                   std::function<void()> picked);
 
     bool codeCheck() const;
     // The entry picked in grade selector `grade` (in the order given).
@@ -54,11 +57,10 @@ private:
         QString key;
     };
     Control makeControl(const QString& caption, const QStringList& entries, int defaultPosition, const char* key,
-                        const char* name);
+                        const char* selectorName, const char* labelName);
     void layOut();
 
     PageFrame* frame_;
-    QString prefix_;
     QString group_;
     int bottom_;
     std::function<void()> picked_;

@@ -99,14 +99,16 @@ void StirrupPage::createArrows() {
 void StirrupPage::createChecks() {
     // In the room between the table and the parameter frame.
     checks_ = new CheckSelectors(
-        frame_, QStringLiteral("Mt"), QStringLiteral("stirrups"), ListItems(stirrups::kCheckList),
+        frame_, "cboMtJiaohe", "lblMtJiaohe", QStringLiteral("stirrups"), ListItems(stirrups::kCheckList),
         {{QStringLiteral("混凝土等级:"), ListItems(materials::kConcreteGradeList), materials::kDefaultConcretePosition,
-          "concrete", "Concrete"},
+          "concrete", "cboMtConcrete", "lblMtConcrete"},
          {QStringLiteral("箍筋:"), ListItems(materials::kSteelGradeList), materials::kDefaultSteelPosition, "steel",
-          "Gujin"},
-         {QStringLiteral("抗震等级:"), ListItems(stirrups::kSeismicList), 0, "seismic", "Kangzhen"},
-         {QStringLiteral("轴压比:"), ListItems(stirrups::kAxialRatioList), 0, "axialRatio", "Zhouyabi"},
-         {QStringLiteral("箍筋形式:"), ListItems(stirrups::kFormList), 0, "form", "Xingshi"}},
+          "cboMtGujin", "lblMtGujin"},
+         {QStringLiteral("抗震等级:"), ListItems(stirrups::kSeismicList), 0, "seismic", "cboMtKangzhen",
+          "lblMtKangzhen"},
+         {QStringLiteral("轴压比:"), ListItems(stirrups::kAxialRatioList), 0, "axialRatio", "cboMtZhouyabi",
+          "lblMtZhouyabi"},
+         {QStringLiteral("箍筋形式:"), ListItems(stirrups::kFormList), 0, "form", "cboMtXingshi", "lblMtXingshi"}},
         kParameterFrameTop, [this] {
             layOutTable();
             refill();
