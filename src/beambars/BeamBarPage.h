@@ -1,5 +1,5 @@
 #pragma once
-// The beam bar page (page 0): areas of 1 to 20 bars per diameter, with the narrowest
+// The beam bar page: areas of 1 to 20 bars per diameter, with the narrowest
 // beam widths on hover and a sum of up to two clicked arrangements.
 
 #include <QString>

@@ -1,5 +1,5 @@
 #pragma once
-// The beam ratio page (page 1): the reinforcement ratio of the current bars over a
+// The beam ratio page: the reinforcement ratio of the current bars over a
 // table of beam sections b x h, paged separately across (heights) and down (widths).
 // The current bars follow the beam bar page's sum until the user picks bars here.
 

@@ -168,7 +168,7 @@ TEST(AnchorageAnchorageLengths, NothingSelectedReadsAsTheFirstEntry) {
               (anchorage::Lengths{2802, 3363}));
 }
 
-TEST(AnchorageAnchorageLengths, ProductInTheDocumentedOrderRoundedHalvesToEven) {
+TEST(AnchorageAnchorageLengths, ProductMultipliedLeftToRightRoundsHalvesToEven) {
     // HRB335, C20, grade one: in this order 35 mm gives exactly 1690.5 and 65 mm exactly
     // 3139.5, while 45 mm gives the double just below 2173.5.
     const struct {

@@ -172,8 +172,8 @@ TEST(MainWindow, ExitClosesTheWindowAtOnce) {
     EXPECT_FALSE(w->isVisible());
 }
 
-// Tests and accessibility tools find the controls by their documented names.
-TEST(MainWindow, ControlsCarryTheirDocumentedNames) {
+// Tests and accessibility tools find the controls by their objectNames.
+TEST(MainWindow, ControlsCarryTheirObjectNames) {
     auto w = OpenWindow();
     for (const char* key : kPageKeys) PressToolbarButton(*w, QString::fromLatin1(key));  // each page made
     const char* const names[] = {
