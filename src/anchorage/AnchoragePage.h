@@ -1,5 +1,5 @@
 #pragma once
-// The anchorage page (page 4): two tables of the same shape, anchorage lengths above
+// The anchorage page: two tables of the same shape, anchorage lengths above
 // and lap lengths below, by steel grade and bar diameter for the concrete grade and
 // seismic grade picked below them. Hovering a cell marks it, its headers and its
 // twin in the other table, and shows both lengths.

@@ -303,7 +303,7 @@ void MainWindow::equip(Page& page) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
-        for (Page* page : pages_->made()) page->toolbarPointerMoved();
+        pages_->beamBars()->toolbarPointerMoved();
     }
     return QMainWindow::eventFilter(watched, event);
 }

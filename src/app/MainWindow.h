@@ -27,7 +27,7 @@ class TableKeys;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // The load: makes, builds and shows the beam bar page and pins the window.
+    // Makes, builds and shows the beam bar page and pins the window.
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -47,7 +47,7 @@ public:
 
     // A toolbar button's click, by the button's key.
     void onButtonClicked(const QString& key);
-    // Leaves the page shown: what the pointer and keyboard did on its tables ends.
+    // Leaves the page shown: its tables forget the pointer's last cell and hide their tool tips.
     void leavePage(PageId page);
 
     // Restores the window from minimised and brings it to the front.

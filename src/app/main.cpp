@@ -1,4 +1,4 @@
-// Main: one instance per user. A second start brings the running window back and ends.
+// The program runs once per user: a second start brings the running window back and ends.
 
 #include <QApplication>
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+#include "grid/BarPicks.h"
+
 namespace vz::beambars {
 
 // Area in mm² of n bars of d mm, as a table cell shows it.
@@ -25,10 +27,7 @@ QString resultText(int d, int n);
 // Its tool tip, with the minimum widths: "4φ20 = 1257  230/220".
 QString cellToolTip(int d, int n, int cover);
 
-struct Term {
-    int count = 0;
-    int diameter = 0;
-};
+using Term = BarTerm;
 
 // The total area of the picked terms, each term's area made whole first.
 long long sumArea(const std::vector<Term>& terms);

@@ -123,6 +123,10 @@ void BeamBarPage::toolbarPointerMoved() {
     if (hoveredArrow_ != -1) pagingArrows_[hoveredArrow_]->showStatePicture();
 }
 
+int BeamBarPage::coverPosition() const {
+    return coverSelector_->currentIndex();
+}
+
 void BeamBarPage::explainCell(CellPos cell) {
     const int n = countOf(cell.column);
     const int d = diameterOf(cell.row);

@@ -1,5 +1,5 @@
 #pragma once
-// The beam bar page (page 0): areas of 1 to 20 bars per diameter, with the narrowest
+// The beam bar page: areas of 1 to 20 bars per diameter, with the narrowest
 // beam widths on hover and a sum of up to two clicked arrangements.
 
 #include <QString>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "beambars/BeamBarLogic.h"
+#include "grid/BarPicks.h"
 #include "grid/CellView.h"
 #include "grid/Page.h"
 #include "grid/TwoSlotSelection.h"
@@ -23,7 +24,7 @@ class ArrowPair;
 class CellGrid;
 class PagingArrow;
 
-class BeamBarPage : public Page {
+class BeamBarPage : public Page, public BarPicks {
 public:
     BeamBarPage(QWidget* parent, CreationFailureHandler onCreationFailure);
     ~BeamBarPage() override;
@@ -35,12 +36,15 @@ public:
     QStringList tableOptions() const override;
     CadTextBoxes cadTextBoxes() const override { return {{resultBox_}, {sumBox_}}; }
     void leave() override;
-    void toolbarPointerMoved() override;
+    // The pointer moved over the toolbar: the lit arrow shows its state picture again.
+    void toolbarPointerMoved();
 
-    // Called whenever a click leaves a non-empty sum expression.
-    void setSumWrittenHandler(std::function<void()> handler) { onSumWritten_ = std::move(handler); }
-    // The beam ratio page's build forgets the remembered arrow.
-    void forgetHoverArrow() { hoveredArrow_ = -1; }
+    // What the beam ratio page reads of this page.
+    std::vector<beambars::Term> pickedBars() const override;
+    long long pickedArea() const override { return beambars::sumArea(pickedBars()); }
+    int coverPosition() const override;
+    void setSumWrittenHandler(std::function<void()> handler) override { onSumWritten_ = std::move(handler); }
+    void forgetHoverArrow() override { hoveredArrow_ = -1; }
 
     CellGrid* grid() const { return grid_; }
     QLineEdit* resultBox() const { return resultBox_; }
@@ -51,8 +55,6 @@ public:
     int hoverArrow() const { return hoveredArrow_; }
     // The picks, as (bar count, table row).
     const TwoSlotSelection& selection() const { return slots_; }
-    // The picked bars in slot order, as the sum box adds them up.
-    std::vector<beambars::Term> pickedBars() const;
 
 private:
     void showCountPage();

@@ -1,9 +1,9 @@
 #include "beamratio/BeamRatioPage.h"
 
 #include <QTableView>
-#include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioLogic.h"
 #include "general/NumbersAndLists.h"
+#include "grid/BarPicks.h"
 #include "grid/CellGrid.h"
 #include "grid/CheckSelectors.h"
 #include "grid/Colours.h"
@@ -51,7 +51,7 @@ QComboBox* MakeBarSelector(QWidget* parent, int left, int top, const QString& to
 
 }  // namespace
 
-BeamRatioPage::BeamRatioPage(QWidget* parent, BeamBarPage& beamBars)
+BeamRatioPage::BeamRatioPage(QWidget* parent, BarPicks& beamBars)
     : beamBars_(beamBars),
       counts_(ListNumbers(beamratio::kCountList)),
       diameters_(ListNumbers(kBarDiameterList)),
@@ -132,15 +132,19 @@ void BeamRatioPage::createArrows() {
 
 void BeamRatioPage::createChecks() {
     // In the room between the table and the current-bars frame.
-    checks_ =
-        new CheckSelectors(frame_, QStringLiteral("Mp"), QStringLiteral("beamratio"), beamratio::kFixedCheck,
-                           QStringLiteral("钢筋:"), "Gangjin",
-                           {{QStringLiteral("抗震等级:"), ListItems(beamratio::kSeismicList), 0, "seismic", "Kangzhen"},
-                            {QStringLiteral("位置:"), ListItems(beamratio::kPlaceList), 0, "place", "Weizhi"}},
-                           kCurrentBarsTop, [this] {
-                               layOutTable();
-                               refill();
-                           });
+    checks_ = new CheckSelectors(
+        frame_, {{"cboMpJiaohe", "lblMpJiaohe"}, {"cboMpConcrete", "lblMpConcrete"}, {"cboMpGangjin", "lblMpGangjin"}},
+        QStringLiteral("beamratio"), beamratio::kFixedCheck, QStringLiteral("钢筋:"),
+        {{QStringLiteral("抗震等级:"),
+          ListItems(beamratio::kSeismicList),
+          0,
+          "seismic",
+          {"cboMpKangzhen", "lblMpKangzhen"}},
+         {QStringLiteral("位置:"), ListItems(beamratio::kPlaceList), 0, "place", {"cboMpWeizhi", "lblMpWeizhi"}}},
+        kCurrentBarsTop, [this] {
+            layOutTable();
+            refill();
+        });
 }
 
 void BeamRatioPage::build() {
@@ -170,7 +174,7 @@ void BeamRatioPage::fillSelectors() {
         FillSelector(countSelectors_[k], ListItems(beamratio::kCountList), kDefaultBarPosition);
     }
     // Both cover lists have the same entries: the page opens with the beam bar page's cover.
-    FillSelector(coverSelector_, ListItems(kCoverList), beamBars_.coverSelector()->currentIndex());
+    FillSelector(coverSelector_, ListItems(kCoverList), beamBars_.coverPosition());
 }
 
 void BeamRatioPage::labelHeaders() {
@@ -213,7 +217,7 @@ double BeamRatioPage::areaFromSelectors() {
 }
 
 double BeamRatioPage::areaFromBeamBars() {
-    const std::vector<beambars::Term> bars = beamBars_.pickedBars();
+    const std::vector<BarTerm> bars = beamBars_.pickedBars();
     if (bars.empty()) return areaFromSelectors();
 
     // The selectors show the beam bar page's first two bar types; this is no pick of the user's.
@@ -226,7 +230,7 @@ double BeamRatioPage::areaFromBeamBars() {
             diameterSelectors_[k]->setCurrentIndex(-1);
         }
     }
-    const double area = static_cast<double>(beambars::sumArea(bars));
+    const double area = static_cast<double>(beamBars_.pickedArea());
     areaBox_->setText(NumberText(area));
     return area;
 }

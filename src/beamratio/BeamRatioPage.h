@@ -1,5 +1,5 @@
 #pragma once
-// The beam ratio page (page 1): the reinforcement ratio of the current bars over a
+// The beam ratio page: the reinforcement ratio of the current bars over a
 // table of beam sections b x h, paged separately across (heights) and down (widths).
 // The current bars follow the beam bar page's sum until the user picks bars here.
 
@@ -17,14 +17,14 @@ class QWidget;
 
 namespace vz {
 
-class BeamBarPage;
+class BarPicks;
 class CellGrid;
 class CheckSelectors;
 class TwoWayPaging;
 
 class BeamRatioPage : public Page {
 public:
-    BeamRatioPage(QWidget* parent, BeamBarPage& beamBars);
+    BeamRatioPage(QWidget* parent, BarPicks& beamBars);
     ~BeamRatioPage() override;
 
     PageFrame* frame() const override { return frame_; }
@@ -64,7 +64,7 @@ private:
     double areaFromBeamBars();
     CellView cellView(int row, int column) const;
 
-    BeamBarPage& beamBars_;
+    BarPicks& beamBars_;
     const std::vector<int> counts_;
     const std::vector<int> diameters_;
     const std::vector<int> covers_;

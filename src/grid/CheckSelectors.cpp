@@ -40,19 +40,19 @@ int IndexOf(const std::vector<int>& values, int value) {
 
 }  // namespace
 
-CheckSelectors::CheckSelectors(PageFrame* frame, const QString& prefix, const QString& group, const QString& fixedCheck,
-                               const QString& steelCaption, const char* steelName, const std::vector<Grade>& grades,
+CheckSelectors::CheckSelectors(PageFrame* frame, const CheckNames& names, const QString& group,
+                               const QString& fixedCheck, const QString& steelCaption, const std::vector<Grade>& grades,
                                int bottom, std::function<void()> picked)
-    : QObject(frame), frame_(frame), prefix_(prefix), group_(group), bottom_(bottom), picked_(std::move(picked)) {
+    : QObject(frame), frame_(frame), group_(group), bottom_(bottom), picked_(std::move(picked)) {
     QStringList checks{fixedCheck};
     for (const standards::Standard* standard : standards::kStandards) checks << standard->name;
-    checkControl_ = makeControl(QStringLiteral("校核:"), "check", "Jiaohe");
+    checkControl_ = makeControl(QStringLiteral("校核:"), "check", names.check);
     offer(checkControl_, checks, Positions(checks.size()), choices::Remembered(checkControl_.key, 0, checks.size()), 0);
 
-    grades_.push_back(makeControl(QStringLiteral("混凝土等级:"), "concrete", "Concrete"));
-    grades_.push_back(makeControl(steelCaption, "steel", steelName));
+    grades_.push_back(makeControl(QStringLiteral("混凝土等级:"), "concrete", names.concrete));
+    grades_.push_back(makeControl(steelCaption, "steel", names.steel));
     for (const Grade& grade : grades) {
-        Control control = makeControl(grade.caption, grade.key, grade.name);
+        Control control = makeControl(grade.caption, grade.key, grade.names);
         const qsizetype count = grade.entries.size();
         offer(control, grade.entries, Positions(count),
               choices::Remembered(control.key, grade.defaultPosition, static_cast<int>(count)), grade.defaultPosition);
@@ -69,7 +69,7 @@ CheckSelectors::CheckSelectors(PageFrame* frame, const QString& prefix, const QS
     layOut();
 }
 
-CheckSelectors::Control CheckSelectors::makeControl(const QString& caption, const char* key, const char* name) {
+CheckSelectors::Control CheckSelectors::makeControl(const QString& caption, const char* key, ControlNames names) {
     Control control;
     control.key = group_ + u'/' + QString::fromLatin1(key);
     // Its entries come with the standard, its row and width with layOut; the tab order
@@ -78,8 +78,8 @@ CheckSelectors::Control CheckSelectors::makeControl(const QString& caption, cons
     control.selector = MakeSelector(frame_, kLeft, 0, 0, kSelectorHeight);
     control.label = MakeLabel(frame_, caption, kLeft, 0, 0, 0, false);
     control.label->setBuddy(control.selector);
-    control.selector->setObjectName(QStringLiteral("cbo") + prefix_ + QString::fromLatin1(name));
-    control.label->setObjectName(QStringLiteral("lbl") + prefix_ + QString::fromLatin1(name));
+    control.selector->setObjectName(QString::fromLatin1(names.selector));
+    control.label->setObjectName(QString::fromLatin1(names.label));
     return control;
 }
 

@@ -28,21 +28,31 @@ class PageFrame;
 class CheckSelectors : public QObject {
     Q_OBJECT
 public:
+    // The objectNames of a selector and of its caption: "cboMpKangzhen", "lblMpKangzhen".
+    struct ControlNames {
+        const char* selector;
+        const char* label;
+    };
     struct Grade {
         QString caption;  // "抗震等级:"
         QStringList entries;
         int defaultPosition = 0;
-        const char* key;   // of the kept choice: "seismic"
-        const char* name;  // of the controls: "Kangzhen" names cbo<prefix>Kangzhen and lbl<prefix>Kangzhen
+        const char* key;  // of the kept choice: "seismic"
+        ControlNames names;
+    };
+    // The names of the controls that every standard's check has.
+    struct CheckNames {
+        ControlNames check;
+        ControlNames concrete;
+        ControlNames steel;
     };
 
-    // `prefix` names the page's controls ("Mp"), `group` its kept choices ("beamratio");
-    // `steelCaption` and `steelName` the steel's selector ("钢筋:", "Gangjin"), which
-    // follows the concrete's, and `grades` the page's own grades after them. The lowest
-    // row ends 30 twips above `bottom`. `picked` runs after each pick of the user's, once
-    // the pick is kept and the rows are laid out anew.
-    CheckSelectors(PageFrame* frame, const QString& prefix, const QString& group, const QString& fixedCheck,
-                   const QString& steelCaption, const char* steelName, const std::vector<Grade>& grades, int bottom,
+    // `group` names the page's kept choices ("beamratio"); `steelCaption` captions the
+    // steel's selector ("钢筋:"), which follows the concrete's, and `grades` are the page's
+    // own grades after them. The lowest row ends 30 twips above `bottom`. `picked` runs
+    // after each pick of the user's, once the pick is kept and the rows are laid out anew.
+    CheckSelectors(PageFrame* frame, const CheckNames& names, const QString& group, const QString& fixedCheck,
+                   const QString& steelCaption, const std::vector<Grade>& grades, int bottom,
                    std::function<void()> picked);
 
     // The standard picked, nullptr under the fixed check.
@@ -68,7 +78,7 @@ private:
         QString key;
         std::vector<int> values;  // what each entry stands for, and is kept as
     };
-    Control makeControl(const QString& caption, const char* key, const char* name);
+    Control makeControl(const QString& caption, const char* key, ControlNames names);
     void offer(Control& control, const QStringList& names, std::vector<int> values, int wanted, int fallback);
     void offerMaterials(int concrete, int steel);
     void keep(const Control& control);
@@ -77,7 +87,6 @@ private:
     void layOut();
 
     PageFrame* frame_;
-    QString prefix_;
     QString group_;
     int bottom_;
     std::function<void()> picked_;

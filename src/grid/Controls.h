@@ -121,7 +121,7 @@ inline QString WithKeyName(const QString& text, const QKeySequence& key) {
     return text + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + u')';
 }
 
-// Gives each control its documented name, by which tests and tools find it.
+// Gives each control its objectName, by which tests and tools find it.
 inline void NameControls(std::initializer_list<std::pair<QObject*, const char*>> controls) {
     for (const auto& [control, name] : controls) control->setObjectName(QString::fromLatin1(name));
 }

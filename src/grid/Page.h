@@ -41,10 +41,8 @@ public:
     virtual void build() = 0;
     // Every cell of the page's tables anew from the choices made, which stay.
     virtual void refill() = 0;
-    // Another page is chosen: what the pointer and the keyboard were doing here ends.
+    // Another page is chosen: the tables forget the pointer's last cell and hide their tool tips.
     virtual void leave() = 0;
-    // The pointer moved over the toolbar.
-    virtual void toolbarPointerMoved() {}
     // What the page's tables are made under, as the page shows it ("保护层厚度: 30"),
     // for the heading of a table saved as PDF or printed.
     virtual QStringList tableOptions() const = 0;

@@ -35,7 +35,7 @@ public:
     PagingArrow* columnArrow(int index) const;
     PagingArrow* rowArrow(int index) const;
 
-    // The arrows' documented names: across as "<across>(0)" and "(1)", down likewise.
+    // The arrows' objectNames: across as "<across>(0)" and "(1)", down likewise.
     void nameArrows(const char* across, const char* down);
     // Both directions on page 1, every arrow showing its state picture.
     void reset();

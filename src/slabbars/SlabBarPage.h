@@ -1,5 +1,5 @@
 #pragma once
-// The slab bar page (page 2): the area per metre of slab width for each diameter and
+// The slab bar page: the area per metre of slab width for each diameter and
 // spacing, with the hovered cell explained, a sum of up to two picked cells and the
 // area of a custom diameter and spacing.
 

@@ -98,11 +98,19 @@ void StirrupPage::createArrows() {
 void StirrupPage::createChecks() {
     // In the room between the table and the parameter frame.
     checks_ = new CheckSelectors(
-        frame_, QStringLiteral("Mt"), QStringLiteral("stirrups"), stirrups::kFixedCheck, QStringLiteral("箍筋:"),
-        "Gujin",
-        {{QStringLiteral("抗震等级:"), ListItems(stirrups::kSeismicList), 0, "seismic", "Kangzhen"},
-         {QStringLiteral("轴压比:"), ListItems(stirrups::kAxialRatioList), 0, "axialRatio", "Zhouyabi"},
-         {QStringLiteral("箍筋形式:"), ListItems(stirrups::kFormList), 0, "form", "Xingshi"}},
+        frame_, {{"cboMtJiaohe", "lblMtJiaohe"}, {"cboMtConcrete", "lblMtConcrete"}, {"cboMtGujin", "lblMtGujin"}},
+        QStringLiteral("stirrups"), stirrups::kFixedCheck, QStringLiteral("箍筋:"),
+        {{QStringLiteral("抗震等级:"),
+          ListItems(stirrups::kSeismicList),
+          0,
+          "seismic",
+          {"cboMtKangzhen", "lblMtKangzhen"}},
+         {QStringLiteral("轴压比:"),
+          ListItems(stirrups::kAxialRatioList),
+          0,
+          "axialRatio",
+          {"cboMtZhouyabi", "lblMtZhouyabi"}},
+         {QStringLiteral("箍筋形式:"), ListItems(stirrups::kFormList), 0, "form", {"cboMtXingshi", "lblMtXingshi"}}},
         kParameterFrameTop, [this] {
             layOutTable();
             refill();

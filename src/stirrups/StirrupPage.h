@@ -1,5 +1,5 @@
 #pragma once
-// The stirrup ratio page (page 3): the volumetric stirrup ratio of a chosen stirrup
+// The stirrup ratio page: the volumetric stirrup ratio of a chosen stirrup
 // arrangement over a table of column sections b x h, paged separately across
 // (heights) and down (widths). A clicked cell's text goes into the result box.
 

@@ -168,7 +168,7 @@ TEST(AnchorageAnchorageLengths, NothingSelectedReadsAsTheFirstEntry) {
               (anchorage::Lengths{2802, 3363}));
 }
 
-TEST(AnchorageAnchorageLengths, ProductInTheDocumentedOrderRoundedHalvesToEven) {
+TEST(AnchorageAnchorageLengths, ProductMultipliedLeftToRightRoundsHalvesToEven) {
     // HRB335, C20, grade one: in this order 35 mm gives exactly 1690.5 and 65 mm exactly
     // 3139.5, while 45 mm gives the double just below 2173.5.
     const struct {
@@ -198,9 +198,9 @@ struct TableRowCase {
     TableRow anchorage, lapUpTo25, lapHalf, lapFull;
 };
 
-class MgTableRows : public testing::TestWithParam<TableRowCase> {};
+class AnchorageTableRows : public testing::TestWithParam<TableRowCase> {};
 
-TEST_P(MgTableRows, AnchorageAndLapLengthsOfEveryDiameter) {
+TEST_P(AnchorageTableRows, AnchorageAndLapLengthsOfEveryDiameter) {
     const TableRowCase& c = GetParam();
     const std::array<const TableRow*, 3> laps = {&c.lapUpTo25, &c.lapHalf, &c.lapFull};
     const anchorage::RowFactors factors = anchorage::factorsOfRow(c.of.row, c.of.concrete, c.of.seismic, c.of.edition);
@@ -218,7 +218,7 @@ TEST_P(MgTableRows, AnchorageAndLapLengthsOfEveryDiameter) {
 
 // Rows 1 .. 4 at C30 and seismic grade one are the tables the page opens with; the
 // 2002 ones with "≤25%" are those of DefaultTablesForC30AndSeismicGradeOne. In the
-// rows below them the 10 mm bars meet a minimum (the Minima rows of MgBars have them one by one).
+// rows below them the 10 mm bars meet a minimum (the Minima rows of AnchorageBars have them one by one).
 const TableRowCase kTableRowCases[] = {
     {"Gb2002_C30_GradeOne_HPB235",
      {kGb2002, kC30, kGradeOne, kHPB235},
@@ -300,7 +300,7 @@ const TableRowCase kTableRowCases[] = {
      {400, 472, 550, 629, 707, 786, 865, 982, 1210, 1297, 1383, 1556, 1729}},
 };
 
-INSTANTIATE_TEST_SUITE_P(BothEditions, MgTableRows, testing::ValuesIn(kTableRowCases), CaseName<TableRowCase>);
+INSTANTIATE_TEST_SUITE_P(BothEditions, AnchorageTableRows, testing::ValuesIn(kTableRowCases), CaseName<TableRowCase>);
 
 // HRB400 has the same α and fy in both editions, so its lengths show where ft differs:
 // 2002 holds the C40 value from C40 on, 2010 rises to C60 and holds that from C60 on.
@@ -310,9 +310,9 @@ struct ConcreteCase {
     anchorage::Lengths gb2002, gb2010;
 };
 
-class MgConcreteGrades : public testing::TestWithParam<ConcreteCase> {};
+class AnchorageConcreteGrades : public testing::TestWithParam<ConcreteCase> {};
 
-TEST_P(MgConcreteGrades, Hrb400Of20mmAtSeismicGradeFour) {
+TEST_P(AnchorageConcreteGrades, Hrb400Of20mmAtSeismicGradeFour) {
     const ConcreteCase& c = GetParam();
     EXPECT_EQ(anchorage::anchorageLengths(kHRB400, 20, c.concrete, kGradeFour, kGb2002), c.gb2002);
     EXPECT_EQ(anchorage::anchorageLengths(kHRB400, 20, c.concrete, kGradeFour, kGb2010), c.gb2010);
@@ -337,7 +337,8 @@ const ConcreteCase kConcreteCases[] = {
     // clang-format on
 };
 
-INSTANTIATE_TEST_SUITE_P(EveryEntry, MgConcreteGrades, testing::ValuesIn(kConcreteCases), CaseName<ConcreteCase>);
+INSTANTIATE_TEST_SUITE_P(EveryEntry, AnchorageConcreteGrades, testing::ValuesIn(kConcreteCases),
+                         CaseName<ConcreteCase>);
 
 // The detailing atlas of the 2010 code gives the basic length lab = α · fy / ft · d in
 // whole multiples of d. The 25 mm bar is the thickest without ζa, so its whole
@@ -349,9 +350,9 @@ struct AtlasCase {
     int labInD;
 };
 
-class MgAtlas2010 : public testing::TestWithParam<AtlasCase> {};
+class AnchorageAtlas2010 : public testing::TestWithParam<AtlasCase> {};
 
-TEST_P(MgAtlas2010, BasicLengthAgreesWithTheAtlasWithinOneD) {
+TEST_P(AnchorageAtlas2010, BasicLengthAgreesWithTheAtlasWithinOneD) {
     const AtlasCase& c = GetParam();
     constexpr int d = 25;
     for (int concrete = c.concreteFrom; concrete <= c.concreteTo; ++concrete) {
@@ -363,7 +364,7 @@ TEST_P(MgAtlas2010, BasicLengthAgreesWithTheAtlasWithinOneD) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    PublishedFigures, MgAtlas2010,
+    PublishedFigures, AnchorageAtlas2010,
     testing::Values<AtlasCase>(
         AtlasCase{"HPB300_C20", kHPB300, kC20, kC20, 39},
         AtlasCase{"HPB300_C25", kHPB300, kC25, kC25, 34},
@@ -405,9 +406,9 @@ struct BarCase {
     anchorage::Lengths expected;
 };
 
-class MgBars : public testing::TestWithParam<BarCase> {};
+class AnchorageBars : public testing::TestWithParam<BarCase> {};
 
-TEST_P(MgBars, Lengths) {
+TEST_P(AnchorageBars, Lengths) {
     const auto& [name, of, expected] = GetParam();
     EXPECT_EQ(anchorage::anchorageLengths(of.row, of.d, of.concrete, of.seismic, of.edition, of.lapShare), expected);
 }
@@ -437,9 +438,9 @@ const BarCase kBarCases[] = {
      {616, 862}},
 };
 
-INSTANTIATE_TEST_SUITE_P(BothEditions, MgBars, testing::ValuesIn(kBarCases), CaseName<BarCase>);
+INSTANTIATE_TEST_SUITE_P(BothEditions, AnchorageBars, testing::ValuesIn(kBarCases), CaseName<BarCase>);
 
-TEST(MgEditions, BarsWhoseFactorsBothEditionsShareGetTheSameLengths) {
+TEST(AnchorageEditions, BarsWhoseFactorsBothEditionsShareGetTheSameLengths) {
     // HRB335 and HRB400 up to C40, at any diameter, seismic grade and lap share,
     // including the exact halves (HRB335, C20, 35 mm: 1690.5), wherever the rule and
     // not one of the editions' different minima sets the lengths.
@@ -466,7 +467,7 @@ TEST(MgEditions, BarsWhoseFactorsBothEditionsShareGetTheSameLengths) {
     EXPECT_GT(compared, 12000);
 }
 
-TEST(MgEditions, RowTextsOfEachEdition) {
+TEST(AnchorageEditions, RowTextsOfEachEdition) {
     EXPECT_EQ(ListItems(anchorage::rowList(kGb2002)), QStringList({"HPB235", "HRB335", "HRB400", "RRB400"}));
     EXPECT_EQ(ListItems(anchorage::rowList(kGb2010)), QStringList({"HPB300", "HRB335", "HRB400", "HRB500"}));
 }
@@ -479,15 +480,15 @@ struct EditionEntryCase {
     anchorage::Edition edition;
 };
 
-class MgEditionEntries : public testing::TestWithParam<EditionEntryCase> {};
+class AnchorageEditionEntries : public testing::TestWithParam<EditionEntryCase> {};
 
-TEST_P(MgEditionEntries, PositionTextAndEdition) {
+TEST_P(AnchorageEditionEntries, PositionTextAndEdition) {
     const EditionEntryCase& c = GetParam();
     EXPECT_EQ(ListItemAt(anchorage::kEditionList, c.position + 1, QStringLiteral(",")), c.text);
     EXPECT_EQ(anchorage::editionAt(c.position), c.edition);
 }
 
-INSTANTIATE_TEST_SUITE_P(Selector, MgEditionEntries,
+INSTANTIATE_TEST_SUITE_P(Selector, AnchorageEditionEntries,
                          testing::Values(EditionEntryCase{"First", 0, QStringLiteral("GB 50010-2002"), kGb2002},
                                          EditionEntryCase{"Second", 1, QStringLiteral("GB 50010-2010"), kGb2010},
                                          EditionEntryCase{"NothingSelected", kNothingSelected, QString(), kGb2002},
@@ -502,9 +503,9 @@ struct LapShareEntryCase {
     double lapFactor;
 };
 
-class MgLapShareEntries : public testing::TestWithParam<LapShareEntryCase> {};
+class AnchorageLapShareEntries : public testing::TestWithParam<LapShareEntryCase> {};
 
-TEST_P(MgLapShareEntries, PositionTextShareAndFactor) {
+TEST_P(AnchorageLapShareEntries, PositionTextShareAndFactor) {
     const LapShareEntryCase& c = GetParam();
     EXPECT_EQ(ListItemAt(anchorage::kLapShareList, c.position + 1, QStringLiteral(",")), c.text);
     EXPECT_EQ(anchorage::lapShareAt(c.position), c.lapShare);
@@ -512,7 +513,7 @@ TEST_P(MgLapShareEntries, PositionTextShareAndFactor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Selector, MgLapShareEntries,
+    Selector, AnchorageLapShareEntries,
     testing::Values(LapShareEntryCase{"First", 0, QStringLiteral("≤25%"), anchorage::LapShare::UpTo25, 1.2},
                     LapShareEntryCase{"Second", 1, QStringLiteral("50%"), anchorage::LapShare::Half, 1.4},
                     LapShareEntryCase{"Third", 2, QStringLiteral("100%"), anchorage::LapShare::Full, 1.6},
@@ -553,7 +554,7 @@ const BarCase kMinimumCases[] = {
     {"Gb2010_HRB500_10mm_C60_GradeFour", {kGb2010, kUpTo25, kHRB500, 10, kC60, kGradeFour}, {299, 358}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Minima, MgBars, testing::ValuesIn(kMinimumCases), CaseName<BarCase>);
+INSTANTIATE_TEST_SUITE_P(Minima, AnchorageBars, testing::ValuesIn(kMinimumCases), CaseName<BarCase>);
 
 // A cell that a minimum sets is in dark blue and its tool tip gives the computed
 // length and the minimum; a computed one is black without a tool tip.
@@ -566,9 +567,9 @@ struct MinimumCellCase {
     CellView anchorage, lap;
 };
 
-class MgMinimumCells : public testing::TestWithParam<MinimumCellCase> {};
+class AnchorageMinimumCells : public testing::TestWithParam<MinimumCellCase> {};
 
-TEST_P(MgMinimumCells, ColourAndToolTip) {
+TEST_P(AnchorageMinimumCells, ColourAndToolTip) {
     const MinimumCellCase& c = GetParam();
     const anchorage::RowFactors factors = anchorage::factorsOfRow(c.of.row, c.of.concrete, c.of.seismic, c.of.edition);
     EXPECT_EQ(anchorage::anchorageCell(factors, c.of.d, kUpTo25), c.anchorage);
@@ -597,7 +598,8 @@ const MinimumCellCase kMinimumCellCases[] = {
     {"Gb2002_Computed", {kGb2002, kHRB335, 10, kC30, kGradeOne}, PlainCell("338"), PlainCell("405")},
 };
 
-INSTANTIATE_TEST_SUITE_P(BothEditions, MgMinimumCells, testing::ValuesIn(kMinimumCellCases), CaseName<MinimumCellCase>);
+INSTANTIATE_TEST_SUITE_P(BothEditions, AnchorageMinimumCells, testing::ValuesIn(kMinimumCellCases),
+                         CaseName<MinimumCellCase>);
 
 TEST(AnchorageResultText, AnchorageLengthFirstThenLapLength) {
     EXPECT_EQ(anchorage::resultText(QStringLiteral("1040"), QStringLiteral("1248")),
@@ -605,7 +607,7 @@ TEST(AnchorageResultText, AnchorageLengthFirstThenLapLength) {
     EXPECT_EQ(anchorage::resultText(QString(), QString()), QStringLiteral("锚固长度:   搭接长度: "));
 }
 
-TEST(MgLayout, TwoTablesOfFiveRowsAndFourteenColumnsStacked) {
+TEST(AnchorageLayout, TwoTablesOfFiveRowsAndFourteenColumnsStacked) {
     const int width = anchorage::columnWidth(8175, 14);
     EXPECT_EQ(width, 565);
     const TwipsBox anchorage{60, 495, 900, 300};

@@ -9,7 +9,7 @@ using namespace vz;
 
 namespace {
 
-TEST(BeambarsArea, MatchesTheTableOfBarAreas) {
+TEST(BeamBarsArea, MatchesTheTableOfBarAreas) {
     const int counts[] = {1, 2, 3, 4, 5, 10};
     const struct {
         int d;
@@ -27,7 +27,7 @@ TEST(BeambarsArea, MatchesTheTableOfBarAreas) {
     }
 }
 
-TEST(BeambarsArea, SecondPageRunsFromElevenToTwentyBars) {
+TEST(BeamBarsArea, SecondPageRunsFromElevenToTwentyBars) {
     EXPECT_EQ(beambars::area(40, 11), 13823);
     EXPECT_EQ(beambars::area(40, 20), 25133);
     EXPECT_EQ(beambars::area(6, 11), 311);
@@ -45,15 +45,15 @@ struct WidthCase {
     beambars::Widths expected;
 };
 
-class MbMinWidthsTest : public ::testing::TestWithParam<WidthCase> {};
+class BeamBarsMinWidths : public ::testing::TestWithParam<WidthCase> {};
 
-TEST_P(MbMinWidthsTest, TakesTheWiderSpacingAndRaisesToTheNextTen) {
+TEST_P(BeamBarsMinWidths, TakesTheWiderSpacingAndRaisesToTheNextTen) {
     const WidthCase& c = GetParam();
     EXPECT_EQ(beambars::minWidths(c.d, c.n, c.cover), c.expected) << c.n << "φ" << c.d << " cover " << c.cover;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Picks, MbMinWidthsTest,
+    Picks, BeamBarsMinWidths,
     ::testing::Values(
         WidthCase{"TopThirtyBelowTwenty", 18, 4, 30, {230, 210}},  // top 3 x 30 + 72 + 60 = 222 (213 with 1.5 d)
         WidthCase{"TopBothRulesAtTwenty", 20, 4, 30, {230, 220}},  // top 230 stays, bottom 215
@@ -69,14 +69,14 @@ INSTANTIATE_TEST_SUITE_P(
         WidthCase{"CoverTwentyFive", 25, 3, 25, {200, 180}}),                // bottom 175
     vz::testing::RowName());
 
-TEST(MbTexts, ExplainACellAndItsWidths) {
+TEST(BeamBarsTexts, ExplainACellAndItsWidths) {
     EXPECT_EQ(beambars::resultText(20, 4), QStringLiteral("4φ20 = 1257"));
     EXPECT_EQ(beambars::cellToolTip(20, 4, 30), QStringLiteral("4φ20 = 1257  230/220"));
     EXPECT_EQ(beambars::cellToolTip(25, 3, 25), QStringLiteral("3φ25 = 1473  200/180"));
 }
 
 // The area the beam ratio page takes from the picks: each term made whole, then added.
-TEST(BeambarsSumArea, AddsTheWholeAreasOfThePickedTerms) {
+TEST(BeamBarsSumArea, AddsTheWholeAreasOfThePickedTerms) {
     const struct {
         std::vector<beambars::Term> terms;
         long long area;
@@ -90,7 +90,7 @@ TEST(BeambarsSumArea, AddsTheWholeAreasOfThePickedTerms) {
     for (const auto& c : cases) EXPECT_EQ(beambars::sumArea(c.terms), c.area) << c.area;
 }
 
-TEST(BeambarsSumExpression, JoinsUpToTwoTermsWithTheirTotal) {
+TEST(BeamBarsSumExpression, JoinsUpToTwoTermsWithTheirTotal) {
     const struct {
         std::vector<beambars::Term> terms;
         const char* expected;

@@ -14,7 +14,7 @@ std::string Std(const QString& text) {
     return text.toStdString();
 }
 
-TEST(BeamratioCurrentArea, AddsBothBarTypes) {
+TEST(BeamRatioCurrentArea, AddsBothBarTypes) {
     const struct {
         beamratio::BarType first, second;
         double area;
@@ -56,7 +56,7 @@ void ExpectCells(const std::vector<CellCase>& cases) {
     }
 }
 
-TEST(BeamratioRatioCell, TheDefaultBarsShowTwoDecimalsOrADashBelowTheLowest) {
+TEST(BeamRatioRatioCell, TheDefaultBarsShowTwoDecimalsOrADashBelowTheLowest) {
     ExpectCells({
         {201.0619296, 150, 150, 30, "1.12", W, K, "150X150时配筋率是1.12%"},
         {201.0619296, 200, 400, 30, "0.27", W, K, "200X400时配筋率是0.27%"},
@@ -64,7 +64,7 @@ TEST(BeamratioRatioCell, TheDefaultBarsShowTwoDecimalsOrADashBelowTheLowest) {
     });
 }
 
-TEST(BeamratioRatioCell, TheBeamBarSum1768ColoursEachBandOfTheRatio) {
+TEST(BeamRatioRatioCell, TheBeamBarSum1768ColoursEachBandOfTheRatio) {
     ExpectCells({
         {1768, 150, 150, 30, "-", R, K, "配筋率大于5%"},
         {1768, 150, 300, 30, "4.37", W, R, "150X300时配筋率是4.37%"},
@@ -74,7 +74,7 @@ TEST(BeamratioRatioCell, TheBeamBarSum1768ColoursEachBandOfTheRatio) {
     });
 }
 
-TEST(BeamratioRatioCell, LimitsApplyToTheRoundedRatio) {
+TEST(BeamRatioRatioCell, LimitsApplyToTheRoundedRatio) {
     // b x h0 = 100 x 100: the ratio in percent is As / 100.
     ExpectCells({
         {0, 100, 130, 30, "-", R, K, "配筋率小于0.2%"},
@@ -93,7 +93,7 @@ TEST(BeamratioRatioCell, LimitsApplyToTheRoundedRatio) {
     });
 }
 
-TEST(BeamratioRatioCell, HalvesRoundToTheEvenNeighbour) {
+TEST(BeamRatioRatioCell, HalvesRoundToTheEvenNeighbour) {
     // Ratios that are exact halves of a hundredth in binary.
     ExpectCells({
         {37.5, 100, 130, 30, "0.38", W, K, "100X130时配筋率是0.38%"},   // 0.375
@@ -102,7 +102,7 @@ TEST(BeamratioRatioCell, HalvesRoundToTheEvenNeighbour) {
     });
 }
 
-TEST(BeamratioRatioCell, ASectionWithoutHeightOrWidthShowsNoRatio) {
+TEST(BeamRatioRatioCell, ASectionWithoutHeightOrWidthShowsNoRatio) {
     ExpectCells({
         {1768, 150, 30, 30, "-", R, K, "配筋率小于0.2%"},
         {1768, 0, 400, 30, "-", R, K, "配筋率小于0.2%"},
@@ -124,9 +124,9 @@ struct LimitCase {
     const char* toolTip;
 };
 
-class MpRatioLimitTest : public ::testing::TestWithParam<LimitCase> {};
+class BeamRatioRatioLimits : public ::testing::TestWithParam<LimitCase> {};
 
-TEST_P(MpRatioLimitTest, JudgesTheLimitsOnTheRoundedRatio) {
+TEST_P(BeamRatioRatioLimits, JudgesTheLimitsOnTheRoundedRatio) {
     const LimitCase& c = GetParam();
     const double area = beamratio::currentArea({c.bars, beamratio::BarType{}});
     const CellView view = beamratio::ratioCell(area, c.b, c.h, c.cover);
@@ -137,7 +137,7 @@ TEST_P(MpRatioLimitTest, JudgesTheLimitsOnTheRoundedRatio) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    PickedBars, MpRatioLimitTest,
+    PickedBars, BeamRatioRatioLimits,
     ::testing::Values(
         // 0.2 %: a ratio of 0.2 or less is no ratio.
         LimitCase{"OnTheLowestFromAbove", {15, 18}, 1100, 1800, 65, "-", R, K, "配筋率小于0.2%"},          // 0.2000018
@@ -165,9 +165,9 @@ struct BalancedCase {
     double depth, ratio;  // ξb, and ρb in %
 };
 
-class MpBalancedRatio : public ::testing::TestWithParam<BalancedCase> {};
+class BeamRatioBalancedRatio : public ::testing::TestWithParam<BalancedCase> {};
 
-TEST_P(MpBalancedRatio, DepthAndRatio) {
+TEST_P(BeamRatioBalancedRatio, DepthAndRatio) {
     const BalancedCase& c = GetParam();
     EXPECT_NEAR(beamratio::balancedDepth(c.concrete, c.steel), c.depth, 5e-6);
     EXPECT_NEAR(beamratio::balancedRatio(c.concrete, c.steel), c.ratio, 5e-5);
@@ -178,7 +178,7 @@ constexpr int kHPB300 = 0, kHRB335 = 1, kHRB400 = 2, kHRB500 = 3;
 constexpr int kNonSeismic = 0, kGradeOne = 1, kGradeTwo = 2, kGradeThree = 3, kGradeFour = 4;
 constexpr int kSupport = 0, kMidspan = 1;
 
-INSTANTIATE_TEST_SUITE_P(Gb2010, MpBalancedRatio,
+INSTANTIATE_TEST_SUITE_P(Gb2010, BeamRatioBalancedRatio,
                          ::testing::Values(
                              // 0.8 / (1 + 360 / (2.0e5 x 0.0033)) = 0.517647; x 14.3 / 360.
                              BalancedCase{"C30_HRB400", kC30, kHRB400, 0.517647, 2.056210},
@@ -203,9 +203,9 @@ struct LimitsCase {
     const char* minimumText;
 };
 
-class MpCodeLimits : public ::testing::TestWithParam<LimitsCase> {};
+class BeamRatioCodeLimits : public ::testing::TestWithParam<LimitsCase> {};
 
-TEST_P(MpCodeLimits, MinimumMaximumAndTheirRule) {
+TEST_P(BeamRatioCodeLimits, MinimumMaximumAndTheirRule) {
     const LimitsCase& c = GetParam();
     const beamratio::CodeLimits limits = beamratio::codeLimits(c.concrete, c.steel, c.seismic, c.place);
     EXPECT_NEAR(limits.minimum, c.minimum, 5e-6);
@@ -214,7 +214,7 @@ TEST_P(MpCodeLimits, MinimumMaximumAndTheirRule) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Gb2010, MpCodeLimits,
+    Gb2010, BeamRatioCodeLimits,
     ::testing::Values(
         // 45 x 1.43 / 360 = 0.17875 < 0.2; 45 x 1.43 / 300 = 0.2145 > 0.2 (as a double just
         // below the half, so written 0.214).
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "最小配筋率0.236%（11.3.6，45ft/fy，不小于0.2%，按b·h）"}),
     vz::testing::RowName());
 
-TEST(MpCodeLimits, TheMaximumNamesItsRule) {
+TEST(BeamRatioCodeLimits, TheMaximumNamesItsRule) {
     EXPECT_EQ(Std(beamratio::codeLimits(kC30, kHRB400, kGradeOne, kSupport).maximumText),
               "最大配筋率2.5%（11.3.7，抗震梁支座）");
     EXPECT_EQ(Std(beamratio::codeLimits(kC30, kHRB400, kNonSeismic, kSupport).maximumText),
@@ -267,9 +267,9 @@ struct CodeCellCase {
     const char* toolTip;
 };
 
-class MpCodeCells : public ::testing::TestWithParam<CodeCellCase> {};
+class BeamRatioCodeCells : public ::testing::TestWithParam<CodeCellCase> {};
 
-TEST_P(MpCodeCells, TextColoursAndToolTip) {
+TEST_P(BeamRatioCodeCells, TextColoursAndToolTip) {
     const CodeCellCase& c = GetParam();
     const CellView view =
         beamratio::codeRatioCell(c.area, 200, 400, 30, beamratio::codeLimits(kC30, kHRB400, c.seismic, kSupport));
@@ -280,7 +280,7 @@ TEST_P(MpCodeCells, TextColoursAndToolTip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    C30_HRB400_Support, MpCodeCells,
+    C30_HRB400_Support, BeamRatioCodeCells,
     ::testing::Values(
         // The least 0.2 % of 200 x 400 is 160 mm²: 160 / 74000 = 0.216 %.
         CodeCellCase{"OnTheMinimum", kNonSeismic, 160, "0.22", W, K,
@@ -325,9 +325,9 @@ struct CodeLimitCase {
     CellColour background, foreground;
 };
 
-class MpCodeLimitCells : public ::testing::TestWithParam<CodeLimitCase> {};
+class BeamRatioCodeLimitCells : public ::testing::TestWithParam<CodeLimitCase> {};
 
-TEST_P(MpCodeLimitCells, PassOnTheLimitAndFailAStepPastIt) {
+TEST_P(BeamRatioCodeLimitCells, PassOnTheLimitAndFailAStepPastIt) {
     const CodeLimitCase& c = GetParam();
     const CellView view =
         beamratio::codeRatioCell(c.area, 200, 400, 30, beamratio::codeLimits(c.concrete, c.steel, c.seismic, kSupport));
@@ -337,7 +337,7 @@ TEST_P(MpCodeLimitCells, PassOnTheLimitAndFailAStepPastIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Support, MpCodeLimitCells,
+    Support, BeamRatioCodeLimitCells,
     ::testing::Values(
         // Grade one: the least 0.4 % of b · h, 320 mm² (319 is in the cells above); 320 / 740
         // = 0.4324 % of b · h0.

@@ -9,7 +9,7 @@ using namespace vz;
 
 namespace {
 
-TEST(SlabbarsArea, MatchesTheDefaultSlabTable) {
+TEST(SlabBarsArea, MatchesTheDefaultSlabTable) {
     // Different bars can give the same area: φ6 @ 50 and φ12 @ 200 are both 565,
     // φ8 @ 75 and φ16 @ 300 both 670.
     const int spacings[] = {50, 75, 100, 125, 150, 200, 250, 300};
@@ -37,13 +37,13 @@ TEST(SlabbarsArea, MatchesTheDefaultSlabTable) {
     }
 }
 
-TEST(SlabbarsArea, NoAreaWithoutASpacing) {
+TEST(SlabBarsArea, NoAreaWithoutASpacing) {
     EXPECT_EQ(slabbars::area(10, 0), 0);
     EXPECT_EQ(slabbars::area(10, -50), 0);
     EXPECT_EQ(slabbars::area(0, 100), 0);  // a header without a number
 }
 
-TEST(SlabbarsRowLabel, FollowsTheDiameterSeries) {
+TEST(SlabBarsRowLabel, FollowsTheDiameterSeries) {
     const struct {
         int row;
         int label;
@@ -63,7 +63,7 @@ TEST(SlabbarsRowLabel, FollowsTheDiameterSeries) {
     for (const auto& c : cases) EXPECT_EQ(slabbars::rowLabel(c.row), c.label) << "row " << c.row;
 }
 
-TEST(SlabbarsCustomAreaText, ReadsTheTypedSpacingWithoutRounding) {
+TEST(SlabBarsCustomAreaText, ReadsTheTypedSpacingWithoutRounding) {
     const struct {
         int d;
         const char* spacing;
@@ -90,13 +90,13 @@ TEST(SlabbarsCustomAreaText, ReadsTheTypedSpacingWithoutRounding) {
     }
 }
 
-TEST(SlabbarsResultText, ExplainsACell) {
+TEST(SlabBarsResultText, ExplainsACell) {
     EXPECT_EQ(slabbars::resultText(8, 200), QStringLiteral("φ8 @ 200 = 251"));
     EXPECT_EQ(slabbars::resultText(10, 150), QStringLiteral("φ10 @ 150 = 524"));
     EXPECT_EQ(slabbars::resultText(25, 50), QStringLiteral("φ25 @ 50 = 9817"));
 }
 
-TEST(SlabbarsSumExpression, JoinsUpToTwoTermsOlderFirst) {
+TEST(SlabBarsSumExpression, JoinsUpToTwoTermsOlderFirst) {
     const struct {
         std::vector<slabbars::Term> terms;
         const char* expected;

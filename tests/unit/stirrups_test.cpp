@@ -65,15 +65,15 @@ struct DefaultRow {
     std::vector<std::pair<int, const char*>> cells;  // height, printed cell
 };
 
-class MtDefaultTableTest : public ::testing::TestWithParam<DefaultRow> {};
+class StirrupsDefaultTable : public ::testing::TestWithParam<DefaultRow> {};
 
-TEST_P(MtDefaultTableTest, ShowsThePrintedRatiosAndLegMarks) {
+TEST_P(StirrupsDefaultTable, ShowsThePrintedRatiosAndLegMarks) {
     const DefaultRow& row = GetParam();
     for (const auto& [h, printed] : row.cells)
         ExpectPrintedCell(stirrups::cell(row.b, h, kDefaults), printed, Section(row.b, h));
 }
 
-INSTANTIATE_TEST_SUITE_P(Defaults, MtDefaultTableTest,
+INSTANTIATE_TEST_SUITE_P(Defaults, StirrupsDefaultTable,
                          ::testing::Values(DefaultRow{"FirstPage300",
                                                       300,
                                                       {{300, "1.676"},
@@ -214,16 +214,16 @@ struct MinimumCase {
     const char* printed;
 };
 
-class MtMinimumTest : public ::testing::TestWithParam<MinimumCase> {};
+class StirrupsMinimum : public ::testing::TestWithParam<MinimumCase> {};
 
-TEST_P(MtMinimumTest, IsJudgedOnTheRatioRoundedToThreeDecimals) {
+TEST_P(StirrupsMinimum, IsJudgedOnTheRatioRoundedToThreeDecimals) {
     const MinimumCase& c = GetParam();
     EXPECT_NEAR(stirrups::ratio(c.b, c.h, c.a), c.exactRatio, 1e-12) << Section(c.b, c.h);
     ExpectPrintedCell(stirrups::cell(c.b, c.h, c.a), c.printed, Section(c.b, c.h));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Picks, MtMinimumTest,
+    Picks, StirrupsMinimum,
     ::testing::Values(
         MinimumCase{"FarBelow", 750, 750, With(3, 3, 6, 300, 30), 0.08195459086956523, "-*"},   // legs 345 apart
         MinimumCase{"FarBelowLegsClose", 300, 300, With(2, 2, 6, 300, 30), 0.1570796325, "-"},  // 240 apart
@@ -262,15 +262,15 @@ struct LegSpacingCase {
     const char* printed;
 };
 
-class MtLegSpacingTest : public ::testing::TestWithParam<LegSpacingCase> {};
+class StirrupsLegSpacing : public ::testing::TestWithParam<LegSpacingCase> {};
 
-TEST_P(MtLegSpacingTest, MarksLegsMoreThan300ApartInEitherDirection) {
+TEST_P(StirrupsLegSpacing, MarksLegsMoreThan300ApartInEitherDirection) {
     const LegSpacingCase& c = GetParam();
     ExpectPrintedCell(stirrups::cell(c.b, c.h, With(c.nb, c.nh, 8, 75, c.c)), c.printed, Section(c.b, c.h));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Picks, MtLegSpacingTest,
+    Picks, StirrupsLegSpacing,
     ::testing::Values(LegSpacingCase{"AlongHBelow", 300, 1600, 2, 6, 55, "0.975"},      // 1490 / 5 = 298, 190 / 1
                       LegSpacingCase{"AlongHExactly300", 300, 350, 2, 2, 25, "0.983"},  // 300 / 1, 250 / 1
                       LegSpacingCase{"AlongHAbove", 300, 1600, 2, 6, 45, "0.905*"},     // 1510 / 5 = 302, 210 / 1
@@ -315,9 +315,9 @@ struct RequirementCase {
     double ratio, legSpacing;
 };
 
-class MtCodeRequirement : public ::testing::TestWithParam<RequirementCase> {};
+class StirrupsCodeRequirement : public ::testing::TestWithParam<RequirementCase> {};
 
-TEST_P(MtCodeRequirement, RatioAndLegSpacing) {
+TEST_P(StirrupsCodeRequirement, RatioAndLegSpacing) {
     const RequirementCase& c = GetParam();
     const stirrups::CodeRequirement r = stirrups::codeRequirement(c.concrete, c.steel, c.seismic, c.axial, c.form, c.d);
     EXPECT_EQ(r.allowed, c.allowed);
@@ -328,7 +328,7 @@ TEST_P(MtCodeRequirement, RatioAndLegSpacing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Gb2010, MtCodeRequirement,
+    Gb2010, StirrupsCodeRequirement,
     ::testing::Values(
         // 0.10 x 16.7 / 360 = 0.464 % (C30's 14.3 raised to 16.7): the least 0.8 % holds.
         RequirementCase{"GradeOne_C30_HRB400", kC30, kHRB400, kGradeOne, kUpTo03, kOrdinary, 8, true, 0.8, 200},
@@ -365,9 +365,9 @@ struct RequirementTextCase {
     const char* text;
 };
 
-class MtRequirementText : public ::testing::TestWithParam<RequirementTextCase> {};
+class StirrupsRequirementText : public ::testing::TestWithParam<RequirementTextCase> {};
 
-TEST_P(MtRequirementText, NamesC35sFcWhereItStandsForALowerConcrete) {
+TEST_P(StirrupsRequirementText, NamesC35sFcWhereItStandsForALowerConcrete) {
     const RequirementTextCase& c = GetParam();
     const stirrups::CodeRequirement r =
         stirrups::codeRequirement(c.concrete, kHRB400, kGradeOne, kUpTo03, kOrdinary, 8);
@@ -375,7 +375,7 @@ TEST_P(MtRequirementText, NamesC35sFcWhereItStandsForALowerConcrete) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    GradeOne_HRB400, MtRequirementText,
+    GradeOne_HRB400, StirrupsRequirementText,
     ::testing::Values(
         RequirementTextCase{"C30", kC30,
                             "0.8%（11.4.17：λv=0.1，λv·fc/fyv=0.1×16.7/360=0.464%（低于C35按C35的fc=16.7计算），"
@@ -401,13 +401,13 @@ struct LambdaRow {
     std::array<std::optional<double>, 9> lambda;  // under kAxialRatioColumns
 };
 
-class MtLambdaTable : public ::testing::TestWithParam<LambdaRow> {};
+class StirrupsLambdaTable : public ::testing::TestWithParam<LambdaRow> {};
 
 int PositionOf(const QString& list, const char* text) {
     return static_cast<int>(ListItems(list).indexOf(QString::fromUtf8(text)));
 }
 
-TEST_P(MtLambdaTable, EachEntryGivesTheLeastRatioOrNone) {
+TEST_P(StirrupsLambdaTable, EachEntryGivesTheLeastRatioOrNone) {
     const LambdaRow& row = GetParam();
     const int seismic = PositionOf(stirrups::kSeismicList, row.grade);
     const int form = PositionOf(stirrups::kFormList, row.form);
@@ -440,7 +440,7 @@ TEST_P(MtLambdaTable, EachEntryGivesTheLeastRatioOrNone) {
 #define SPIRAL "螺旋箍、复合螺旋箍"
 
 INSTANTIATE_TEST_SUITE_P(
-    Gb2010, MtLambdaTable,
+    Gb2010, StirrupsLambdaTable,
     ::testing::Values(
         // clang-format off
         //                                                  ≤0.3  0.4   0.5   0.6   0.7   0.8   0.9   1.0    1.05
@@ -465,9 +465,9 @@ struct CodeCellCase {
     const char* toolTip;
 };
 
-class MtCodeCells : public ::testing::TestWithParam<CodeCellCase> {};
+class StirrupsCodeCells : public ::testing::TestWithParam<CodeCellCase> {};
 
-TEST_P(MtCodeCells, TextColoursAndToolTip) {
+TEST_P(StirrupsCodeCells, TextColoursAndToolTip) {
     const CodeCellCase& c = GetParam();
     const CellView view = stirrups::codeCell(
         c.b, c.h, kDefaults, stirrups::codeRequirement(kC30, kHRB400, c.seismic, c.axial, kOrdinary, kDefaults.d));
@@ -484,7 +484,7 @@ constexpr CellColour W = CellColour::White, K = CellColour::Black, R = CellColou
     "0.6%（11.4.17：λv=0.08，λv·fc/fyv=0.08×16.7/360=0.371%（低于C35按C35的fc=16.7计算），二级不小于0.6%）"
 
 INSTANTIATE_TEST_SUITE_P(
-    C30_HRB400, MtCodeCells,
+    C30_HRB400, StirrupsCodeCells,
     ::testing::Values(
         CodeCellCase{"GradeOne_300", kGradeOne, kUpTo03, 300, 300, "1.676", W, K,
                      "配箍率等于1.676，要求" GRADE_ONE_NEEDS},
@@ -538,9 +538,9 @@ struct CodeLimitCase {
     const char* printed;
 };
 
-class MtCodeLimits : public ::testing::TestWithParam<CodeLimitCase> {};
+class StirrupsCodeLimits : public ::testing::TestWithParam<CodeLimitCase> {};
 
-TEST_P(MtCodeLimits, PassOnTheLimitAndFailAStepPastIt) {
+TEST_P(StirrupsCodeLimits, PassOnTheLimitAndFailAStepPastIt) {
     const CodeLimitCase& c = GetParam();
     EXPECT_NEAR(stirrups::ratio(c.b, c.h, c.a), c.exactRatio, 1e-12);
     const stirrups::CodeRequirement r =
@@ -548,7 +548,7 @@ TEST_P(MtCodeLimits, PassOnTheLimitAndFailAStepPastIt) {
     ExpectMarks(stirrups::codeCell(c.b, c.h, c.a, r), Read(c.printed), Section(c.b, c.h));
 }
 
-INSTANTIATE_TEST_SUITE_P(Gb2010, MtCodeLimits,
+INSTANTIATE_TEST_SUITE_P(Gb2010, StirrupsCodeLimits,
                          ::testing::Values(
                              // Grade one, the least 0.8 % (λv · fc / fyv is 0.464 %).
                              CodeLimitCase{"GradeOne_StepBelowTheLeast", kC30, kHRB400, kGradeOne, kUpTo03, 350, 800,

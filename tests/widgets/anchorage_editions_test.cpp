@@ -12,7 +12,7 @@
 #include "grid/CellGrid.h"
 #include "grid/PageFrame.h"
 #include "support/CellDriver.h"
-#include "support/DocumentedColours.h"
+#include "support/ExpectedColours.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;

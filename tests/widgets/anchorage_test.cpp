@@ -20,7 +20,7 @@
 #include "grid/CellGrid.h"
 #include "grid/PageFrame.h"
 #include "support/CellDriver.h"
-#include "support/DocumentedColours.h"
+#include "support/ExpectedColours.h"
 #include "support/WindowDriver.h"
 #include "unit/NamedCases.h"
 

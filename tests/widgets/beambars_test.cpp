@@ -20,7 +20,7 @@
 #include "grid/PageFrame.h"
 #include "grid/PagingArrow.h"
 #include "support/CellDriver.h"
-#include "support/DocumentedColours.h"
+#include "support/ExpectedColours.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;

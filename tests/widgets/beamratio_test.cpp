@@ -22,7 +22,7 @@
 #include "grid/SectionSizes.h"
 #include "grid/TwoWayPaging.h"
 #include "support/CellDriver.h"
-#include "support/DocumentedColours.h"
+#include "support/ExpectedColours.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;

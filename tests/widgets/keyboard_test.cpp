@@ -21,7 +21,7 @@
 #include "grid/TwoWayPaging.h"
 #include "stirrups/StirrupPage.h"
 #include "support/CellDriver.h"
-#include "support/DocumentedColours.h"
+#include "support/ExpectedColours.h"
 #include "support/WindowDriver.h"
 #include "unit/NamedCases.h"
 

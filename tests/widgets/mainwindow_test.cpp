@@ -172,8 +172,8 @@ TEST(MainWindow, ExitClosesTheWindowAtOnce) {
     EXPECT_FALSE(w->isVisible());
 }
 
-// Tests and accessibility tools find the controls by their documented names.
-TEST(MainWindow, ControlsCarryTheirDocumentedNames) {
+// Tests and accessibility tools find the controls by their objectNames.
+TEST(MainWindow, ControlsCarryTheirObjectNames) {
     auto w = OpenWindow();
     for (const char* key : kPageKeys) PressToolbarButton(*w, QString::fromLatin1(key));  // each page made
     const char* const names[] = {
@@ -183,13 +183,17 @@ TEST(MainWindow, ControlsCarryTheirDocumentedNames) {
         "picMbMove(0)", "picMbMove(1)",
         // beam ratio
         "txtMp", "fraMpCurrPeijing", "cboMpNum(0)", "cboMpNum(1)", "cboMpDia(0)", "cboMpDia(1)", "txtMpArea",
-        "cboMpBaoHuCeng", "picMpHMove(0)", "picMpHMove(1)", "picMpVMove(0)", "picMpVMove(1)",
+        "cboMpBaoHuCeng", "picMpHMove(0)", "picMpHMove(1)", "picMpVMove(0)", "picMpVMove(1)", "cboMpJiaohe",
+        "lblMpJiaohe", "cboMpConcrete", "lblMpConcrete", "cboMpGangjin", "lblMpGangjin", "cboMpKangzhen",
+        "lblMpKangzhen", "cboMpWeizhi", "lblMpWeizhi",
         // slab bars
         "txtMs", "fraMsJieguo", "txtMsJieguo", "fraMsMianji", "txtMsMianji", "fraMsUserDefine", "lblFai", "cboMsDia",
         "lblAt", "cboMsSpace", "lblArea", "txtMsArea",
         // stirrups
         "txtMt", "fraMtOtherPara", "cboMtZhiNumb", "cboMtZhiNumh", "cboMtGujingDia", "cboMtSpace", "cboMtBaoHuCeng",
-        "txtMtResult", "picMtHMove(0)", "picMtHMove(1)", "picMtVMove(0)", "picMtVMove(1)",
+        "txtMtResult", "picMtHMove(0)", "picMtHMove(1)", "picMtVMove(0)", "picMtVMove(1)", "cboMtJiaohe", "lblMtJiaohe",
+        "cboMtConcrete", "lblMtConcrete", "cboMtGujin", "lblMtGujin", "cboMtKangzhen", "lblMtKangzhen", "cboMtZhouyabi",
+        "lblMtZhouyabi", "cboMtXingshi", "lblMtXingshi",
         // anchorage
         "lblMaogu", "lblDajie", "txtMg", "txtDj", "fraMgConcrete", "cboMgConcrete", "fraMgKangZhen", "cboMgKangzhen",
         "Frame2", "txtMgJieguo", "lblMgGuifan", "cboMgGuifan", "lblMgJietou", "cboMgJietou"};

@@ -56,19 +56,19 @@ void PickIn(QComboBox* combo, int index) {
     Pick(combo, index);
 }
 
-CellGrid* MgTable(const MainWindow& w) {
+CellGrid* AnchorageTable(const MainWindow& w) {
     return w.anchoragePage()->anchorageTable();
 }
-CellGrid* DjTable(const MainWindow& w) {
+CellGrid* LapTable(const MainWindow& w) {
     return w.anchoragePage()->lapTable();
 }
-CellGrid* MtTable(const MainWindow& w) {
+CellGrid* StirrupTable(const MainWindow& w) {
     return w.stirrupPage()->grid();
 }
-QLineEdit* MgBox(const MainWindow& w) {
+QLineEdit* AnchorageBox(const MainWindow& w) {
     return w.anchoragePage()->resultBox();
 }
-QLineEdit* MtBox(const MainWindow& w) {
+QLineEdit* StirrupBox(const MainWindow& w) {
     return w.stirrupPage()->resultBox();
 }
 
@@ -76,27 +76,27 @@ constexpr CellPos kHrb400At20{3, 6};
 constexpr CellPos kB400H500{3, 5};
 
 const Change kChanges[] = {
-    {"AnchorageConcrete", "mg", MgTable, MgBox, false, kHrb400At20,
+    {"AnchorageConcrete", "mg", AnchorageTable, AnchorageBox, false, kHrb400At20,
      [](MainWindow& w) { PickIn(w.anchoragePage()->concreteSelector(), 5); }, AnchorageText},
-    {"AnchorageSeismicGrade", "mg", MgTable, MgBox, false, kHrb400At20,
+    {"AnchorageSeismicGrade", "mg", AnchorageTable, AnchorageBox, false, kHrb400At20,
      [](MainWindow& w) { PickIn(w.anchoragePage()->seismicSelector(), 3); }, AnchorageText},
-    {"AnchorageEdition", "mg", MgTable, MgBox, false, CellPos{1, 6},
+    {"AnchorageEdition", "mg", AnchorageTable, AnchorageBox, false, CellPos{1, 6},
      [](MainWindow& w) { PickIn(w.anchoragePage()->editionSelector(), 1); }, AnchorageText},
-    {"AnchorageLapShare", "mg", MgTable, MgBox, false, kHrb400At20,
+    {"AnchorageLapShare", "mg", AnchorageTable, AnchorageBox, false, kHrb400At20,
      [](MainWindow& w) { PickIn(w.anchoragePage()->lapShareSelector(), 2); }, AnchorageText},
-    {"LapTableConcrete", "mg", DjTable, MgBox, false, kHrb400At20,
+    {"LapTableConcrete", "mg", LapTable, AnchorageBox, false, kHrb400At20,
      [](MainWindow& w) { PickIn(w.anchoragePage()->concreteSelector(), 0); }, AnchorageText},
-    {"StirrupLegsAcrossB", "tjpg", MtTable, MtBox, true, kB400H500,
+    {"StirrupLegsAcrossB", "tjpg", StirrupTable, StirrupBox, true, kB400H500,
      [](MainWindow& w) { PickIn(w.stirrupPage()->legsAcrossBSelector(), 3); }, StirrupText},
-    {"StirrupLegsAcrossH", "tjpg", MtTable, MtBox, true, kB400H500,
+    {"StirrupLegsAcrossH", "tjpg", StirrupTable, StirrupBox, true, kB400H500,
      [](MainWindow& w) { PickIn(w.stirrupPage()->legsAcrossHSelector(), 0); }, StirrupText},
-    {"StirrupDiameter", "tjpg", MtTable, MtBox, true, kB400H500,
+    {"StirrupDiameter", "tjpg", StirrupTable, StirrupBox, true, kB400H500,
      [](MainWindow& w) { PickIn(w.stirrupPage()->diameterSelector(), 3); }, StirrupText},
-    {"StirrupSpacing", "tjpg", MtTable, MtBox, true, kB400H500,
+    {"StirrupSpacing", "tjpg", StirrupTable, StirrupBox, true, kB400H500,
      [](MainWindow& w) { PickIn(w.stirrupPage()->spacingSelector(), 2); }, StirrupText},
-    {"StirrupCover", "tjpg", MtTable, MtBox, true, kB400H500,
+    {"StirrupCover", "tjpg", StirrupTable, StirrupBox, true, kB400H500,
      [](MainWindow& w) { PickIn(w.stirrupPage()->coverSelector(), 0); }, StirrupText},
-    {"StirrupPageTurn", "tjpg", MtTable, MtBox, true, kB400H500,
+    {"StirrupPageTurn", "tjpg", StirrupTable, StirrupBox, true, kB400H500,
      [](MainWindow& w) {
          PagingArrow* forward = w.stirrupPage()->paging()->columnArrow(1);
          MoveOver(forward);

@@ -19,7 +19,7 @@
 #include "grid/PageFrame.h"
 #include "slabbars/SlabBarPage.h"
 #include "support/CellDriver.h"
-#include "support/DocumentedColours.h"
+#include "support/ExpectedColours.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;

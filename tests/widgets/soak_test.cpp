@@ -47,7 +47,7 @@
 #include "slabbars/SlabBarPage.h"
 #include "stirrups/StirrupPage.h"
 #include "support/CellDriver.h"
-#include "support/DocumentedColours.h"
+#include "support/ExpectedColours.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;

@@ -21,7 +21,7 @@
 #include "stirrups/StirrupLogic.h"
 #include "stirrups/StirrupPage.h"
 #include "support/CellDriver.h"
-#include "support/DocumentedColours.h"
+#include "support/ExpectedColours.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
@@ -107,8 +107,8 @@ protected:
                 const Cell x = cell(r, c);
                 SCOPED_TRACE(testing::Message() << "b " << b << ", h " << h);
                 EXPECT_EQ(x.text(), expected.text);
-                EXPECT_EQ(x.background(), DocumentedColour(expected.background));
-                EXPECT_EQ(x.foreground(), DocumentedColour(expected.foreground));
+                EXPECT_EQ(x.background(), ExpectedColour(expected.background));
+                EXPECT_EQ(x.foreground(), ExpectedColour(expected.foreground));
                 EXPECT_EQ(x.toolTip(), expected.toolTip);
             }
         }

@@ -1,6 +1,6 @@
 #pragma once
-// The tables' colours as the program's documentation gives them, in RGB, written here
-// once. Widget tests expect these and never the program's own constants, so a wrong
+// The tables' colours in RGB as the widget tests expect them, written here once. The
+// tests compare with these and never with the program's own constants, so a wrong
 // constant in the program fails them.
 
 #include <QColor>
@@ -18,8 +18,8 @@ inline const QColor kMaroon{128, 0, 0};            // stirrup text when the legs
 inline const QColor kLabelRed{255, 0, 0};          // the corner picture's two labels
 inline const QColor kDarkBlue{0, 0, 160};          // an anchorage or lap length that a minimum of the code sets
 
-// The documented colour of a colour that a page's logic names for a cell.
-inline QColor DocumentedColour(CellColour colour) {
+// The expected colour of a colour that a page's logic names for a cell.
+inline QColor ExpectedColour(CellColour colour) {
     switch (colour) {
         case CellColour::White: return kDataWhite;
         case CellColour::Black: return kTextBlack;
