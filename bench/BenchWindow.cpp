@@ -9,6 +9,10 @@
 
 namespace vz::bench {
 
+const PageEntry& PageAt(std::int64_t place) {
+    return PageCatalogue()[static_cast<std::size_t>(place)];
+}
+
 MainWindow& Window() {
     static MainWindow* window = [] {
         auto* w = new MainWindow;
@@ -42,8 +46,8 @@ bool ProcessUntilPainted(const PaintCount& watched) {
     return watched.paints() != before;
 }
 
-void ShowPage(const PageInfo& page) {
-    Window().button(QString::fromLatin1(page.key))->trigger();
+void ShowPage(const PageEntry& page) {
+    Window().button(page.id)->trigger();
 }
 
 void Settle() {
@@ -51,7 +55,7 @@ void Settle() {
 }
 
 // Out of line, so that a profiler can count it.
-[[gnu::noinline]] bool SwitchAndPaint(const PageInfo& page, const PaintCount& frame) {
+[[gnu::noinline]] bool SwitchAndPaint(const PageEntry& page, const PaintCount& frame) {
     ShowPage(page);
     return ProcessUntilPainted(frame);
 }

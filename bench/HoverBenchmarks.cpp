@@ -48,7 +48,7 @@ void Click(const CellGrid& grid, CellPos cell) {
 // budget means it; the window's repaint that follows is the toolkit's, timed apart
 // (repaint_us), and every move must have repainted before the next one.
 void BM_HoverMove(benchmark::State& state) {
-    const PageInfo& page = kPages[state.range(0)];
+    const PageEntry& page = PageAt(state.range(0));
     ShowPage(page);
     Settle();
     const CellGrid& grid = *GridsOf(page.id).front();
@@ -74,7 +74,7 @@ void BM_HoverMove(benchmark::State& state) {
 }
 // A set number of moves, for the same reason: each move's repaint is not timed.
 BENCHMARK(BM_HoverMove)
-    ->DenseRange(0, kPageTotal - 1)
+    ->DenseRange(0, kPageCount - 1)
     ->Iterations(500)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
@@ -82,7 +82,7 @@ BENCHMARK(BM_HoverMove)
 
 // One click that changes the sum expression (it picks and takes back in turn).
 void BM_Click(benchmark::State& state) {
-    const PageInfo& page = kPages[state.range(0) == 0 ? 0 : 2];
+    const PageEntry& page = PageEntryOf(state.range(0) == 0 ? PageId::BeamBars : PageId::SlabBars);
     ShowPage(page);
     Settle();
     const CellGrid& grid = *GridsOf(page.id).front();
@@ -93,7 +93,7 @@ BENCHMARK(BM_Click)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->ComputeSta
 
 // The beam bar page's picks: two arrangements, or none.
 void SetBeamBarPicks(bool picked) {
-    ShowPage(kPages[0]);  // a rebuild keeps the picks; clicking a picked cell takes it back
+    ShowPage(PageEntryOf(PageId::BeamBars));  // a rebuild keeps the picks; clicking a picked cell takes it back
     const CellGrid& grid = *Window().beamBarPage()->grid();
     for (const CellPos cell : {CellPos{8, 2}, CellPos{9, 3}}) {
         if (grid.isMarked(cell) != picked) Click(grid, cell);
@@ -108,14 +108,14 @@ void BM_Fill(benchmark::State& state) {
     const int page = static_cast<int>(state.range(0));
     if (page == 1 || page == 5) {
         SetBeamBarPicks(page == 5);
-        ShowPage(kPages[1]);
+        ShowPage(PageEntryOf(PageId::BeamRatio));
         w.beamRatioPage()->setInputsEdited(page == 1);
     } else {
-        ShowPage(kPages[page]);
+        ShowPage(PageAt(page));
     }
     Page* shown = w.page(w.currentPage());
     for (auto _ : state) shown->refill();
-    state.SetLabel(page == 5 ? "mp from the beam bar picks" : kPages[page].key);
+    state.SetLabel(page == 5 ? "mp from the beam bar picks" : PageAt(page).key);
 }
 BENCHMARK(BM_Fill)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
 

@@ -38,13 +38,12 @@ void Render(QWidget& widget) {
 }
 
 // The page a timed switch comes from: the next one on the toolbar.
-const PageInfo& PageBefore(const PageInfo& page) {
-    const auto at = static_cast<std::size_t>(&page - kPages);
-    return kPages[(at + 1) % std::size(kPages)];
+const PageEntry& PageBefore(const PageEntry& page) {
+    return PageAt((static_cast<int>(page.id) + 1) % kPageCount);
 }
 
 // One timed switch to the page from its neighbour, or nothing when the page did not paint.
-std::optional<Clock::duration> TimedSwitch(const PageInfo& page, const PaintCount& frame) {
+std::optional<Clock::duration> TimedSwitch(const PageEntry& page, const PaintCount& frame) {
     ShowPage(PageBefore(page));
     Settle();
     const auto start = Clock::now();
@@ -53,7 +52,7 @@ std::optional<Clock::duration> TimedSwitch(const PageInfo& page, const PaintCoun
 }
 
 // The floor of a page, made from the page as it shows after a switch, and shown.
-std::unique_ptr<CellFloor> MakeFloor(const PageInfo& page) {
+std::unique_ptr<CellFloor> MakeFloor(const PageEntry& page) {
     ShowPage(page);
     Settle();
     auto floor = std::make_unique<CellFloor>(CellsShown(page.id), TablesBounds(page.id).size());
@@ -72,7 +71,7 @@ std::unique_ptr<CellFloor> MakeFloor(const PageInfo& page) {
 // so that whatever the machine does meanwhile weighs on both alike. Each repetition
 // reports the median switch, the median floor and their ratio.
 void BM_SwitchAgainstFloor(benchmark::State& state) {
-    const PageInfo& page = kPages[state.range(0)];
+    const PageEntry& page = PageAt(state.range(0));
     const auto floor = MakeFloor(page);
     const PaintCount floorPainted(*floor);
     const PaintCount framePainted(FrameOf(page.id));
@@ -97,7 +96,7 @@ void BM_SwitchAgainstFloor(benchmark::State& state) {
     state.SetLabel(page.key);
 }
 BENCHMARK(BM_SwitchAgainstFloor)
-    ->DenseRange(0, kPageTotal - 1)
+    ->DenseRange(0, kPageCount - 1)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("fastest", Fastest);
@@ -105,7 +104,7 @@ BENCHMARK(BM_SwitchAgainstFloor)
 // The switch in parts: the button's click (leave, refill, show), the window's paint
 // of the page, and the refill alone.
 void BM_PageSwitchParts(benchmark::State& state) {
-    const PageInfo& page = kPages[state.range(0)];
+    const PageEntry& page = PageAt(state.range(0));
     const int part = static_cast<int>(state.range(1));
     const PaintCount framePainted(FrameOf(page.id));
     for (auto _ : state) {
@@ -164,7 +163,7 @@ BENCHMARK(BM_PageSwitchParts)
 }
 
 void BM_LineEditFloor(benchmark::State& state) {
-    const PageInfo& page = kPages[state.range(0)];
+    const PageEntry& page = PageAt(state.range(0));
     ShowPage(page);
     Settle();
     const std::vector<ShownCell> cells = CellsShown(page.id);
@@ -185,7 +184,7 @@ void BM_LineEditFloor(benchmark::State& state) {
     state.SetLabel(page.key);
 }
 BENCHMARK(BM_LineEditFloor)
-    ->DenseRange(0, kPageTotal - 1)
+    ->DenseRange(0, kPageCount - 1)
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("fastest", Fastest);
 
