@@ -1,14 +1,16 @@
 #pragma once
 // The real main window the benchmarks drive, made once and shown on Qt's offscreen
 // platform, and what they need to drive it: the pages of the catalogue, a page switch,
-// and a count of the paints a widget receives.
+// a render, a click on a cell, and a count of the paints a widget receives.
 
 #include <QObject>
 #include <cstdint>
 #include <vector>
 
 #include "app/PageCatalogue.h"
+#include "grid/CellView.h"
 
+class QPoint;
 class QWidget;
 
 namespace vz {
@@ -24,6 +26,13 @@ const PageEntry& PageAt(std::int64_t place);
 MainWindow& Window();
 std::vector<CellGrid*> GridsOf(PageId id);
 QWidget& FrameOf(PageId id);
+
+// The widget rendered into an image, as its paint would draw it.
+void Render(QWidget& widget);
+
+// The centre of a cell in its view, and a click of the left button there.
+QPoint CentreOf(const CellGrid& grid, CellPos cell);
+void Click(const CellGrid& grid, CellPos cell);
 
 // Counts the paint events a widget receives.
 class PaintCount : public QObject {

@@ -3,39 +3,25 @@
 // shown) until the window has painted the new page through its backing store. It is
 // held to the floor of the page's tables (CellFloor), painted the same way. Beside it
 // stands what the same cells cost as read-only line edits created, laid out and painted,
-// which is how the tables were made before they were model/view. Also: the grid's cost
-// per cell, and the start-up within a running program.
+// which is how the tables were made before they were model/view.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QImage>
 #include <QLineEdit>
-#include <QTableView>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "BareWindow.h"
 #include "BenchWindow.h"
 #include "CellFloor.h"
 #include "Figures.h"
 #include "app/MainWindow.h"
-#include "grid/CellGrid.h"
-#include "grid/CellView.h"
-#include "grid/PageFrame.h"
 
 namespace vz::bench {
 
 namespace {
-
-void Render(QWidget& widget) {
-    static QImage image;
-    if (image.size() != widget.size()) image = QImage(widget.size(), QImage::Format_ARGB32_Premultiplied);
-    widget.render(&image);
-    benchmark::DoNotOptimize(image.bits());
-}
 
 // The page a timed switch comes from: the next one on the toolbar.
 const PageEntry& PageBefore(const PageEntry& page) {
@@ -187,56 +173,6 @@ BENCHMARK(BM_LineEditFloor)
     ->DenseRange(0, kPageCount - 1)
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("fastest", Fastest);
-
-// The grid alone, per cell: a side x side table refilled and rendered, as a switch does.
-void BM_GridScaling(benchmark::State& state) {
-    const int side = static_cast<int>(state.range(0));
-    PageFrame frame(nullptr);
-    frame.resize(545, 361);
-    CellGrid grid(&frame, QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("t"));
-    grid.build(side, side);
-    grid.layoutStandard(CellSize{100, 100});
-    QStringList headers;
-    for (int i = 1; i < side; ++i) headers << QString::number(i);
-    grid.setHeaders(headers, headers);
-    // Texts of one to two digits at every size, so that a larger grid's longer numbers
-    // do not pass for a cost of its size.
-    grid.setCellFunction([](int row, int column) { return PlainCell(QString::number(row * column % 97)); });
-    frame.show();
-    for (auto _ : state) {
-        grid.refill();
-        Render(frame);
-    }
-    state.counters["per_cell_us"] = benchmark::Counter(
-        static_cast<double>(side * side), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.SetLabel(std::to_string(side * side) + " cells");
-}
-BENCHMARK(BM_GridScaling)
-    ->Arg(10)
-    ->Arg(20)
-    ->Arg(40)
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("fastest", Fastest);
-
-// Start-up within a running program: the main window made, shown and rendered once,
-// against the bare window with the same toolbar.
-void BM_Startup(benchmark::State& state) {
-    for (auto _ : state) {
-        MainWindow window;
-        window.show();
-        Render(window);
-    }
-}
-BENCHMARK(BM_Startup)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
-
-void BM_BareStartup(benchmark::State& state) {
-    for (auto _ : state) {
-        const auto window = MakeBareWindow();
-        window->show();
-        Render(*window);
-    }
-}
-BENCHMARK(BM_BareStartup)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
 
 }  // namespace
 
