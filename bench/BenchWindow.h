@@ -23,6 +23,10 @@ namespace vz::bench {
 // The page of the catalogue at a benchmark's argument, its place on the toolbar.
 const PageEntry& PageAt(std::int64_t place);
 
+// The argument of BM_Fill after the pages': the beam ratio page's fill from the beam bar
+// page's picks.
+inline constexpr int kFillFromBeamBarPicks = kPageCount;
+
 MainWindow& Window();
 std::vector<CellGrid*> GridsOf(PageId id);
 QWidget& FrameOf(PageId id);

@@ -22,24 +22,29 @@ void SetBeamBarPicks(bool picked) {
     }
 }
 
-// Each page's fill alone: every data cell recomputed. The beam ratio page fills from
-// its own selectors (argument 1) or, as after a click on the beam bar page, from the
-// beam bar page's picks, which it shows in its selectors first (argument 5).
+// Each page's fill alone, by its place on the toolbar: every data cell recomputed. The
+// beam ratio page fills from its own selectors (its place) or, as after a click on the
+// beam bar page, from the beam bar page's picks, which it shows in its selectors first
+// (kFillFromBeamBarPicks, after the pages).
 void BM_Fill(benchmark::State& state) {
     MainWindow& w = Window();
-    const int page = static_cast<int>(state.range(0));
-    if (page == 1 || page == 5) {
-        SetBeamBarPicks(page == 5);
+    const int place = static_cast<int>(state.range(0));
+    const bool fromPicks = place == kFillFromBeamBarPicks;
+    if (fromPicks || PageAt(place).id == PageId::BeamRatio) {
+        SetBeamBarPicks(fromPicks);
         ShowPage(PageEntryOf(PageId::BeamRatio));
-        w.beamRatioPage()->setInputsEdited(page == 1);
+        w.beamRatioPage()->setInputsEdited(!fromPicks);
     } else {
-        ShowPage(PageAt(page));
+        ShowPage(PageAt(place));
     }
     Page* shown = w.page(w.currentPage());
     for (auto _ : state) shown->refill();
-    state.SetLabel(page == 5 ? "mp from the beam bar picks" : PageAt(page).key);
+    state.SetLabel(fromPicks ? "mp from the beam bar picks" : PageAt(place).key);
 }
-BENCHMARK(BM_Fill)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
+BENCHMARK(BM_Fill)
+    ->DenseRange(0, kFillFromBeamBarPicks)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("fastest", Fastest);
 
 }  // namespace
 

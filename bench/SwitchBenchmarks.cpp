@@ -116,7 +116,7 @@ void BM_PageSwitchParts(benchmark::State& state) {
 // A set number of switches: the time that counts is one part of each, so that
 // Google Benchmark would otherwise run the whole switch until that part alone adds up.
 BENCHMARK(BM_PageSwitchParts)
-    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, kPageCount - 1, 1), {0, 1, 2}})
     ->Iterations(100)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)

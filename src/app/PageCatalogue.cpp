@@ -1,5 +1,7 @@
 #include "app/PageCatalogue.h"
 
+#include <QString>
+
 #include "anchorage/AnchoragePage.h"
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioPage.h"

@@ -3,7 +3,6 @@
 // symbols, the page switch, the benchmarks and the tests' driver read it; a new page is
 // its folder, its PageId and its row.
 
-#include <QString>
 #include <array>
 #include <functional>
 #include <memory>
