@@ -39,8 +39,8 @@ struct MinimumRule {
     int ftFactor;
 };
 constexpr MinimumRule kMinimumRules[5][2] = {
-    {{0.20, 45}, {0.20, 45}},  // 8.5.1
-    {{0.40, 80}, {0.30, 65}},  // 11.3.6, grade one
+    {{0.20, 45}, {0.20, 45}},  // 8.5.1 (GB 55008-2021 table 4.4.6)
+    {{0.40, 80}, {0.30, 65}},  // 11.3.6 (GB 55008-2021 table 4.4.8-1), grade one
     {{0.30, 65}, {0.25, 55}},  // grade two
     {{0.25, 55}, {0.20, 45}},  // grades three and four
     {{0.25, 55}, {0.20, 45}},
@@ -90,7 +90,8 @@ double balancedRatio(int concretePosition, int steelPosition) {
            materials::kFy[steel];
 }
 
-CodeLimits codeLimits(int concretePosition, int steelPosition, int seismicPosition, int placePosition) {
+CodeLimits codeLimits(int concretePosition, int steelPosition, int seismicPosition, int placePosition,
+                      const standards::Standard& standard) {
     const std::size_t concrete = materials::EntryOf(concretePosition, materials::kFt.size());
     const std::size_t steel = materials::EntryOf(steelPosition, materials::kFy.size());
     const std::size_t seismic = materials::EntryOf(seismicPosition, 5);
@@ -99,7 +100,8 @@ CodeLimits codeLimits(int concretePosition, int steelPosition, int seismicPositi
 
     const MinimumRule rule = kMinimumRules[seismic][support ? 0 : 1];
     const double byStrength = rule.ftFactor * materials::kFt[concrete] / materials::kFy[steel];
-    const QString clause = seismicBeam ? QStringLiteral("11.3.6") : QStringLiteral("8.5.1");
+    const QString clause =
+        standard.cite(seismicBeam ? standards::Rule::SeismicLeastRatio : standards::Rule::LeastRatio);
     const QString ftRule = QString::number(rule.ftFactor) + QStringLiteral("ft/fy");
     CodeLimits limits;
     limits.minimum = std::max(rule.ratio, byStrength);
@@ -110,13 +112,14 @@ CodeLimits codeLimits(int concretePosition, int steelPosition, int seismicPositi
                          QStringLiteral("，按b·h）");
     if (seismicBeam && support) {
         limits.maximum = kSeismicSupportMaximum;
-        limits.maximumText = QStringLiteral("最大配筋率2.5%（11.3.7，抗震梁支座）");
+        limits.maximumText = QStringLiteral("最大配筋率2.5%（") +
+                             standard.cite(standards::Rule::SeismicSupportMaximum) + QStringLiteral("，抗震梁支座）");
     } else {
         limits.maximum = balancedRatio(concretePosition, steelPosition);
-        limits.maximumText = QStringLiteral("最大配筋率") + Percent(limits.maximum) +
-                             QStringLiteral("（6.2.7，界限配筋率ξb·α1·fc/fy，ξb=") +
-                             NumberText(RoundToDecimals(balancedDepth(concretePosition, steelPosition), 3)) +
-                             QStringLiteral("）");
+        limits.maximumText =
+            QStringLiteral("最大配筋率") + Percent(limits.maximum) + QStringLiteral("（") +
+            standard.cite(standards::Rule::BalancedRatio) + QStringLiteral("，界限配筋率ξb·α1·fc/fy，ξb=") +
+            NumberText(RoundToDecimals(balancedDepth(concretePosition, steelPosition), 3)) + QStringLiteral("）");
     }
     return limits;
 }

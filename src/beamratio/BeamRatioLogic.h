@@ -1,10 +1,12 @@
 #pragma once
 // The beam ratio table: the area of the current bars and the view of one ratio cell,
-// checked against today's fixed limits or against those of GB 50010-2010.
+// checked against today's fixed limits or against those of a standard of
+// general/Standards.h.
 
 #include <QString>
 #include <array>
 
+#include "general/Standards.h"
 #include "grid/CellView.h"
 
 namespace vz::beamratio {
@@ -31,14 +33,16 @@ double currentArea(const std::array<BarType, 2>& bars);
 // less and above 5 show "-" on dark red; above 2.5 they are written in dark red.
 CellView ratioCell(double area, double b, double h, double cover);
 
-// The checks the "校核:" selector offers: the fixed limits (the default) or the code's.
-inline const QString kCheckList = QStringLiteral("0.2% / 2.5% / 5%,GB 50010-2010");
-// The grades the code's check reads, besides the concrete and steel grades of
+// The page's own check, the first entry of its "校核:" selector (the default); the
+// standards of general/Standards.h follow it.
+inline const QString kFixedCheck = QStringLiteral("0.2% / 2.5% / 5%");
+// The grades a standard's check reads, besides the concrete and steel grades of
 // general/Materials.h: the seismic grade of a frame beam and the place of the section.
 inline const QString kSeismicList = QStringLiteral("非抗震,一级,二级,三级,四级");
 inline const QString kPlaceList = QStringLiteral("支座,跨中");
 
-// What GB 50010-2010 asks of a beam section, with the texts that tell how it came about.
+// What a standard asks of a beam section, with the texts that tell how it came about
+// and where each rule stands.
 struct CodeLimits {
     double minimum = 0;   // %, of b · h (8.5.1; seismic frame beams 11.3.6)
     double maximum = 0;   // %, of b · h0 (11.3.7 at a seismic support, else the balanced ratio 6.2.7)
@@ -46,10 +50,12 @@ struct CodeLimits {
     QString maximumText;  // "最大配筋率2.056%（6.2.7，界限配筋率ξb·α1·fc/fy，ξb=0.518）"
 };
 
-// The limits for the entries picked: concrete C15 .. C80, steel HPB300 .. HRB500,
-// seismic grade 非抗震 .. 四级, place 支座 or 跨中 (a position of -1 reads as the first
-// entry).
-CodeLimits codeLimits(int concretePosition, int steelPosition, int seismicPosition, int placePosition);
+// The limits for the entries picked: concrete C15 .. C80 and steel HPB300 .. HRB500 as
+// positions of general/Materials.h, seismic grade 非抗震 .. 四级, place 支座 or 跨中 (a
+// position of -1 reads as the first entry), under `standard`. The standards compute
+// alike; they cite their own clauses.
+CodeLimits codeLimits(int concretePosition, int steelPosition, int seismicPosition, int placePosition,
+                      const standards::Standard& standard = standards::kGb50010);
 
 // The relative depth of the compression zone at balanced failure, ξb = β1 / (1 + fy /
 // (Es · εcu)) (6.2.7), and the balanced ratio ξb · α1 · fc / fy in percent.

@@ -3,7 +3,6 @@
 #include <QTableView>
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioLogic.h"
-#include "general/Materials.h"
 #include "general/NumbersAndLists.h"
 #include "grid/CellGrid.h"
 #include "grid/CheckSelectors.h"
@@ -134,12 +133,9 @@ void BeamRatioPage::createArrows() {
 void BeamRatioPage::createChecks() {
     // In the room between the table and the current-bars frame.
     checks_ =
-        new CheckSelectors(frame_, QStringLiteral("Mp"), QStringLiteral("beamratio"), ListItems(beamratio::kCheckList),
-                           {{QStringLiteral("混凝土等级:"), ListItems(materials::kConcreteGradeList),
-                             materials::kDefaultConcretePosition, "concrete", "Concrete"},
-                            {QStringLiteral("钢筋:"), ListItems(materials::kSteelGradeList),
-                             materials::kDefaultSteelPosition, "steel", "Gangjin"},
-                            {QStringLiteral("抗震等级:"), ListItems(beamratio::kSeismicList), 0, "seismic", "Kangzhen"},
+        new CheckSelectors(frame_, QStringLiteral("Mp"), QStringLiteral("beamratio"), beamratio::kFixedCheck,
+                           QStringLiteral("钢筋:"), "Gangjin",
+                           {{QStringLiteral("抗震等级:"), ListItems(beamratio::kSeismicList), 0, "seismic", "Kangzhen"},
                             {QStringLiteral("位置:"), ListItems(beamratio::kPlaceList), 0, "place", "Weizhi"}},
                            kCurrentBarsTop, [this] {
                                layOutTable();
@@ -201,7 +197,7 @@ void BeamRatioPage::refill() {
     codeCheck_ = checks_->codeCheck();
     if (codeCheck_)
         limits_ = beamratio::codeLimits(checks_->position(0), checks_->position(1), checks_->position(2),
-                                        checks_->position(3));
+                                        checks_->position(3), *checks_->standard());
     grid_->refill();
 }
 

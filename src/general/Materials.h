@@ -1,7 +1,9 @@
 #pragma once
 // Design strengths of GB 50010-2010 that more than one page's code check reads: the
-// concrete grades C15 .. C80 and the steel grades of bars and stirrups, each by the
-// position of its entry in a selector.
+// concrete grades C15 .. C80 and the steel grades of bars and stirrups, each by its
+// position in these tables, which is the position of its entry in the selectors of
+// GB 50010-2010. Its 2024 revision kept the strengths of every grade it still lists, so
+// general/Standards.h offers these same positions under either.
 
 #include <QString>
 #include <array>
@@ -23,6 +25,8 @@ inline const QString kSteelGradeList = QStringLiteral("HPB300,HRB335,HRB400,HRB5
 inline constexpr int kDefaultSteelPosition = 2;  // HRB400
 inline constexpr std::array<double, 4> kFy = {270, 300, 360, 435};
 inline constexpr std::array<double, 4> kEs = {2.1e5, 2.0e5, 2.0e5, 2.0e5};
+// Table 4.2.2-1: the yield strength fyk in N/mm², the steel's class.
+inline constexpr std::array<double, 4> kFyk = {300, 335, 400, 500};
 
 // The concrete grade fcu,k of an entry: 15 .. 80.
 inline constexpr double CubeStrength(int concretePosition) {

@@ -2,8 +2,11 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <algorithm>
 
 #include "general/Choices.h"
+#include "general/Materials.h"
+#include "general/NumbersAndLists.h"
 #include "grid/Controls.h"
 #include "grid/PageFrame.h"
 #include "grid/Twips.h"
@@ -20,50 +23,141 @@ constexpr int kLabelDrop = 23;  // a label's text stands level with its selector
 constexpr int kCaptionGap = 2;  // px between a caption and its selector
 constexpr int kControlGap = 8;  // px between one selector and the next caption
 
+// The grade selectors that every standard's check has, before the page's own.
+constexpr std::size_t kConcrete = 0;
+constexpr std::size_t kSteel = 1;
+
+std::vector<int> Positions(qsizetype count) {
+    std::vector<int> positions(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = static_cast<int>(i);
+    return positions;
+}
+
+int IndexOf(const std::vector<int>& values, int value) {
+    const auto found = std::find(values.begin(), values.end(), value);
+    return found == values.end() ? -1 : static_cast<int>(found - values.begin());
+}
+
 }  // namespace
 
-CheckSelectors::CheckSelectors(PageFrame* frame, const QString& prefix, const QString& group,
-                               const QStringList& checkEntries, std::vector<Grade> grades, int bottom,
-                               std::function<void()> picked)
+CheckSelectors::CheckSelectors(PageFrame* frame, const QString& prefix, const QString& group, const QString& fixedCheck,
+                               const QString& steelCaption, const char* steelName, const std::vector<Grade>& grades,
+                               int bottom, std::function<void()> picked)
     : QObject(frame), frame_(frame), prefix_(prefix), group_(group), bottom_(bottom), picked_(std::move(picked)) {
-    checkControl_ = makeControl(QStringLiteral("校核:"), checkEntries, 0, "check", "Jiaohe");
-    check_ = checkControl_.selector;
-    for (const Grade& grade : grades)
-        grades_.push_back(makeControl(grade.caption, grade.entries, grade.defaultPosition, grade.key, grade.name));
+    QStringList checks{fixedCheck};
+    for (const standards::Standard* standard : standards::kStandards) checks << standard->name;
+    checkControl_ = makeControl(QStringLiteral("校核:"), "check", "Jiaohe");
+    offer(checkControl_, checks, Positions(checks.size()), choices::Remembered(checkControl_.key, 0, checks.size()), 0);
+
+    grades_.push_back(makeControl(QStringLiteral("混凝土等级:"), "concrete", "Concrete"));
+    grades_.push_back(makeControl(steelCaption, "steel", steelName));
+    for (const Grade& grade : grades) {
+        Control control = makeControl(grade.caption, grade.key, grade.name);
+        const qsizetype count = grade.entries.size();
+        offer(control, grade.entries, Positions(count),
+              choices::Remembered(control.key, grade.defaultPosition, static_cast<int>(count)), grade.defaultPosition);
+        grades_.push_back(control);
+    }
+    offerMaterials(choices::Remembered(grades_[kConcrete].key, materials::kDefaultConcretePosition,
+                                       static_cast<int>(materials::kFc.size())),
+                   choices::Remembered(grades_[kSteel].key, materials::kDefaultSteelPosition,
+                                       static_cast<int>(materials::kFy.size())));
+
+    OnPick(checkControl_.selector, this, [this] { pickedIn(checkControl_); });
+    // grades_ holds all its controls now: the references stay good.
+    for (const Control& grade : grades_) OnPick(grade.selector, this, [this, &grade] { pickedIn(grade); });
     layOut();
 }
 
-CheckSelectors::Control CheckSelectors::makeControl(const QString& caption, const QStringList& entries,
-                                                    int defaultPosition, const char* key, const char* name) {
+CheckSelectors::Control CheckSelectors::makeControl(const QString& caption, const char* key, const char* name) {
     Control control;
     control.key = group_ + u'/' + QString::fromLatin1(key);
-    // Its row and width come with layOut; the tab order reads every selector by its box,
-    // also a hidden one, and so it has its height from the start.
+    // Its entries come with the standard, its row and width with layOut; the tab order
+    // reads every selector by its box, also a hidden one, and so it has its height from
+    // the start.
     control.selector = MakeSelector(frame_, kLeft, 0, 0, kSelectorHeight);
-    control.selector->addItems(entries);
-    control.selector->setCurrentIndex(choices::Remembered(control.key, defaultPosition, control.selector->count()));
     control.label = MakeLabel(frame_, caption, kLeft, 0, 0, 0, false);
     control.label->setBuddy(control.selector);
     control.selector->setObjectName(QStringLiteral("cbo") + prefix_ + QString::fromLatin1(name));
     control.label->setObjectName(QStringLiteral("lbl") + prefix_ + QString::fromLatin1(name));
-    OnPick(control.selector, this, [this, selector = control.selector, key = control.key] {
-        choices::Remember(key, selector->currentIndex());
-        layOut();
-        picked_();
-    });
     return control;
 }
 
-bool CheckSelectors::codeCheck() const {
-    return check_->currentIndex() == 1;
+// The entries named by `values` (items of `names`), showing the one that stands for
+// `wanted` or else the one for `fallback`; from code, so no pick runs.
+void CheckSelectors::offer(Control& control, const QStringList& names, std::vector<int> values, int wanted,
+                           int fallback) {
+    QStringList entries;
+    for (int value : values) entries << names.value(value);
+    const int index = IndexOf(values, wanted);
+    FillSelector(control.selector, entries, index >= 0 ? index : IndexOf(values, fallback));
+    control.values = std::move(values);
+}
+
+// The concrete and steel grades of the standard picked (of the first standard while the
+// fixed check hides them), showing the grades asked for where it offers them. A concrete
+// that the standard offers, but not with the steel shown, is raised to the lowest grade
+// that the steel allows, and the concrete's tool tip says so.
+void CheckSelectors::offerMaterials(int concrete, int steel) {
+    const standards::Standard& standard = codeCheck() ? *this->standard() : *standards::kStandards.front();
+    offer(grades_[kSteel], ListItems(materials::kSteelGradeList), standard.steels, steel,
+          materials::kDefaultSteelPosition);
+    const int steelShown = position(kSteel);
+    std::vector<int> concretes = standards::ConcreteGrades(standard, steelShown);
+    const bool raised = standards::TooLowForTheSteel(standard, concrete, steelShown);
+    const int lowest = concretes.front();
+    offer(grades_[kConcrete], ListItems(materials::kConcreteGradeList), std::move(concretes),
+          raised ? lowest : concrete, materials::kDefaultConcretePosition);
+    grades_[kConcrete].selector->setToolTip(raised ? standards::RaisedConcreteNote(standard, steelShown) : QString());
+}
+
+void CheckSelectors::keep(const Control& control) {
+    const int index = control.selector->currentIndex();
+    if (index >= 0) choices::Remember(control.key, control.values[static_cast<std::size_t>(index)]);
+}
+
+void CheckSelectors::pickedIn(const Control& control) {
+    keep(control);
+    if (codeCheck() && (&control == &checkControl_ || &control == &grades_[kSteel])) {
+        // The standard or the steel can change the grades offered; the concrete and the
+        // steel keep what they then show.
+        offerMaterials(position(kConcrete), position(kSteel));
+        keep(grades_[kConcrete]);
+        keep(grades_[kSteel]);
+    }
+    // A concrete picked is no longer the raised one.
+    if (&control == &grades_[kConcrete]) control.selector->setToolTip(QString());
+    layOut();
+    picked_();
+}
+
+const standards::Standard* CheckSelectors::standard() const {
+    const int check = checkControl_.selector->currentIndex();
+    return check > 0 ? standards::kStandards[static_cast<std::size_t>(check - 1)] : nullptr;
 }
 
 int CheckSelectors::position(std::size_t grade) const {
-    return grades_[grade].selector->currentIndex();
+    const Control& control = grades_[grade];
+    const int index = control.selector->currentIndex();
+    return index >= 0 ? control.values[static_cast<std::size_t>(index)] : -1;
 }
 
 int CheckSelectors::extraHeight() const {
     return (rows_ - 1) * kRowPitch;
+}
+
+// The check selector is as wide as the entry shown needs, and at least as wide as the
+// fixed check and the first standard need: a pick between those two moves nothing.
+int CheckSelectors::checkSelectorWidth() const {
+    const QComboBox* check = checkControl_.selector;
+    const QFontMetrics metrics = check->fontMetrics();
+    const auto textWidth = [&metrics](const QString& text) { return metrics.boundingRect(text).width(); };
+    int widest = 0;
+    for (int i = 0; i < check->count(); ++i) widest = std::max(widest, textWidth(check->itemText(i)));
+    const int needed =
+        std::max({textWidth(check->itemText(0)), textWidth(check->itemText(1)), textWidth(check->currentText())});
+    // The size hint is the widest entry's text with the style's frame and arrow around it.
+    return check->sizeHint().width() - widest + needed;
 }
 
 void CheckSelectors::layOut() {
@@ -85,7 +179,7 @@ void CheckSelectors::layOut() {
     int x = left;
     for (const Control* c : shown) {
         const int labelWidth = c->label->fontMetrics().horizontalAdvance(c->label->text()) + kCaptionGap;
-        const int selectorWidth = c->selector->sizeHint().width();
+        const int selectorWidth = c == &checkControl_ ? checkSelectorWidth() : c->selector->sizeHint().width();
         if (x > left && x + labelWidth + selectorWidth > right) {
             ++row;
             x = left;
@@ -107,7 +201,7 @@ void CheckSelectors::layOut() {
 }
 
 QStringList CheckSelectors::shownChoices() const {
-    QStringList choices{checkControl_.label->text() + u' ' + check_->currentText()};
+    QStringList choices{checkControl_.label->text() + u' ' + checkControl_.selector->currentText()};
     if (!codeCheck()) return choices;
     for (const Control& grade : grades_) choices << grade.label->text() + u' ' + grade.selector->currentText();
     return choices;

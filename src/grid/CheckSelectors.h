@@ -1,16 +1,22 @@
 #pragma once
-// A page's "校核:" selector and the grades that the code's check reads. Its first entry
-// is the page's fixed check (the default), its second the code's; the grade selectors
-// show under the code's check only. The controls stand left to right in rows just above
-// the page's lower frame, as many to a row as the page is wide; where the code's grades
-// need a second row, the page's table gives up that room. Every pick is kept from one
-// run to the next, under "<group>/check" and "<group>/<key of the grade>".
+// A page's "校核:" selector and the grades that a standard's check reads. Its first entry
+// is the page's fixed check (the default), then come the standards of
+// general/Standards.h; under a standard the concrete grade and the steel show first, in
+// the grades that standard offers (only concrete the steel allows), then the page's own
+// grades. The controls stand left to right in rows just above the page's lower frame, as
+// many to a row as the page is wide; where the grades need a second row, the page's table
+// gives up that room. Every pick is kept from one run to the next, under "<group>/check"
+// and "<group>/<key of the grade>", the concrete and the steel as positions of
+// general/Materials.h: a pick of another standard shows the same grades where it offers
+// them, and the defaults where it does not.
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
+
+#include "general/Standards.h"
 
 class QComboBox;
 class QLabel;
@@ -23,25 +29,33 @@ class CheckSelectors : public QObject {
     Q_OBJECT
 public:
     struct Grade {
-        QString caption;  // "混凝土等级:"
+        QString caption;  // "抗震等级:"
         QStringList entries;
         int defaultPosition = 0;
-        const char* key;   // of the kept choice: "concrete"
-        const char* name;  // of the controls: "Concrete" names cbo<prefix>Concrete and lbl<prefix>Concrete
+        const char* key;   // of the kept choice: "seismic"
+        const char* name;  // of the controls: "Kangzhen" names cbo<prefix>Kangzhen and lbl<prefix>Kangzhen
     };
 
     // `prefix` names the page's controls ("Mp"), `group` its kept choices ("beamratio");
-    // the lowest row ends 30 twips above `bottom`. `picked` runs after each pick of the
-    // user's, once the pick is kept and the rows are laid out anew.
-    CheckSelectors(PageFrame* frame, const QString& prefix, const QString& group, const QStringList& checkEntries,
-                   std::vector<Grade> grades, int bottom, std::function<void()> picked);
+    // `steelCaption` and `steelName` the steel's selector ("钢筋:", "Gangjin"), which
+    // follows the concrete's, and `grades` the page's own grades after them. The lowest
+    // row ends 30 twips above `bottom`. `picked` runs after each pick of the user's, once
+    // the pick is kept and the rows are laid out anew.
+    CheckSelectors(PageFrame* frame, const QString& prefix, const QString& group, const QString& fixedCheck,
+                   const QString& steelCaption, const char* steelName, const std::vector<Grade>& grades, int bottom,
+                   std::function<void()> picked);
 
-    bool codeCheck() const;
-    // The entry picked in grade selector `grade` (in the order given).
+    // The standard picked, nullptr under the fixed check.
+    const standards::Standard* standard() const;
+    bool codeCheck() const { return standard() != nullptr; }
+    // What grade selector `grade` shows (-1 for none): the concrete's (0) and the steel's
+    // (1) as positions of general/Materials.h, then the page's grades in the order given,
+    // as positions of their entries.
     int position(std::size_t grade) const;
-    QComboBox* checkSelector() const { return check_; }
-    // The check and, under the code's, its grades as they read: "校核: GB 50010-2010".
+    QComboBox* checkSelector() const { return checkControl_.selector; }
+    // The check and, under a standard, its grades as they read: "校核: GB 50010-2010".
     QStringList shownChoices() const;
+    // In the order of `position`.
     QComboBox* gradeSelector(std::size_t grade) const { return grades_[grade].selector; }
     // Twips the rows take beyond the one row of the fixed check: what the table above
     // them leaves free in addition.
@@ -52,9 +66,14 @@ private:
         QLabel* label = nullptr;
         QComboBox* selector = nullptr;
         QString key;
+        std::vector<int> values;  // what each entry stands for, and is kept as
     };
-    Control makeControl(const QString& caption, const QStringList& entries, int defaultPosition, const char* key,
-                        const char* name);
+    Control makeControl(const QString& caption, const char* key, const char* name);
+    void offer(Control& control, const QStringList& names, std::vector<int> values, int wanted, int fallback);
+    void offerMaterials(int concrete, int steel);
+    void keep(const Control& control);
+    void pickedIn(const Control& control);
+    int checkSelectorWidth() const;
     void layOut();
 
     PageFrame* frame_;
@@ -62,7 +81,6 @@ private:
     QString group_;
     int bottom_;
     std::function<void()> picked_;
-    QComboBox* check_ = nullptr;
     Control checkControl_;
     std::vector<Control> grades_;
     int rows_ = 1;

@@ -110,10 +110,9 @@ void SlabBarPage::createCustomFrame() {
     spacingSelector_->setInsertPolicy(QComboBox::NoInsert);
     spacingSelector_->setCompleter(nullptr);
     spacingSelector_->installEventFilter(new EnterReleaseFilter(spacingSelector_, [this] { updateCustomArea(); }));
-    // The area follows the typed spacing at every edit and when the box is left, so it
-    // never stands beside a spacing it does not belong to.
+    // The area follows the typed spacing at every edit, so it never stands beside a
+    // spacing it does not belong to, also once the box is left.
     QObject::connect(spacingSelector_->lineEdit(), &QLineEdit::textEdited, frame_, [this] { updateCustomArea(); });
-    QObject::connect(spacingSelector_->lineEdit(), &QLineEdit::editingFinished, frame_, [this] { updateCustomArea(); });
     areaLabel_ = MakeLabel(customFrame_, QStringLiteral("面积(mm2):"), 4320, 360, 1095, 255);
     areaBox_ = new QLineEdit(customFrame_);
     areaBox_->setGeometry(TwipsRect(5520, 352, 1215, 270));

@@ -70,7 +70,7 @@ CellView cell(int b, int h, const Arrangement& a) {
 }
 
 CodeRequirement codeRequirement(int concretePosition, int steelPosition, int seismicPosition, int axialPosition,
-                                int formPosition, int d) {
+                                int formPosition, int d, const standards::Standard& standard) {
     const std::size_t concrete = materials::EntryOf(concretePosition, materials::kFc.size());
     const std::size_t steel = materials::EntryOf(steelPosition, materials::kFy.size());
     const std::size_t grade = materials::EntryOf(seismicPosition, 4);
@@ -82,20 +82,23 @@ CodeRequirement codeRequirement(int concretePosition, int steelPosition, int sei
     // 11.4.15: 200 mm at grade one, 250 mm or 20 d at grades two and three, 300 mm at four.
     const double legSpacings[4] = {200, std::max(250.0, 20.0 * d), std::max(250.0, 20.0 * d), 300};
     r.legSpacing = legSpacings[grade];
-    r.legSpacingText = QStringLiteral("肢距大于") + NumberText(r.legSpacing) + QStringLiteral("（11.4.15，") +
-                       gradeName +
+    r.legSpacingText = QStringLiteral("肢距大于") + NumberText(r.legSpacing) + QStringLiteral("（") +
+                       standard.cite(standards::Rule::LegSpacing) + u'，' + gradeName +
                        (grade == 1 || grade == 2 ? QStringLiteral("，取250与20d的较大值）") : QStringLiteral("）"));
     r.allowed = lambda > 0;
-    r.notAllowedText = QStringLiteral("一级框架柱的轴压比不应大于0.9（11.4.16），规范不允许此轴压比");
+    r.notAllowedText = QStringLiteral("一级框架柱的轴压比不应大于0.9（") +
+                       standard.cite(standards::Rule::AxialRatioLimit) + QStringLiteral("），") + standard.term +
+                       QStringLiteral("不允许此轴压比");
     const bool belowC35 = materials::kFc[concrete] < kLeastFc;
     const double fc = belowC35 ? kLeastFc : materials::kFc[concrete];
     const double byStrength = 100 * lambda * fc / materials::kFy[steel];
     r.ratio = std::max(byStrength, kLeastRatio[grade]);
     // Below C35 the 16.7 is C35's fc, not the concrete's own: the text says so.
     const QString c35Floor = belowC35 ? QStringLiteral("（低于C35按C35的fc=16.7计算）") : QString();
-    r.ratioText = Ratio(r.ratio) % u"%（11.4.17：λv=" % NumberText(lambda) % u"，λv·fc/fyv=" % NumberText(lambda) %
-                  u'×' % NumberText(fc) % u'/' % NumberText(materials::kFy[steel]) % u'=' % Ratio(byStrength) % u'%' %
-                  c35Floor % u'，' % gradeName % u"不小于" % NumberText(kLeastRatio[grade]) % u"%）";
+    r.ratioText = Ratio(r.ratio) % u"%（" % standard.cite(standards::Rule::ConfinedColumnEnd) % u"：λv=" %
+                  NumberText(lambda) % u"，λv·fc/fyv=" % NumberText(lambda) % u'×' % NumberText(fc) % u'/' %
+                  NumberText(materials::kFy[steel]) % u'=' % Ratio(byStrength) % u'%' % c35Floor % u'，' % gradeName %
+                  u"不小于" % NumberText(kLeastRatio[grade]) % u"%）";
     return r;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The volumetric stirrup ratio table: the ratio of a rectangular stirrup arrangement
 // over column sections b x h, checked against the fixed 0.4 % minimum and 300 mm leg
-// spacing, or against what GB 50010-2010 asks of the confined end of a seismic column.
+// spacing, or against what a standard of general/Standards.h asks of the confined end of
+// a seismic column.
 
 #include <QString>
 
+#include "general/Standards.h"
 #include "grid/CellView.h"
 
 namespace vz::stirrups {
@@ -34,16 +36,17 @@ double ratio(int b, int h, const Arrangement& a);
 // 0.4; maroon text wherever the legs are more than 300 mm apart in either direction.
 CellView cell(int b, int h, const Arrangement& a);
 
-// The checks the "校核:" selector offers: the fixed one (the default) or the code's.
-inline const QString kCheckList = QStringLiteral("0.4%,GB 50010-2010");
-// The grades the code's check reads, besides the concrete and stirrup steel grades of
+// The page's own check, the first entry of its "校核:" selector (the default); the
+// standards of general/Standards.h follow it.
+inline const QString kFixedCheck = QStringLiteral("0.4%");
+// The grades a standard's check reads, besides the concrete and stirrup steel grades of
 // general/Materials.h.
 inline const QString kSeismicList = QStringLiteral("一级,二级,三级,四级");
 inline const QString kAxialRatioList = QStringLiteral("≤0.3,0.4,0.5,0.6,0.7,0.8,0.9,1.0,1.05");
 inline const QString kFormList = QStringLiteral("普通箍、复合箍,螺旋箍、复合螺旋箍");
 
-// What GB 50010-2010 asks of the stirrups at a column end, with the texts that tell how
-// it came about.
+// What a standard asks of the stirrups at a column end, with the texts that tell how it
+// came about and where each rule stands.
 struct CodeRequirement {
     bool allowed = true;    // false where the code allows no such axial ratio
     double ratio = 0;       // %, the least ρv (11.4.17)
@@ -55,10 +58,12 @@ struct CodeRequirement {
 };
 
 // The requirement for the entries picked (a position of -1 reads as the first entry):
-// concrete C15 .. C80, stirrup steel HPB300 .. HRB500, seismic grade 一级 .. 四级, axial
-// ratio ≤0.3 .. 1.05, stirrup form, and the stirrup diameter d in mm.
+// concrete C15 .. C80 and stirrup steel HPB300 .. HRB500 as positions of
+// general/Materials.h, seismic grade 一级 .. 四级, axial ratio ≤0.3 .. 1.05, stirrup form,
+// and the stirrup diameter d in mm, under `standard`. The standards compute alike; they
+// cite their own clauses.
 CodeRequirement codeRequirement(int concretePosition, int steelPosition, int seismicPosition, int axialPosition,
-                                int formPosition, int d);
+                                int formPosition, int d, const standards::Standard& standard = standards::kGb50010);
 
 // The cell of section b x h under the code's check: the ratio as `cell` writes it, "-"
 // on dark red below the requirement (and everywhere where no axial ratio is allowed),

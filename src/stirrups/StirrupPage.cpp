@@ -1,7 +1,6 @@
 #include "stirrups/StirrupPage.h"
 
 #include <QTableView>
-#include "general/Materials.h"
 #include "general/NumbersAndLists.h"
 #include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
@@ -99,12 +98,9 @@ void StirrupPage::createArrows() {
 void StirrupPage::createChecks() {
     // In the room between the table and the parameter frame.
     checks_ = new CheckSelectors(
-        frame_, QStringLiteral("Mt"), QStringLiteral("stirrups"), ListItems(stirrups::kCheckList),
-        {{QStringLiteral("混凝土等级:"), ListItems(materials::kConcreteGradeList), materials::kDefaultConcretePosition,
-          "concrete", "Concrete"},
-         {QStringLiteral("箍筋:"), ListItems(materials::kSteelGradeList), materials::kDefaultSteelPosition, "steel",
-          "Gujin"},
-         {QStringLiteral("抗震等级:"), ListItems(stirrups::kSeismicList), 0, "seismic", "Kangzhen"},
+        frame_, QStringLiteral("Mt"), QStringLiteral("stirrups"), stirrups::kFixedCheck, QStringLiteral("箍筋:"),
+        "Gujin",
+        {{QStringLiteral("抗震等级:"), ListItems(stirrups::kSeismicList), 0, "seismic", "Kangzhen"},
          {QStringLiteral("轴压比:"), ListItems(stirrups::kAxialRatioList), 0, "axialRatio", "Zhouyabi"},
          {QStringLiteral("箍筋形式:"), ListItems(stirrups::kFormList), 0, "form", "Xingshi"}},
         kParameterFrameTop, [this] {
@@ -168,8 +164,9 @@ void StirrupPage::refill() {
     arrangement_ = selectedArrangement();
     codeCheck_ = checks_->codeCheck();
     if (codeCheck_) {
-        requirement_ = stirrups::codeRequirement(checks_->position(0), checks_->position(1), checks_->position(2),
-                                                 checks_->position(3), checks_->position(4), arrangement_.d);
+        requirement_ =
+            stirrups::codeRequirement(checks_->position(0), checks_->position(1), checks_->position(2),
+                                      checks_->position(3), checks_->position(4), arrangement_.d, *checks_->standard());
     }
     grid_->refill();
 }

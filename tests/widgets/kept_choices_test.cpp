@@ -69,13 +69,13 @@ QString Shown(MainWindow& window, const KeptChoice& choice) {
 }
 
 const KeptChoice kKeptChoices[] = {
-    {"BeamRatioCheck", PageId::BeamRatio, "beamratio/check", 2, "0.2% / 2.5% / 5%", "GB 50010-2010",
+    {"BeamRatioCheck", PageId::BeamRatio, "beamratio/check", 3, "0.2% / 2.5% / 5%", "GB/T 50010-2010 (2024)",
      Selector("cboMpJiaohe")},
     {"BeamRatioConcrete", PageId::BeamRatio, "beamratio/concrete", 14, "30", "80", Selector("cboMpConcrete")},
     {"BeamRatioSteel", PageId::BeamRatio, "beamratio/steel", 4, "HRB400", "HRB500", Selector("cboMpGangjin")},
     {"BeamRatioSeismic", PageId::BeamRatio, "beamratio/seismic", 5, "非抗震", "四级", Selector("cboMpKangzhen")},
     {"BeamRatioPlace", PageId::BeamRatio, "beamratio/place", 2, "支座", "跨中", Selector("cboMpWeizhi")},
-    {"StirrupCheck", PageId::Stirrups, "stirrups/check", 2, "0.4%", "GB 50010-2010", Selector("cboMtJiaohe")},
+    {"StirrupCheck", PageId::Stirrups, "stirrups/check", 3, "0.4%", "GB/T 50010-2010 (2024)", Selector("cboMtJiaohe")},
     {"StirrupConcrete", PageId::Stirrups, "stirrups/concrete", 14, "30", "80", Selector("cboMtConcrete")},
     {"StirrupSteel", PageId::Stirrups, "stirrups/steel", 4, "HRB400", "HRB500", Selector("cboMtGujin")},
     {"StirrupSeismic", PageId::Stirrups, "stirrups/seismic", 4, "一级", "四级", Selector("cboMtKangzhen")},

@@ -1,0 +1,41 @@
+#include "general/Standards.h"
+
+#include "general/Materials.h"
+#include "general/NumbersAndLists.h"
+
+namespace vz::standards {
+
+namespace {
+
+constexpr double kStrongSteel = 500;  // N/mm², fyk
+
+}  // namespace
+
+double LeastCube(const Standard& standard, int steelPosition) {
+    const std::size_t steel = materials::EntryOf(steelPosition, materials::kFyk.size());
+    return materials::kFyk[steel] >= kStrongSteel ? standard.leastCubeWith500 : standard.leastCube;
+}
+
+std::vector<int> ConcreteGrades(const Standard& standard, int steelPosition) {
+    std::vector<int> grades;
+    for (int concrete = 0; concrete < static_cast<int>(materials::kFc.size()); ++concrete) {
+        if (materials::CubeStrength(concrete) >= LeastCube(standard, steelPosition)) grades.push_back(concrete);
+    }
+    return grades;
+}
+
+bool TooLowForTheSteel(const Standard& standard, int concretePosition, int steelPosition) {
+    const double fcu = materials::CubeStrength(concretePosition);
+    return fcu >= standard.leastCube && fcu < LeastCube(standard, steelPosition);
+}
+
+QString RaisedConcreteNote(const Standard& standard, int steelPosition) {
+    const QString steel = ListItemAt(materials::kSteelGradeList,
+                                     static_cast<int>(materials::EntryOf(steelPosition, materials::kFyk.size())) + 1,
+                                     QStringLiteral(","));
+    const QString least = u'C' + NumberText(LeastCube(standard, steelPosition));
+    return steel + QStringLiteral("钢筋的混凝土不低于") + least + QStringLiteral("（") +
+           standard.cite(Rule::LeastConcrete) + QStringLiteral("），已改为") + least;
+}
+
+}  // namespace vz::standards
