@@ -2,6 +2,7 @@
 
 #include <QToolBar>
 
+#include "app/PageCatalogue.h"
 #include "app/Pictures.h"
 #include "grid/Fonts.h"
 #include "grid/Twips.h"
@@ -9,12 +10,6 @@
 namespace vz {
 
 std::unique_ptr<QMainWindow> MakeBareWindow() {
-    struct Button {
-        const char* caption;
-        const char* picture;
-    };
-    static const Button kButtons[] = {{"梁钢筋表", "l"},    {"梁配筋率表", "p"}, {"板钢筋表", "b"},
-                                      {"体积配箍率", "tj"}, {"锚固长度", "d"},   {"退出", "tc"}};
     auto window = std::make_unique<QMainWindow>();
     window->setWindowTitle(QStringLiteral("BareWindow"));
     window->setFixedSize(TwipsToPixels(8310), TwipsToPixels(6075));
@@ -27,10 +22,11 @@ std::unique_ptr<QMainWindow> MakeBareWindow() {
     toolbar->addWidget(pinRoom);
     toolbar->setIconSize(QSize(16, 16));
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    for (const Button& b : kButtons) {
-        if (QByteArray(b.picture) == "tc") toolbar->addSeparator();
-        toolbar->addAction(ToolbarIcon(QString::fromLatin1(b.picture)), QString::fromUtf8(b.caption));
+    for (const PageEntry& entry : PageCatalogue()) {
+        toolbar->addAction(ToolbarIcon(entry.id), QString::fromUtf8(entry.caption));
     }
+    toolbar->addSeparator();
+    toolbar->addAction(ExitIcon(), QString::fromUtf8(kExitCaption));
     return window;
 }
 

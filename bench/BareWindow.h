@@ -1,7 +1,7 @@
 #pragma once
 // The bare window start-up is compared with: a main window of Varavezu's size with
-// the same toolbar (the six buttons with their symbols and captions in the window's
-// font, after the pin's room), and nothing else.
+// the same toolbar (a button for each page of the catalogue and "退出", with their symbols
+// and captions in the window's font, after the pin's room), and nothing else.
 
 #include <QMainWindow>
 #include <memory>

@@ -1,13 +1,34 @@
 #include "BenchWindow.h"
 
+#include <benchmark/benchmark.h>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTableView>
 
 #include "app/MainWindow.h"
+#include "grid/CellGrid.h"
 #include "grid/PageFrame.h"
 
 namespace vz::bench {
+
+namespace {
+
+void SendClick(QWidget* viewport, QPoint at) {
+    const QPointF global = viewport->mapToGlobal(QPointF(at));
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    QApplication::sendEvent(viewport, &release);
+}
+
+}  // namespace
+
+const PageEntry& PageAt(std::int64_t place) {
+    return PageCatalogue()[static_cast<std::size_t>(place)];
+}
 
 MainWindow& Window() {
     static MainWindow* window = [] {
@@ -27,6 +48,21 @@ QWidget& FrameOf(PageId id) {
     return *Window().page(id)->frame();
 }
 
+void Render(QWidget& widget) {
+    static QImage image;
+    if (image.size() != widget.size()) image = QImage(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    widget.render(&image);
+    benchmark::DoNotOptimize(image.bits());
+}
+
+QPoint CentreOf(const CellGrid& grid, CellPos cell) {
+    return grid.view()->visualRect(grid.model()->index(cell.row, cell.column)).center();
+}
+
+void Click(const CellGrid& grid, CellPos cell) {
+    SendClick(grid.view()->viewport(), CentreOf(grid, cell));
+}
+
 PaintCount::PaintCount(QWidget& widget) {
     widget.installEventFilter(this);
 }
@@ -42,8 +78,8 @@ bool ProcessUntilPainted(const PaintCount& watched) {
     return watched.paints() != before;
 }
 
-void ShowPage(const PageInfo& page) {
-    Window().button(QString::fromLatin1(page.key))->trigger();
+void ShowPage(const PageEntry& page) {
+    Window().button(page.id)->trigger();
 }
 
 void Settle() {
@@ -51,7 +87,7 @@ void Settle() {
 }
 
 // Out of line, so that a profiler can count it.
-[[gnu::noinline]] bool SwitchAndPaint(const PageInfo& page, const PaintCount& frame) {
+[[gnu::noinline]] bool SwitchAndPaint(const PageEntry& page, const PaintCount& frame) {
     ShowPage(page);
     return ProcessUntilPainted(frame);
 }

@@ -1,14 +1,16 @@
 #pragma once
 // The real main window the benchmarks drive, made once and shown on Qt's offscreen
-// platform, and what they need to drive it: the pages by toolbar key, a page switch,
-// and a count of the paints a widget receives.
+// platform, and what they need to drive it: the pages of the catalogue, a page switch,
+// a render, a click on a cell, and a count of the paints a widget receives.
 
 #include <QObject>
-#include <iterator>
+#include <cstdint>
 #include <vector>
 
-#include "grid/Page.h"
+#include "app/PageCatalogue.h"
+#include "grid/CellView.h"
 
+class QPoint;
 class QWidget;
 
 namespace vz {
@@ -18,21 +20,23 @@ class MainWindow;
 
 namespace vz::bench {
 
-struct PageInfo {
-    PageId id;
-    const char* key;
-};
+// The page of the catalogue at a benchmark's argument, its place on the toolbar.
+const PageEntry& PageAt(std::int64_t place);
 
-inline constexpr PageInfo kPages[] = {{PageId::BeamBars, "mb"},
-                                      {PageId::BeamRatio, "mp"},
-                                      {PageId::SlabBars, "ms"},
-                                      {PageId::Stirrups, "tjpg"},
-                                      {PageId::Anchorage, "mg"}};
-inline constexpr int kPageTotal = static_cast<int>(std::size(kPages));
+// The argument of BM_Fill after the pages': the beam ratio page's fill from the beam bar
+// page's picks.
+inline constexpr int kFillFromBeamBarPicks = kPageCount;
 
 MainWindow& Window();
 std::vector<CellGrid*> GridsOf(PageId id);
 QWidget& FrameOf(PageId id);
+
+// The widget rendered into an image, as its paint would draw it.
+void Render(QWidget& widget);
+
+// The centre of a cell in its view, and a click of the left button there.
+QPoint CentreOf(const CellGrid& grid, CellPos cell);
+void Click(const CellGrid& grid, CellPos cell);
 
 // Counts the paint events a widget receives.
 class PaintCount : public QObject {
@@ -54,7 +58,7 @@ private:
 bool ProcessUntilPainted(const PaintCount& watched);
 
 // The page's toolbar button clicked.
-void ShowPage(const PageInfo& page);
+void ShowPage(const PageEntry& page);
 
 // What a switch left posted is delivered outside the timed part, so that every timed
 // switch starts from a window at rest.
@@ -62,6 +66,6 @@ void Settle();
 
 // The whole switch: the page shown is left, the page refilled and shown, and the
 // window's paint of it.
-bool SwitchAndPaint(const PageInfo& page, const PaintCount& frame);
+bool SwitchAndPaint(const PageEntry& page, const PaintCount& frame);
 
 }  // namespace vz::bench

@@ -37,11 +37,12 @@ double ResidentMegabytes() {
 // page and after 1000 switches more, each switch painted.
 void CheckSwitchesLeakNothing(BudgetCheck& budgets) {
     std::vector<std::unique_ptr<PaintCount>> framesPainted;
-    for (const PageInfo& page : kPages) framesPainted.push_back(std::make_unique<PaintCount>(FrameOf(page.id)));
+    for (const PageEntry& page : PageCatalogue())
+        framesPainted.push_back(std::make_unique<PaintCount>(FrameOf(page.id)));
     int unpainted = 0;
     auto round = [&] {
-        for (int p = 0; p < kPageTotal; ++p) {
-            unpainted += SwitchAndPaint(kPages[p], *framesPainted[static_cast<std::size_t>(p)]) ? 0 : 1;
+        for (int p = 0; p < kPageCount; ++p) {
+            unpainted += SwitchAndPaint(PageAt(p), *framesPainted[static_cast<std::size_t>(p)]) ? 0 : 1;
             Settle();
         }
     };
@@ -51,7 +52,7 @@ void CheckSwitchesLeakNothing(BudgetCheck& budgets) {
     };
     round();
     const auto [widgetsBefore, memoryBefore] = settledCounts();
-    for (int i = 0; i < 1000 / kPageTotal; ++i) round();
+    for (int i = 0; i < 1000 / kPageCount; ++i) round();
     const auto [widgetsAfter, memoryAfter] = settledCounts();
     std::printf("after 1000 page switches: widgets %lld -> %lld, resident %.1f MB -> %.1f MB\n",
                 static_cast<long long>(widgetsBefore), static_cast<long long>(widgetsAfter), memoryBefore, memoryAfter);
@@ -66,11 +67,11 @@ void CheckSwitchesLeakNothing(BudgetCheck& budgets) {
 void PrintPageTable(const RepetitionCollector& times) {
     std::printf("\n%-6s %10s %10s %8s %15s %10s %10s %12s   (medians of the repetitions)\n", "page", "switch us",
                 "floor us", "ratio", "line edits us", "fill us", "hover us", "repaint us");
-    for (int p = 0; p < kPageTotal; ++p) {
+    for (int p = 0; p < kPageCount; ++p) {
         const std::string n = std::to_string(p);
         const std::string paired = "BM_SwitchAgainstFloor/" + n + "/manual_time:";
         const std::string hover = "BM_HoverMove/" + n + "/iterations:500/manual_time";
-        std::printf("%-6s %10.1f %10.1f %8.2f %15.1f %10.1f %10.2f %12.1f\n", kPages[p].key,
+        std::printf("%-6s %10.1f %10.1f %8.2f %15.1f %10.1f %10.2f %12.1f\n", PageAt(p).key,
                     times.median(paired + "switch_us"), times.median(paired + "floor_us"),
                     times.median(paired + "ratio"), times.median("BM_LineEditFloor/" + n), times.median("BM_Fill/" + n),
                     times.median(hover), times.median(hover + ":repaint_us"));
@@ -83,18 +84,18 @@ int CheckBudgets(const RepetitionCollector& times, const QString& program) {
     PrintPageTable(times);
     BudgetCheck budgets(times);
     std::printf("\n%-44s %10s %10s %-3s %8s\n", "budget", "median", "fastest", "", "limit");
-    for (int p = 0; p < kPageTotal; ++p) {
-        budgets.figureAtMost(std::string("page switch / floor, ") + kPages[p].key,
+    for (int p = 0; p < kPageCount; ++p) {
+        budgets.figureAtMost(std::string("page switch / floor, ") + PageAt(p).key,
                              "BM_SwitchAgainstFloor/" + std::to_string(p) + "/manual_time:ratio", 1.5, "x");
     }
-    for (int p = 0; p < kPageTotal; ++p) {
-        budgets.figureAtMost(std::string("hover move, ") + kPages[p].key,
+    for (int p = 0; p < kPageCount; ++p) {
+        budgets.figureAtMost(std::string("hover move, ") + PageAt(p).key,
                              "BM_HoverMove/" + std::to_string(p) + "/iterations:500/manual_time", 20);
     }
-    for (int p = 0; p < kPageTotal; ++p) {
-        budgets.figureAtMost(std::string("fill, ") + kPages[p].key, "BM_Fill/" + std::to_string(p), 200);
+    for (int p = 0; p < kPageCount; ++p) {
+        budgets.figureAtMost(std::string("fill, ") + PageAt(p).key, "BM_Fill/" + std::to_string(p), 200);
     }
-    budgets.figureAtMost("fill, mp from the beam bar picks", "BM_Fill/5", 200);
+    budgets.figureAtMost("fill, mp from the beam bar picks", "BM_Fill/" + std::to_string(kFillFromBeamBarPicks), 200);
     // Per cell: 1600 cells against 100.
     budgets.ratioAtMost("grid cost per cell, 1600 / 100 cells (x 16)", "BM_GridScaling/40", "BM_GridScaling/10",
                         1.5 * 16);

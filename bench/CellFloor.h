@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "grid/Page.h"
+#include "app/PageCatalogue.h"
 
 namespace vz::bench {
 

@@ -3,48 +3,33 @@
 // shown) until the window has painted the new page through its backing store. It is
 // held to the floor of the page's tables (CellFloor), painted the same way. Beside it
 // stands what the same cells cost as read-only line edits created, laid out and painted,
-// which is how the tables were made before they were model/view. Also: the grid's cost
-// per cell, and the start-up within a running program.
+// which is how the tables were made before they were model/view.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QImage>
 #include <QLineEdit>
-#include <QTableView>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "BareWindow.h"
 #include "BenchWindow.h"
 #include "CellFloor.h"
 #include "Figures.h"
 #include "app/MainWindow.h"
-#include "grid/CellGrid.h"
-#include "grid/CellView.h"
-#include "grid/PageFrame.h"
 
 namespace vz::bench {
 
 namespace {
 
-void Render(QWidget& widget) {
-    static QImage image;
-    if (image.size() != widget.size()) image = QImage(widget.size(), QImage::Format_ARGB32_Premultiplied);
-    widget.render(&image);
-    benchmark::DoNotOptimize(image.bits());
-}
-
 // The page a timed switch comes from: the next one on the toolbar.
-const PageInfo& PageBefore(const PageInfo& page) {
-    const auto at = static_cast<std::size_t>(&page - kPages);
-    return kPages[(at + 1) % std::size(kPages)];
+const PageEntry& PageBefore(const PageEntry& page) {
+    return PageAt((static_cast<int>(page.id) + 1) % kPageCount);
 }
 
 // One timed switch to the page from its neighbour, or nothing when the page did not paint.
-std::optional<Clock::duration> TimedSwitch(const PageInfo& page, const PaintCount& frame) {
+std::optional<Clock::duration> TimedSwitch(const PageEntry& page, const PaintCount& frame) {
     ShowPage(PageBefore(page));
     Settle();
     const auto start = Clock::now();
@@ -53,7 +38,7 @@ std::optional<Clock::duration> TimedSwitch(const PageInfo& page, const PaintCoun
 }
 
 // The floor of a page, made from the page as it shows after a switch, and shown.
-std::unique_ptr<CellFloor> MakeFloor(const PageInfo& page) {
+std::unique_ptr<CellFloor> MakeFloor(const PageEntry& page) {
     ShowPage(page);
     Settle();
     auto floor = std::make_unique<CellFloor>(CellsShown(page.id), TablesBounds(page.id).size());
@@ -72,7 +57,7 @@ std::unique_ptr<CellFloor> MakeFloor(const PageInfo& page) {
 // so that whatever the machine does meanwhile weighs on both alike. Each repetition
 // reports the median switch, the median floor and their ratio.
 void BM_SwitchAgainstFloor(benchmark::State& state) {
-    const PageInfo& page = kPages[state.range(0)];
+    const PageEntry& page = PageAt(state.range(0));
     const auto floor = MakeFloor(page);
     const PaintCount floorPainted(*floor);
     const PaintCount framePainted(FrameOf(page.id));
@@ -97,7 +82,7 @@ void BM_SwitchAgainstFloor(benchmark::State& state) {
     state.SetLabel(page.key);
 }
 BENCHMARK(BM_SwitchAgainstFloor)
-    ->DenseRange(0, kPageTotal - 1)
+    ->DenseRange(0, kPageCount - 1)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("fastest", Fastest);
@@ -105,7 +90,7 @@ BENCHMARK(BM_SwitchAgainstFloor)
 // The switch in parts: the button's click (leave, refill, show), the window's paint
 // of the page, and the refill alone.
 void BM_PageSwitchParts(benchmark::State& state) {
-    const PageInfo& page = kPages[state.range(0)];
+    const PageEntry& page = PageAt(state.range(0));
     const int part = static_cast<int>(state.range(1));
     const PaintCount framePainted(FrameOf(page.id));
     for (auto _ : state) {
@@ -131,7 +116,7 @@ void BM_PageSwitchParts(benchmark::State& state) {
 // A set number of switches: the time that counts is one part of each, so that
 // Google Benchmark would otherwise run the whole switch until that part alone adds up.
 BENCHMARK(BM_PageSwitchParts)
-    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, kPageCount - 1, 1), {0, 1, 2}})
     ->Iterations(100)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
@@ -164,7 +149,7 @@ BENCHMARK(BM_PageSwitchParts)
 }
 
 void BM_LineEditFloor(benchmark::State& state) {
-    const PageInfo& page = kPages[state.range(0)];
+    const PageEntry& page = PageAt(state.range(0));
     ShowPage(page);
     Settle();
     const std::vector<ShownCell> cells = CellsShown(page.id);
@@ -185,59 +170,9 @@ void BM_LineEditFloor(benchmark::State& state) {
     state.SetLabel(page.key);
 }
 BENCHMARK(BM_LineEditFloor)
-    ->DenseRange(0, kPageTotal - 1)
+    ->DenseRange(0, kPageCount - 1)
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("fastest", Fastest);
-
-// The grid alone, per cell: a side x side table refilled and rendered, as a switch does.
-void BM_GridScaling(benchmark::State& state) {
-    const int side = static_cast<int>(state.range(0));
-    PageFrame frame(nullptr);
-    frame.resize(545, 361);
-    CellGrid grid(&frame, QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("t"));
-    grid.build(side, side);
-    grid.layoutStandard(CellSize{100, 100});
-    QStringList headers;
-    for (int i = 1; i < side; ++i) headers << QString::number(i);
-    grid.setHeaders(headers, headers);
-    // Texts of one to two digits at every size, so that a larger grid's longer numbers
-    // do not pass for a cost of its size.
-    grid.setCellFunction([](int row, int column) { return PlainCell(QString::number(row * column % 97)); });
-    frame.show();
-    for (auto _ : state) {
-        grid.refill();
-        Render(frame);
-    }
-    state.counters["per_cell_us"] = benchmark::Counter(
-        static_cast<double>(side * side), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.SetLabel(std::to_string(side * side) + " cells");
-}
-BENCHMARK(BM_GridScaling)
-    ->Arg(10)
-    ->Arg(20)
-    ->Arg(40)
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("fastest", Fastest);
-
-// Start-up within a running program: the main window made, shown and rendered once,
-// against the bare window with the same toolbar.
-void BM_Startup(benchmark::State& state) {
-    for (auto _ : state) {
-        MainWindow window;
-        window.show();
-        Render(window);
-    }
-}
-BENCHMARK(BM_Startup)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
-
-void BM_BareStartup(benchmark::State& state) {
-    for (auto _ : state) {
-        const auto window = MakeBareWindow();
-        window->show();
-        Render(*window);
-    }
-}
-BENCHMARK(BM_BareStartup)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
 
 }  // namespace
 

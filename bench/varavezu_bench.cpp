@@ -1,8 +1,11 @@
 // Benchmarks of the real main window on Qt's offscreen platform, with the budgets the
 // program is held to: varavezu_bench [--check-budgets] [Google Benchmark flags]
 //
-// The page switches are in SwitchBenchmarks.cpp, the pointer's work in
-// HoverBenchmarks.cpp, the budgets in BudgetCheck.cpp and the cold start, measured in
+// Each benchmark is in a file named after what it measures: the page switches in
+// SwitchBenchmarks.cpp, the pointer's work in HoverBenchmarks.cpp, the fills in
+// FillBenchmarks.cpp, the CAD text in CadTextBenchmarks.cpp, the grid's cost per cell in
+// GridScalingBenchmarks.cpp and the start-up in process in StartupBenchmarks.cpp; the
+// budgets are in BudgetCheck.cpp and the cold start, measured in
 // fresh processes of this program (varavezu_bench --first-paint app|bare|start-table|start-page),
 // in ColdStart.cpp.
 

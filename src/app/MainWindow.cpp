@@ -44,32 +44,8 @@ constexpr int kPinLeft = 120;
 constexpr int kPinTop = 120;
 constexpr int kPinSize = 255;
 
-struct ToolbarButton {
-    const char* caption;
-    const char* key;
-    const char* toolTip;
-    const char* picture;
-};
-
-const ToolbarButton kButtons[] = {
-    {"梁钢筋表", "mb", "梁钢筋面积查询表", "l"}, {"梁配筋率表", "mp", "梁配筋率查询表", "p"},
-    {"板钢筋表", "ms", "板钢筋面积查询表", "b"}, {"体积配箍率", "tjpg", "体积配箍率", "tj"},
-    {"锚固长度", "mg", "锚固长度", "d"},         {"退出", "exit", "", "tc"},
-};
-
-// The toolbar keys of the pages, in the order of PageId.
-const char* const kPageKeys[kPageCount] = {"mb", "mp", "ms", "tjpg", "mg"};
-
 int Slot(PageId id) {
     return static_cast<int>(id);
-}
-
-// The page a toolbar key shows, -1 for "exit".
-int PageOfKey(const QString& key) {
-    for (int i = 0; i < kPageCount; ++i) {
-        if (key == QLatin1String(kPageKeys[i])) return i;
-    }
-    return -1;
 }
 
 // Keeps the toolbar disabled for as long as a page is torn down and built, and
@@ -100,11 +76,10 @@ private:
 };
 
 // Gives the frame its names, its place in the window and its tab order, hidden.
-void PlaceFrame(PageId id, PageFrame* frame) {
-    const int slot = Slot(id);
-    frame->setObjectName(QStringLiteral("Fra(%1)").arg(slot));
+void PlaceFrame(const PageEntry& entry, PageFrame* frame) {
+    frame->setObjectName(QString::fromLatin1(entry.objectName));
     // Read aloud by the caption of its toolbar button.
-    frame->setAccessibleName(QString::fromUtf8(kButtons[slot].caption));
+    frame->setAccessibleName(QString::fromUtf8(entry.caption));
     frame->setGeometry(TwipsRect(kFrameLeft, kFrameTop, kPageFrameWidth, kPageFrameHeight));
     frame->hide();
     frame->setReadingTabOrder();
@@ -112,20 +87,26 @@ void PlaceFrame(PageId id, PageFrame* frame) {
 
 }  // namespace
 
-// The pages by PageId, and each by its own kind for what only it offers. Each is made
-// the first time it is asked for, the beam bar page at once: the beam ratio page reads
-// its sum and cover.
+// The pages by PageId, each made from its catalogue row the first time it is asked
+// for, the beam bar page at once: the beam ratio page reads its sum and cover.
 class MainWindow::Pages {
 public:
     // `equip` adds to each page, once it is made, what the window gives every page.
     Pages(QWidget* area, CreationFailureHandler onCreationFailure, std::function<void(Page&)> equip)
-        : area_(area), onCreationFailure_(std::move(onCreationFailure)), equip_(std::move(equip)) {
-        make(PageId::BeamBars);
+        : context_{area, std::move(onCreationFailure), [this](PageId id) -> Page& { return *page(id); }},
+          equip_(std::move(equip)) {
+        page(PageId::BeamBars);
     }
 
     Page* page(PageId id) {
-        make(id);
-        return pages_[Slot(id)].get();
+        std::unique_ptr<Page>& kept = pages_[Slot(id)];
+        if (!kept) {
+            const PageEntry& entry = PageEntryOf(id);
+            kept = entry.make(context_);
+            PlaceFrame(entry, kept->frame());
+            equip_(*kept);
+        }
+        return kept.get();
     }
     // The pages made so far.
     std::vector<Page*> made() const {
@@ -135,61 +116,12 @@ public:
         }
         return pages;
     }
-    BeamBarPage* beamBars() const { return beamBars_; }
-    BeamRatioPage* beamRatio() {
-        make(PageId::BeamRatio);
-        return beamRatio_;
-    }
-    SlabBarPage* slabBars() {
-        make(PageId::SlabBars);
-        return slabBars_;
-    }
-    StirrupPage* stirrups() {
-        make(PageId::Stirrups);
-        return stirrups_;
-    }
-    AnchoragePage* anchorage() {
-        make(PageId::Anchorage);
-        return anchorage_;
-    }
 
 private:
-    void make(PageId id) {
-        if (pages_[Slot(id)]) return;
-        switch (id) {
-            case PageId::BeamBars: keep(id, beamBars_, std::make_unique<BeamBarPage>(area_, onCreationFailure_)); break;
-            case PageId::BeamRatio: keep(id, beamRatio_, std::make_unique<BeamRatioPage>(area_, *beamBars_)); break;
-            case PageId::SlabBars:
-                keep(id, slabBars_,
-                     std::make_unique<SlabBarPage>(area_, kSpacingList, kSlabDiameterList, onCreationFailure_));
-                break;
-            case PageId::Stirrups: keep(id, stirrups_, std::make_unique<StirrupPage>(area_, kSpacingList)); break;
-            case PageId::Anchorage: keep(id, anchorage_, std::make_unique<AnchoragePage>(area_)); break;
-        }
-        PlaceFrame(id, pages_[Slot(id)]->frame());
-        equip_(*pages_[Slot(id)]);
-    }
-
-    template <class Kind>
-    void keep(PageId id, Kind*& kept, std::unique_ptr<Kind> page) {
-        kept = page.get();
-        pages_[Slot(id)] = std::move(page);
-    }
-
-    // The frames are placed in window coordinates, below the toolbar.
-    QWidget* area_;
-    CreationFailureHandler onCreationFailure_;
+    PageContext context_;
     std::function<void(Page&)> equip_;
     std::array<std::unique_ptr<Page>, kPageCount> pages_;
-    BeamBarPage* beamBars_ = nullptr;
-    BeamRatioPage* beamRatio_ = nullptr;
-    SlabBarPage* slabBars_ = nullptr;
-    StirrupPage* stirrups_ = nullptr;
-    AnchoragePage* anchorage_ = nullptr;
 };
-
-const QString MainWindow::kSlabDiameterList = QStringLiteral("6,8,10,12,14,16,18,20,22,25");
-const QString MainWindow::kSpacingList = QStringLiteral("50,75,100,125,150,200,250,300");
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmTextGrid"));
@@ -211,7 +143,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     tableKeys_ = new TableKeys(this);
     pages_ = std::make_unique<Pages>(
         this, [this](PageFrame* f) { endAfterCreationFailure(f); }, [this](Page& page) { equip(page); });
-    showPage(PageId::BeamBars);
+    buildAndShow(PageId::BeamBars);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -245,30 +177,13 @@ void MainWindow::createToolbar() {
     pin_->raise();
     connect(pin_, &PinPicture::clicked, this, &MainWindow::togglePin);
 
-    for (const ToolbarButton& b : kButtons) {
-        const QString key = QString::fromLatin1(b.key);
-        if (key == QStringLiteral("exit")) toolbar_->addSeparator();
-        QAction* action =
-            toolbar_->addAction(ToolbarIcon(QString::fromLatin1(b.picture)), QString::fromUtf8(b.caption));
-        action->setData(key);
-        action->setToolTip(QString::fromUtf8(b.toolTip));
-        const int page = PageOfKey(key);
-        if (page >= 0) {
-            // Ctrl+1 to Ctrl+5 show the pages in the toolbar's order.
-            const QKeySequence shortcut(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + page));
-            action->setShortcut(shortcut);
-            action->setShortcutContext(Qt::WindowShortcut);
-            action->setToolTip(WithKeyName(action->toolTip(), shortcut));
-        }
-        connect(action, &QAction::triggered, this, [this, key] { onButtonClicked(key); });
-        // Qt falls back to the caption for an action without a tool tip; "退出" shows none.
-        if (*b.toolTip == '\0') toolbar_->widgetForAction(action)->setToolTip(QString());
-    }
+    for (const PageEntry& entry : PageCatalogue()) addPageButton(entry);
+    toolbar_->addSeparator();
+    addExitButton();
 
     // Ctrl+Tab and Ctrl+Shift+Tab show the next and the previous page, round the toolbar.
     const auto stepPage = [this](int step) {
-        const int next = (Slot(currentPage_) + step + kPageCount) % kPageCount;
-        onButtonClicked(QLatin1String(kPageKeys[next]));
+        showPage(static_cast<PageId>((Slot(currentPage_) + step + kPageCount) % kPageCount));
     };
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
             [stepPage] { stepPage(1); });
@@ -286,6 +201,25 @@ void MainWindow::createToolbar() {
         tb->setMouseTracking(true);
         tb->installEventFilter(this);
     }
+}
+
+void MainWindow::addPageButton(const PageEntry& entry) {
+    QAction* action = toolbar_->addAction(ToolbarIcon(entry.id), QString::fromUtf8(entry.caption));
+    // Ctrl+1 to Ctrl+5 show the pages in the toolbar's order.
+    const int place = Slot(entry.id);
+    const QKeySequence shortcut(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + place));
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setToolTip(WithKeyName(QString::fromUtf8(entry.toolTip), shortcut));
+    connect(action, &QAction::triggered, this, [this, id = entry.id] { showPage(id); });
+    pageButtons_[static_cast<std::size_t>(place)] = action;
+}
+
+void MainWindow::addExitButton() {
+    exitButton_ = toolbar_->addAction(ExitIcon(), QString::fromUtf8(kExitCaption));
+    connect(exitButton_, &QAction::triggered, this, &MainWindow::exitProgram);
+    // Qt falls back to the caption for an action without a tool tip; "退出" shows none.
+    toolbar_->widgetForAction(exitButton_)->setToolTip(QString());
 }
 
 void MainWindow::equip(Page& page) {
@@ -308,11 +242,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-QAction* MainWindow::button(const QString& key) const {
-    for (QAction* action : toolbar_->actions()) {
-        if (action->data().toString() == key) return action;
-    }
-    return nullptr;
+QAction* MainWindow::button(PageId id) const {
+    return pageButtons_[static_cast<std::size_t>(Slot(id))];
 }
 
 Page* MainWindow::page(PageId id) const {
@@ -321,36 +252,40 @@ Page* MainWindow::page(PageId id) const {
 }
 
 BeamBarPage* MainWindow::beamBarPage() const {
-    return pages_->beamBars();
+    return dynamic_cast<BeamBarPage*>(page(PageId::BeamBars));
 }
 BeamRatioPage* MainWindow::beamRatioPage() const {
-    return pages_->beamRatio();
+    return dynamic_cast<BeamRatioPage*>(page(PageId::BeamRatio));
 }
 SlabBarPage* MainWindow::slabBarPage() const {
-    return pages_->slabBars();
+    return dynamic_cast<SlabBarPage*>(page(PageId::SlabBars));
 }
 StirrupPage* MainWindow::stirrupPage() const {
-    return pages_->stirrups();
+    return dynamic_cast<StirrupPage*>(page(PageId::Stirrups));
 }
 AnchoragePage* MainWindow::anchoragePage() const {
-    return pages_->anchorage();
-}
-
-void MainWindow::onButtonClicked(const QString& key) {
-    ToolbarDisabled disabled(toolbar_);
-    leavePage(currentPage_);
-    for (Page* page : pages_->made()) page->frame()->hide();
-
-    if (key == QStringLiteral("exit")) {
-        close();
-        QCoreApplication::exit(0);
-        return;
-    }
-    const int page = PageOfKey(key);
-    if (page >= 0) showPage(static_cast<PageId>(page));
+    return dynamic_cast<AnchoragePage*>(page(PageId::Anchorage));
 }
 
 void MainWindow::showPage(PageId id) {
+    ToolbarDisabled disabled(toolbar_);
+    hidePages();
+    buildAndShow(id);
+}
+
+void MainWindow::exitProgram() {
+    ToolbarDisabled disabled(toolbar_);
+    hidePages();
+    close();
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::hidePages() {
+    leavePage(currentPage_);
+    for (Page* page : pages_->made()) page->frame()->hide();
+}
+
+void MainWindow::buildAndShow(PageId id) {
     Page* shown = page(id);
     shown->build();
     if (!ending_) shown->frame()->show();

@@ -1,14 +1,16 @@
 #pragma once
-// The main window: toolbar with the five page buttons and "退出", the pin, the five
-// page frames and the page switch. Everything page-specific lives in the pages. A page
-// is made when it is first shown or asked for, so that a start makes the first page alone.
+// The main window: toolbar with a button for each page of the catalogue and "退出", the
+// pin, the pages' frames and the page switch. Everything page-specific lives in the pages.
+// A page is made when it is first shown or asked for, so that a start makes the first
+// page alone.
 
 #include <QFont>
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <memory>
 
-#include "grid/Page.h"
+#include "app/PageCatalogue.h"
 
 class QAction;
 class QToolBar;
@@ -33,7 +35,9 @@ public:
 
     PageId currentPage() const { return currentPage_; }
     QToolBar* toolbar() const { return toolbar_; }
-    QAction* button(const QString& key) const;
+    // The toolbar button that shows the page, and "退出".
+    QAction* button(PageId id) const;
+    QAction* exitButton() const { return exitButton_; }
     PinPicture* pin() const { return pin_; }
     // The pages, each made here if it was not yet.
     Page* page(PageId id) const;
@@ -45,8 +49,10 @@ public:
     // The one rule of the bar symbol in every CAD text copied.
     CadSymbolChoice* cadSymbol() const { return cadSymbol_; }
 
-    // A toolbar button's click, by the button's key.
-    void onButtonClicked(const QString& key);
+    // A page's toolbar button clicked: the page shown is left and the page shown instead.
+    void showPage(PageId id);
+    // "退出" clicked: the program ends.
+    void exitProgram();
     // Leaves the page shown: its tables forget the pointer's last cell and hide their tool tips.
     void leavePage(PageId page);
 
@@ -56,10 +62,6 @@ public:
     // The font of everything in the window: "宋体" 9 pt.
     static QFont WindowFont();
 
-    // The diameters and spacings of the slab bar page; the stirrup page offers the spacings too.
-    static const QString kSlabDiameterList;
-    static const QString kSpacingList;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -68,12 +70,18 @@ private:
     void equip(Page& page);
 
     void createToolbar();
-    void showPage(PageId id);
+    void addPageButton(const PageEntry& entry);
+    void addExitButton();
+    // Hides every page made, the page shown left first.
+    void hidePages();
+    void buildAndShow(PageId id);
     void togglePin();
     void setStaysOnTop(bool onTop);
     void endAfterCreationFailure(class PageFrame* frame);
 
     QToolBar* toolbar_ = nullptr;
+    std::array<QAction*, kPageCount> pageButtons_{};
+    QAction* exitButton_ = nullptr;
     PinPicture* pin_ = nullptr;
     CadSymbolChoice* cadSymbol_ = nullptr;
     TableKeys* tableKeys_ = nullptr;

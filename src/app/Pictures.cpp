@@ -4,15 +4,14 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <functional>
 #include <map>
 #include <tuple>
+
+#include "app/PageCatalogue.h"
 
 namespace vz {
 
 namespace {
-
-using Drawing = std::function<void(QPainter&, const QRectF&)>;
 
 // An icon that draws itself at whatever size and scale it is asked for.
 class DrawnIconEngine : public QIconEngine {
@@ -78,6 +77,8 @@ double U(const QRectF& box) {
     return box.width() / 16.0;
 }
 
+}  // namespace
+
 void DrawBeamSection(QPainter& p, const QRectF& b) {
     p.setPen(QPen(kInk, U(b)));
     p.setBrush(kConcrete);
@@ -138,6 +139,8 @@ void DrawExit(QPainter& p, const QRectF& b) {
     p.drawLine(P(b, 12, 10.5), P(b, 14.5, 8));
 }
 
+namespace {
+
 void DrawWindowIcon(QPainter& p, const QRectF& b) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 192));
@@ -147,19 +150,20 @@ void DrawWindowIcon(QPainter& p, const QRectF& b) {
 
 }  // namespace
 
-QIcon ToolbarIcon(const QString& key) {
-    static const std::pair<const char*, void (*)(QPainter&, const QRectF&)> drawings[] = {
-        {"l", DrawBeamSection}, {"p", DrawPercent},   {"b", DrawSlab},
-        {"tj", DrawStirrup},    {"d", DrawAnchorage}, {"tc", DrawExit},
-    };
-    for (const auto& [name, draw] : drawings) {
-        if (key == QLatin1String(name)) return QIcon(new DrawnIconEngine(draw));
-    }
-    return QIcon();
+QIcon DrawnIcon(Drawing drawing) {
+    return QIcon(new DrawnIconEngine(drawing));
+}
+
+QIcon ToolbarIcon(PageId id) {
+    return DrawnIcon(PageEntryOf(id).icon);
+}
+
+QIcon ExitIcon() {
+    return DrawnIcon(DrawExit);
 }
 
 QIcon WindowIcon() {
-    return QIcon(new DrawnIconEngine(DrawWindowIcon));
+    return DrawnIcon(DrawWindowIcon);
 }
 
 void PaintWindowIcon(QPainter& p, const QRectF& box) {

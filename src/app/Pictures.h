@@ -10,9 +10,27 @@ class QRectF;
 
 namespace vz {
 
-// Toolbar symbols by key: "l" beam bars, "p" beam ratio, "b" slab bars,
-// "tj" stirrups, "d" anchorage, "tc" exit.
-QIcon ToolbarIcon(const QString& key);
+enum class PageId;
+
+// A picture drawn into a box, on a 16 x 16 design grid scaled to the box.
+using Drawing = void (*)(QPainter& painter, const QRectF& box);
+
+// The toolbar symbols: a beam section with its bars, a percent sign, a slab with its
+// bars, a stirrup, a bar anchored in a support, and the exit door.
+void DrawBeamSection(QPainter& painter, const QRectF& box);
+void DrawPercent(QPainter& painter, const QRectF& box);
+void DrawSlab(QPainter& painter, const QRectF& box);
+void DrawStirrup(QPainter& painter, const QRectF& box);
+void DrawAnchorage(QPainter& painter, const QRectF& box);
+void DrawExit(QPainter& painter, const QRectF& box);
+
+// An icon that draws the picture at whatever size and scale it is asked for.
+QIcon DrawnIcon(Drawing drawing);
+
+// The symbol of a page's toolbar button, as the page catalogue names it.
+QIcon ToolbarIcon(PageId id);
+// The symbol of "退出".
+QIcon ExitIcon();
 
 QIcon WindowIcon();
 

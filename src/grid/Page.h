@@ -26,10 +26,6 @@ struct CadTextBoxes {
     }
 };
 
-// The five pages, in the order of the toolbar.
-enum class PageId { BeamBars, BeamRatio, SlabBars, Stirrups, Anchorage };
-inline constexpr int kPageCount = 5;
-
 class Page {
 public:
     virtual ~Page() = default;

@@ -6,7 +6,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 
 namespace vz::test {
 
@@ -34,10 +33,20 @@ void Pick(QComboBox* combo, int index) {
     emit combo->activated(index);
 }
 
-void PressToolbarButton(MainWindow& window, const QString& key) {
-    QAction* action = window.button(key);
-    auto* button = qobject_cast<QToolButton*>(window.toolbar()->widgetForAction(action));
-    Click(button);
+namespace {
+
+void PressButton(MainWindow& window, QAction* action) {
+    Click(window.toolbar()->widgetForAction(action));
+}
+
+}  // namespace
+
+void PressToolbarButton(MainWindow& window, PageId page) {
+    PressButton(window, window.button(page));
+}
+
+void PressExitButton(MainWindow& window) {
+    PressButton(window, window.exitButton());
 }
 
 void PressKey(QWidget* window, QKeyCombination key) {
@@ -79,3 +88,9 @@ MessageBoxSeen AcceptMessageBoxDuring(const std::function<void()>& action) {
 }
 
 }  // namespace vz::test
+
+namespace vz {
+std::ostream& operator<<(std::ostream& out, PageId page) {
+    return out << PageEntryOf(page).key;
+}
+}  // namespace vz

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "app/MainWindow.h"
 
@@ -24,8 +25,10 @@ void MoveOver(QWidget* widget, QPoint at = QPoint(-1, -1));
 void Click(QWidget* widget);
 // A user's pick of entry `index` in a drop-down list.
 void Pick(QComboBox* combo, int index);
-// A user's click on a toolbar button, by its key ("mb", "mp", "ms", "tjpg", "mg", "exit").
-void PressToolbarButton(MainWindow& window, const QString& key);
+// A user's click on the toolbar button of a page.
+void PressToolbarButton(MainWindow& window, PageId page);
+// A user's click on "退出".
+void PressExitButton(MainWindow& window);
 
 // A key pressed and released where the keyboard is: in the widget that has it, or in the
 // window when none has.
@@ -50,3 +53,8 @@ struct MessageBoxSeen {
 MessageBoxSeen AcceptMessageBoxDuring(const std::function<void()>& action);
 
 }  // namespace vz::test
+
+namespace vz {
+// A page in a test's messages, by its short name in the catalogue.
+std::ostream& operator<<(std::ostream& out, PageId page);
+}  // namespace vz

@@ -77,7 +77,7 @@ protected:
         beamBars = window->beamBarPage();
     }
     Cell beamBarCell(int r, int c) const { return Cell(beamBars->grid(), r, c); }
-    void show(const char* key) { PressToolbarButton(*window, QString::fromLatin1(key)); }
+    void show(PageId page) { PressToolbarButton(*window, page); }
 
     std::unique_ptr<MainWindow> window;
     BeamBarPage* beamBars = nullptr;
@@ -108,21 +108,21 @@ QStringList HeaderNames(const QList<QAccessibleInterface*>& headers) {
 
 TEST_F(AccessibilityTest, EachGridIsATableNamedAfterItsPageTable) {
     const struct {
-        const char* key;
+        PageId page;
         const CellGrid* grid;
         const char* name;
         int rows, columns;
     } cases[] = {
-        {"mb", beamBars->grid(), "梁钢筋表", 16, 11},
-        {"mp", window->beamRatioPage()->grid(), "梁配筋率表", 12, 12},
-        {"ms", window->slabBarPage()->grid(), "板钢筋表", 11, 9},
-        {"tjpg", window->stirrupPage()->grid(), "体积配箍率表", 11, 11},
-        {"mg", window->anchoragePage()->anchorageTable(), "钢筋锚固长度表", 5, 14},
-        {"mg", window->anchoragePage()->lapTable(), "钢筋搭接长度表", 5, 14},
+        {PageId::BeamBars, beamBars->grid(), "梁钢筋表", 16, 11},
+        {PageId::BeamRatio, window->beamRatioPage()->grid(), "梁配筋率表", 12, 12},
+        {PageId::SlabBars, window->slabBarPage()->grid(), "板钢筋表", 11, 9},
+        {PageId::Stirrups, window->stirrupPage()->grid(), "体积配箍率表", 11, 11},
+        {PageId::Anchorage, window->anchoragePage()->anchorageTable(), "钢筋锚固长度表", 5, 14},
+        {PageId::Anchorage, window->anchoragePage()->lapTable(), "钢筋搭接长度表", 5, 14},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        show(c.key);
+        show(c.page);
         QAccessibleInterface* table = Accessible(c.grid->view());
         EXPECT_EQ(table->role(), QAccessible::Table);
         EXPECT_EQ(table->text(QAccessible::Name), QString::fromUtf8(c.name));
@@ -135,28 +135,28 @@ TEST_F(AccessibilityTest, EachGridIsATableNamedAfterItsPageTable) {
 
 TEST_F(AccessibilityTest, OnlyTheShownPagesCellsAreOnTheScreen) {
     const struct {
-        const char* key;
+        PageId page;
         std::vector<const CellGrid*> grids;
     } pages[] = {
-        {"mb", {beamBars->grid()}},
-        {"mp", {window->beamRatioPage()->grid()}},
-        {"ms", {window->slabBarPage()->grid()}},
-        {"tjpg", {window->stirrupPage()->grid()}},
-        {"mg", {window->anchoragePage()->anchorageTable(), window->anchoragePage()->lapTable()}},
+        {PageId::BeamBars, {beamBars->grid()}},
+        {PageId::BeamRatio, {window->beamRatioPage()->grid()}},
+        {PageId::SlabBars, {window->slabBarPage()->grid()}},
+        {PageId::Stirrups, {window->stirrupPage()->grid()}},
+        {PageId::Anchorage, {window->anchoragePage()->anchorageTable(), window->anchoragePage()->lapTable()}},
     };
     // Each page built once, so that every table has its cells.
-    for (const auto& page : pages) show(page.key);
+    for (const auto& page : pages) show(page.page);
     for (const auto& shown : pages) {
-        SCOPED_TRACE(shown.key);
-        show(shown.key);
+        SCOPED_TRACE(shown.page);
+        show(shown.page);
         for (const auto& page : pages) {
             for (const CellGrid* grid : page.grids) {
                 // The first and the last data cell of each table.
                 for (const CellPos at : {CellPos{1, 1}, CellPos{grid->rows() - 1, grid->columns() - 1}}) {
                     QAccessibleInterface* cell = AccessibleCell(grid, at.row, at.column);
-                    ASSERT_NE(cell, nullptr) << page.key;
+                    ASSERT_NE(cell, nullptr) << page.page;
                     EXPECT_EQ(cell->state().invisible, &page != &shown)
-                        << page.key << " " << at.row << "," << at.column;
+                        << page.page << " " << at.row << "," << at.column;
                 }
             }
         }
@@ -214,9 +214,9 @@ TEST_F(AccessibilityTest, CellHeadersFollowTheSecondPage) {
 }
 
 TEST_F(AccessibilityTest, EveryPageNamesEveryCellItShows) {
-    for (const char* key : {"mb", "mp", "ms", "tjpg", "mg"}) {
-        SCOPED_TRACE(key);
-        show(key);
+    for (const PageEntry& entry : PageCatalogue()) {
+        SCOPED_TRACE(entry.id);
+        show(entry.id);
         const PageFrame* frame = window->page(window->currentPage())->frame();
         int cells = 0;
         for (const QTableView* view : frame->findChildren<QTableView*>()) {
@@ -268,10 +268,10 @@ TEST_F(AccessibilityTest, SelectorsOfferTheirEntryAndAreLabelled) {
         {"stirrup legs across b", window->stirrupPage()->legsAcrossBSelector(), "肢数b:"},
         {"stirrup spacing", window->stirrupPage()->spacingSelector(), "箍筋间距:"},
     };
-    show("mp");
-    show("tjpg");
-    show("ms");
-    show("mg");
+    show(PageId::BeamRatio);
+    show(PageId::Stirrups);
+    show(PageId::SlabBars);
+    show(PageId::Anchorage);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Accessible(c.selector)->role(), QAccessible::ComboBox);
@@ -287,23 +287,23 @@ TEST_F(AccessibilityTest, SelectorsOfferTheirEntryAndAreLabelled) {
 
 TEST_F(AccessibilityTest, ToolbarButtonsAreNamedByTheirCaptions) {
     struct Case {
-        const char* key;
+        QAction* action;
         const char* caption;
         const char* toolTip;
     };
     const Case cases[] = {
         // clang-format off
-        {"mb", "梁钢筋表", "梁钢筋面积查询表 (Ctrl+1)"},
-        {"mp", "梁配筋率表", "梁配筋率查询表 (Ctrl+2)"},
-        {"ms", "板钢筋表", "板钢筋面积查询表 (Ctrl+3)"},
-        {"tjpg", "体积配箍率", "体积配箍率 (Ctrl+4)"},
-        {"mg", "锚固长度", "锚固长度 (Ctrl+5)"},
-        {"exit", "退出", ""},
+        {window->button(PageId::BeamBars), "梁钢筋表", "梁钢筋面积查询表 (Ctrl+1)"},
+        {window->button(PageId::BeamRatio), "梁配筋率表", "梁配筋率查询表 (Ctrl+2)"},
+        {window->button(PageId::SlabBars), "板钢筋表", "板钢筋面积查询表 (Ctrl+3)"},
+        {window->button(PageId::Stirrups), "体积配箍率", "体积配箍率 (Ctrl+4)"},
+        {window->button(PageId::Anchorage), "锚固长度", "锚固长度 (Ctrl+5)"},
+        {window->exitButton(), "退出", ""},
         // clang-format on
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        QWidget* button = window->toolbar()->widgetForAction(window->button(QString::fromLatin1(c.key)));
+        SCOPED_TRACE(c.caption);
+        QWidget* button = window->toolbar()->widgetForAction(c.action);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(Accessible(button)->role(), QAccessible::Button);
         EXPECT_EQ(Name(button), QString::fromUtf8(c.caption));
@@ -356,7 +356,7 @@ TEST_F(AccessibilityTest, TwoWayArrowsAreNamedByTheirToolTips) {
         EXPECT_EQ(Name(c.arrow), QString::fromUtf8(c.name));
     }
 
-    show("mp");
+    show(PageId::BeamRatio);
     PagingArrow* down = ratio->paging()->rowArrow(1);
     MoveOver(down);
     ASSERT_TRUE(down->isHighlighted());

@@ -30,7 +30,7 @@ class AnchorageEditionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window = OpenWindow();
-        PressToolbarButton(*window, QStringLiteral("mg"));
+        PressToolbarButton(*window, PageId::Anchorage);
         page = window->anchoragePage();
     }
     QString anchorage(int row, int column) const { return Cell(page->anchorageTable(), row, column).text(); }
@@ -112,8 +112,8 @@ TEST_F(AnchorageEditionTest, ARebuildKeepsTheEditionAndLapShareButResetsTheGrade
     Pick(page->lapShareSelector(), kHalf);
     Pick(page->concreteSelector(), 0);  // C15
     Pick(page->seismicSelector(), 3);   // grade four
-    PressToolbarButton(*window, QStringLiteral("mb"));
-    PressToolbarButton(*window, QStringLiteral("mg"));
+    PressToolbarButton(*window, PageId::BeamBars);
+    PressToolbarButton(*window, PageId::Anchorage);
 
     EXPECT_EQ(page->editionSelector()->currentText(), QStringLiteral("GB 50010-2010"));
     EXPECT_EQ(page->lapShareSelector()->currentText(), QStringLiteral("50%"));

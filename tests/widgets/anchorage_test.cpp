@@ -94,7 +94,7 @@ class AnchoragePageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window = OpenWindow();
-        PressToolbarButton(*window, QStringLiteral("mg"));
+        PressToolbarButton(*window, PageId::Anchorage);
         page = window->anchoragePage();
         mg = page->anchorageTable();
         dj = page->lapTable();
@@ -368,7 +368,7 @@ TEST_F(AnchoragePageTest, PressingMgAgainRebuildsWithTheDefaultGrades) {
     const QString shown = result();
     ASSERT_NE(shown, QStringLiteral("锚固长度: 1040  搭接长度: 1248"));
 
-    PressToolbarButton(*window, QStringLiteral("mg"));
+    PressToolbarButton(*window, PageId::Anchorage);
     EXPECT_EQ(page->concreteSelector()->currentIndex(), kC30);
     EXPECT_EQ(page->concreteSelector()->count(), 14);
     EXPECT_EQ(page->seismicSelector()->currentIndex(), 0);
@@ -392,14 +392,14 @@ TEST_F(AnchoragePageTest, LeavingThePageHidesBothTablesAndForgetsThePointer) {
     const QTableView* anchorageView = mg->view();
     const QTableView* lapView = dj->view();
     const qsizetype widgets = window->findChildren<QWidget*>().size();
-    PressToolbarButton(*window, QStringLiteral("mb"));
+    PressToolbarButton(*window, PageId::BeamBars);
     EXPECT_FALSE(page->frame()->isVisible());
     EXPECT_FALSE(anchorageView->isVisible());
     EXPECT_FALSE(lapView->isVisible());
     EXPECT_EQ(window->findChildren<QWidget*>().size(), widgets);  // nothing made or removed
 
     // Back on the page, the pointer still on the same cell lights it at its first move.
-    PressToolbarButton(*window, QStringLiteral("mg"));
+    PressToolbarButton(*window, PageId::Anchorage);
     EXPECT_EQ(mg->view(), anchorageView);
     EXPECT_EQ(dj->view(), lapView);
     expectNoMarkOn(mg);
@@ -410,7 +410,7 @@ TEST_F(AnchoragePageTest, LeavingThePageHidesBothTablesAndForgetsThePointer) {
 
 TEST_F(AnchoragePageTest, ATableThatCannotBeMadeIsLeftOutAndItsTwinStillWorks) {
     mg->setCellLimit(kRows * kCols - 1);
-    PressToolbarButton(*window, QStringLiteral("mg"));
+    PressToolbarButton(*window, PageId::Anchorage);
 
     EXPECT_TRUE(page->frame()->isVisible());
     EXPECT_TRUE(window->toolbar()->isEnabled());
@@ -429,7 +429,7 @@ TEST_F(AnchoragePageTest, ATableThatCannotBeMadeIsLeftOutAndItsTwinStillWorks) {
 
     // With room again, the next build makes the table as before.
     mg->setCellLimit(-1);
-    PressToolbarButton(*window, QStringLiteral("mg"));
+    PressToolbarButton(*window, PageId::Anchorage);
     EXPECT_TRUE(mg->view()->isVisible());
     expectDefaultTables();
     MoveOver(Cell(mg, kHRB335At28.row, kHRB335At28.column - 1));

@@ -253,8 +253,8 @@ TEST_F(BeamBarPageTest, ARebuildKeepsTheSumAndMarksItsSelectionsAgain) {
     clickCell(kRow8, 2);
     clickArrow(1);
     Pick(page->coverSelector(), 5);
-    PressToolbarButton(*window, QStringLiteral("ms"));
-    PressToolbarButton(*window, QStringLiteral("mb"));
+    PressToolbarButton(*window, PageId::SlabBars);
+    PressToolbarButton(*window, PageId::BeamBars);
 
     EXPECT_FALSE(page->secondPage());
     EXPECT_EQ(cell(0, 1).text(), QStringLiteral("1"));
@@ -271,7 +271,7 @@ TEST_F(BeamBarPageTest, ARebuildKeepsTheSumAndMarksItsSelectionsAgain) {
 
 TEST_F(BeamBarPageTest, ATableThatCannotBeMadeEndsTheProgramWithAMessage) {
     grid->setCellLimit(40);
-    const MessageBoxSeen box = AcceptMessageBoxDuring([&] { PressToolbarButton(*window, QStringLiteral("mb")); });
+    const MessageBoxSeen box = AcceptMessageBoxDuring([&] { PressToolbarButton(*window, PageId::BeamBars); });
 
     EXPECT_EQ(box.title, QStringLiteral("钢筋面积查询"));
     EXPECT_EQ(box.text, QStringLiteral("对不起!你运行的程序太多，请先关闭再运行"));

@@ -72,8 +72,8 @@ protected:
         page = window->beamRatioPage();
         grid = page->grid();
     }
-    void openPage() { PressToolbarButton(*window, QStringLiteral("mp")); }
-    void openBeamBars() { PressToolbarButton(*window, QStringLiteral("mb")); }
+    void openPage() { PressToolbarButton(*window, PageId::BeamRatio); }
+    void openBeamBars() { PressToolbarButton(*window, PageId::BeamBars); }
     void clickBeamBar(int count, int row) { Click(Cell(window->beamBarPage()->grid(), row, count)); }
     // On the beam bar page: 2φ20 and 3φ22, the sum 2φ20 + 3φ22 = 1768.
     void selectTwentiesAndTwentyTwos() {

@@ -131,7 +131,7 @@ TEST_P(CadSymbolRuleTest, TheRuleChosenInOneBoxHoldsForEveryCopy) {
     copyAsCad(sum);
     EXPECT_EQ(Clipboard(), QString::fromUtf8(rule.beamSum));
 
-    PressToolbarButton(*window, QStringLiteral("ms"));
+    PressToolbarButton(*window, PageId::SlabBars);
     Click(Cell(slab->grid(), 2, 6));
     Click(Cell(slab->grid(), 4, 3));
     slab->sumBox()->selectAll();

@@ -133,7 +133,7 @@ TEST_F(ClipboardFaultsTest, BoxesWithNothingInThemLeaveTheClipboardAlone) {
     BeamBarPage* beam = window->beamBarPage();
     expectNoCopyFrom(beam->sumBox());
     expectNoCopyFrom(beam->resultBox());
-    PressToolbarButton(*window, QStringLiteral("ms"));
+    PressToolbarButton(*window, PageId::SlabBars);
     SlabBarPage* slab = window->slabBarPage();
     expectNoCopyFrom(slab->sumBox());
     expectNoCopyFrom(slab->resultBox());

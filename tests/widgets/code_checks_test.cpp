@@ -32,7 +32,7 @@ namespace {
 // A page with a "校核:" selector, and what its grades offer.
 struct CheckedPage {
     const char* name;
-    const char* key;
+    PageId id;
     std::function<Page*(MainWindow&)> page;
     std::function<CheckSelectors*(MainWindow&)> checks;
     std::function<QGroupBox*(MainWindow&)> lowerFrame;
@@ -47,13 +47,13 @@ void PrintTo(const CheckedPage& page, std::ostream* os) {
 }
 
 const CheckedPage kPages[] = {
-    {"BeamRatio", "mp", [](MainWindow& w) -> Page* { return w.beamRatioPage(); },
+    {"BeamRatio", PageId::BeamRatio, [](MainWindow& w) -> Page* { return w.beamRatioPage(); },
      [](MainWindow& w) { return w.beamRatioPage()->checks(); },
      [](MainWindow& w) { return w.beamRatioPage()->currentBarsFrame(); },
      QStringList{"0.2% / 2.5% / 5%", "GB 50010-2010", "GB/T 50010-2010 (2024)"},
      QStringList{"混凝土等级:", "钢筋:", "抗震等级:", "位置:"}, QStringList{"30", "HRB400", "非抗震", "支座"},
      QStringList{"cboMpJiaohe", "cboMpConcrete", "cboMpGangjin", "cboMpKangzhen", "cboMpWeizhi"}},
-    {"Stirrups", "tjpg", [](MainWindow& w) -> Page* { return w.stirrupPage(); },
+    {"Stirrups", PageId::Stirrups, [](MainWindow& w) -> Page* { return w.stirrupPage(); },
      [](MainWindow& w) { return w.stirrupPage()->checks(); },
      [](MainWindow& w) { return w.stirrupPage()->parameterFrame(); },
      QStringList{"0.4%", "GB 50010-2010", "GB/T 50010-2010 (2024)"},
@@ -73,7 +73,7 @@ class CodeCheckTest : public ::testing::TestWithParam<CheckedPage> {
 protected:
     void SetUp() override {
         window = OpenWindow();
-        PressToolbarButton(*window, QString::fromLatin1(GetParam().key));
+        PressToolbarButton(*window, GetParam().id);
         checks = GetParam().checks(*window);
     }
     std::vector<QComboBox*> selectors() const {
@@ -144,7 +144,7 @@ TEST_P(CodeCheckTest, EveryPickIsKeptForTheNextRun) {
     window.reset();
 
     window = OpenWindow();
-    PressToolbarButton(*window, QString::fromLatin1(p.key));
+    PressToolbarButton(*window, p.id);
     checks = p.checks(*window);
     EXPECT_TRUE(checks->codeCheck());
     for (int g = 0; g < p.captions.size(); ++g) {
@@ -167,7 +167,7 @@ int SizeIndex(int size) {
 }
 
 TEST_F(CodeCellsTest, BeamRatioCellsFollowTheCodesLimits) {
-    PressToolbarButton(*window, QStringLiteral("mp"));
+    PressToolbarButton(*window, PageId::BeamRatio);
     BeamRatioPage* page = window->beamRatioPage();
     CheckSelectors* checks = page->checks();
     const auto cell = [page](int b, int h) { return Cell(page->grid(), SizeIndex(b), SizeIndex(h)); };
@@ -203,7 +203,7 @@ TEST_F(CodeCellsTest, BeamRatioCellsFollowTheCodesLimits) {
 }
 
 TEST_F(CodeCellsTest, StirrupCellsFollowTheConfinedColumnEnd) {
-    PressToolbarButton(*window, QStringLiteral("tjpg"));
+    PressToolbarButton(*window, PageId::Stirrups);
     StirrupPage* page = window->stirrupPage();
     CheckSelectors* checks = page->checks();
     // The stirrup table's headers: 300, 350, ... both ways.
@@ -261,7 +261,7 @@ TEST_F(CodeCellsTest, TheAnchorageEditionAndLapShareAreKeptForTheNextRun) {
     Pick(window->anchoragePage()->lapShareSelector(), 2);
     window.reset();
     window = OpenWindow();
-    PressToolbarButton(*window, QStringLiteral("mg"));
+    PressToolbarButton(*window, PageId::Anchorage);
     EXPECT_EQ(window->anchoragePage()->editionSelector()->currentText(), QStringLiteral("GB 50010-2010"));
     EXPECT_EQ(window->anchoragePage()->lapShareSelector()->currentText(), QStringLiteral("100%"));
     EXPECT_EQ(Cell(window->anchoragePage()->anchorageTable(), 1, 0).text(), QStringLiteral("HPB300"));

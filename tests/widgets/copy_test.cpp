@@ -41,7 +41,7 @@ protected:
         return page->sumBox();
     }
     SlabBarPage* openSlabPage() {
-        PressToolbarButton(*window, QStringLiteral("ms"));
+        PressToolbarButton(*window, PageId::SlabBars);
         return window->slabBarPage();
     }
     static QMenu* visiblePopup() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }

@@ -26,8 +26,8 @@ TEST(FocusMarkTest, EveryFocusableBoxShowsItsFocusWhenEmpty) {
     const auto window = OpenWindow();
     QApplication::setActiveWindow(window.get());
     int boxes = 0;
-    for (const char* key : {"mb", "mp", "ms", "tjpg", "mg"}) {
-        PressToolbarButton(*window, QString::fromLatin1(key));
+    for (const PageEntry& entry : PageCatalogue()) {
+        PressToolbarButton(*window, entry.id);
         PageFrame* frame = window->page(window->currentPage())->frame();
         for (QLineEdit* box : frame->findChildren<QLineEdit*>()) {
             // The editable spacing box's line edit belongs to its combo box, which shows its focus.

@@ -45,7 +45,7 @@ const QString kRaisedNote = QStringLiteral("HRB500钢筋的混凝土不低于C30
 // A page with a "校核:" selector.
 struct CheckedPage {
     const char* name;
-    const char* key;
+    PageId id;
     const char* group;  // of its kept choices
     std::function<Page*(MainWindow&)> page;
     std::function<CheckSelectors*(MainWindow&)> checks;
@@ -57,9 +57,9 @@ void PrintTo(const CheckedPage& page, std::ostream* os) {
 }
 
 const CheckedPage kPages[] = {
-    {"BeamRatio", "mp", "beamratio", [](MainWindow& w) -> Page* { return w.beamRatioPage(); },
+    {"BeamRatio", PageId::BeamRatio, "beamratio", [](MainWindow& w) -> Page* { return w.beamRatioPage(); },
      [](MainWindow& w) { return w.beamRatioPage()->checks(); }, "钢筋:"},
-    {"Stirrups", "tjpg", "stirrups", [](MainWindow& w) -> Page* { return w.stirrupPage(); },
+    {"Stirrups", PageId::Stirrups, "stirrups", [](MainWindow& w) -> Page* { return w.stirrupPage(); },
      [](MainWindow& w) { return w.stirrupPage()->checks(); }, "箍筋:"},
 };
 
@@ -85,7 +85,7 @@ class Gbt2024CheckTest : public ::testing::TestWithParam<CheckedPage> {
 protected:
     void open() {
         window = OpenWindow();
-        PressToolbarButton(*window, QString::fromLatin1(GetParam().key));
+        PressToolbarButton(*window, GetParam().id);
         checks = GetParam().checks(*window);
     }
     QComboBox* concrete() const { return checks->gradeSelector(kConcrete); }
@@ -305,7 +305,7 @@ class Gbt2024CellsTest : public ::testing::TestWithParam<SharedGradesCase> {};
 TEST_P(Gbt2024CellsTest, AreThoseOfGb50010WithTheCitationsOf2024) {
     const SharedGradesCase& c = GetParam();
     const std::unique_ptr<MainWindow> window = OpenWindow();
-    PressToolbarButton(*window, QString::fromLatin1(c.page->key));
+    PressToolbarButton(*window, c.page->id);
     const CellGrid* grid = c.page->page(*window)->grids().front();
     CheckSelectors* checks = c.page->checks(*window);
     Pick(checks->checkSelector(), kGb50010);

@@ -148,11 +148,16 @@ INSTANTIATE_TEST_SUITE_P(Window, HighDpiPictureTest, ::testing::ValuesIn(kPictur
 
 struct ToolbarPictureCase {
     const char* name;
-    const char* key;
+    QIcon (*icon)();
 };
 
 const ToolbarPictureCase kToolbarPictures[] = {
-    {"BeamBars", "l"}, {"BeamRatio", "p"}, {"SlabBars", "b"}, {"Stirrups", "tj"}, {"Anchorage", "d"}, {"Exit", "tc"},
+    {"BeamBars", [] { return ToolbarIcon(PageId::BeamBars); }},
+    {"BeamRatio", [] { return ToolbarIcon(PageId::BeamRatio); }},
+    {"SlabBars", [] { return ToolbarIcon(PageId::SlabBars); }},
+    {"Stirrups", [] { return ToolbarIcon(PageId::Stirrups); }},
+    {"Anchorage", [] { return ToolbarIcon(PageId::Anchorage); }},
+    {"Exit", ExitIcon},
 };
 
 class HighDpiToolbarPictureTest : public HighDpiTest, public ::testing::WithParamInterface<ToolbarPictureCase> {};
@@ -164,7 +169,7 @@ TEST_P(HighDpiToolbarPictureTest, IsDrawnAtTheDeviceResolution) {
     onButton.setDevicePixelRatio(2.0);
     onButton.fill(Qt::white);
     QPainter painter(&onButton);
-    const QPixmap pixmap = ToolbarIcon(QString::fromLatin1(GetParam().key)).pixmap(QSize(16, 16), 2.0);
+    const QPixmap pixmap = GetParam().icon().pixmap(QSize(16, 16), 2.0);
     EXPECT_EQ(pixmap.size(), QSize(32, 32));  // drawn at the device resolution, not larger
     painter.drawPixmap(QRect(0, 0, 16, 16), pixmap);
     painter.end();

@@ -190,7 +190,7 @@ protected:
         testers.clear();
         window.reset();
     }
-    void show(const char* key) { PressToolbarButton(*window, QString::fromLatin1(key)); }
+    void show(PageId page) { PressToolbarButton(*window, page); }
     static void clickArrow(PagingArrow* arrow) {
         MoveOver(arrow);
         Click(arrow);
@@ -230,7 +230,7 @@ TEST_F(PageModelsUnderTheModelTesterTest, BeamBarsPickedPagedAndHovered) {
 }
 
 TEST_F(PageModelsUnderTheModelTesterTest, BeamRatioAndStirrupsPickedAndPagedBothWays) {
-    show("mp");
+    show(PageId::BeamRatio);
     BeamRatioPage* ratio = window->beamRatioPage();
     sweep(ratio->grid());
     Pick(ratio->countSelector(0), 4);
@@ -245,7 +245,7 @@ TEST_F(PageModelsUnderTheModelTesterTest, BeamRatioAndStirrupsPickedAndPagedBoth
     clickArrow(ratio->paging()->columnArrow(0));
     clickArrow(ratio->paging()->rowArrow(0));
 
-    show("tjpg");
+    show(PageId::Stirrups);
     StirrupPage* stirrups = window->stirrupPage();
     sweep(stirrups->grid());
     Pick(stirrups->legsAcrossBSelector(), 2);
@@ -262,7 +262,7 @@ TEST_F(PageModelsUnderTheModelTesterTest, BeamRatioAndStirrupsPickedAndPagedBoth
 }
 
 TEST_F(PageModelsUnderTheModelTesterTest, SlabBarsAndAnchoragePickedAndHovered) {
-    show("ms");
+    show(PageId::SlabBars);
     SlabBarPage* slab = window->slabBarPage();
     sweep(slab->grid());
     Click(Cell(slab->grid(), 3, 4));
@@ -271,7 +271,7 @@ TEST_F(PageModelsUnderTheModelTesterTest, SlabBarsAndAnchoragePickedAndHovered) 
     EXPECT_EQ(MarkedCells(slab->grid()), (std::vector<std::pair<int, int>>{{3, 4}}));
     Pick(slab->diameterSelector(), 2);
 
-    show("mg");
+    show(PageId::Anchorage);
     AnchoragePage* anchorage = window->anchoragePage();
     sweep(anchorage->anchorageTable());
     sweep(anchorage->lapTable());
@@ -285,11 +285,12 @@ TEST_F(PageModelsUnderTheModelTesterTest, SlabBarsAndAnchoragePickedAndHovered) 
 }
 
 TEST_F(PageModelsUnderTheModelTesterTest, PageSwitchesRefillTheModelsWhileTheyAreLit) {
-    const char* keys[] = {"mb", "mp", "ms", "tjpg", "mg", "mb", "ms", "mp"};
+    const PageId pages[] = {PageId::BeamBars,  PageId::BeamRatio, PageId::SlabBars, PageId::Stirrups,
+                            PageId::Anchorage, PageId::BeamBars,  PageId::SlabBars, PageId::BeamRatio};
     for (int round = 0; round < 2; ++round) {
-        for (const char* key : keys) {
-            SCOPED_TRACE(key);
-            show(key);
+        for (const PageId id : pages) {
+            SCOPED_TRACE(id);
+            show(id);
             const Page* page = window->page(window->currentPage());
             for (CellGrid* grid : page->grids()) {
                 ASSERT_GT(grid->rows(), 1);

@@ -50,9 +50,9 @@ QString CheckedCadSymbol(MainWindow& window) {
 
 struct KeptChoice {
     const char* name;
-    const char* pageKey;  // of the toolbar button that shows the choice's page
-    const char* key;      // in the settings file
-    int entries;          // as many as the user sees in the list
+    PageId page;      // whose toolbar button shows the choice
+    const char* key;  // in the settings file
+    int entries;      // as many as the user sees in the list
     const char* defaultEntry;
     const char* lastEntry;
     std::function<QString(MainWindow&)> shown;
@@ -64,26 +64,28 @@ void PrintTo(const KeptChoice& choice, std::ostream* os) {
 
 // The entry the user sees picked, on the choice's page.
 QString Shown(MainWindow& window, const KeptChoice& choice) {
-    PressToolbarButton(window, QString::fromLatin1(choice.pageKey));
+    PressToolbarButton(window, choice.page);
     return choice.shown(window);
 }
 
 const KeptChoice kKeptChoices[] = {
-    {"BeamRatioCheck", "mp", "beamratio/check", 3, "0.2% / 2.5% / 5%", "GB/T 50010-2010 (2024)",
+    {"BeamRatioCheck", PageId::BeamRatio, "beamratio/check", 3, "0.2% / 2.5% / 5%", "GB/T 50010-2010 (2024)",
      Selector("cboMpJiaohe")},
-    {"BeamRatioConcrete", "mp", "beamratio/concrete", 14, "30", "80", Selector("cboMpConcrete")},
-    {"BeamRatioSteel", "mp", "beamratio/steel", 4, "HRB400", "HRB500", Selector("cboMpGangjin")},
-    {"BeamRatioSeismic", "mp", "beamratio/seismic", 5, "非抗震", "四级", Selector("cboMpKangzhen")},
-    {"BeamRatioPlace", "mp", "beamratio/place", 2, "支座", "跨中", Selector("cboMpWeizhi")},
-    {"StirrupCheck", "tjpg", "stirrups/check", 3, "0.4%", "GB/T 50010-2010 (2024)", Selector("cboMtJiaohe")},
-    {"StirrupConcrete", "tjpg", "stirrups/concrete", 14, "30", "80", Selector("cboMtConcrete")},
-    {"StirrupSteel", "tjpg", "stirrups/steel", 4, "HRB400", "HRB500", Selector("cboMtGujin")},
-    {"StirrupSeismic", "tjpg", "stirrups/seismic", 4, "一级", "四级", Selector("cboMtKangzhen")},
-    {"StirrupAxialRatio", "tjpg", "stirrups/axialRatio", 9, "≤0.3", "1.05", Selector("cboMtZhouyabi")},
-    {"StirrupForm", "tjpg", "stirrups/form", 2, "普通箍、复合箍", "螺旋箍、复合螺旋箍", Selector("cboMtXingshi")},
-    {"AnchorageEdition", "mg", "anchorage/edition", 2, "GB 50010-2002", "GB 50010-2010", Selector("cboMgGuifan")},
-    {"AnchorageLapShare", "mg", "anchorage/lapShare", 3, "≤25%", "100%", Selector("cboMgJietou")},
-    {"CadSymbol", "mb", "copy/cadSymbol", 4, "按直径 (%%130 / %%131)", "HRB400 %%132", CheckedCadSymbol},
+    {"BeamRatioConcrete", PageId::BeamRatio, "beamratio/concrete", 14, "30", "80", Selector("cboMpConcrete")},
+    {"BeamRatioSteel", PageId::BeamRatio, "beamratio/steel", 4, "HRB400", "HRB500", Selector("cboMpGangjin")},
+    {"BeamRatioSeismic", PageId::BeamRatio, "beamratio/seismic", 5, "非抗震", "四级", Selector("cboMpKangzhen")},
+    {"BeamRatioPlace", PageId::BeamRatio, "beamratio/place", 2, "支座", "跨中", Selector("cboMpWeizhi")},
+    {"StirrupCheck", PageId::Stirrups, "stirrups/check", 3, "0.4%", "GB/T 50010-2010 (2024)", Selector("cboMtJiaohe")},
+    {"StirrupConcrete", PageId::Stirrups, "stirrups/concrete", 14, "30", "80", Selector("cboMtConcrete")},
+    {"StirrupSteel", PageId::Stirrups, "stirrups/steel", 4, "HRB400", "HRB500", Selector("cboMtGujin")},
+    {"StirrupSeismic", PageId::Stirrups, "stirrups/seismic", 4, "一级", "四级", Selector("cboMtKangzhen")},
+    {"StirrupAxialRatio", PageId::Stirrups, "stirrups/axialRatio", 9, "≤0.3", "1.05", Selector("cboMtZhouyabi")},
+    {"StirrupForm", PageId::Stirrups, "stirrups/form", 2, "普通箍、复合箍", "螺旋箍、复合螺旋箍",
+     Selector("cboMtXingshi")},
+    {"AnchorageEdition", PageId::Anchorage, "anchorage/edition", 2, "GB 50010-2002", "GB 50010-2010",
+     Selector("cboMgGuifan")},
+    {"AnchorageLapShare", PageId::Anchorage, "anchorage/lapShare", 3, "≤25%", "100%", Selector("cboMgJietou")},
+    {"CadSymbol", PageId::BeamBars, "copy/cadSymbol", 4, "按直径 (%%130 / %%131)", "HRB400 %%132", CheckedCadSymbol},
 };
 
 // The window opened on a settings file that keeps `position` for the choice.

@@ -157,7 +157,6 @@ TEST_F(KeyboardTest, TheCurrentCellShowsAFocusCueWhileTheKeyboardWorksTheTable) 
 // every selector of the page shows.
 struct PagedPage {
     const char* name;
-    const char* key;
     PageId id;
     CellGrid* (*grid)(MainWindow&);
     TwoWayPaging* (*paging)(MainWindow&);
@@ -165,9 +164,9 @@ struct PagedPage {
 };
 
 const PagedPage kPagedPages[] = {
-    {"BeamRatio", "mp", PageId::BeamRatio, [](MainWindow& w) { return w.beamRatioPage()->grid(); },
+    {"BeamRatio", PageId::BeamRatio, [](MainWindow& w) { return w.beamRatioPage()->grid(); },
      [](MainWindow& w) { return w.beamRatioPage()->paging(); }, "cboMpJiaohe"},
-    {"Stirrups", "tjpg", PageId::Stirrups, [](MainWindow& w) { return w.stirrupPage()->grid(); },
+    {"Stirrups", PageId::Stirrups, [](MainWindow& w) { return w.stirrupPage()->grid(); },
      [](MainWindow& w) { return w.stirrupPage()->paging(); }, "cboMtJiaohe"},
 };
 
@@ -176,7 +175,7 @@ protected:
     void SetUp() override {
         window = OpenWindow();
         QApplication::setActiveWindow(window.get());
-        PressToolbarButton(*window, QString::fromLatin1(GetParam().key));
+        PressToolbarButton(*window, GetParam().id);
         Pick(window->findChild<QComboBox*>(QString::fromLatin1(GetParam().check)), 1);
         paging = GetParam().paging(*window);
         // From the table Alt+↓ pages down, and from the second page a page back would show too.

@@ -10,10 +10,10 @@
 #include <QWindow>
 
 #include "app/MainWindow.h"
+#include "app/PageCatalogue.h"
 #include "app/PinPicture.h"
 #include "beambars/BeamBarPage.h"
 #include "grid/CellGrid.h"
-#include "grid/Page.h"
 #include "grid/PageFrame.h"
 #include "slabbars/SlabBarPage.h"
 #include "support/WindowDriver.h"
@@ -22,8 +22,6 @@ using namespace vz;
 using namespace vz::test;
 
 namespace {
-
-const char* const kPageKeys[] = {"mb", "mp", "ms", "tjpg", "mg"};
 
 PageId PageAt(int i) {
     return static_cast<PageId>(i);
@@ -51,16 +49,16 @@ TEST(MainWindow, ToolbarButtonsInOrderWithCaptionsAndToolTips) {
     auto w = OpenWindow();
     const struct {
         const char* caption;
-        const char* key;
+        QAction* button;
         const char* toolTip;
     } expected[] = {
-        {"梁钢筋表", "mb", "梁钢筋面积查询表 (Ctrl+1)"},
-        {"梁配筋率表", "mp", "梁配筋率查询表 (Ctrl+2)"},
-        {"板钢筋表", "ms", "板钢筋面积查询表 (Ctrl+3)"},
-        {"体积配箍率", "tjpg", "体积配箍率 (Ctrl+4)"},
-        {"锚固长度", "mg", "锚固长度 (Ctrl+5)"},
+        {"梁钢筋表", w->button(PageId::BeamBars), "梁钢筋面积查询表 (Ctrl+1)"},
+        {"梁配筋率表", w->button(PageId::BeamRatio), "梁配筋率查询表 (Ctrl+2)"},
+        {"板钢筋表", w->button(PageId::SlabBars), "板钢筋面积查询表 (Ctrl+3)"},
+        {"体积配箍率", w->button(PageId::Stirrups), "体积配箍率 (Ctrl+4)"},
+        {"锚固长度", w->button(PageId::Anchorage), "锚固长度 (Ctrl+5)"},
         {nullptr, nullptr, nullptr},  // separator
-        {"退出", "exit", ""},
+        {"退出", w->exitButton(), ""},
     };
     QList<QAction*> actions = w->toolbar()->actions();
     ASSERT_FALSE(actions.isEmpty());
@@ -70,12 +68,12 @@ TEST(MainWindow, ToolbarButtonsInOrderWithCaptionsAndToolTips) {
     EXPECT_LT(w->pin()->geometry().right(), w->toolbar()->widgetForAction(actions.front())->geometry().left());
     ASSERT_EQ(actions.size(), 7);
     for (int i = 0; i < 7; ++i) {
-        if (expected[i].key == nullptr) {
+        if (expected[i].caption == nullptr) {
             EXPECT_TRUE(actions[i]->isSeparator());
             continue;
         }
         EXPECT_EQ(actions[i]->text(), QString::fromUtf8(expected[i].caption));
-        EXPECT_EQ(actions[i]->data().toString(), QString::fromLatin1(expected[i].key));
+        EXPECT_EQ(actions[i], expected[i].button);
         // What the button shows: Qt would fall back to the caption for an action.
         EXPECT_EQ(w->toolbar()->widgetForAction(actions[i])->toolTip(), QString::fromUtf8(expected[i].toolTip));
         EXPECT_FALSE(actions[i]->icon().isNull());
@@ -117,8 +115,8 @@ TEST(MainWindow, EachPageButtonShowsOnlyItsFrameAndEnablesTheToolbarAgain) {
     // Visit every page from every page, the page shown included.
     for (int from = 0; from < 5; ++from) {
         for (int to = 0; to < 5; ++to) {
-            PressToolbarButton(*w, QString::fromLatin1(kPageKeys[from]));
-            PressToolbarButton(*w, QString::fromLatin1(kPageKeys[to]));
+            PressToolbarButton(*w, PageAt(from));
+            PressToolbarButton(*w, PageAt(to));
             EXPECT_EQ(w->currentPage(), PageAt(to));
             for (int i = 0; i < 5; ++i) {
                 EXPECT_EQ(w->page(PageAt(i))->frame()->isVisible(), i == to) << "from " << from << " to " << to;
@@ -136,7 +134,7 @@ TEST(MainWindow, ToolbarIsDisabledWhileAPageIsBuilt) {
         ++changes;
         changesWhileEnabled += w->toolbar()->isEnabled() ? 1 : 0;
     });
-    PressToolbarButton(*w, QStringLiteral("mb"));
+    PressToolbarButton(*w, PageId::BeamBars);
     EXPECT_GT(changes, 0);
     EXPECT_EQ(changesWhileEnabled, 0);
     EXPECT_TRUE(w->toolbar()->isEnabled());
@@ -147,10 +145,10 @@ TEST(MainWindow, PageSwitchesMakeAndRemoveNoWidgets) {
     CellGrid* grid = w->beamBarPage()->grid();
     const QTableView* view = grid->view();
     // A page is made when it is first shown; from then on switches make nothing.
-    for (const char* key : kPageKeys) PressToolbarButton(*w, QString::fromLatin1(key));
+    for (int i = 0; i < kPageCount; ++i) PressToolbarButton(*w, PageAt(i));
     const qsizetype widgets = w->findChildren<QWidget*>().size();
-    for (const char* key : kPageKeys) PressToolbarButton(*w, QString::fromLatin1(key));
-    PressToolbarButton(*w, QStringLiteral("mb"));
+    for (int i = 0; i < kPageCount; ++i) PressToolbarButton(*w, PageAt(i));
+    PressToolbarButton(*w, PageId::BeamBars);
     EXPECT_EQ(w->findChildren<QWidget*>().size(), widgets);
     EXPECT_EQ(grid->view(), view);
     EXPECT_EQ(grid->rows(), 16);
@@ -162,20 +160,20 @@ TEST(MainWindow, PressingTheShownPageRebuildsIt) {
     QComboBox* cover = w->beamBarPage()->coverSelector();
     Pick(cover, 0);
     EXPECT_EQ(cover->currentText(), QStringLiteral("15"));
-    PressToolbarButton(*w, QStringLiteral("mb"));
+    PressToolbarButton(*w, PageId::BeamBars);
     EXPECT_EQ(cover->currentText(), QStringLiteral("30"));
 }
 
 TEST(MainWindow, ExitClosesTheWindowAtOnce) {
     auto w = OpenWindow();
-    PressToolbarButton(*w, QStringLiteral("exit"));
+    PressExitButton(*w);
     EXPECT_FALSE(w->isVisible());
 }
 
 // Tests and accessibility tools find the controls by their objectNames.
 TEST(MainWindow, ControlsCarryTheirObjectNames) {
     auto w = OpenWindow();
-    for (const char* key : kPageKeys) PressToolbarButton(*w, QString::fromLatin1(key));  // each page made
+    for (int i = 0; i < kPageCount; ++i) PressToolbarButton(*w, PageAt(i));  // each page made
     const char* const names[] = {
         "frmTextGrid", "Toolbar1", "picPin", "Fra(0)", "Fra(1)", "Fra(2)", "Fra(3)", "Fra(4)",
         // beam bars

@@ -60,7 +60,7 @@ protected:
     }
     static QWidget* focused() { return QApplication::focusWidget(); }
     void press(QKeyCombination key) { PressKey(window.get(), key); }
-    void show(const char* key) { PressToolbarButton(*window, QString::fromLatin1(key)); }
+    void show(PageId page) { PressToolbarButton(*window, page); }
 
     std::unique_ptr<MainWindow> window;
 };
@@ -69,20 +69,19 @@ TEST_F(NavigationTest, CtrlAndANumberShowThePagesInToolbarOrder) {
     const struct {
         Qt::Key key;
         PageId page;
-        const char* button;
         const char* toolTip;
     } pages[] = {
-        {Qt::Key_3, PageId::SlabBars, "ms", "板钢筋面积查询表 (Ctrl+3)"},
-        {Qt::Key_5, PageId::Anchorage, "mg", "锚固长度 (Ctrl+5)"},
-        {Qt::Key_2, PageId::BeamRatio, "mp", "梁配筋率查询表 (Ctrl+2)"},
-        {Qt::Key_4, PageId::Stirrups, "tjpg", "体积配箍率 (Ctrl+4)"},
-        {Qt::Key_1, PageId::BeamBars, "mb", "梁钢筋面积查询表 (Ctrl+1)"},
+        {Qt::Key_3, PageId::SlabBars, "板钢筋面积查询表 (Ctrl+3)"},
+        {Qt::Key_5, PageId::Anchorage, "锚固长度 (Ctrl+5)"},
+        {Qt::Key_2, PageId::BeamRatio, "梁配筋率查询表 (Ctrl+2)"},
+        {Qt::Key_4, PageId::Stirrups, "体积配箍率 (Ctrl+4)"},
+        {Qt::Key_1, PageId::BeamBars, "梁钢筋面积查询表 (Ctrl+1)"},
     };
     for (const auto& p : pages) {
         press(Qt::CTRL | p.key);
-        EXPECT_EQ(window->currentPage(), p.page) << p.button;
-        EXPECT_TRUE(window->page(p.page)->frame()->isVisible()) << p.button;
-        EXPECT_EQ(window->button(QString::fromLatin1(p.button))->toolTip(), QString::fromUtf8(p.toolTip));
+        EXPECT_EQ(window->currentPage(), p.page) << p.page;
+        EXPECT_TRUE(window->page(p.page)->frame()->isVisible()) << p.page;
+        EXPECT_EQ(window->button(p.page)->toolTip(), QString::fromUtf8(p.toolTip));
     }
 }
 
@@ -142,21 +141,21 @@ INSTANTIATE_TEST_SUITE_P(EveryPlatform, PreviousPageKeyTest, ::testing::ValuesIn
 
 TEST_F(NavigationTest, TabGoesOnceRoundEachPageInReadingOrder) {
     const struct {
-        const char* key;
+        PageId page;
         QStringList order;
     } pages[] = {
-        {"mb", QStringList{"txtMb", "txtMbJieguo", "txtMbMianji", "cboMbBaoHuCeng"}},
-        {"mp", QStringList{"txtMp", "cboMpJiaohe", "cboMpNum(0)", "cboMpNum(1)", "txtMpArea", "cboMpDia(0)",
-                           "cboMpDia(1)", "cboMpBaoHuCeng"}},
-        {"ms", QStringList{"txtMs", "txtMsJieguo", "txtMsMianji", "cboMsDia", "cboMsSpace", "txtMsArea"}},
-        {"tjpg", QStringList{"txtMt", "cboMtJiaohe", "cboMtZhiNumb", "cboMtGujingDia", "cboMtBaoHuCeng", "cboMtZhiNumh",
-                             "cboMtSpace", "txtMtResult"}},
-        {"mg",
+        {PageId::BeamBars, QStringList{"txtMb", "txtMbJieguo", "txtMbMianji", "cboMbBaoHuCeng"}},
+        {PageId::BeamRatio, QStringList{"txtMp", "cboMpJiaohe", "cboMpNum(0)", "cboMpNum(1)", "txtMpArea",
+                                        "cboMpDia(0)", "cboMpDia(1)", "cboMpBaoHuCeng"}},
+        {PageId::SlabBars, QStringList{"txtMs", "txtMsJieguo", "txtMsMianji", "cboMsDia", "cboMsSpace", "txtMsArea"}},
+        {PageId::Stirrups, QStringList{"txtMt", "cboMtJiaohe", "cboMtZhiNumb", "cboMtGujingDia", "cboMtBaoHuCeng",
+                                       "cboMtZhiNumh", "cboMtSpace", "txtMtResult"}},
+        {PageId::Anchorage,
          QStringList{"txtMg", "txtDj", "cboMgGuifan", "cboMgJietou", "cboMgConcrete", "cboMgKangzhen", "txtMgJieguo"}},
     };
     for (const auto& p : pages) {
-        SCOPED_TRACE(p.key);
-        show(p.key);
+        SCOPED_TRACE(p.page);
+        show(p.page);
         ExpectTabGoesRoundInOrder(window.get(), p.order);
     }
 }
@@ -167,7 +166,7 @@ TEST_F(NavigationTest, TabGoesOnceRoundEachPageInReadingOrder) {
 // tests' fonts); the fixed check picked back leaves the check alone in its row.
 struct CheckedTabOrder {
     const char* name;
-    const char* key;
+    PageId page;
     const char* checkSelector;
     std::vector<int> picks;  // of the check, in turn
     QStringList order;
@@ -179,24 +178,24 @@ void PrintTo(const CheckedTabOrder& row, std::ostream* os) {
 
 // clang-format off
 const CheckedTabOrder kCheckedTabOrders[] = {
-    {"BeamRatioCodeCheck", "mp", "cboMpJiaohe", {1}, {
+    {"BeamRatioCodeCheck", PageId::BeamRatio, "cboMpJiaohe", {1}, {
         "txtMp",
         "cboMpJiaohe", "cboMpConcrete", "cboMpGangjin", "cboMpKangzhen",
         "cboMpWeizhi",
         "cboMpNum(0)", "cboMpNum(1)", "txtMpArea",
         "cboMpDia(0)", "cboMpDia(1)", "cboMpBaoHuCeng"}},
-    {"BeamRatioFixedCheckAgain", "mp", "cboMpJiaohe", {1, 0}, {
+    {"BeamRatioFixedCheckAgain", PageId::BeamRatio, "cboMpJiaohe", {1, 0}, {
         "txtMp",
         "cboMpJiaohe",
         "cboMpNum(0)", "cboMpNum(1)", "txtMpArea",
         "cboMpDia(0)", "cboMpDia(1)", "cboMpBaoHuCeng"}},
-    {"StirrupsCodeCheck", "tjpg", "cboMtJiaohe", {1}, {
+    {"StirrupsCodeCheck", PageId::Stirrups, "cboMtJiaohe", {1}, {
         "txtMt",
         "cboMtJiaohe", "cboMtConcrete", "cboMtGujin", "cboMtKangzhen",
         "cboMtZhouyabi", "cboMtXingshi",
         "cboMtZhiNumb", "cboMtGujingDia", "cboMtBaoHuCeng",
         "cboMtZhiNumh", "cboMtSpace", "txtMtResult"}},
-    {"StirrupsFixedCheckAgain", "tjpg", "cboMtJiaohe", {1, 0}, {
+    {"StirrupsFixedCheckAgain", PageId::Stirrups, "cboMtJiaohe", {1, 0}, {
         "txtMt",
         "cboMtJiaohe",
         "cboMtZhiNumb", "cboMtGujingDia", "cboMtBaoHuCeng",
@@ -208,7 +207,7 @@ class CheckedTabOrderTest : public NavigationTest, public ::testing::WithParamIn
 
 TEST_P(CheckedTabOrderTest, TabGoesOnceRoundThePageInReadingOrder) {
     const CheckedTabOrder& row = GetParam();
-    show(row.key);
+    show(row.page);
     auto* check = window->findChild<QComboBox*>(QString::fromLatin1(row.checkSelector));
     ASSERT_NE(check, nullptr);
     for (int pick : row.picks) Pick(check, pick);
@@ -232,16 +231,16 @@ TEST_F(NavigationTest, ShiftTabIntoATableComesOntoItsFirstCellWithTheFocusCue) {
 
 TEST_F(NavigationTest, APressOnOneCellAndAReleaseOnAnotherPicksNothing) {
     const struct {
-        const char* key;
+        PageId page;
         CellGrid* grid;
         QLineEdit* sum;
     } pages[] = {
-        {"mb", window->beamBarPage()->grid(), window->beamBarPage()->sumBox()},
-        {"ms", window->slabBarPage()->grid(), window->slabBarPage()->sumBox()},
+        {PageId::BeamBars, window->beamBarPage()->grid(), window->beamBarPage()->sumBox()},
+        {PageId::SlabBars, window->slabBarPage()->grid(), window->slabBarPage()->sumBox()},
     };
     for (const auto& p : pages) {
-        SCOPED_TRACE(p.key);
-        show(p.key);
+        SCOPED_TRACE(p.page);
+        show(p.page);
         QWidget* viewport = p.grid->view()->viewport();
         const Cell pressed(p.grid, 2, 2);
         const Cell released(p.grid, 3, 4);
@@ -269,7 +268,7 @@ CellPos AccessibleCurrentCell(const CellGrid* grid) {
 }
 
 TEST_F(NavigationTest, TheAccessibleCurrentCellFollowsTheLitCell) {
-    show("mg");
+    show(PageId::Anchorage);
     AnchoragePage* page = window->anchoragePage();
     CellGrid* grid = page->anchorageTable();
     grid->view()->setFocus(Qt::TabFocusReason);

@@ -12,8 +12,8 @@
 #include <QTableView>
 
 #include "app/MainWindow.h"
+#include "app/PageCatalogue.h"
 #include "grid/CellGrid.h"
-#include "grid/Page.h"
 #include "grid/PageFrame.h"
 #include "support/CellDriver.h"
 #include "support/WindowDriver.h"
@@ -94,14 +94,12 @@ TEST(NoCjkFonts, TheFontSetHasNoCjkFace) {
 
 struct PageCase {
     const char* name;
-    const char* key;  // of the page's toolbar button
     PageId page;
 };
 
 const PageCase kPages[] = {
-    {"BeamBars", "mb", PageId::BeamBars},   {"BeamRatio", "mp", PageId::BeamRatio},
-    {"SlabBars", "ms", PageId::SlabBars},   {"Stirrups", "tjpg", PageId::Stirrups},
-    {"Anchorage", "mg", PageId::Anchorage},
+    {"BeamBars", PageId::BeamBars}, {"BeamRatio", PageId::BeamRatio}, {"SlabBars", PageId::SlabBars},
+    {"Stirrups", PageId::Stirrups}, {"Anchorage", PageId::Anchorage},
 };
 
 class NoCjkFontsPage : public ::testing::TestWithParam<PageCase> {};
@@ -109,7 +107,7 @@ class NoCjkFontsPage : public ::testing::TestWithParam<PageCase> {};
 TEST_P(NoCjkFontsPage, DrawsItsNumbers) {
     const PageCase& c = GetParam();
     auto window = OpenWindow();
-    PressToolbarButton(*window, QString::fromLatin1(c.key));
+    PressToolbarButton(*window, c.page);
     ASSERT_EQ(window->currentPage(), c.page);
     const PageFrame* frame = window->page(c.page)->frame();
     // Each page shows a table of at least six rows of five numbers.

@@ -35,7 +35,7 @@ void ClickArrow(PagingArrow* arrow) {
 
 struct Action {
     const char* name;
-    const char* pageKey;
+    PageId shownFirst;  // before the action
     PageId page;
     std::function<void(MainWindow&)> act;
 };
@@ -50,42 +50,49 @@ std::function<void(MainWindow&)> PickIn(std::function<QComboBox*(MainWindow&)> s
 }
 
 const Action kActions[] = {
-    {"BeamBarsChosen", "mg", PageId::BeamBars, [](MainWindow& w) { PressToolbarButton(w, QStringLiteral("mb")); }},
-    {"BeamBarCover", "mb", PageId::BeamBars, PickIn([](MainWindow& w) { return w.beamBarPage()->coverSelector(); }, 0)},
-    {"BeamBarPageTurn", "mb", PageId::BeamBars, [](MainWindow& w) { ClickArrow(w.beamBarPage()->arrow(1)); }},
-    {"BeamRatioChosen", "mb", PageId::BeamRatio, [](MainWindow& w) { PressToolbarButton(w, QStringLiteral("mp")); }},
-    {"BeamRatioCount", "mp", PageId::BeamRatio,
+    {"BeamBarsChosen", PageId::Anchorage, PageId::BeamBars,
+     [](MainWindow& w) { PressToolbarButton(w, PageId::BeamBars); }},
+    {"BeamBarCover", PageId::BeamBars, PageId::BeamBars,
+     PickIn([](MainWindow& w) { return w.beamBarPage()->coverSelector(); }, 0)},
+    {"BeamBarPageTurn", PageId::BeamBars, PageId::BeamBars,
+     [](MainWindow& w) { ClickArrow(w.beamBarPage()->arrow(1)); }},
+    {"BeamRatioChosen", PageId::BeamBars, PageId::BeamRatio,
+     [](MainWindow& w) { PressToolbarButton(w, PageId::BeamRatio); }},
+    {"BeamRatioCount", PageId::BeamRatio, PageId::BeamRatio,
      PickIn([](MainWindow& w) { return w.beamRatioPage()->countSelector(1); }, 4)},
-    {"BeamRatioDiameter", "mp", PageId::BeamRatio,
+    {"BeamRatioDiameter", PageId::BeamRatio, PageId::BeamRatio,
      PickIn([](MainWindow& w) { return w.beamRatioPage()->diameterSelector(0); }, 4)},
-    {"BeamRatioCover", "mp", PageId::BeamRatio,
+    {"BeamRatioCover", PageId::BeamRatio, PageId::BeamRatio,
      PickIn([](MainWindow& w) { return w.beamRatioPage()->coverSelector(); }, 0)},
-    {"BeamRatioPageTurn", "mp", PageId::BeamRatio,
+    {"BeamRatioPageTurn", PageId::BeamRatio, PageId::BeamRatio,
      [](MainWindow& w) { ClickArrow(w.beamRatioPage()->paging()->columnArrow(1)); }},
-    {"BeamRatioCheck", "mp", PageId::BeamRatio,
+    {"BeamRatioCheck", PageId::BeamRatio, PageId::BeamRatio,
      PickIn([](MainWindow& w) { return w.beamRatioPage()->checks()->checkSelector(); }, 1)},
-    {"BeamRatioSeismic", "mp", PageId::BeamRatio,
+    {"BeamRatioSeismic", PageId::BeamRatio, PageId::BeamRatio,
      PickIn([](MainWindow& w) { return w.beamRatioPage()->checks()->gradeSelector(2); }, 1)},
-    {"SlabBarsChosen", "mb", PageId::SlabBars, [](MainWindow& w) { PressToolbarButton(w, QStringLiteral("ms")); }},
-    {"StirrupsChosen", "mb", PageId::Stirrups, [](MainWindow& w) { PressToolbarButton(w, QStringLiteral("tjpg")); }},
-    {"StirrupLegs", "tjpg", PageId::Stirrups,
+    {"SlabBarsChosen", PageId::BeamBars, PageId::SlabBars,
+     [](MainWindow& w) { PressToolbarButton(w, PageId::SlabBars); }},
+    {"StirrupsChosen", PageId::BeamBars, PageId::Stirrups,
+     [](MainWindow& w) { PressToolbarButton(w, PageId::Stirrups); }},
+    {"StirrupLegs", PageId::Stirrups, PageId::Stirrups,
      PickIn([](MainWindow& w) { return w.stirrupPage()->legsAcrossBSelector(); }, 4)},
-    {"StirrupSpacing", "tjpg", PageId::Stirrups,
+    {"StirrupSpacing", PageId::Stirrups, PageId::Stirrups,
      PickIn([](MainWindow& w) { return w.stirrupPage()->spacingSelector(); }, 4)},
-    {"StirrupPageTurn", "tjpg", PageId::Stirrups,
+    {"StirrupPageTurn", PageId::Stirrups, PageId::Stirrups,
      [](MainWindow& w) { ClickArrow(w.stirrupPage()->paging()->rowArrow(1)); }},
-    {"StirrupCheck", "tjpg", PageId::Stirrups,
+    {"StirrupCheck", PageId::Stirrups, PageId::Stirrups,
      PickIn([](MainWindow& w) { return w.stirrupPage()->checks()->checkSelector(); }, 1)},
-    {"StirrupAxialRatio", "tjpg", PageId::Stirrups,
+    {"StirrupAxialRatio", PageId::Stirrups, PageId::Stirrups,
      PickIn([](MainWindow& w) { return w.stirrupPage()->checks()->gradeSelector(3); }, 7)},
-    {"AnchorageChosen", "mb", PageId::Anchorage, [](MainWindow& w) { PressToolbarButton(w, QStringLiteral("mg")); }},
-    {"AnchorageConcrete", "mg", PageId::Anchorage,
+    {"AnchorageChosen", PageId::BeamBars, PageId::Anchorage,
+     [](MainWindow& w) { PressToolbarButton(w, PageId::Anchorage); }},
+    {"AnchorageConcrete", PageId::Anchorage, PageId::Anchorage,
      PickIn([](MainWindow& w) { return w.anchoragePage()->concreteSelector(); }, 6)},
-    {"AnchorageSeismic", "mg", PageId::Anchorage,
+    {"AnchorageSeismic", PageId::Anchorage, PageId::Anchorage,
      PickIn([](MainWindow& w) { return w.anchoragePage()->seismicSelector(); }, 2)},
-    {"AnchorageEdition", "mg", PageId::Anchorage,
+    {"AnchorageEdition", PageId::Anchorage, PageId::Anchorage,
      PickIn([](MainWindow& w) { return w.anchoragePage()->editionSelector(); }, 1)},
-    {"AnchorageLapShare", "mg", PageId::Anchorage,
+    {"AnchorageLapShare", PageId::Anchorage, PageId::Anchorage,
      PickIn([](MainWindow& w) { return w.anchoragePage()->lapShareSelector(); }, 2)},
 };
 
@@ -94,7 +101,7 @@ class RefillTest : public ::testing::TestWithParam<Action> {};
 TEST_P(RefillTest, OneUserActionFillsEachTableOnce) {
     const Action& action = GetParam();
     const std::unique_ptr<MainWindow> window = OpenWindow();
-    PressToolbarButton(*window, QString::fromLatin1(action.pageKey));
+    PressToolbarButton(*window, action.shownFirst);
     std::vector<std::unique_ptr<QSignalSpy>> refills;
     for (CellGrid* grid : window->page(action.page)->grids()) {
         refills.push_back(std::make_unique<QSignalSpy>(grid, &CellGrid::refilled));

@@ -41,7 +41,7 @@ QString StirrupText(const MainWindow& w, CellPos cell) {
 
 struct Change {
     const char* name;
-    const char* pageKey;
+    PageId page;
     // The table whose cell is explained, and how: a hover, or a click (the stirrup page).
     std::function<CellGrid*(const MainWindow&)> table;
     std::function<QLineEdit*(const MainWindow&)> box;
@@ -76,27 +76,27 @@ constexpr CellPos kHrb400At20{3, 6};
 constexpr CellPos kB400H500{3, 5};
 
 const Change kChanges[] = {
-    {"AnchorageConcrete", "mg", AnchorageTable, AnchorageBox, false, kHrb400At20,
+    {"AnchorageConcrete", PageId::Anchorage, AnchorageTable, AnchorageBox, false, kHrb400At20,
      [](MainWindow& w) { PickIn(w.anchoragePage()->concreteSelector(), 5); }, AnchorageText},
-    {"AnchorageSeismicGrade", "mg", AnchorageTable, AnchorageBox, false, kHrb400At20,
+    {"AnchorageSeismicGrade", PageId::Anchorage, AnchorageTable, AnchorageBox, false, kHrb400At20,
      [](MainWindow& w) { PickIn(w.anchoragePage()->seismicSelector(), 3); }, AnchorageText},
-    {"AnchorageEdition", "mg", AnchorageTable, AnchorageBox, false, CellPos{1, 6},
+    {"AnchorageEdition", PageId::Anchorage, AnchorageTable, AnchorageBox, false, CellPos{1, 6},
      [](MainWindow& w) { PickIn(w.anchoragePage()->editionSelector(), 1); }, AnchorageText},
-    {"AnchorageLapShare", "mg", AnchorageTable, AnchorageBox, false, kHrb400At20,
+    {"AnchorageLapShare", PageId::Anchorage, AnchorageTable, AnchorageBox, false, kHrb400At20,
      [](MainWindow& w) { PickIn(w.anchoragePage()->lapShareSelector(), 2); }, AnchorageText},
-    {"LapTableConcrete", "mg", LapTable, AnchorageBox, false, kHrb400At20,
+    {"LapTableConcrete", PageId::Anchorage, LapTable, AnchorageBox, false, kHrb400At20,
      [](MainWindow& w) { PickIn(w.anchoragePage()->concreteSelector(), 0); }, AnchorageText},
-    {"StirrupLegsAcrossB", "tjpg", StirrupTable, StirrupBox, true, kB400H500,
+    {"StirrupLegsAcrossB", PageId::Stirrups, StirrupTable, StirrupBox, true, kB400H500,
      [](MainWindow& w) { PickIn(w.stirrupPage()->legsAcrossBSelector(), 3); }, StirrupText},
-    {"StirrupLegsAcrossH", "tjpg", StirrupTable, StirrupBox, true, kB400H500,
+    {"StirrupLegsAcrossH", PageId::Stirrups, StirrupTable, StirrupBox, true, kB400H500,
      [](MainWindow& w) { PickIn(w.stirrupPage()->legsAcrossHSelector(), 0); }, StirrupText},
-    {"StirrupDiameter", "tjpg", StirrupTable, StirrupBox, true, kB400H500,
+    {"StirrupDiameter", PageId::Stirrups, StirrupTable, StirrupBox, true, kB400H500,
      [](MainWindow& w) { PickIn(w.stirrupPage()->diameterSelector(), 3); }, StirrupText},
-    {"StirrupSpacing", "tjpg", StirrupTable, StirrupBox, true, kB400H500,
+    {"StirrupSpacing", PageId::Stirrups, StirrupTable, StirrupBox, true, kB400H500,
      [](MainWindow& w) { PickIn(w.stirrupPage()->spacingSelector(), 2); }, StirrupText},
-    {"StirrupCover", "tjpg", StirrupTable, StirrupBox, true, kB400H500,
+    {"StirrupCover", PageId::Stirrups, StirrupTable, StirrupBox, true, kB400H500,
      [](MainWindow& w) { PickIn(w.stirrupPage()->coverSelector(), 0); }, StirrupText},
-    {"StirrupPageTurn", "tjpg", StirrupTable, StirrupBox, true, kB400H500,
+    {"StirrupPageTurn", PageId::Stirrups, StirrupTable, StirrupBox, true, kB400H500,
      [](MainWindow& w) {
          PagingArrow* forward = w.stirrupPage()->paging()->columnArrow(1);
          MoveOver(forward);
@@ -109,7 +109,7 @@ class ResultBoxTest : public ::testing::TestWithParam<Change> {
 protected:
     void SetUp() override {
         window = OpenWindow();
-        PressToolbarButton(*window, QString::fromLatin1(GetParam().pageKey));
+        PressToolbarButton(*window, GetParam().page);
     }
     std::unique_ptr<MainWindow> window;
 };
@@ -135,7 +135,7 @@ protected:
 };
 
 TEST_F(ResultBoxWindowTest, ConcreteGradeFortyRewritesTheAnchorageResult) {
-    PressToolbarButton(*window, QStringLiteral("mg"));
+    PressToolbarButton(*window, PageId::Anchorage);
     AnchoragePage* page = window->anchoragePage();
     MoveOver(Cell(page->anchorageTable(), kHrb400At20.row, kHrb400At20.column));
     // Off the cell within the frame: the cell stays lit.
@@ -146,7 +146,7 @@ TEST_F(ResultBoxWindowTest, ConcreteGradeFortyRewritesTheAnchorageResult) {
 }
 
 TEST_F(ResultBoxWindowTest, SpacingHundredRewritesTheStirrupResult) {
-    PressToolbarButton(*window, QStringLiteral("tjpg"));
+    PressToolbarButton(*window, PageId::Stirrups);
     StirrupPage* page = window->stirrupPage();
     Click(Cell(page->grid(), kB400H500.row, kB400H500.column));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("1.048"));
@@ -176,23 +176,26 @@ TEST_F(ResultBoxWindowTest, ABeamBarPageTurnRewritesTheResultAndANewCoverTheWidt
 
 TEST_F(ResultBoxWindowTest, ARebuildEmptiesTheBoxesThatExplainedACell) {
     struct Shown {
-        const char* key;
+        PageId page;
         QLineEdit* box;
         std::function<void()> explain;
     };
     const Shown pages[] = {
-        {"mb", window->beamBarPage()->resultBox(), [this] { MoveOver(Cell(window->beamBarPage()->grid(), 2, 2)); }},
-        {"ms", window->slabBarPage()->resultBox(), [this] { MoveOver(Cell(window->slabBarPage()->grid(), 2, 2)); }},
-        {"tjpg", window->stirrupPage()->resultBox(), [this] { Click(Cell(window->stirrupPage()->grid(), 2, 2)); }},
-        {"mg", window->anchoragePage()->resultBox(),
+        {PageId::BeamBars, window->beamBarPage()->resultBox(),
+         [this] { MoveOver(Cell(window->beamBarPage()->grid(), 2, 2)); }},
+        {PageId::SlabBars, window->slabBarPage()->resultBox(),
+         [this] { MoveOver(Cell(window->slabBarPage()->grid(), 2, 2)); }},
+        {PageId::Stirrups, window->stirrupPage()->resultBox(),
+         [this] { Click(Cell(window->stirrupPage()->grid(), 2, 2)); }},
+        {PageId::Anchorage, window->anchoragePage()->resultBox(),
          [this] { MoveOver(Cell(window->anchoragePage()->lapTable(), 2, 2)); }},
     };
     for (const Shown& shown : pages) {
-        PressToolbarButton(*window, QString::fromLatin1(shown.key));
+        PressToolbarButton(*window, shown.page);
         shown.explain();
-        EXPECT_FALSE(shown.box->text().isEmpty()) << shown.key;
-        PressToolbarButton(*window, QString::fromLatin1(shown.key));
-        EXPECT_EQ(shown.box->text(), QString()) << shown.key;
+        EXPECT_FALSE(shown.box->text().isEmpty()) << shown.page;
+        PressToolbarButton(*window, shown.page);
+        EXPECT_EQ(shown.box->text(), QString()) << shown.page;
     }
 }
 

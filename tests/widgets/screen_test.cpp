@@ -13,9 +13,9 @@
 #include <QTest>
 
 #include "app/MainWindow.h"
+#include "app/PageCatalogue.h"
 #include "grid/CellGrid.h"
 #include "grid/CornerPicture.h"
-#include "grid/Page.h"
 #include "grid/PageFrame.h"
 #include "support/CellDriver.h"
 #include "support/WindowDriver.h"
@@ -45,13 +45,11 @@ QImage Part(const QImage& screen, const QRect& logical, qreal ratio) {
     return screen.copy(QRect((logical.topLeft() * ratio), logical.size() * ratio));
 }
 
-// The five pages by their toolbar keys.
+// The five pages.
 const struct {
-    const char* key;
     PageId page;
 } kPages[] = {
-    {"mb", PageId::BeamBars},   {"mp", PageId::BeamRatio}, {"ms", PageId::SlabBars},
-    {"tjpg", PageId::Stirrups}, {"mg", PageId::Anchorage},
+    {PageId::BeamBars}, {PageId::BeamRatio}, {PageId::SlabBars}, {PageId::Stirrups}, {PageId::Anchorage},
 };
 
 class ScreenTest : public ::testing::Test {
@@ -62,8 +60,8 @@ protected:
 
 TEST_F(ScreenTest, AHoverMovedOnRepaintsTheCellAndHeadersLitBefore) {
     for (const auto& p : kPages) {
-        SCOPED_TRACE(p.key);
-        PressToolbarButton(*window, QString::fromLatin1(p.key));
+        SCOPED_TRACE(p.page);
+        PressToolbarButton(*window, p.page);
         const CellGrid* grid = window->page(p.page)->grids().front();
         ASSERT_NE(grid, nullptr);
         const Cell first(grid, 2, 2);
@@ -101,8 +99,8 @@ TEST_F(ScreenTest, CaptionedFramesHoldTheirControlsWithinTheirLines) {
     const qreal ratio = window->devicePixelRatioF();
     int framesSeen = 0;
     for (const auto& p : kPages) {
-        SCOPED_TRACE(p.key);
-        PressToolbarButton(*window, QString::fromLatin1(p.key));
+        SCOPED_TRACE(p.page);
+        PressToolbarButton(*window, p.page);
         const QImage screen = ScreenOf(window.get());
         for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
             if (!frame->isVisible() || frame->title().isEmpty()) continue;
@@ -132,7 +130,7 @@ bool IsLabelRed(QRgb pixel) {
 
 TEST_F(ScreenTest, CornerLabelsAreDrawnWholeAtScaleOneAndTwo) {
     for (const auto& p : kPages) {
-        PressToolbarButton(*window, QString::fromLatin1(p.key));
+        PressToolbarButton(*window, p.page);
         const CellGrid* grid = window->page(p.page)->grids().front();
         ASSERT_NE(grid, nullptr);
         const QTableView* view = grid->view();
@@ -140,7 +138,7 @@ TEST_F(ScreenTest, CornerLabelsAreDrawnWholeAtScaleOneAndTwo) {
         const QRect shown = view->visualRect(view->model()->index(0, 0)).translated(10, 10);
         const QRect box = shown.adjusted(0, 0, 2, 2);
         for (const qreal ratio : {1.0, 2.0}) {
-            SCOPED_TRACE(std::string(p.key) + (ratio == 1.0 ? " at 1" : " at 2"));
+            SCOPED_TRACE(::testing::Message() << p.page << (ratio == 1.0 ? " at 1" : " at 2"));
             QImage image((shown.size() + QSize(20, 20)) * ratio, QImage::Format_RGB32);
             image.setDevicePixelRatio(ratio);
             image.fill(Qt::white);

@@ -39,7 +39,7 @@ protected:
         window = OpenWindow();
         page = window->slabBarPage();
         grid = page->grid();
-        PressToolbarButton(*window, QStringLiteral("ms"));
+        PressToolbarButton(*window, PageId::SlabBars);
     }
     Cell cell(int r, int c) const { return Cell(grid, r, c); }
     QColor background(int r, int c) const { return cell(r, c).background(); }
@@ -294,8 +294,8 @@ TEST_F(SlabBarPageTest, ARebuildResetsTheCustomFrameAndMarksTheKeptPicksAgain) {
     Pick(page->diameterSelector(), 9);
     typeSpacing(QStringLiteral("112.5"));
     releaseEnterInSpacing();
-    PressToolbarButton(*window, QStringLiteral("mb"));
-    PressToolbarButton(*window, QStringLiteral("ms"));
+    PressToolbarButton(*window, PageId::BeamBars);
+    PressToolbarButton(*window, PageId::SlabBars);
 
     EXPECT_EQ(cell(kRow8, kCol200).text(), QStringLiteral("251"));
     EXPECT_EQ(page->diameterSelector()->currentText(), QStringLiteral("8"));
@@ -314,7 +314,7 @@ TEST_F(SlabBarPageTest, ARebuildResetsTheCustomFrameAndMarksTheKeptPicksAgain) {
 TEST_F(SlabBarPageTest, ChoosingThePageAgainWhileShownGivesTheSameTable) {
     const QTableView* view = grid->view();
     const qsizetype widgets = window->findChildren<QWidget*>().size();
-    PressToolbarButton(*window, QStringLiteral("ms"));
+    PressToolbarButton(*window, PageId::SlabBars);
     EXPECT_EQ(grid->rows(), 11);
     EXPECT_EQ(grid->columns(), 9);
     EXPECT_EQ(grid->view(), view);
@@ -326,9 +326,9 @@ TEST_F(SlabBarPageTest, ChoosingThePageAgainWhileShownGivesTheSameTable) {
 
 TEST_F(SlabBarPageTest, ATableThatCannotBeMadeEndsTheProgramWithAMessage) {
     Pick(page->diameterSelector(), 9);  // 25 at 75: 6545
-    PressToolbarButton(*window, QStringLiteral("mb"));
+    PressToolbarButton(*window, PageId::BeamBars);
     grid->setCellLimit(30);
-    const MessageBoxSeen box = AcceptMessageBoxDuring([&] { PressToolbarButton(*window, QStringLiteral("ms")); });
+    const MessageBoxSeen box = AcceptMessageBoxDuring([&] { PressToolbarButton(*window, PageId::SlabBars); });
 
     EXPECT_EQ(box.title, QStringLiteral("钢筋面积查询"));
     EXPECT_EQ(box.text, QStringLiteral("对不起!你运行的程序太多，请先关闭再运行"));

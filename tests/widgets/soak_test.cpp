@@ -36,11 +36,11 @@
 
 #include "anchorage/AnchoragePage.h"
 #include "app/MainWindow.h"
+#include "app/PageCatalogue.h"
 #include "app/PinPicture.h"
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioPage.h"
 #include "grid/CellGrid.h"
-#include "grid/Page.h"
 #include "grid/PageFrame.h"
 #include "grid/PagingArrow.h"
 #include "grid/TwoWayPaging.h"
@@ -59,7 +59,6 @@ constexpr std::uint64_t kDefaultSeed = 20240611;
 constexpr long kDefaultActions = 20000;
 constexpr size_t kActionsShownOnFailure = 30;
 
-const char* const kPageKeys[] = {"mb", "mp", "ms", "tjpg", "mg"};
 int Slot(PageId page) {
     return static_cast<int>(page);
 }
@@ -1125,13 +1124,12 @@ private:
 
     // The pointer onto a page's toolbar button, then a click on it.
     QString switchPage() {
-        const int page = dice_.below(kPageCount);
-        const QString key = QString::fromLatin1(kPageKeys[page]);
-        QWidget* button = window_.toolbar()->widgetForAction(window_.button(key));
+        const PageId page = PageAt(dice_.below(kPageCount));
+        QWidget* button = window_.toolbar()->widgetForAction(window_.button(page));
         pointTo(button->mapTo(&window_, button->rect().center()));
-        PressToolbarButton(window_, key);
-        model_.showPage(PageAt(page));
-        return QStringLiteral("toolbar button \"%1\"").arg(key);
+        PressToolbarButton(window_, page);
+        model_.showPage(page);
+        return QStringLiteral("toolbar button \"%1\"").arg(QString::fromLatin1(PageEntryOf(page).key));
     }
 
     QString togglePin() {

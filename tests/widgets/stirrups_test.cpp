@@ -50,7 +50,7 @@ class StirrupPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window = OpenWindow();
-        PressToolbarButton(*window, QStringLiteral("tjpg"));
+        PressToolbarButton(*window, PageId::Stirrups);
         page = window->stirrupPage();
         grid = page->grid();
     }
@@ -374,7 +374,7 @@ TEST_F(StirrupPageTest, TheResultBoxShowsTheClickedCellWhileItIsLit) {
     EXPECT_EQ(page->resultBox()->text(), QString());
 
     Click(cell(10, 1));
-    PressToolbarButton(*window, QStringLiteral("tjpg"));
+    PressToolbarButton(*window, PageId::Stirrups);
     EXPECT_EQ(page->resultBox()->text(), QString());
 }
 
@@ -386,7 +386,7 @@ TEST_F(StirrupPageTest, ChoosingThePageAgainRestoresDefaultsAndFirstPages) {
     clickArrow(page->paging()->rowArrow(1));
 
     const qsizetype widgets = window->findChildren<QWidget*>().size();
-    PressToolbarButton(*window, QStringLiteral("tjpg"));
+    PressToolbarButton(*window, PageId::Stirrups);
     EXPECT_EQ(grid->rows(), 11);
     EXPECT_EQ(grid->columns(), 11);
     expectDefaultSelectors();
@@ -398,8 +398,8 @@ TEST_F(StirrupPageTest, ChoosingThePageAgainRestoresDefaultsAndFirstPages) {
     expectCellsOf(kDefaults);
 
     clickArrow(page->paging()->rowArrow(1));
-    PressToolbarButton(*window, QStringLiteral("mb"));
-    PressToolbarButton(*window, QStringLiteral("tjpg"));
+    PressToolbarButton(*window, PageId::BeamBars);
+    PressToolbarButton(*window, PageId::Stirrups);
     EXPECT_EQ(window->findChildren<QWidget*>().size(), widgets);  // no table made or removed
     EXPECT_EQ(grid->rows(), 11);
     EXPECT_EQ(grid->columns(), 11);

@@ -49,7 +49,7 @@ namespace {
 
 struct TableCase {
     const char* name;
-    const char* pageKey;
+    PageId page;
     CellGrid* (*table)(MainWindow&);
     const char* corner;
     // What is picked on the page before its table goes out (nullptr: nothing).
@@ -63,17 +63,18 @@ void PickTheCodeCheck(CheckSelectors* checks) {
 }
 
 const TableCase kTables[] = {
-    {"BeamBars", "mb", [](MainWindow& w) { return w.beamBarPage()->grid(); }, "φ/n"},
-    {"BeamRatio", "mp", [](MainWindow& w) { return w.beamRatioPage()->grid(); }, "b/h", nullptr, "面积"},
-    {"BeamRatioCodeCheck", "mp", [](MainWindow& w) { return w.beamRatioPage()->grid(); }, "b/h",
+    {"BeamBars", PageId::BeamBars, [](MainWindow& w) { return w.beamBarPage()->grid(); }, "φ/n"},
+    {"BeamRatio", PageId::BeamRatio, [](MainWindow& w) { return w.beamRatioPage()->grid(); }, "b/h", nullptr, "面积"},
+    {"BeamRatioCodeCheck", PageId::BeamRatio, [](MainWindow& w) { return w.beamRatioPage()->grid(); }, "b/h",
      [](MainWindow& w) { PickTheCodeCheck(w.beamRatioPage()->checks()); }, "混凝土等级"},
-    {"SlabBars", "ms", [](MainWindow& w) { return w.slabBarPage()->grid(); }, "φ/@"},
-    {"Stirrups", "tjpg", [](MainWindow& w) { return w.stirrupPage()->grid(); }, "b/h"},
-    {"StirrupsCodeCheck", "tjpg", [](MainWindow& w) { return w.stirrupPage()->grid(); }, "b/h",
+    {"SlabBars", PageId::SlabBars, [](MainWindow& w) { return w.slabBarPage()->grid(); }, "φ/@"},
+    {"Stirrups", PageId::Stirrups, [](MainWindow& w) { return w.stirrupPage()->grid(); }, "b/h"},
+    {"StirrupsCodeCheck", PageId::Stirrups, [](MainWindow& w) { return w.stirrupPage()->grid(); }, "b/h",
      [](MainWindow& w) { PickTheCodeCheck(w.stirrupPage()->checks()); }, "混凝土等级 轴压比"},
-    {"Anchorage", "mg", [](MainWindow& w) { return w.anchoragePage()->anchorageTable(); }, "等级/φ", nullptr,
+    {"Anchorage", PageId::Anchorage, [](MainWindow& w) { return w.anchoragePage()->anchorageTable(); }, "等级/φ",
+     nullptr, "混凝土等级 长度"},
+    {"Lap", PageId::Anchorage, [](MainWindow& w) { return w.anchoragePage()->lapTable(); }, "等级/φ", nullptr,
      "混凝土等级 长度"},
-    {"Lap", "mg", [](MainWindow& w) { return w.anchoragePage()->lapTable(); }, "等级/φ", nullptr, "混凝土等级 长度"},
 };
 
 // The clipboard's text as rows of cells; every line must end in a newline.
@@ -102,7 +103,7 @@ class TableOutTest : public ::testing::TestWithParam<TableCase> {
 protected:
     void SetUp() override {
         window = OpenWindow();
-        PressToolbarButton(*window, QString::fromLatin1(GetParam().pageKey));
+        PressToolbarButton(*window, GetParam().page);
         if (GetParam().prepare) GetParam().prepare(*window);
         table = GetParam().table(*window);
         QApplication::clipboard()->setText(QStringLiteral("held before"));
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(EveryTable, TableOutTest, ::testing::ValuesIn(kTables),
 
 TEST(TableOut, TheAnchoragePageCopiesTheTableThatHasTheFocus) {
     auto window = OpenWindow();
-    PressToolbarButton(*window, QStringLiteral("mg"));
+    PressToolbarButton(*window, PageId::Anchorage);
     AnchoragePage* page = window->anchoragePage();
     for (CellGrid* table : {page->lapTable(), page->anchorageTable()}) {
         PressKeyInTable(table, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -149,7 +150,7 @@ TEST(TableOut, TheAnchoragePageCopiesTheTableThatHasTheFocus) {
 
 TEST(TableOut, CellsShownAsADashAreCopiedAsADash) {
     auto window = OpenWindow();
-    PressToolbarButton(*window, QStringLiteral("mp"));
+    PressToolbarButton(*window, PageId::BeamRatio);
     const CellGrid* table = window->beamRatioPage()->grid();
     PressKeyInTable(table, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QList<QStringList> rows = PastedRows();
@@ -421,7 +422,7 @@ TEST_P(TableFilesTest, CtrlSSavesTheTableAsCsvThatReadsBackCellByCell) {
 }
 
 TEST_P(TableFilesTest, ATypedPdfNameSavesThePdfWhateverTypeWasChosen) {
-    if (GetParam().pageKey != std::string("ms")) {
+    if (GetParam().page != PageId::SlabBars) {
         ASSERT_FALSE(optionsShown().isEmpty());
     }
     answerSaveWith(dir.filePath(QStringLiteral("table.pdf")), TableFileType::Csv);
