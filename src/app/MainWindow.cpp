@@ -237,7 +237,7 @@ void MainWindow::equip(Page& page) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
-        pages_->beamBars()->toolbarPointerMoved();
+        beamBarPage()->toolbarPointerMoved();
     }
     return QMainWindow::eventFilter(watched, event);
 }

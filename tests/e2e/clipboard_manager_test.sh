@@ -9,12 +9,8 @@
 # clipboard managers it is one that answers the handover. (xfce4-clipman takes the
 # CLIPBOARD_MANAGER selection but never answers SAVE_TARGETS, so a program waits 5 s for
 # it at exit.) It and its settings store run on a session bus of the test's own.
-if [[ -z "${E2E_OWN_SESSION_BUS:-}" ]]; then
-    command -v dbus-run-session >/dev/null || { echo "FAIL [clipboard_manager_test]: dbus-run-session is not installed" >&2; exit 2; }
-    E2E_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-
 source "$(dirname "$0")/lib.sh"
+e2e_on_own_session_bus "$@"
 e2e_init "$@"
 
 readonly kExpected='2%%13010 + 2%%1308 = 258'

@@ -55,6 +55,32 @@ e2e_cleanup() {
     if [[ -n "$E2E_WORK" && -z "${E2E_KEEP:-}" ]]; then rm -rf "$E2E_WORK"; fi
 }
 
+# Runs the test script again inside a session bus of its own, which ends with the test
+# (services such as the accessibility bus start on it when first asked for). Called right
+# after this file is sourced, before e2e_init.
+e2e_on_own_session_bus() {
+    [[ -n "${E2E_OWN_SESSION_BUS:-}" ]] && return 0
+    command -v dbus-run-session >/dev/null || { echo "FAIL [$E2E_NAME]: dbus-run-session is not installed" >&2; exit 2; }
+    E2E_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+}
+
+# Debian's own Python, which has the AT-SPI bindings (python3-gi, gir1.2-atspi-2.0).
+E2E_PYTHON=/usr/bin/python3
+
+# Starts the X server and the program with accessibility on, read through AT-SPI on the
+# test's own session bus, and waits for its window (E2E_WINDOW).
+e2e_start_accessible_program() {
+    "$E2E_PYTHON" -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' 2>/dev/null ||
+        e2e_fail "the AT-SPI bindings for $E2E_PYTHON are not installed (python3-gi, gir1.2-atspi-2.0)"
+    [[ -x /usr/libexec/at-spi-bus-launcher ]] || e2e_fail "at-spi2-core is not installed"
+    e2e_start_x
+    # Services the bus starts on demand see this test's display and runtime directory.
+    dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+    e2e_start_program
+    e2e_wait_for_window "$E2E_LAST_PID"
+}
+
 e2e_init() {
     E2E_PROGRAM=${1:-}
     [[ -n "$E2E_PROGRAM" ]] || { echo "usage: bash $0 <path-to-varavezu>" >&2; exit 2; }

@@ -4,32 +4,16 @@
 # take the key as X reports it. Which page is shown is read as a screen reader reads
 # it, through AT-SPI, on a session bus of this test's own.
 
-if [[ -z "${E2E_OWN_SESSION_BUS:-}" ]]; then
-    command -v dbus-run-session >/dev/null || { echo "FAIL [page_keys_test]: dbus-run-session is not installed" >&2; exit 2; }
-    E2E_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-
 source "$(dirname "$0")/lib.sh"
+e2e_on_own_session_bus "$@"
 e2e_init "$@"
-
-# Debian's own Python, which has the AT-SPI bindings (python3-gi, gir1.2-atspi-2.0).
-readonly kPython=/usr/bin/python3
-"$kPython" -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' 2>/dev/null ||
-    e2e_fail "the AT-SPI bindings for $kPython are not installed (python3-gi, gir1.2-atspi-2.0)"
-[[ -x /usr/libexec/at-spi-bus-launcher ]] || e2e_fail "at-spi2-core is not installed"
-
-e2e_start_x
-dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR
-
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
-e2e_start_program
-e2e_wait_for_window "$E2E_LAST_PID"
+e2e_start_accessible_program
 window=$E2E_WINDOW
 # The window's shortcuts work while it is the active window.
 xdotool windowfocus --sync "$window"
 
 expect_page() {
-    "$kPython" "$(dirname "$0")/shown_page.py" "$1" --deadline "${2:-5}" || e2e_fail "$3"
+    "$E2E_PYTHON" "$(dirname "$0")/shown_page.py" "$1" --deadline "${2:-5}" || e2e_fail "$3"
 }
 expect_page 梁钢筋表 15 "the program does not start on the beam bar page"
 
