@@ -35,6 +35,20 @@ using namespace vz;
 
 namespace {
 
+// A second start on a thread of its own, as in a process of its own: whether its claim
+// let it run, and whether it listens.
+struct SecondStart {
+    bool runs = true;
+    bool listens = true;
+    const std::unique_ptr<QThread> thread{QThread::create([this] {
+        SingleInstance instance;
+        runs = instance.claim();
+        listens = instance.isListening();
+    })};
+    SecondStart() { thread->start(); }
+    ~SecondStart() { thread->wait(); }
+};
+
 // Each test with a runtime directory of its own, so that no other instance answers.
 class SingleInstanceTest : public ::testing::Test {
 protected:
@@ -57,20 +71,13 @@ TEST_F(SingleInstanceTest, ASecondClaimHandsOverToTheFirst) {
     EXPECT_TRUE(first.isListening());
     QSignalSpy raised(&first, &SingleInstance::raiseRequested);
 
-    // The second start on a thread of its own, as in a process of its own: it waits for
-    // the first to read its request, which the first does in its event loop.
-    bool secondRuns = true;
-    bool secondListens = true;
-    const std::unique_ptr<QThread> second(QThread::create([&] {
-        SingleInstance instance;
-        secondRuns = instance.claim();
-        secondListens = instance.isListening();
-    }));
-    second->start();
+    // The second start waits for the first to read its request, which the first does in
+    // its event loop.
+    SecondStart second;
     EXPECT_TRUE(raised.wait(5000));
-    ASSERT_TRUE(second->wait(5000));
-    EXPECT_FALSE(secondRuns);
-    EXPECT_FALSE(secondListens);
+    ASSERT_TRUE(second.thread->wait(5000));
+    EXPECT_FALSE(second.runs);
+    EXPECT_FALSE(second.listens);
     EXPECT_EQ(raised.count(), 1);
 }
 
@@ -110,18 +117,12 @@ TEST_F(SingleInstanceTest, AClaimWhileAnotherStartHoldsTheLockHandsOverOnceThatO
     std::unique_ptr<InstanceLock> firstsLock = TakeInstanceLock(address.lockPath, 0);
     ASSERT_NE(firstsLock, nullptr);
 
-    bool secondRuns = true;
-    bool secondListens = true;
-    const std::unique_ptr<QThread> second(QThread::create([&] {
-        SingleInstance instance;
-        secondRuns = instance.claim();
-        secondListens = instance.isListening();
-    }));
-    second->start();
+    SecondStart second;
     // The second start has asked for an instance and found none once it opens the lock file.
     QElapsedTimer waited;
     waited.start();
-    while (TimesOpen(address.lockPath) < 2 && !second->isFinished() && !waited.hasExpired(5000)) QThread::msleep(1);
+    while (TimesOpen(address.lockPath) < 2 && !second.thread->isFinished() && !waited.hasExpired(5000))
+        QThread::msleep(1);
     ASSERT_EQ(TimesOpen(address.lockPath), 2) << "the second start does not wait for the lock";
 
     QLocalServer first;
@@ -135,9 +136,9 @@ TEST_F(SingleInstanceTest, AClaimWhileAnotherStartHoldsTheLockHandsOverOnceThatO
         });
     });
     firstsLock.reset();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return second->isFinished(); }, 5000));
-    EXPECT_FALSE(secondRuns);
-    EXPECT_FALSE(secondListens);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.thread->isFinished(); }, 5000));
+    EXPECT_FALSE(second.runs);
+    EXPECT_FALSE(second.listens);
     EXPECT_EQ(received, QByteArrayLiteral("raise\n"));
     first.close();
     RemoveServerName(address.serverName);
