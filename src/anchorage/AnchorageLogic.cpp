@@ -1,5 +1,7 @@
 #include "anchorage/AnchorageLogic.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "general/NumbersAndLists.h"
@@ -12,38 +14,39 @@ constexpr double kRibbedThickBarFactor = 1.1;  // ζa of ribbed bars thicker tha
 constexpr int kThickBarAbove = 25;             // mm
 const QString kComma = QStringLiteral(",");
 
-// What an edition of the code sets: lists by table row (rows 1 .. 4) or by entry of
-// the concrete grade selector (C15 .. C80).
-struct EditionLists {
+// What an edition of the code sets besides its table rows.
+struct EditionRules {
     double minimum;               // least anchorage length, mm
     bool seismicFactorOnMinimum;  // see RowFactors
-    QString rows;                 // steel grades
-    QString alpha;                // bar shape factor
-    QString fy;                   // steel design tensile strength, N/mm²
-    QString ft;                   // concrete design tensile strength, N/mm²
+    int ftHeldAbove;              // fcu,k of the grade whose ft every higher grade takes
+    const SteelRows& rows;
+    QString rowList;  // the rows' steel grades
 };
 
-const EditionLists& ListsOf(Edition edition) {
+QString RowList(const SteelRows& rows) {
+    QStringList names;
+    for (const SteelRow& row : rows) names << materials::NameOf(*row.steel);
+    return names.join(kComma);
+}
+
+const EditionRules& RulesOf(Edition edition) {
     // 2002: from C40 on ft stays that of C40; no anchorage length is shorter than
     // 250 mm (9.3.2), read as the edition's detailing atlas prints it: for the length
     // the table gives, seismic factor included.
-    static const EditionLists gb2002{
-        250,
-        false,
-        kRowList,
-        QStringLiteral("0.16,0.14,0.14,0.14"),
-        QStringLiteral("210,300,360,360"),
-        QStringLiteral("0.91,1.1,1.27,1.43,1.57,1.71,1.71,1.71,1.71,1.71,1.71,1.71,1.71,1.71")};
+    static const EditionRules gb2002{250, false, 40, kSteelRows2002, RowList(kSteelRows2002)};
     // 2010: ft rises to C60; above C60 it stays that of C60; la is at least 200 mm
     // (8.3.1) and laE = ζaE · la (11.1.7).
-    static const EditionLists gb2010{
-        200,
-        true,
-        QStringLiteral("HPB300,HRB335,HRB400,HRB500"),
-        QStringLiteral("0.16,0.14,0.14,0.14"),
-        QStringLiteral("270,300,360,435"),
-        QStringLiteral("0.91,1.1,1.27,1.43,1.57,1.71,1.8,1.89,1.96,2.04,2.04,2.04,2.04,2.04")};
+    static const EditionRules gb2010{200, true, 60, kSteelRows2010, RowList(kSteelRows2010)};
     return edition == Edition::Gb2010 ? gb2010 : gb2002;
+}
+
+// The ft that the anchorage length of an edition reads for a concrete grade.
+double AnchorageFt(const materials::ConcreteGrade& concrete, const EditionRules& rules) {
+    if (concrete.fcuk <= rules.ftHeldAbove) return concrete.ft;
+    const auto held = std::find_if(materials::kConcreteGrades.begin(), materials::kConcreteGrades.end(),
+                                   [&rules](const materials::ConcreteGrade& c) { return c.fcuk == rules.ftHeldAbove; });
+    Q_ASSERT(held != materials::kConcreteGrades.end());
+    return held->ft;
 }
 
 // Seismic anchorage factor ζaE by entry of the seismic grade selector (grades one ..
@@ -60,7 +63,7 @@ bool IsEntryOf(const QString& entries, int position) {
 }
 
 // The list item of a selector's entry. A selector that shows no entry, or a position
-// the list does not have, reads as the first entry, so ft never becomes 0.
+// the list does not have, reads as the first entry, so ζaE never becomes 0.
 double SelectedValue(const QString& list, int position) {
     return ListValue(list, IsEntryOf(list, position) ? position + 1 : 1);
 }
@@ -84,21 +87,27 @@ double lapFactor(LapShare lapShare) {
     return 1.2;
 }
 
+const SteelRows& steelRows(Edition edition) {
+    return RulesOf(edition).rows;
+}
+
 const QString& rowList(Edition edition) {
-    return ListsOf(edition).rows;
+    return RulesOf(edition).rowList;
 }
 
 RowFactors factorsOfRow(int row, int concretePosition, int seismicPosition, Edition edition) {
-    const EditionLists& lists = ListsOf(edition);
+    const EditionRules& rules = RulesOf(edition);
+    Q_ASSERT_X(row >= 1 && row <= static_cast<int>(kSteelRowCount), "anchorage::factorsOfRow", "no such table row");
+    const SteelRow& steelRow = rules.rows.at(static_cast<std::size_t>(row - 1));
     RowFactors f;
-    f.ft = SelectedValue(lists.ft, concretePosition);
+    f.ft = AnchorageFt(materials::ConcreteAt(concretePosition), rules);
     f.zeta = SelectedValue(kSeismicFactorList, seismicPosition);
-    f.alpha = ListValue(lists.alpha, row);
-    f.fy = ListValue(lists.fy, row);
-    // Row 1 holds the plain bars, which never get the factor for thick bars.
-    f.ribbed = row >= 2;
-    f.minimum = lists.minimum;
-    f.seismicFactorOnMinimum = lists.seismicFactorOnMinimum;
+    f.alpha = steelRow.alpha;
+    f.fy = steelRow.steel->fy;
+    // Plain bars never get the factor for thick bars.
+    f.ribbed = steelRow.steel->ribbed;
+    f.minimum = rules.minimum;
+    f.seismicFactorOnMinimum = rules.seismicFactorOnMinimum;
     return f;
 }
 

@@ -6,7 +6,9 @@
 // minimum of its edition. No factor for cover, coating or site conditions is applied.
 
 #include <QString>
+#include <array>
 
+#include "general/Materials.h"
 #include "grid/CellView.h"
 #include "grid/GridLayout.h"
 
@@ -36,15 +38,34 @@ LapShare lapShareAt(int position);
 // The lap factor ζl of a lap share.
 double lapFactor(LapShare lapShare);
 
-// The steel grades of the table rows 1 .. 4 under GB 50010-2002 (the page's list
-// until it shows the edition picked; rowList gives either edition's).
-inline const QString kRowList = QStringLiteral("HPB235,HRB335,HRB400,RRB400");
+// A table row: a steel grade of the edition and the shape factor α of its bars (0.16
+// for plain bars, 0.14 for ribbed ones in both editions).
+struct SteelRow {
+    const materials::SteelGrade* steel;
+    double alpha;
+};
+inline constexpr std::size_t kSteelRowCount = 4;
+using SteelRows = std::array<SteelRow, kSteelRowCount>;
 
-// The concrete grades C15 .. C80 that the concrete grade selector offers.
-inline const QString kConcreteGradeList = QStringLiteral("15,20,25,30,35,40,45,50,55,60,65,70,75,80");
-// The steel grades of the table rows 1 .. 4 under an edition, as a list text:
-// "HPB235,HRB335,HRB400,RRB400" or "HPB300,HRB335,HRB400,HRB500". Row 1 is the plain
-// bar in both.
+// The table rows 1 .. 4 of an edition, the steels of general/Materials.h in their order:
+// HPB235, HRB335, HRB400 and RRB400 under GB 50010-2002, HPB300, HRB335, HRB400 and
+// HRB500 under GB 50010-2010. Row 1 is the plain bar in both.
+inline constexpr SteelRows kSteelRows2002 = {{
+    {&materials::kSteelGrades2002[0], 0.16},
+    {&materials::kSteelGrades2002[1], 0.14},
+    {&materials::kSteelGrades2002[2], 0.14},
+    {&materials::kSteelGrades2002[3], 0.14},
+}};
+inline constexpr SteelRows kSteelRows2010 = {{
+    {&materials::kSteelGrades[0], 0.16},
+    {&materials::kSteelGrades[1], 0.14},
+    {&materials::kSteelGrades[2], 0.14},
+    {&materials::kSteelGrades[3], 0.14},
+}};
+const SteelRows& steelRows(Edition edition);
+
+// The steel grades of the table rows under an edition, as a list text:
+// "HPB235,HRB335,HRB400,RRB400" or "HPB300,HRB335,HRB400,HRB500".
 const QString& rowList(Edition edition);
 
 struct Lengths {
@@ -74,9 +95,10 @@ struct RowFactors {
 // The least lap length of a tension splice in either edition, mm.
 inline constexpr double kMinimumLap = 300;
 
-// The factors of table row `row` (1 .. 4, see rowList) for the selected entries of
-// the concrete and the seismic grade selectors; a position of -1 (nothing selected)
-// takes the first entry. A fill reads them once a row, not once a cell.
+// The factors of table row `row` (1 .. 4, see steelRows) for the selected entries of
+// the concrete grade selector (the grades of general/Materials.h) and the seismic grade
+// selector; a position of -1 (nothing selected) takes the first entry. A fill reads them
+// once a row, not once a cell.
 RowFactors factorsOfRow(int row, int concretePosition, int seismicPosition, Edition edition = Edition::Gb2002);
 
 // Both lengths, made whole, of a bar of d mm in a row with these factors.

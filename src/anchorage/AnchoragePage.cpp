@@ -3,6 +3,7 @@
 #include <QTableView>
 #include "anchorage/AnchorageLogic.h"
 #include "general/Choices.h"
+#include "general/Materials.h"
 #include "general/NumbersAndLists.h"
 #include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
@@ -17,11 +18,10 @@ namespace {
 constexpr int kTitleWidth = 1575;
 constexpr int kTitleHeight = 255;
 constexpr int kAnchorageTitleTop = 180;
-constexpr int kTitleGap = 60;                // between a title and its table
-constexpr int kTableGap = 720;               // between the anchorage table and the lap table
-constexpr int kRowCount = 5;                 // the header row and four steel grades
-constexpr int kDefaultConcretePosition = 3;  // C30
-constexpr int kDefaultSeismicPosition = 0;   // grade one
+constexpr int kTitleGap = 60;   // between a title and its table
+constexpr int kTableGap = 720;  // between the anchorage table and the lap table
+constexpr int kRowCount = static_cast<int>(anchorage::kSteelRowCount) + 1;  // the header row and the steels
+constexpr int kDefaultSeismicPosition = 0;                                  // grade one
 
 const QString kComma = QStringLiteral(",");
 const QString kEditionKey = QStringLiteral("anchorage/edition");
@@ -151,7 +151,7 @@ void AnchoragePage::labelRows() {
 }
 
 void AnchoragePage::fillSelectors() {
-    FillSelector(concreteSelector_, ListItems(anchorage::kConcreteGradeList), kDefaultConcretePosition);
+    FillSelector(concreteSelector_, ListItems(materials::kConcreteGradeList), materials::kDefaultConcretePosition);
     FillSelector(seismicSelector_, ListItems(kSeismicGradeList), kDefaultSeismicPosition);
 }
 

@@ -73,33 +73,39 @@ CellView ratioCell(double area, double b, double h, double cover) {
     return {text, CellColour::White, foreground, toolTip};
 }
 
+namespace {
+
+double BalancedDepth(const materials::ConcreteGrade& concrete, const materials::SteelGrade& steel) {
+    const double beta1 = FromC50ToC80(0.8, 0.74, concrete.fcuk);
+    const double ecu = std::min(0.0033, 0.0033 - (concrete.fcuk - 50) * 1e-5);
+    return beta1 / (1 + steel.fy / (steel.Es * ecu));
+}
+
+double BalancedRatio(const materials::ConcreteGrade& concrete, const materials::SteelGrade& steel) {
+    const double alpha1 = FromC50ToC80(1.0, 0.94, concrete.fcuk);
+    return 100 * BalancedDepth(concrete, steel) * alpha1 * concrete.fc / steel.fy;
+}
+
+}  // namespace
+
 double balancedDepth(int concretePosition, int steelPosition) {
-    const std::size_t steel = materials::EntryOf(steelPosition, materials::kFy.size());
-    const double fcu =
-        materials::CubeStrength(static_cast<int>(materials::EntryOf(concretePosition, materials::kFc.size())));
-    const double beta1 = FromC50ToC80(0.8, 0.74, fcu);
-    const double ecu = std::min(0.0033, 0.0033 - (fcu - 50) * 1e-5);
-    return beta1 / (1 + materials::kFy[steel] / (materials::kEs[steel] * ecu));
+    return BalancedDepth(materials::ConcreteAt(concretePosition), materials::SteelAt(steelPosition));
 }
 
 double balancedRatio(int concretePosition, int steelPosition) {
-    const std::size_t concrete = materials::EntryOf(concretePosition, materials::kFc.size());
-    const std::size_t steel = materials::EntryOf(steelPosition, materials::kFy.size());
-    const double alpha1 = FromC50ToC80(1.0, 0.94, materials::CubeStrength(static_cast<int>(concrete)));
-    return 100 * balancedDepth(concretePosition, steelPosition) * alpha1 * materials::kFc[concrete] /
-           materials::kFy[steel];
+    return BalancedRatio(materials::ConcreteAt(concretePosition), materials::SteelAt(steelPosition));
 }
 
 CodeLimits codeLimits(int concretePosition, int steelPosition, int seismicPosition, int placePosition,
                       const standards::Standard& standard) {
-    const std::size_t concrete = materials::EntryOf(concretePosition, materials::kFt.size());
-    const std::size_t steel = materials::EntryOf(steelPosition, materials::kFy.size());
+    const materials::ConcreteGrade& concrete = materials::ConcreteAt(concretePosition);
+    const materials::SteelGrade& steel = materials::SteelAt(steelPosition);
     const std::size_t seismic = materials::EntryOf(seismicPosition, 5);
     const bool support = materials::EntryOf(placePosition, 2) == 0;
     const bool seismicBeam = seismic > 0;
 
     const MinimumRule rule = kMinimumRules[seismic][support ? 0 : 1];
-    const double byStrength = rule.ftFactor * materials::kFt[concrete] / materials::kFy[steel];
+    const double byStrength = rule.ftFactor * concrete.ft / steel.fy;
     const QString clause =
         standard.cite(seismicBeam ? standards::Rule::SeismicLeastRatio : standards::Rule::LeastRatio);
     const QString ftRule = QString::number(rule.ftFactor) + QStringLiteral("ft/fy");
@@ -115,11 +121,11 @@ CodeLimits codeLimits(int concretePosition, int steelPosition, int seismicPositi
         limits.maximumText = QStringLiteral("最大配筋率2.5%（") +
                              standard.cite(standards::Rule::SeismicSupportMaximum) + QStringLiteral("，抗震梁支座）");
     } else {
-        limits.maximum = balancedRatio(concretePosition, steelPosition);
-        limits.maximumText =
-            QStringLiteral("最大配筋率") + Percent(limits.maximum) + QStringLiteral("（") +
-            standard.cite(standards::Rule::BalancedRatio) + QStringLiteral("，界限配筋率ξb·α1·fc/fy，ξb=") +
-            NumberText(RoundToDecimals(balancedDepth(concretePosition, steelPosition), 3)) + QStringLiteral("）");
+        limits.maximum = BalancedRatio(concrete, steel);
+        limits.maximumText = QStringLiteral("最大配筋率") + Percent(limits.maximum) + QStringLiteral("（") +
+                             standard.cite(standards::Rule::BalancedRatio) +
+                             QStringLiteral("，界限配筋率ξb·α1·fc/fy，ξb=") +
+                             NumberText(RoundToDecimals(BalancedDepth(concrete, steel), 3)) + QStringLiteral("）");
     }
     return limits;
 }

@@ -1,42 +1,112 @@
 #pragma once
-// Design strengths of GB 50010-2010 that more than one page's code check reads: the
-// concrete grades C15 .. C80 and the steel grades of bars and stirrups, each by its
-// position in these tables, which is the position of its entry in the selectors of
-// GB 50010-2010. Its 2024 revision kept the strengths of every grade it still lists, so
-// general/Standards.h offers these same positions under either.
+// Design strengths of GB 50010 that more than one page reads: the concrete grades C15 ..
+// C80 and the steel grades of bars and stirrups, a row of a table each. A grade's position
+// in its table is the position of its entry in the selectors, whose list texts are made
+// from these tables. The code checks follow GB 50010-2010, whose 2024 revision kept the
+// strengths of every grade it still lists, so general/Standards.h offers these same
+// positions under either; the anchorage page also offers GB 50010-2002 and its steels.
 
 #include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace vz::materials {
 
-// The concrete grades, as the selectors list them: "15" is C15.
-inline const QString kConcreteGradeList = QStringLiteral("15,20,25,30,35,40,45,50,55,60,65,70,75,80");
+struct ConcreteGrade {
+    int fcuk;   // the cube strength fcu,k in N/mm², which names the grade: 30 is C30
+    double fc;  // axial compressive design strength, N/mm²
+    double ft;  // tensile design strength, N/mm²
+};
+
+// Table 4.1.4 of GB 50010-2010; its 2002 edition gives the same strengths.
+inline constexpr std::array<ConcreteGrade, 14> kConcreteGrades = {{
+    {15, 7.2, 0.91},
+    {20, 9.6, 1.10},
+    {25, 11.9, 1.27},
+    {30, 14.3, 1.43},
+    {35, 16.7, 1.57},
+    {40, 19.1, 1.71},
+    {45, 21.1, 1.80},
+    {50, 23.1, 1.89},
+    {55, 25.3, 1.96},
+    {60, 27.5, 2.04},
+    {65, 29.7, 2.09},
+    {70, 31.8, 2.14},
+    {75, 33.8, 2.18},
+    {80, 35.9, 2.22},
+}};
 inline constexpr int kDefaultConcretePosition = 3;  // C30
 
-// Table 4.1.4, N/mm²: axial compressive strength fc and tensile strength ft.
-inline constexpr std::array<double, 14> kFc = {7.2,  9.6,  11.9, 14.3, 16.7, 19.1, 21.1,
-                                               23.1, 25.3, 27.5, 29.7, 31.8, 33.8, 35.9};
-inline constexpr std::array<double, 14> kFt = {0.91, 1.10, 1.27, 1.43, 1.57, 1.71, 1.80,
-                                               1.89, 1.96, 2.04, 2.09, 2.14, 2.18, 2.22};
+struct SteelGrade {
+    std::string_view name;  // as the selectors and table headers list it
+    double fyk;             // yield strength, N/mm², the steel's class
+    double fy;              // tensile design strength, N/mm²
+    double Es;              // modulus of elasticity, N/mm²
+    bool ribbed;            // ribbed bars, not plain (HPB) ones
+};
 
-// The bar steels, as the selectors list them; table 4.2.3 gives fy in N/mm², 4.2.5 Es.
-inline const QString kSteelGradeList = QStringLiteral("HPB300,HRB335,HRB400,HRB500");
+// The bar steels of GB 50010-2010: fyk from table 4.2.2-1, fy from 4.2.3, Es from 4.2.5.
+inline constexpr std::array<SteelGrade, 4> kSteelGrades = {{
+    {"HPB300", 300, 270, 2.1e5, false},
+    {"HRB335", 335, 300, 2.0e5, true},
+    {"HRB400", 400, 360, 2.0e5, true},
+    {"HRB500", 500, 435, 2.0e5, true},
+}};
 inline constexpr int kDefaultSteelPosition = 2;  // HRB400
-inline constexpr std::array<double, 4> kFy = {270, 300, 360, 435};
-inline constexpr std::array<double, 4> kEs = {2.1e5, 2.0e5, 2.0e5, 2.0e5};
-// Table 4.2.2-1: the yield strength fyk in N/mm², the steel's class.
-inline constexpr std::array<double, 4> kFyk = {300, 335, 400, 500};
 
-// The concrete grade fcu,k of an entry: 15 .. 80.
-inline constexpr double CubeStrength(int concretePosition) {
-    return 15 + 5.0 * concretePosition;
+// The bar steels of GB 50010-2002, which the anchorage page offers: fyk from table
+// 4.2.2-1, fy from 4.2.3-1, Es from 4.2.4.
+inline constexpr std::array<SteelGrade, 4> kSteelGrades2002 = {{
+    {"HPB235", 235, 210, 2.1e5, false},
+    {"HRB335", 335, 300, 2.0e5, true},
+    {"HRB400", 400, 360, 2.0e5, true},
+    {"RRB400", 400, 360, 2.0e5, true},
+}};
+
+// The grade's name as the program shows it: "HRB400".
+inline QString NameOf(const SteelGrade& grade) {
+    return QString::fromLatin1(grade.name.data(), static_cast<qsizetype>(grade.name.size()));
 }
 
-// An entry's position kept inside 0 .. count - 1: a selector that shows none reads as
-// its first entry.
-inline constexpr std::size_t EntryOf(int position, std::size_t count) {
-    return position >= 0 && static_cast<std::size_t>(position) < count ? static_cast<std::size_t>(position) : 0;
+// A selector's list text of the grades of a table, in its order:
+// "HPB300,HRB335,HRB400,HRB500"; "15,20, .. ,80" (the cube strengths) for concrete.
+template <std::size_t N>
+QString ListText(const std::array<SteelGrade, N>& grades) {
+    QStringList names;
+    for (const SteelGrade& grade : grades) names << NameOf(grade);
+    return names.join(u',');
+}
+template <std::size_t N>
+QString ListText(const std::array<ConcreteGrade, N>& grades) {
+    QStringList names;
+    for (const ConcreteGrade& grade : grades) names << QString::number(grade.fcuk);
+    return names.join(u',');
+}
+inline const QString kConcreteGradeList = ListText(kConcreteGrades);
+inline const QString kSteelGradeList = ListText(kSteelGrades);
+
+// The entry at a selector's position among `count` entries: a selector that shows none
+// (-1) reads as its first entry. Any other position outside the entries is a fault of
+// the caller.
+inline std::size_t EntryOf(int position, std::size_t count) {
+    Q_ASSERT_X(position >= -1 && position < static_cast<int>(count), "materials::EntryOf",
+               "a position outside the entries");
+    return static_cast<std::size_t>(std::max(position, 0));
+}
+
+// The grade of a selector's entry in a table, as EntryOf reads the position.
+template <typename Grade, std::size_t N>
+const Grade& GradeAt(const std::array<Grade, N>& grades, int position) {
+    return grades.at(EntryOf(position, N));
+}
+inline const ConcreteGrade& ConcreteAt(int position) {
+    return GradeAt(kConcreteGrades, position);
+}
+inline const SteelGrade& SteelAt(int position) {
+    return GradeAt(kSteelGrades, position);
 }
 
 }  // namespace vz::materials

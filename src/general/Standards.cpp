@@ -12,27 +12,24 @@ constexpr double kStrongSteel = 500;  // N/mm², fyk
 }  // namespace
 
 double LeastCube(const Standard& standard, int steelPosition) {
-    const std::size_t steel = materials::EntryOf(steelPosition, materials::kFyk.size());
-    return materials::kFyk[steel] >= kStrongSteel ? standard.leastCubeWith500 : standard.leastCube;
+    return materials::SteelAt(steelPosition).fyk >= kStrongSteel ? standard.leastCubeWith500 : standard.leastCube;
 }
 
 std::vector<int> ConcreteGrades(const Standard& standard, int steelPosition) {
     std::vector<int> grades;
-    for (int concrete = 0; concrete < static_cast<int>(materials::kFc.size()); ++concrete) {
-        if (materials::CubeStrength(concrete) >= LeastCube(standard, steelPosition)) grades.push_back(concrete);
+    for (int concrete = 0; concrete < static_cast<int>(materials::kConcreteGrades.size()); ++concrete) {
+        if (materials::ConcreteAt(concrete).fcuk >= LeastCube(standard, steelPosition)) grades.push_back(concrete);
     }
     return grades;
 }
 
 bool TooLowForTheSteel(const Standard& standard, int concretePosition, int steelPosition) {
-    const double fcu = materials::CubeStrength(concretePosition);
+    const double fcu = materials::ConcreteAt(concretePosition).fcuk;
     return fcu >= standard.leastCube && fcu < LeastCube(standard, steelPosition);
 }
 
 QString RaisedConcreteNote(const Standard& standard, int steelPosition) {
-    const QString steel = ListItemAt(materials::kSteelGradeList,
-                                     static_cast<int>(materials::EntryOf(steelPosition, materials::kFyk.size())) + 1,
-                                     QStringLiteral(","));
+    const QString steel = materials::NameOf(materials::SteelAt(steelPosition));
     const QString least = u'C' + NumberText(LeastCube(standard, steelPosition));
     return steel + QStringLiteral("钢筋的混凝土不低于") + least + QStringLiteral("（") +
            standard.cite(Rule::LeastConcrete) + QStringLiteral("），已改为") + least;

@@ -59,9 +59,9 @@ CheckSelectors::CheckSelectors(PageFrame* frame, const CheckNames& names, const 
         grades_.push_back(control);
     }
     offerMaterials(choices::Remembered(grades_[kConcrete].key, materials::kDefaultConcretePosition,
-                                       static_cast<int>(materials::kFc.size())),
+                                       static_cast<int>(materials::kConcreteGrades.size())),
                    choices::Remembered(grades_[kSteel].key, materials::kDefaultSteelPosition,
-                                       static_cast<int>(materials::kFy.size())));
+                                       static_cast<int>(materials::kSteelGrades.size())));
 
     OnPick(checkControl_.selector, this, [this] { pickedIn(checkControl_); });
     // grades_ holds all its controls now: the references stay good.

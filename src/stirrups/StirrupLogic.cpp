@@ -71,8 +71,8 @@ CellView cell(int b, int h, const Arrangement& a) {
 
 CodeRequirement codeRequirement(int concretePosition, int steelPosition, int seismicPosition, int axialPosition,
                                 int formPosition, int d, const standards::Standard& standard) {
-    const std::size_t concrete = materials::EntryOf(concretePosition, materials::kFc.size());
-    const std::size_t steel = materials::EntryOf(steelPosition, materials::kFy.size());
+    const materials::ConcreteGrade& concrete = materials::ConcreteAt(concretePosition);
+    const materials::SteelGrade& steel = materials::SteelAt(steelPosition);
     const std::size_t grade = materials::EntryOf(seismicPosition, 4);
     const QString gradeName = ListItemAt(kSeismicList, static_cast<int>(grade) + 1, QStringLiteral(","));
     const double lambda = kLambda[std::min<std::size_t>(grade, 2)][materials::EntryOf(formPosition, 2)]
@@ -89,16 +89,16 @@ CodeRequirement codeRequirement(int concretePosition, int steelPosition, int sei
     r.notAllowedText = QStringLiteral("一级框架柱的轴压比不应大于0.9（") +
                        standard.cite(standards::Rule::AxialRatioLimit) + QStringLiteral("），") + standard.term +
                        QStringLiteral("不允许此轴压比");
-    const bool belowC35 = materials::kFc[concrete] < kLeastFc;
-    const double fc = belowC35 ? kLeastFc : materials::kFc[concrete];
-    const double byStrength = 100 * lambda * fc / materials::kFy[steel];
+    const bool belowC35 = concrete.fc < kLeastFc;
+    const double fc = belowC35 ? kLeastFc : concrete.fc;
+    const double byStrength = 100 * lambda * fc / steel.fy;
     r.ratio = std::max(byStrength, kLeastRatio[grade]);
     // Below C35 the 16.7 is C35's fc, not the concrete's own: the text says so.
     const QString c35Floor = belowC35 ? QStringLiteral("（低于C35按C35的fc=16.7计算）") : QString();
     r.ratioText = Ratio(r.ratio) % u"%（" % standard.cite(standards::Rule::ConfinedColumnEnd) % u"：λv=" %
                   NumberText(lambda) % u"，λv·fc/fyv=" % NumberText(lambda) % u'×' % NumberText(fc) % u'/' %
-                  NumberText(materials::kFy[steel]) % u'=' % Ratio(byStrength) % u'%' % c35Floor % u'，' % gradeName %
-                  u"不小于" % NumberText(kLeastRatio[grade]) % u"%）";
+                  NumberText(steel.fy) % u'=' % Ratio(byStrength) % u'%' % c35Floor % u'，' % gradeName % u"不小于" %
+                  NumberText(kLeastRatio[grade]) % u"%）";
     return r;
 }
 

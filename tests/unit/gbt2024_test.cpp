@@ -75,8 +75,8 @@ TEST_P(StandardGrades, OfferTheirGradesWithTheStrengthsOfThoseGrades) {
     for (std::size_t s = 0; s < c.steels.size(); ++s) {
         const int steel = c.standard->steels[s];
         EXPECT_EQ(Std(SteelName(steel)), c.steels[s].name);
-        EXPECT_EQ(materials::kFy[static_cast<std::size_t>(steel)], c.steels[s].fy) << c.steels[s].name;
-        EXPECT_EQ(materials::kEs[static_cast<std::size_t>(steel)], c.steels[s].es) << c.steels[s].name;
+        EXPECT_EQ(materials::kSteelGrades[static_cast<std::size_t>(steel)].fy, c.steels[s].fy) << c.steels[s].name;
+        EXPECT_EQ(materials::kSteelGrades[static_cast<std::size_t>(steel)].Es, c.steels[s].es) << c.steels[s].name;
 
         const std::vector<int> offered = standards::ConcreteGrades(*c.standard, steel);
         ASSERT_EQ(offered.size(), c.concretes[s].size()) << c.steels[s].name;
@@ -85,9 +85,9 @@ TEST_P(StandardGrades, OfferTheirGradesWithTheStrengthsOfThoseGrades) {
             const Concrete& expected = c.concretes[s][k];
             EXPECT_EQ(Std(ListItemAt(materials::kConcreteGradeList, offered[k] + 1, QStringLiteral(","))),
                       expected.name);
-            EXPECT_EQ(materials::kFc[concrete], expected.fc) << expected.name;
-            EXPECT_EQ(materials::kFt[concrete], expected.ft) << expected.name;
-            EXPECT_EQ(materials::CubeStrength(offered[k]), std::stod(expected.name)) << expected.name;
+            EXPECT_EQ(materials::kConcreteGrades[concrete].fc, expected.fc) << expected.name;
+            EXPECT_EQ(materials::kConcreteGrades[concrete].ft, expected.ft) << expected.name;
+            EXPECT_EQ(materials::kConcreteGrades[concrete].fcuk, std::stod(expected.name)) << expected.name;
         }
     }
 }
