@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
-#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -90,17 +89,18 @@ inline const QString kSteelGradeList = ListText(kSteelGrades);
 
 // The entry at a selector's position among `count` entries: a selector that shows none
 // (-1) reads as its first entry. Any other position outside the entries is a fault of
-// the caller.
+// the caller, which a debug build stops at; a release build still reads inside the
+// table, as no handler may stop half-way.
 inline std::size_t EntryOf(int position, std::size_t count) {
     Q_ASSERT_X(position >= -1 && position < static_cast<int>(count), "materials::EntryOf",
                "a position outside the entries");
-    return static_cast<std::size_t>(std::max(position, 0));
+    return position > 0 && position < static_cast<int>(count) ? static_cast<std::size_t>(position) : 0;
 }
 
 // The grade of a selector's entry in a table, as EntryOf reads the position.
 template <typename Grade, std::size_t N>
 const Grade& GradeAt(const std::array<Grade, N>& grades, int position) {
-    return grades.at(EntryOf(position, N));
+    return grades[EntryOf(position, N)];
 }
 inline const ConcreteGrade& ConcreteAt(int position) {
     return GradeAt(kConcreteGrades, position);
