@@ -29,7 +29,6 @@ public:
 
     // True once the user picked bars here; the beam bar page's clicks set it false.
     bool inputsEdited() const { return inputsEdited_; }
-    void setInputsEdited(bool edited) { inputsEdited_ = edited; }
 
     QGroupBox* currentBarsFrame() const { return currentBarsFrame_; }
     QComboBox* countSelector(int k) const { return countSelectors_[k == 0 ? 0 : 1]; }

@@ -37,9 +37,6 @@ public:
     bool setShape(int rows, int columns);
     int rows() const { return rows_; }
     int columns() const { return columns_; }
-    // Tests make the table fail to be held from this many cells on.
-    void setCellLimit(int cells) { cellLimit_ = cells; }
-
     QString rowLabel() const { return rowLabel_; }
     QString columnLabel() const { return columnLabel_; }
 
@@ -77,6 +74,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    // The tests' way in: a table that fails to be held from a few cells on.
+    friend struct GridModelTestAccess;
+
     bool contains(CellPos cell) const;
     QVariant roleData(CellPos cell, const CellLook& look, int role) const;
     std::size_t slot(CellPos cell) const;

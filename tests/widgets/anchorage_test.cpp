@@ -21,6 +21,7 @@
 #include "grid/PageFrame.h"
 #include "support/CellDriver.h"
 #include "support/ExpectedColours.h"
+#include "support/GridModelTestAccess.h"
 #include "support/WindowDriver.h"
 #include "unit/NamedCases.h"
 
@@ -409,7 +410,7 @@ TEST_F(AnchoragePageTest, LeavingThePageHidesBothTablesAndForgetsThePointer) {
 }
 
 TEST_F(AnchoragePageTest, ATableThatCannotBeMadeIsLeftOutAndItsTwinStillWorks) {
-    mg->setCellLimit(kRows * kCols - 1);
+    GridModelTestAccess::setCellLimit(*mg, kRows * kCols - 1);
     PressToolbarButton(*window, PageId::Anchorage);
 
     EXPECT_TRUE(page->frame()->isVisible());
@@ -428,7 +429,7 @@ TEST_F(AnchoragePageTest, ATableThatCannotBeMadeIsLeftOutAndItsTwinStillWorks) {
     EXPECT_EQ(result(), QStringLiteral("锚固长度:   搭接长度: 1248"));
 
     // With room again, the next build makes the table as before.
-    mg->setCellLimit(-1);
+    GridModelTestAccess::setCellLimit(*mg, -1);
     PressToolbarButton(*window, PageId::Anchorage);
     EXPECT_TRUE(mg->view()->isVisible());
     expectDefaultTables();
