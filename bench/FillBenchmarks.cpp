@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QComboBox>
+
 #include "BenchWindow.h"
 #include "Figures.h"
 #include "app/MainWindow.h"
@@ -31,9 +33,15 @@ void BM_Fill(benchmark::State& state) {
     const int place = static_cast<int>(state.range(0));
     const bool fromPicks = place == kFillFromBeamBarPicks;
     if (fromPicks || PageAt(place).id == PageId::BeamRatio) {
+        // A click on the beam bar page hands the bars to the beam ratio page; a pick of
+        // a bar selector there takes them back.
+        SetBeamBarPicks(false);
         SetBeamBarPicks(fromPicks);
         ShowPage(PageEntryOf(PageId::BeamRatio));
-        w.beamRatioPage()->setInputsEdited(!fromPicks);
+        if (!fromPicks) {
+            QComboBox* count = w.beamRatioPage()->countSelector(0);
+            emit count->activated(count->currentIndex());
+        }
     } else {
         ShowPage(PageAt(place));
     }

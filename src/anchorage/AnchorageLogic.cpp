@@ -2,7 +2,6 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 
 #include "general/NumbersAndLists.h"
 
@@ -187,31 +186,6 @@ CellView lapCell(const RowFactors& f, int d, LapShare lapShare) {
                                            : computed + QStringLiteral("，按最小锚固长度") + Whole(u.anchorage) +
                                                  QStringLiteral("取") + Whole(u.lap);
     return LengthCell(u.lap, u.anchorageAtMinimum || u.lapAtMinimum, toolTip);
-}
-
-int columnWidth(int frameWidth, int columns) {
-    const double share = (frameWidth - 2.0 * kGridMargin - kTableCornerWidth) / (columns - 1);
-    return static_cast<int>(std::floor(share)) + kCellOverlap / 2;
-}
-
-TwipsBox cellBox(int row, int column, const TwipsBox& corner, int columnWidth) {
-    TwipsBox box;
-    if (column == 0) {
-        box.left = corner.left;
-        box.width = corner.width;
-    } else {
-        // The first diameter column touches the header column; the others overlap.
-        box.left = corner.left + corner.width + (column - 1) * (columnWidth - kCellOverlap);
-        box.width = columnWidth;
-    }
-    if (row == 0) {
-        box.top = corner.top;
-        box.height = corner.height;
-    } else {
-        box.top = corner.top + corner.height + (row - 1) * (kTableCellHeight - kCellOverlap);
-        box.height = kTableCellHeight;
-    }
-    return box;
 }
 
 Lengths anchorageLengths(int row, int d, int concretePosition, int seismicPosition, Edition edition,

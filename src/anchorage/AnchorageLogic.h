@@ -10,7 +10,6 @@
 
 #include "general/Materials.h"
 #include "grid/CellView.h"
-#include "grid/GridLayout.h"
 
 namespace vz::anchorage {
 
@@ -113,19 +112,6 @@ CellView lapCell(const RowFactors& factors, int d, LapShare lapShare);
 // Both lengths of the bar of table row `row` and diameter d mm.
 Lengths anchorageLengths(int row, int d, int concretePosition, int seismicPosition, Edition edition = Edition::Gb2002,
                          LapShare lapShare = LapShare::UpTo25);
-
-// Layout of each of the two tables, in twips: a corner cell, a header row of
-// diameters, a header column of steel grades; every row is 300 high, every column
-// but the header column one width, and neighbours overlap by 30.
-inline constexpr int kTableCornerWidth = 900;
-inline constexpr int kTableCellHeight = 300;
-
-// The width of the diameter columns of `columns` columns (header column counted)
-// across a frame of frameWidth, with margins of 60 on either side.
-int columnWidth(int frameWidth, int columns);
-
-// Place and size of cell (row, column) of a table whose corner cell is `corner`.
-TwipsBox cellBox(int row, int column, const TwipsBox& corner, int columnWidth);
 
 // What the result box says about a cell: "锚固长度: 1040  搭接长度: 1248".
 QString resultText(const QString& anchorage, const QString& lap);

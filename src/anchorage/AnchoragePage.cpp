@@ -1,6 +1,7 @@
 #include "anchorage/AnchoragePage.h"
 
 #include <QTableView>
+#include <cmath>
 #include "anchorage/AnchorageLogic.h"
 #include "general/Choices.h"
 #include "general/Materials.h"
@@ -30,6 +31,35 @@ const QString kLapShareKey = QStringLiteral("anchorage/lapShare");
 const QString kSeismicGradeList = QStringLiteral("1,2,3,4");
 
 }  // namespace
+
+namespace anchorage {
+
+int columnWidth(int frameWidth, int columns) {
+    const double share = (frameWidth - 2.0 * kGridMargin - kTableCornerWidth) / (columns - 1);
+    return static_cast<int>(std::floor(share)) + kCellOverlap / 2;
+}
+
+TwipsBox cellBox(int row, int column, const TwipsBox& corner, int columnWidth) {
+    TwipsBox box;
+    if (column == 0) {
+        box.left = corner.left;
+        box.width = corner.width;
+    } else {
+        // The first diameter column touches the header column; the others overlap.
+        box.left = corner.left + corner.width + (column - 1) * (columnWidth - kCellOverlap);
+        box.width = columnWidth;
+    }
+    if (row == 0) {
+        box.top = corner.top;
+        box.height = corner.height;
+    } else {
+        box.top = corner.top + corner.height + (row - 1) * (kTableCellHeight - kCellOverlap);
+        box.height = kTableCellHeight;
+    }
+    return box;
+}
+
+}  // namespace anchorage
 
 AnchoragePage::AnchoragePage(QWidget* parent) : diameters_(ListNumbers(anchorage::kDiameterList)) {
     createControls(parent);

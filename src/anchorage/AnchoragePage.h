@@ -19,6 +19,23 @@ class QWidget;
 
 namespace vz {
 
+namespace anchorage {
+
+// Layout of each of the two tables, in twips: a corner cell, a header row of
+// diameters, a header column of steel grades; every row is 300 high, every column
+// but the header column one width, and neighbours overlap by 30.
+inline constexpr int kTableCornerWidth = 900;
+inline constexpr int kTableCellHeight = 300;
+
+// The width of the diameter columns of `columns` columns (header column counted)
+// across a frame of frameWidth, with margins of 60 on either side.
+int columnWidth(int frameWidth, int columns);
+
+// Place and size of cell (row, column) of a table whose corner cell is `corner`.
+TwipsBox cellBox(int row, int column, const TwipsBox& corner, int columnWidth);
+
+}  // namespace anchorage
+
 class CellGrid;
 
 class AnchoragePage : public Page {

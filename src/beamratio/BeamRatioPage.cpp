@@ -10,16 +10,14 @@
 #include "grid/Controls.h"
 #include "grid/GridLayout.h"
 #include "grid/PageFrame.h"
-#include "grid/TwoWayPaging.h"
 
 namespace vz {
 
 namespace {
 
-constexpr int kTableRows = 12;         // header row included
+constexpr int kSizesPerPage = 11;
 constexpr int kCurrentBarsTop = 3840;  // the current-bars frame below the table
 constexpr int kCurrentBarsHeight = 1455;
-constexpr int kReservedBelowTable = kCurrentBarsHeight + 360;
 constexpr int kDefaultBarPosition = 1;  // "2" bars, "8" mm
 
 // One line of an etched rule, one pixel high, from x1 to x2 at y (twips).
@@ -49,46 +47,64 @@ QComboBox* MakeBarSelector(QWidget* parent, int left, int top, const QString& to
     return combo;
 }
 
+SectionTablePage::Setup TableSetup() {
+    return {"txtMp",
+            QStringLiteral("梁配筋率表"),
+            beamratio::kSizeStart,
+            beamratio::kSizeLimit,
+            beamratio::kSizePageCount,
+            kSizesPerPage,
+            {6915, 4680, 7575, 4680},
+            {7335, 4260, 7335, 4920},
+            "picMpHMove",
+            "picMpVMove",
+            kCurrentBarsTop,
+            kCurrentBarsHeight,
+            {{"cboMpJiaohe", "lblMpJiaohe"}, {"cboMpConcrete", "lblMpConcrete"}, {"cboMpGangjin", "lblMpGangjin"}},
+            QStringLiteral("beamratio"),
+            beamratio::kFixedCheck,
+            QStringLiteral("钢筋:"),
+            {{QStringLiteral("抗震等级:"),
+              ListItems(beamratio::kSeismicList),
+              0,
+              "seismic",
+              {"cboMpKangzhen", "lblMpKangzhen"}},
+             {QStringLiteral("位置:"), ListItems(beamratio::kPlaceList), 0, "place", {"cboMpWeizhi", "lblMpWeizhi"}}}};
+}
+
 }  // namespace
 
 BeamRatioPage::BeamRatioPage(QWidget* parent, BarPicks& beamBars)
-    : beamBars_(beamBars),
+    : SectionTablePage(parent, TableSetup()),
+      beamBars_(beamBars),
       counts_(ListNumbers(beamratio::kCountList)),
       diameters_(ListNumbers(kBarDiameterList)),
       covers_(ListNumbers(kCoverList)) {
-    createControls(parent);
+    createControls();
     beamBars_.setSumWrittenHandler([this] { inputsEdited_ = false; });
 }
 
 BeamRatioPage::~BeamRatioPage() = default;
 
-void BeamRatioPage::createControls(QWidget* parent) {
-    frame_ = new PageFrame(parent);
-    grid_ = new CellGrid(frame_, QStringLiteral("b"), QStringLiteral("h"), QStringLiteral("梁配筋率表"));
-    grid_->setCellFunction([this](int row, int column) { return cellView(row, column); });
+void BeamRatioPage::createControls() {
     createCurrentBarsFrame();
-    createArrows();
-    createChecks();
-
-    NameControls({{grid_->view(), "txtMp"},
-                  {currentBarsFrame_, "fraMpCurrPeijing"},
+    NameControls({{currentBarsFrame_, "fraMpCurrPeijing"},
                   {countSelectors_[0], "cboMpNum(0)"},
                   {countSelectors_[1], "cboMpNum(1)"},
                   {diameterSelectors_[0], "cboMpDia(0)"},
                   {diameterSelectors_[1], "cboMpDia(1)"},
                   {areaBox_, "txtMpArea"},
                   {coverSelector_, "cboMpBaoHuCeng"}});
-    paging_->nameArrows("picMpHMove", "picMpVMove");
 
     for (int k = 0; k < 2; ++k) {
-        OnPick(countSelectors_[k], frame_, [this] { onBarPicked(); });
-        OnPick(diameterSelectors_[k], frame_, [this] { onBarPicked(); });
+        OnPick(countSelectors_[k], frame(), [this] { onBarPicked(); });
+        OnPick(diameterSelectors_[k], frame(), [this] { onBarPicked(); });
     }
-    OnPick(coverSelector_, frame_, [this] { refill(); });
+    OnPick(coverSelector_, frame(), [this] { refill(); });
 }
 
 void BeamRatioPage::createCurrentBarsFrame() {
-    currentBarsFrame_ = MakeGroup(frame_, QStringLiteral("当前配筋:"), 120, kCurrentBarsTop, 6375, kCurrentBarsHeight);
+    currentBarsFrame_ = MakeGroup(frame(), QStringLiteral("当前配筋:"), 120, kCurrentBarsTop, 6375, kCurrentBarsHeight);
     QGroupBox* f = currentBarsFrame_;
     const QString countTip = QStringLiteral("输入查询的钢筋根数");
     const QString diameterTip = QStringLiteral("输入查询的钢筋直径");
@@ -123,48 +139,11 @@ void BeamRatioPage::createCurrentBarsFrame() {
     MakeLabel(f, QStringLiteral("保护层厚度:"), 3960, 960, 1095, 255)->setBuddy(coverSelector_);
 }
 
-void BeamRatioPage::createArrows() {
-    paging_ = new TwoWayPaging(frame_, beamratio::kSizeStart, beamratio::kSizeLimit, beamratio::kSizePageCount,
-                               {6915, 4680, 7575, 4680}, {7335, 4260, 7335, 4920});
-    QObject::connect(paging_, &TwoWayPaging::pageChanged, frame_, [this] { showSizePage(); });
-    QObject::connect(frame_, &PageFrame::pointerMoved, paging_, &TwoWayPaging::showStatePictures);
-}
-
-void BeamRatioPage::createChecks() {
-    // In the room between the table and the current-bars frame.
-    checks_ = new CheckSelectors(
-        frame_, {{"cboMpJiaohe", "lblMpJiaohe"}, {"cboMpConcrete", "lblMpConcrete"}, {"cboMpGangjin", "lblMpGangjin"}},
-        QStringLiteral("beamratio"), beamratio::kFixedCheck, QStringLiteral("钢筋:"),
-        {{QStringLiteral("抗震等级:"),
-          ListItems(beamratio::kSeismicList),
-          0,
-          "seismic",
-          {"cboMpKangzhen", "lblMpKangzhen"}},
-         {QStringLiteral("位置:"), ListItems(beamratio::kPlaceList), 0, "place", {"cboMpWeizhi", "lblMpWeizhi"}}},
-        kCurrentBarsTop, [this] {
-            layOutTable();
-            refill();
-        });
-}
-
 void BeamRatioPage::build() {
-    rows_ = kTableRows;
-    columns_ = rows_;
-
-    // A table that cannot be made stays empty; the page goes on without it.
-    grid_->build(rows_, columns_);
-    layOutTable();
-    paging_->reset();
-    labelHeaders();
-
+    buildTable();
     fillSelectors();
     beamBars_.forgetHoverArrow();
     refill();
-}
-
-void BeamRatioPage::layOutTable() {
-    grid_->layoutStandard(StandardCellSize(kPageFrameHeight, kPageFrameWidth, rows_, columns_,
-                                           kReservedBelowTable + checks_->extraHeight()));
 }
 
 void BeamRatioPage::fillSelectors() {
@@ -177,19 +156,6 @@ void BeamRatioPage::fillSelectors() {
     FillSelector(coverSelector_, ListItems(kCoverList), beamBars_.coverPosition());
 }
 
-void BeamRatioPage::labelHeaders() {
-    paging_->labelHeaders(*grid_, columns_ - 1, heights_, widths_);
-}
-
-void BeamRatioPage::showSizePage() {
-    labelHeaders();
-    refill();
-}
-
-void BeamRatioPage::leave() {
-    grid_->release();
-}
-
 void BeamRatioPage::onBarPicked() {
     inputsEdited_ = true;
     refill();
@@ -198,11 +164,11 @@ void BeamRatioPage::onBarPicked() {
 void BeamRatioPage::refill() {
     area_ = inputsEdited_ ? areaFromSelectors() : areaFromBeamBars();
     cover_ = NumberAt(covers_, coverSelector_->currentIndex());
-    codeCheck_ = checks_->codeCheck();
+    const CheckSelectors& c = *checks();
+    codeCheck_ = c.codeCheck();
     if (codeCheck_)
-        limits_ = beamratio::codeLimits(checks_->position(0), checks_->position(1), checks_->position(2),
-                                        checks_->position(3), *checks_->standard());
-    grid_->refill();
+        limits_ = beamratio::codeLimits(c.position(0), c.position(1), c.position(2), c.position(3), *c.standard());
+    grid()->refill();
 }
 
 double BeamRatioPage::areaFromSelectors() {
@@ -235,9 +201,7 @@ double BeamRatioPage::areaFromBeamBars() {
     return area;
 }
 
-CellView BeamRatioPage::cellView(int row, int column) const {
-    const double b = widths_[static_cast<std::size_t>(row - 1)];
-    const double h = heights_[static_cast<std::size_t>(column - 1)];
+CellView BeamRatioPage::sectionCell(double b, double h) const {
     return codeCheck_ ? beamratio::codeRatioCell(area_, b, h, cover_, limits_)
                       : beamratio::ratioCell(area_, b, h, cover_);
 }
@@ -251,7 +215,7 @@ QStringList BeamRatioPage::tableOptions() const {
     return QStringList{currentBarsFrame_->title() + u' ' + bars.join(QStringLiteral(" + ")),
                        QStringLiteral("面积(mm2): ") + areaBox_->text(),
                        QStringLiteral("保护层厚度: ") + coverSelector_->currentText()} +
-           checks_->shownChoices();
+           checks()->shownChoices();
 }
 
 }  // namespace vz

@@ -1,9 +1,9 @@
 #include "grid/CellDelegate.h"
 
 #include <QPainter>
+#include <array>
 
 #include "grid/CornerPicture.h"
-#include "grid/GridModel.h"
 #include "grid/GridView.h"
 
 namespace vz {
@@ -53,36 +53,37 @@ void CellDelegate::setCellSizes(std::vector<int> widths, std::vector<int> height
 }
 
 void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const auto* model = static_cast<const GridModel*>(index.model());
+    const QAbstractItemModel* model = index.model();
     const CellPos cell{index.row(), index.column()};
     const QRect box(option.rect.topLeft(), QSize(SizeAt(widths_, cell.column, option.rect.width()),
                                                  SizeAt(heights_, cell.row, option.rect.height())));
     if (cell == CellPos{0, 0}) {
-        PaintCornerPicture(*painter, box, option.rect, model->rowLabel(), model->columnLabel(),
-                           option.palette.color(QPalette::WindowText));
+        // The corner's labels are the headers of its row and column.
+        PaintCornerPicture(*painter, box, option.rect, model->headerData(0, Qt::Horizontal).toString(),
+                           model->headerData(0, Qt::Vertical).toString(), option.palette.color(QPalette::WindowText));
         return;
     }
-    const CellLook look = model->look(cell);
+    std::array<QModelRoleData, 4> roles{QModelRoleData(Qt::DisplayRole), QModelRoleData(Qt::BackgroundRole),
+                                        QModelRoleData(Qt::ForegroundRole), QModelRoleData(Qt::FontRole)};
+    index.multiData(roles);
+    const QString text = roles[0].data().toString();
+    const QColor foreground = roles[2].data().value<QColor>();
     // The one-pixel rule is the box filled in the rule's colour with the inside filled
     // over it: the same pixels as an outline drawn with a pen, at a fraction of the cost.
     painter->fillRect(box, kRule);
-    painter->fillRect(box.adjusted(1, 1, -1, -1), look.background);
+    painter->fillRect(box.adjusted(1, 1, -1, -1), roles[1].data().value<QColor>());
 
-    painter->setPen(look.foreground);
-    if (look.bold) {
-        QFont bold = option.font;
-        bold.setBold(true);
-        painter->setFont(bold);
-    } else {
-        painter->setFont(option.font);
-    }
+    painter->setPen(foreground);
+    // A cell's font changes only some of the view's, as in Qt's own delegates.
+    const QVariant font = roles[3].data();
+    painter->setFont(font.isValid() ? font.value<QFont>().resolve(option.font) : option.font);
     const QFontMetrics metrics = painter->fontMetrics();
-    const int width = textWidths_[look.bold ? 1 : 0].width(look.text, painter->font(), metrics);
-    painter->drawText(TextOrigin(box, metrics, width), look.text);
+    const int width = textWidths_[painter->font().bold() ? 1 : 0].width(text, painter->font(), metrics);
+    painter->drawText(TextOrigin(box, metrics, width), text);
 
     // The focus cue: the current cell of a table that has the keyboard.
-    if (view_->showsFocusCue() && cell == model->hovered()) {
-        painter->setPen(QPen(look.foreground, 1, Qt::DotLine));
+    if (view_->showsFocusCueAt(cell)) {
+        painter->setPen(QPen(foreground, 1, Qt::DotLine));
         painter->drawRect(box.adjusted(2, 2, -3, -3));
     }
 }

@@ -76,8 +76,6 @@ public:
     GridModel* model() const { return model_; }
     QTableView* view() const;
     void setPointerShape(Qt::CursorShape shape);
-    // Tests make the table fail to be made from this many cells on.
-    void setCellLimit(int cells) { model_->setCellLimit(cells); }
 
 signals:
     // A data cell was lit by the pointer or the keyboard.

@@ -1,10 +1,22 @@
 #include "grid/GridModel.h"
 
+#include <QFont>
 #include <new>
 
 #include "grid/Colours.h"
 
 namespace vz {
+
+namespace {
+
+// Bold and nothing else set: resolved against the view's font, it gives the rest.
+QFont BoldFont() {
+    QFont font;
+    font.setBold(true);
+    return font;
+}
+
+}  // namespace
 
 GridModel::GridModel(const QString& rowLabel, const QString& columnLabel, QObject* parent)
     : QAbstractTableModel(parent), rowLabel_(rowLabel), columnLabel_(columnLabel) {}
@@ -147,15 +159,30 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     const CellPos cell{index.row(), index.column()};
     if (!contains(cell)) return {};
+    return roleData(cell, look(cell), role);
+}
+
+void GridModel::multiData(const QModelIndex& index, QModelRoleDataSpan roleDataSpan) const {
+    const CellPos cell{index.row(), index.column()};
+    if (!contains(cell)) {
+        for (QModelRoleData& roleData : roleDataSpan) roleData.clearData();
+        return;
+    }
+    const CellLook cellLook = look(cell);
+    for (QModelRoleData& data : roleDataSpan) data.setData(roleData(cell, cellLook, data.role()));
+}
+
+QVariant GridModel::roleData(CellPos cell, const CellLook& look, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
             if (cell == CellPos{0, 0}) return rowLabel_ + u'/' + columnLabel_;
-            return text(cell);
+            return look.text;
         case Qt::ToolTipRole:
-        case Qt::AccessibleDescriptionRole: return look(cell).toolTip;
-        case Qt::BackgroundRole: return look(cell).background;
-        case Qt::ForegroundRole: return look(cell).foreground;
+        case Qt::AccessibleDescriptionRole: return look.toolTip;
+        case Qt::BackgroundRole: return look.background;
+        case Qt::ForegroundRole: return look.foreground;
+        case Qt::FontRole: return look.bold ? QVariant(BoldFont()) : QVariant();
         case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
         default: return {};
     }

@@ -37,9 +37,6 @@ public:
     bool setShape(int rows, int columns);
     int rows() const { return rows_; }
     int columns() const { return columns_; }
-    // Tests make the table fail to be held from this many cells on.
-    void setCellLimit(int cells) { cellLimit_ = cells; }
-
     QString rowLabel() const { return rowLabel_; }
     QString columnLabel() const { return columnLabel_; }
 
@@ -67,12 +64,21 @@ public:
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    // A cell's text, tool tip, colours and, for a marked cell, its bold font (what the
+    // cell's font changes of the view's).
     QVariant data(const QModelIndex& index, int role) const override;
+    // The same roles for one cell at once, its look worked out once: what the delegate
+    // reads for each cell it paints.
+    void multiData(const QModelIndex& index, QModelRoleDataSpan roleDataSpan) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    // The tests' way in: a table that fails to be held from a few cells on.
+    friend struct GridModelTestAccess;
+
     bool contains(CellPos cell) const;
+    QVariant roleData(CellPos cell, const CellLook& look, int role) const;
     std::size_t slot(CellPos cell) const;
     void changed(CellPos cell);
     void changedWithHeaders(CellPos cell);

@@ -70,6 +70,10 @@ GridView::GridView(GridModel* model, QWidget* frame)
     viewport()->setMouseTracking(true);
 }
 
+bool GridView::showsFocusCueAt(CellPos cell) const {
+    return showsFocusCue() && cell == model_->hovered();
+}
+
 void GridView::setTwipsLayout(const std::vector<TwipsBox>& columns, const std::vector<TwipsBox>& rows) {
     if (columns.empty() || rows.empty() || (columns == columns_ && rows == rows_)) return;
     columns_ = columns;

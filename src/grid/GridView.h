@@ -32,6 +32,8 @@ public:
     QRect visualRect(const QModelIndex& index) const override;
     // The current cell shows a focus cue while the keyboard works the table.
     bool showsFocusCue() const { return keyboardInUse_ && hasFocus(); }
+    // The cell is the current one of a table that has the keyboard.
+    bool showsFocusCueAt(CellPos cell) const;
 
 signals:
     void pointerOverCell(CellPos cell);

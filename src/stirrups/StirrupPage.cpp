@@ -8,7 +8,6 @@
 #include "grid/Controls.h"
 #include "grid/GridLayout.h"
 #include "grid/PageFrame.h"
-#include "grid/TwoWayPaging.h"
 #include "stirrups/StirrupLogic.h"
 
 namespace vz {
@@ -18,8 +17,6 @@ namespace {
 constexpr int kSizesPerPage = 10;
 constexpr int kParameterFrameTop = 3960;
 constexpr int kParameterFrameHeight = 1335;
-// Kept free below the grid: the parameter frame and the gap above it.
-constexpr int kReservedHeight = kParameterFrameHeight + 360;
 
 // Default positions of the selectors after a build: 3 legs, 8 mm, 75 mm, 30 mm.
 constexpr int kDefaultLegsPosition = 1;
@@ -27,46 +24,69 @@ constexpr int kDefaultDiameterPosition = 1;
 constexpr int kDefaultSpacingPosition = 1;
 constexpr int kDefaultCoverPosition = 3;
 
+SectionTablePage::Setup TableSetup() {
+    return {
+        "txtMt",
+        QStringLiteral("体积配箍率表"),
+        stirrups::kSizeStart,
+        stirrups::kSizeLimit,
+        stirrups::kSizePageCount,
+        kSizesPerPage,
+        {6915, 4560, 7575, 4560},
+        {7335, 4155, 7335, 4800},
+        "picMtHMove",
+        "picMtVMove",
+        kParameterFrameTop,
+        kParameterFrameHeight,
+        {{"cboMtJiaohe", "lblMtJiaohe"}, {"cboMtConcrete", "lblMtConcrete"}, {"cboMtGujin", "lblMtGujin"}},
+        QStringLiteral("stirrups"),
+        stirrups::kFixedCheck,
+        QStringLiteral("箍筋:"),
+        {{QStringLiteral("抗震等级:"),
+          ListItems(stirrups::kSeismicList),
+          0,
+          "seismic",
+          {"cboMtKangzhen", "lblMtKangzhen"}},
+         {QStringLiteral("轴压比:"),
+          ListItems(stirrups::kAxialRatioList),
+          0,
+          "axialRatio",
+          {"cboMtZhouyabi", "lblMtZhouyabi"}},
+         {QStringLiteral("箍筋形式:"), ListItems(stirrups::kFormList), 0, "form", {"cboMtXingshi", "lblMtXingshi"}}}};
+}
+
 }  // namespace
 
 StirrupPage::StirrupPage(QWidget* parent, const QString& spaceList)
-    : spacingEntries_(ListItems(spaceList)),
+    : SectionTablePage(parent, TableSetup()),
+      spacingEntries_(ListItems(spaceList)),
       spacings_(ListNumbers(spaceList)),
       diameters_(ListNumbers(kBarDiameterList)),
       covers_(ListNumbers(kCoverList)),
       legCounts_(ListNumbers(stirrups::kLegCountList)) {
-    createControls(parent);
+    createControls();
 }
 
 StirrupPage::~StirrupPage() = default;
 
-void StirrupPage::createControls(QWidget* parent) {
-    frame_ = new PageFrame(parent);
-    grid_ = new CellGrid(frame_, QStringLiteral("b"), QStringLiteral("h"), QStringLiteral("体积配箍率表"));
-    grid_->setCellFunction([this](int row, int column) { return cellView(row, column); });
+void StirrupPage::createControls() {
     createParameterFrame();
-    createArrows();
-    createChecks();
-
-    NameControls({{grid_->view(), "txtMt"},
-                  {parameterFrame_, "fraMtOtherPara"},
+    NameControls({{parameterFrame_, "fraMtOtherPara"},
                   {legsAcrossBSelector_, "cboMtZhiNumb"},
                   {legsAcrossHSelector_, "cboMtZhiNumh"},
                   {diameterSelector_, "cboMtGujingDia"},
                   {spacingSelector_, "cboMtSpace"},
                   {coverSelector_, "cboMtBaoHuCeng"},
                   {resultBox_, "txtMtResult"}});
-    paging_->nameArrows("picMtHMove", "picMtVMove");
 
     auto* explanation = new CellExplanation(
         resultBox_, [this](const CellGrid& grid, CellPos cell) { resultBox_->setText(grid.text(cell)); });
-    explanation->followClick(*grid_);
-    QObject::connect(frame_, &PageFrame::pointerMoved, paging_, &TwoWayPaging::showStatePictures);
+    explanation->followClick(*grid());
 }
 
 void StirrupPage::createParameterFrame() {
     parameterFrame_ =
-        MakeGroup(frame_, QStringLiteral("当前配筋:"), 120, kParameterFrameTop, 6435, kParameterFrameHeight);
+        MakeGroup(frame(), QStringLiteral("当前配筋:"), 120, kParameterFrameTop, 6435, kParameterFrameHeight);
     QGroupBox* f = parameterFrame_;
     legsAcrossBSelector_ = MakeSelector(f, 840, 345, 855, 300);
     MakeLabel(f, QStringLiteral("肢数b:"), 120, 368, 615, 255)->setBuddy(legsAcrossBSelector_);
@@ -85,54 +105,14 @@ void StirrupPage::createParameterFrame() {
 
     for (QComboBox* combo :
          {legsAcrossBSelector_, legsAcrossHSelector_, diameterSelector_, spacingSelector_, coverSelector_}) {
-        OnPick(combo, frame_, [this] { refill(); });
+        OnPick(combo, frame(), [this] { refill(); });
     }
 }
 
-void StirrupPage::createArrows() {
-    paging_ = new TwoWayPaging(frame_, stirrups::kSizeStart, stirrups::kSizeLimit, stirrups::kSizePageCount,
-                               {6915, 4560, 7575, 4560}, {7335, 4155, 7335, 4800});
-    QObject::connect(paging_, &TwoWayPaging::pageChanged, frame_, [this] { showSizePage(); });
-}
-
-void StirrupPage::createChecks() {
-    // In the room between the table and the parameter frame.
-    checks_ = new CheckSelectors(
-        frame_, {{"cboMtJiaohe", "lblMtJiaohe"}, {"cboMtConcrete", "lblMtConcrete"}, {"cboMtGujin", "lblMtGujin"}},
-        QStringLiteral("stirrups"), stirrups::kFixedCheck, QStringLiteral("箍筋:"),
-        {{QStringLiteral("抗震等级:"),
-          ListItems(stirrups::kSeismicList),
-          0,
-          "seismic",
-          {"cboMtKangzhen", "lblMtKangzhen"}},
-         {QStringLiteral("轴压比:"),
-          ListItems(stirrups::kAxialRatioList),
-          0,
-          "axialRatio",
-          {"cboMtZhouyabi", "lblMtZhouyabi"}},
-         {QStringLiteral("箍筋形式:"), ListItems(stirrups::kFormList), 0, "form", {"cboMtXingshi", "lblMtXingshi"}}},
-        kParameterFrameTop, [this] {
-            layOutTable();
-            refill();
-        });
-}
-
 void StirrupPage::build() {
-    rows_ = kSizesPerPage + 1;
-    columns_ = rows_;
-
-    // A table that cannot be made stays empty; the page goes on without it.
-    grid_->build(rows_, columns_);
-    paging_->reset();
-    labelHeaders();
-    layOutTable();
+    buildTable();
     fillSelectors();
     refill();
-}
-
-void StirrupPage::layOutTable() {
-    grid_->layoutStandard(
-        StandardCellSize(kPageFrameHeight, kPageFrameWidth, rows_, columns_, kReservedHeight + checks_->extraHeight()));
 }
 
 void StirrupPage::fillSelectors() {
@@ -141,15 +121,6 @@ void StirrupPage::fillSelectors() {
     FillSelector(legsAcrossBSelector_, ListItems(stirrups::kLegCountList), kDefaultLegsPosition);
     FillSelector(legsAcrossHSelector_, ListItems(stirrups::kLegCountList), kDefaultLegsPosition);
     FillSelector(spacingSelector_, spacingEntries_, kDefaultSpacingPosition);
-}
-
-void StirrupPage::labelHeaders() {
-    paging_->labelHeaders(*grid_, columns_ - 1, heights_, widths_);
-}
-
-void StirrupPage::showSizePage() {
-    labelHeaders();
-    refill();
 }
 
 stirrups::Arrangement StirrupPage::selectedArrangement() const {
@@ -162,25 +133,21 @@ stirrups::Arrangement StirrupPage::selectedArrangement() const {
     return a;
 }
 
-CellView StirrupPage::cellView(int row, int column) const {
-    const int b = static_cast<int>(widths_[static_cast<std::size_t>(row - 1)]);
-    const int h = static_cast<int>(heights_[static_cast<std::size_t>(column - 1)]);
-    return codeCheck_ ? stirrups::codeCell(b, h, arrangement_, requirement_) : stirrups::cell(b, h, arrangement_);
+CellView StirrupPage::sectionCell(double b, double h) const {
+    const int bi = static_cast<int>(b);
+    const int hi = static_cast<int>(h);
+    return codeCheck_ ? stirrups::codeCell(bi, hi, arrangement_, requirement_) : stirrups::cell(bi, hi, arrangement_);
 }
 
 void StirrupPage::refill() {
     arrangement_ = selectedArrangement();
-    codeCheck_ = checks_->codeCheck();
+    const CheckSelectors& c = *checks();
+    codeCheck_ = c.codeCheck();
     if (codeCheck_) {
-        requirement_ =
-            stirrups::codeRequirement(checks_->position(0), checks_->position(1), checks_->position(2),
-                                      checks_->position(3), checks_->position(4), arrangement_.d, *checks_->standard());
+        requirement_ = stirrups::codeRequirement(c.position(0), c.position(1), c.position(2), c.position(3),
+                                                 c.position(4), arrangement_.d, *c.standard());
     }
-    grid_->refill();
-}
-
-void StirrupPage::leave() {
-    grid_->release();
+    grid()->refill();
 }
 
 QStringList StirrupPage::tableOptions() const {
@@ -189,7 +156,7 @@ QStringList StirrupPage::tableOptions() const {
                        QStringLiteral("箍筋直径: ") + diameterSelector_->currentText(),
                        QStringLiteral("箍筋间距: ") + spacingSelector_->currentText(),
                        QStringLiteral("保护层厚度: ") + coverSelector_->currentText()} +
-           checks_->shownChoices();
+           checks()->shownChoices();
 }
 
 }  // namespace vz

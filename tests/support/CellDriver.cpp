@@ -1,6 +1,7 @@
 #include "support/CellDriver.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QHelpEvent>
 #include <QTableView>
 #include <QTest>
@@ -37,7 +38,8 @@ QColor Cell::foreground() const {
     return Data(*this, Qt::ForegroundRole).value<QColor>();
 }
 bool Cell::bold() const {
-    return grid_->look(pos_).bold;
+    // As the delegate paints it: a cell without a font of its own shows the table's.
+    return Data(*this, Qt::FontRole).value<QFont>().bold();
 }
 bool Cell::isMarked() const {
     return grid_->isMarked(pos_);

@@ -17,9 +17,6 @@
 #include "anchorage/AnchorageLogic.h"
 
 namespace vz {
-void PrintTo(const TwipsBox& b, std::ostream* os) {
-    *os << "(" << b.left << ", " << b.top << ", " << b.width << " x " << b.height << ")";
-}
 void PrintTo(const anchorage::Lengths& l, std::ostream* os) {
     *os << l.anchorage << (l.anchorageAtMinimum ? " (minimum)" : "") << "/" << l.lap
         << (l.lapAtMinimum ? " (minimum)" : "");
@@ -605,33 +602,6 @@ TEST(AnchorageResultText, AnchorageLengthFirstThenLapLength) {
     EXPECT_EQ(anchorage::resultText(QStringLiteral("1040"), QStringLiteral("1248")),
               QStringLiteral("锚固长度: 1040  搭接长度: 1248"));
     EXPECT_EQ(anchorage::resultText(QString(), QString()), QStringLiteral("锚固长度:   搭接长度: "));
-}
-
-TEST(AnchorageLayout, TwoTablesOfFiveRowsAndFourteenColumnsStacked) {
-    const int width = anchorage::columnWidth(8175, 14);
-    EXPECT_EQ(width, 565);
-    const TwipsBox anchorage{60, 495, 900, 300};
-    const TwipsBox lap{60, 2625, 900, 300};
-    const struct {
-        const TwipsBox& corner;
-        int row, column;
-        TwipsBox expected;
-    } cases[] = {
-        // clang-format off
-        {anchorage, 0, 1, {960, 495, 565, 300}},  // first diameter touches the grade column
-        {anchorage, 0, 2, {1495, 495, 565, 300}},  // further columns overlap by 30
-        {anchorage, 1, 0, {60, 795, 900, 300}},
-        {anchorage, 2, 0, {60, 1065, 900, 300}},
-        {anchorage, 2, 9, {5240, 1065, 565, 300}},
-        {anchorage, 4, 13, {7380, 1605, 565, 300}},  // ends at 7945 and 1905
-        {lap, 0, 13, {7380, 2625, 565, 300}},
-        {lap, 4, 0, {60, 3735, 900, 300}},
-        {lap, 4, 13, {7380, 3735, 565, 300}},  // ends at 4035
-        // clang-format on
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(anchorage::cellBox(c.row, c.column, c.corner, width), c.expected) << c.row << "," << c.column;
-    }
 }
 
 }  // namespace

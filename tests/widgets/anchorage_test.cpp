@@ -18,11 +18,19 @@
 #include "anchorage/AnchoragePage.h"
 #include "app/MainWindow.h"
 #include "grid/CellGrid.h"
+#include "grid/GridLayout.h"
 #include "grid/PageFrame.h"
 #include "support/CellDriver.h"
 #include "support/ExpectedColours.h"
+#include "support/GridModelTestAccess.h"
 #include "support/WindowDriver.h"
 #include "unit/NamedCases.h"
+
+namespace vz {
+void PrintTo(const TwipsBox& b, std::ostream* os) {
+    *os << "(" << b.left << ", " << b.top << ", " << b.width << " x " << b.height << ")";
+}
+}  // namespace vz
 
 using namespace vz;
 using namespace vz::test;
@@ -409,7 +417,7 @@ TEST_F(AnchoragePageTest, LeavingThePageHidesBothTablesAndForgetsThePointer) {
 }
 
 TEST_F(AnchoragePageTest, ATableThatCannotBeMadeIsLeftOutAndItsTwinStillWorks) {
-    mg->setCellLimit(kRows * kCols - 1);
+    GridModelTestAccess::setCellLimit(*mg, kRows * kCols - 1);
     PressToolbarButton(*window, PageId::Anchorage);
 
     EXPECT_TRUE(page->frame()->isVisible());
@@ -428,13 +436,41 @@ TEST_F(AnchoragePageTest, ATableThatCannotBeMadeIsLeftOutAndItsTwinStillWorks) {
     EXPECT_EQ(result(), QStringLiteral("锚固长度:   搭接长度: 1248"));
 
     // With room again, the next build makes the table as before.
-    mg->setCellLimit(-1);
+    GridModelTestAccess::setCellLimit(*mg, -1);
     PressToolbarButton(*window, PageId::Anchorage);
     EXPECT_TRUE(mg->view()->isVisible());
     expectDefaultTables();
     MoveOver(Cell(mg, kHRB335At28.row, kHRB335At28.column - 1));
     EXPECT_EQ(background(mg, {kHRB335At28.row, kHRB335At28.column - 1}), kHoverBlue);
     EXPECT_EQ(result(), QStringLiteral("锚固长度: 844  搭接长度: 1013"));
+}
+
+// The two tables' cells in twips, as the page lays them out.
+TEST(AnchorageLayout, TwoTablesOfFiveRowsAndFourteenColumnsStacked) {
+    const int width = anchorage::columnWidth(8175, 14);
+    EXPECT_EQ(width, 565);
+    const TwipsBox anchorage{60, 495, 900, 300};
+    const TwipsBox lap{60, 2625, 900, 300};
+    const struct {
+        const TwipsBox& corner;
+        int row, column;
+        TwipsBox expected;
+    } cases[] = {
+        // clang-format off
+        {anchorage, 0, 1, {960, 495, 565, 300}},  // first diameter touches the grade column
+        {anchorage, 0, 2, {1495, 495, 565, 300}},  // further columns overlap by 30
+        {anchorage, 1, 0, {60, 795, 900, 300}},
+        {anchorage, 2, 0, {60, 1065, 900, 300}},
+        {anchorage, 2, 9, {5240, 1065, 565, 300}},
+        {anchorage, 4, 13, {7380, 1605, 565, 300}},  // ends at 7945 and 1905
+        {lap, 0, 13, {7380, 2625, 565, 300}},
+        {lap, 4, 0, {60, 3735, 900, 300}},
+        {lap, 4, 13, {7380, 3735, 565, 300}},  // ends at 4035
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(anchorage::cellBox(c.row, c.column, c.corner, width), c.expected) << c.row << "," << c.column;
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "grid/PagingArrow.h"
 #include "support/CellDriver.h"
 #include "support/ExpectedColours.h"
+#include "support/GridModelTestAccess.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
@@ -270,7 +271,7 @@ TEST_F(BeamBarPageTest, ARebuildKeepsTheSumAndMarksItsSelectionsAgain) {
 }
 
 TEST_F(BeamBarPageTest, ATableThatCannotBeMadeEndsTheProgramWithAMessage) {
-    grid->setCellLimit(40);
+    GridModelTestAccess::setCellLimit(*grid, 40);
     const MessageBoxSeen box = AcceptMessageBoxDuring([&] { PressToolbarButton(*window, PageId::BeamBars); });
 
     EXPECT_EQ(box.title, QStringLiteral("钢筋面积查询"));

@@ -23,6 +23,7 @@
 #include "slabbars/SlabBarPage.h"
 #include "stirrups/StirrupPage.h"
 #include "support/CellDriver.h"
+#include "support/GridModelTestAccess.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
@@ -155,7 +156,7 @@ TEST(GridModelUnderTheModelTesterTest, EveryChangeKeepsTheModelSound) {
     model.setMarked({6, 2}, true);
     expectSound("refilled, its last cell lit and marked", 7, 3, {6, 2});
 
-    model.setCellLimit(10);
+    GridModelTestAccess::setCellLimit(model, 10);
     model.setShape(12, 12);
     expectSound("a shape that cannot be held", 0, 0, {});
     model.setHovered({1, 1});
@@ -164,7 +165,7 @@ TEST(GridModelUnderTheModelTesterTest, EveryChangeKeepsTheModelSound) {
     model.clearMarks();
     model.clearHovered();
     expectSound("worked while empty", 0, 0, {});
-    model.setCellLimit(-1);
+    GridModelTestAccess::setCellLimit(model, -1);
     model.setShape(3, 3);
     model.refill();
     model.setHovered({2, 2});

@@ -20,6 +20,7 @@
 #include "slabbars/SlabBarPage.h"
 #include "support/CellDriver.h"
 #include "support/ExpectedColours.h"
+#include "support/GridModelTestAccess.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
@@ -327,7 +328,7 @@ TEST_F(SlabBarPageTest, ChoosingThePageAgainWhileShownGivesTheSameTable) {
 TEST_F(SlabBarPageTest, ATableThatCannotBeMadeEndsTheProgramWithAMessage) {
     Pick(page->diameterSelector(), 9);  // 25 at 75: 6545
     PressToolbarButton(*window, PageId::BeamBars);
-    grid->setCellLimit(30);
+    GridModelTestAccess::setCellLimit(*grid, 30);
     const MessageBoxSeen box = AcceptMessageBoxDuring([&] { PressToolbarButton(*window, PageId::SlabBars); });
 
     EXPECT_EQ(box.title, QStringLiteral("钢筋面积查询"));
