@@ -10,7 +10,7 @@
 
 #include "app/MainWindow.h"
 #include "grid/CellGrid.h"
-#include "grid/PageFrame.h"
+#include "pages/PageFrame.h"
 
 namespace vz::bench {
 

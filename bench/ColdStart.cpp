@@ -35,8 +35,8 @@
 #include "grid/Colours.h"
 #include "grid/Fonts.h"
 #include "grid/GridLayout.h"
-#include "grid/PageFrame.h"
 #include "grid/Twips.h"
+#include "pages/PageFrame.h"
 
 namespace vz::bench {
 

@@ -9,7 +9,7 @@
 #include "Figures.h"
 #include "grid/CellGrid.h"
 #include "grid/CellView.h"
-#include "grid/PageFrame.h"
+#include "pages/PageFrame.h"
 
 namespace vz::bench {
 

@@ -8,9 +8,9 @@
 #include "general/NumbersAndLists.h"
 #include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
-#include "grid/Controls.h"
 #include "grid/GridLayout.h"
-#include "grid/PageFrame.h"
+#include "pages/Controls.h"
+#include "pages/PageFrame.h"
 
 namespace vz {
 

@@ -9,7 +9,7 @@
 #include "anchorage/AnchorageLogic.h"
 #include "grid/CellView.h"
 #include "grid/GridLayout.h"
-#include "grid/Page.h"
+#include "pages/Page.h"
 
 class QComboBox;
 class QGroupBox;

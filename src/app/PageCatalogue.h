@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/Pictures.h"
-#include "grid/Page.h"
+#include "pages/Page.h"
 
 class QWidget;
 

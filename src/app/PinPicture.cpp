@@ -5,8 +5,8 @@
 #include <QPainter>
 
 #include "app/Pictures.h"
-#include "grid/ButtonAccessible.h"
 #include "grid/Twips.h"
+#include "pages/ButtonAccessible.h"
 
 namespace vz {
 

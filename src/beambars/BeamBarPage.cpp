@@ -6,10 +6,10 @@
 #include "general/NumbersAndLists.h"
 #include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
-#include "grid/Controls.h"
 #include "grid/GridLayout.h"
-#include "grid/PageFrame.h"
-#include "grid/PagingArrow.h"
+#include "pages/Controls.h"
+#include "pages/PageFrame.h"
+#include "pages/PagingArrow.h"
 
 namespace vz {
 

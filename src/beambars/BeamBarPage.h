@@ -10,8 +10,8 @@
 #include "beambars/BeamBarLogic.h"
 #include "grid/BarPicks.h"
 #include "grid/CellView.h"
-#include "grid/Page.h"
 #include "grid/TwoSlotSelection.h"
+#include "pages/Page.h"
 
 class QComboBox;
 class QGroupBox;

@@ -5,11 +5,11 @@
 #include "general/NumbersAndLists.h"
 #include "grid/BarPicks.h"
 #include "grid/CellGrid.h"
-#include "grid/CheckSelectors.h"
 #include "grid/Colours.h"
-#include "grid/Controls.h"
 #include "grid/GridLayout.h"
-#include "grid/PageFrame.h"
+#include "pages/CheckSelectors.h"
+#include "pages/Controls.h"
+#include "pages/PageFrame.h"
 
 namespace vz {
 

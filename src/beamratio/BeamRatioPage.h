@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "beamratio/BeamRatioLogic.h"
-#include "grid/SectionTablePage.h"
+#include "pages/SectionTablePage.h"
 
 class QComboBox;
 class QGroupBox;

@@ -9,9 +9,9 @@
 #include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
 #include "grid/Colours.h"
-#include "grid/Controls.h"
 #include "grid/GridLayout.h"
-#include "grid/PageFrame.h"
+#include "pages/Controls.h"
+#include "pages/PageFrame.h"
 #include "slabbars/SlabBarLogic.h"
 
 namespace vz {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "grid/CellView.h"
-#include "grid/Page.h"
 #include "grid/TwoSlotSelection.h"
+#include "pages/Page.h"
 
 class QComboBox;
 class QGroupBox;

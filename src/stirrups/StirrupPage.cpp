@@ -4,10 +4,10 @@
 #include "general/NumbersAndLists.h"
 #include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
-#include "grid/CheckSelectors.h"
-#include "grid/Controls.h"
 #include "grid/GridLayout.h"
-#include "grid/PageFrame.h"
+#include "pages/CheckSelectors.h"
+#include "pages/Controls.h"
+#include "pages/PageFrame.h"
 #include "stirrups/StirrupLogic.h"
 
 namespace vz {

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "grid/SectionTablePage.h"
+#include "pages/SectionTablePage.h"
 #include "stirrups/StirrupLogic.h"
 
 class QComboBox;

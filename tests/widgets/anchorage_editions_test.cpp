@@ -10,7 +10,7 @@
 #include "anchorage/AnchoragePage.h"
 #include "app/MainWindow.h"
 #include "grid/CellGrid.h"
-#include "grid/PageFrame.h"
+#include "pages/PageFrame.h"
 #include "support/CellDriver.h"
 #include "support/ExpectedColours.h"
 #include "support/WindowDriver.h"

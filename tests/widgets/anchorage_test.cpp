@@ -19,7 +19,7 @@
 #include "app/MainWindow.h"
 #include "grid/CellGrid.h"
 #include "grid/GridLayout.h"
-#include "grid/PageFrame.h"
+#include "pages/PageFrame.h"
 #include "support/CellDriver.h"
 #include "support/ExpectedColours.h"
 #include "support/GridModelTestAccess.h"

@@ -8,8 +8,8 @@
 #include <QLineEdit>
 
 #include "app/MainWindow.h"
-#include "grid/Page.h"
-#include "grid/PageFrame.h"
+#include "pages/Page.h"
+#include "pages/PageFrame.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;

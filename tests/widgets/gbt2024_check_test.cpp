@@ -18,7 +18,7 @@
 #include "beamratio/BeamRatioPage.h"
 #include "copy/TableOut.h"
 #include "grid/CellGrid.h"
-#include "grid/CheckSelectors.h"
+#include "pages/CheckSelectors.h"
 #include "stirrups/StirrupPage.h"
 #include "support/CellDriver.h"
 #include "support/WindowDriver.h"

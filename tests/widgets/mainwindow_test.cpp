@@ -14,7 +14,7 @@
 #include "app/PinPicture.h"
 #include "beambars/BeamBarPage.h"
 #include "grid/CellGrid.h"
-#include "grid/PageFrame.h"
+#include "pages/PageFrame.h"
 #include "slabbars/SlabBarPage.h"
 #include "support/WindowDriver.h"
 

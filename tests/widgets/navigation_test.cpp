@@ -19,7 +19,7 @@
 #include "beambars/BeamBarPage.h"
 #include "grid/CellGrid.h"
 #include "grid/GridView.h"
-#include "grid/PageFrame.h"
+#include "pages/PageFrame.h"
 #include "slabbars/SlabBarPage.h"
 #include "support/CellDriver.h"
 #include "support/WindowDriver.h"

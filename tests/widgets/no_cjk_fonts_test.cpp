@@ -14,7 +14,7 @@
 #include "app/MainWindow.h"
 #include "app/PageCatalogue.h"
 #include "grid/CellGrid.h"
-#include "grid/PageFrame.h"
+#include "pages/PageFrame.h"
 #include "support/CellDriver.h"
 #include "support/WindowDriver.h"
 #include "unit/NamedCases.h"

@@ -16,7 +16,7 @@
 #include "app/PageCatalogue.h"
 #include "grid/CellGrid.h"
 #include "grid/CornerPicture.h"
-#include "grid/PageFrame.h"
+#include "pages/PageFrame.h"
 #include "support/CellDriver.h"
 #include "support/WindowDriver.h"
 

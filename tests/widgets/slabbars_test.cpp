@@ -16,7 +16,7 @@
 
 #include "app/MainWindow.h"
 #include "grid/CellGrid.h"
-#include "grid/PageFrame.h"
+#include "pages/PageFrame.h"
 #include "slabbars/SlabBarPage.h"
 #include "support/CellDriver.h"
 #include "support/ExpectedColours.h"

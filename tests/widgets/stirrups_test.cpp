@@ -14,10 +14,10 @@
 
 #include "app/MainWindow.h"
 #include "grid/CellGrid.h"
-#include "grid/PageFrame.h"
-#include "grid/PagingArrow.h"
 #include "grid/Twips.h"
-#include "grid/TwoWayPaging.h"
+#include "pages/PageFrame.h"
+#include "pages/PagingArrow.h"
+#include "pages/TwoWayPaging.h"
 #include "stirrups/StirrupLogic.h"
 #include "stirrups/StirrupPage.h"
 #include "support/CellDriver.h"

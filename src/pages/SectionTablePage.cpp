@@ -1,11 +1,11 @@
-#include "grid/SectionTablePage.h"
+#include "pages/SectionTablePage.h"
 
 #include <QTableView>
 
 #include "grid/CellGrid.h"
-#include "grid/Controls.h"
 #include "grid/GridLayout.h"
-#include "grid/PageFrame.h"
+#include "pages/Controls.h"
+#include "pages/PageFrame.h"
 
 namespace vz {
 

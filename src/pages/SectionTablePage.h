@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "grid/CellView.h"
-#include "grid/CheckSelectors.h"
-#include "grid/Page.h"
-#include "grid/TwoWayPaging.h"
+#include "pages/CheckSelectors.h"
+#include "pages/Page.h"
+#include "pages/TwoWayPaging.h"
 
 class QWidget;
 

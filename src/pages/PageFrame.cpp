@@ -1,4 +1,4 @@
-#include "grid/PageFrame.h"
+#include "pages/PageFrame.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "grid/PagingArrow.h"
+#include "pages/PagingArrow.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
@@ -6,10 +6,10 @@
 #include <QPainterPath>
 #include <QShortcut>
 
-#include "grid/ButtonAccessible.h"
 #include "grid/Colours.h"
-#include "grid/Controls.h"
 #include "grid/Twips.h"
+#include "pages/ButtonAccessible.h"
+#include "pages/Controls.h"
 
 namespace vz {
 

@@ -15,9 +15,9 @@
 #include <initializer_list>
 #include <utility>
 
-#include "grid/CaptionFrame.h"
 #include "grid/Fonts.h"
 #include "grid/Twips.h"
+#include "pages/CaptionFrame.h"
 
 namespace vz {
 

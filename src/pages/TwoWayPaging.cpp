@@ -1,11 +1,11 @@
-#include "grid/TwoWayPaging.h"
+#include "pages/TwoWayPaging.h"
 
 #include <QStringList>
 
 #include "general/NumbersAndLists.h"
 #include "grid/CellGrid.h"
-#include "grid/PagingArrow.h"
 #include "grid/SectionSizes.h"
+#include "pages/PagingArrow.h"
 
 namespace vz {
 

@@ -1,4 +1,4 @@
-#include "grid/CheckSelectors.h"
+#include "pages/CheckSelectors.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -7,9 +7,9 @@
 #include "general/Choices.h"
 #include "general/Materials.h"
 #include "general/NumbersAndLists.h"
-#include "grid/Controls.h"
-#include "grid/PageFrame.h"
 #include "grid/Twips.h"
+#include "pages/Controls.h"
+#include "pages/PageFrame.h"
 
 namespace vz {
 

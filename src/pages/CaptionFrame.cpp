@@ -1,4 +1,4 @@
-#include "grid/CaptionFrame.h"
+#include "pages/CaptionFrame.h"
 
 #include <qdrawutil.h>
 #include <QPainter>
