@@ -7,10 +7,18 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <ostream>
 #include <utility>
 #include <vector>
 
 #include "grid/CellGrid.h"
+
+namespace vz {
+// A cell in a test's failure message: "(row, column)".
+inline void PrintTo(const CellPos& cell, std::ostream* os) {
+    *os << "(" << cell.row << ", " << cell.column << ")";
+}
+}  // namespace vz
 
 namespace vz::test {
 

@@ -28,12 +28,6 @@
 using namespace vz;
 using namespace vz::test;
 
-namespace vz {
-static void PrintTo(const CellPos& cell, std::ostream* os) {
-    *os << "(" << cell.row << ", " << cell.column << ")";
-}
-}  // namespace vz
-
 namespace {
 
 // Beam bar table rows of some diameters; its columns are the bar counts.

@@ -26,12 +26,6 @@
 using namespace vz;
 using namespace vz::test;
 
-namespace vz {
-static void PrintTo(const CellPos& cell, std::ostream* os) {
-    *os << "(" << cell.row << ", " << cell.column << ")";
-}
-}  // namespace vz
-
 namespace {
 
 // A key pressed in the table and the cell it makes current, with the tool tip shown.

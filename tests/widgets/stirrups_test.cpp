@@ -27,12 +27,6 @@
 using namespace vz;
 using namespace vz::test;
 
-namespace vz {
-static void PrintTo(const CellPos& cell, std::ostream* os) {
-    *os << "(" << cell.row << ", " << cell.column << ")";
-}
-}  // namespace vz
-
 namespace {
 
 // The highlighted arrow's tool tip: its text and the key that works it.
