@@ -205,7 +205,7 @@ void MainWindow::createToolbar() {
 
 void MainWindow::addPageButton(const PageEntry& entry) {
     QAction* action = toolbar_->addAction(ToolbarIcon(entry.id), QString::fromUtf8(entry.caption));
-    // Ctrl+1 to Ctrl+5 show the pages in the toolbar's order.
+    // Ctrl+1 to Ctrl+6 show the pages in the toolbar's order.
     const int place = Slot(entry.id);
     const QKeySequence shortcut(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + place));
     action->setShortcut(shortcut);

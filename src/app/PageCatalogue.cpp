@@ -5,6 +5,7 @@
 #include "anchorage/AnchoragePage.h"
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioPage.h"
+#include "chooser/ChooserPage.h"
 #include "slabbars/SlabBarPage.h"
 #include "stirrups/StirrupPage.h"
 
@@ -33,6 +34,10 @@ constexpr std::array<PageEntry, kPageCount> kCatalogue = {{
      [](const PageContext& c) -> std::unique_ptr<Page> { return std::make_unique<StirrupPage>(c.area, kSpacingList); }},
     {PageId::Anchorage, "锚固长度", "锚固长度", DrawAnchorage, "Fra(4)", "mg",
      [](const PageContext& c) -> std::unique_ptr<Page> { return std::make_unique<AnchoragePage>(c.area); }},
+    {PageId::Chooser, "配筋选择", "由所需面积选择钢筋", DrawChooser, "Fra(5)", "pjxz",
+     [](const PageContext& c) -> std::unique_ptr<Page> {
+         return std::make_unique<ChooserPage>(c.area, c.onCreationFailure);
+     }},
 }};
 
 constexpr bool RowsInPageIdOrder() {

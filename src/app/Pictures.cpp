@@ -129,6 +129,20 @@ void DrawAnchorage(QPainter& p, const QRectF& b) {
     p.drawPath(bar);
 }
 
+void DrawChooser(QPainter& p, const QRectF& b) {
+    p.setPen(QPen(kInk, U(b)));
+    p.setBrush(kConcrete);
+    p.drawRect(R(b, 7, 1.5, 8, 13));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kSteel);
+    for (double x : {9.0, 13.0}) p.drawEllipse(P(b, x, 12), 1.3 * U(b), 1.3 * U(b));
+    p.drawEllipse(P(b, 11.0, 12.3), 0.9 * U(b), 0.9 * U(b));
+    p.setPen(QPen(kInk, 1.6 * U(b), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(P(b, 1, 8), P(b, 5.5, 8));
+    p.drawLine(P(b, 3.5, 5.5), P(b, 5.5, 8));
+    p.drawLine(P(b, 3.5, 10.5), P(b, 5.5, 8));
+}
+
 void DrawExit(QPainter& p, const QRectF& b) {
     p.setPen(QPen(kInk, U(b)));
     p.setBrush(QColor(230, 210, 160));

@@ -38,6 +38,21 @@ bool IsDamaged(const QSettings& store) {
     return damaged == now;
 }
 
+// Writes one choice; a store that cannot be read or written is left as it is, and a
+// damaged one is replaced by one that keeps this choice alone.
+void Keep(const QString& key, const QVariant& value) {
+    QSettings store = Store();
+    if (IsDamaged(store)) {
+        // Nothing half read from a damaged store is written back: it starts anew.
+        store.clear();
+    } else if (store.status() != QSettings::NoError) {
+        // A store that cannot be read at all is left as it is rather than written anew.
+        return;
+    }
+    store.setValue(key, value);
+    store.sync();
+}
+
 }  // namespace
 
 int Remembered(const QString& key, int fallback, int count) {
@@ -49,16 +64,19 @@ int Remembered(const QString& key, int fallback, int count) {
 }
 
 void Remember(const QString& key, int position) {
-    QSettings store = Store();
-    if (IsDamaged(store)) {
-        // Nothing half read from a damaged store is written back: it starts anew.
-        store.clear();
-    } else if (store.status() != QSettings::NoError) {
-        // A store that cannot be read at all is left as it is rather than written anew.
-        return;
-    }
-    store.setValue(key, position);
-    store.sync();
+    Keep(key, position);
+}
+
+QString RememberedText(const QString& key, const QString& fallback) {
+    const QSettings store = Store();
+    if (IsDamaged(store) || store.status() != QSettings::NoError) return fallback;
+    const QVariant value = store.value(key);
+    // A text with a comma in it reads back as a list: only a text is a kept text.
+    return value.typeId() == QMetaType::QString ? value.toString() : fallback;
+}
+
+void RememberText(const QString& key, const QString& text) {
+    Keep(key, text);
 }
 
 }  // namespace vz::choices

@@ -1,0 +1,110 @@
+#include "chooser/AnswerTable.h"
+
+#include <QLabel>
+
+#include "grid/CellGrid.h"
+#include "grid/GridLayout.h"
+#include "pages/Controls.h"
+#include "pages/PagingArrow.h"
+
+namespace vz {
+
+namespace {
+
+constexpr int kRowHeight = 285;
+constexpr int kReasonHeight = 255;
+constexpr int kArrowWidth = 380;
+constexpr int kArrowGap = 180;
+
+int Rows() {
+    return AnswerTable::kAnswersPerPage + 1;
+}
+
+// The width of the table in twips, neighbours sharing their rules.
+int TableWidth(const std::vector<int>& widths) {
+    int width = kCellOverlap;
+    for (int w : widths) width += w - kCellOverlap;
+    return width;
+}
+
+int TableHeight() {
+    return Rows() * (kRowHeight - kCellOverlap) + kCellOverlap;
+}
+
+PagingArrow* MakeArrow(QWidget* frame, PagingArrow::Direction direction, const char* toolTip) {
+    auto* arrow = new PagingArrow(direction, frame);
+    arrow->setHighlightToolTip(QString::fromUtf8(toolTip));
+    return arrow;
+}
+
+}  // namespace
+
+AnswerTable::AnswerTable(QWidget* frame, const Setup& setup)
+    : QObject(frame),
+      setup_(setup),
+      grid_(new CellGrid(frame, QStringLiteral("序"), QStringLiteral("项"), setup.tableName)),
+      reasonLine_(MakeLabel(frame, QString(), setup.left, setup.top + TableHeight() + 60,
+                            TableWidth(setup.columnWidths) - 2 * kArrowWidth - 2 * kArrowGap, kReasonHeight, false)),
+      paging_(new ArrowPair(MakeArrow(frame, PagingArrow::Direction::Left, "前一页"),
+                            MakeArrow(frame, PagingArrow::Direction::Right, "后一页"), 1, this)) {
+    const int arrowsTop = setup.top + TableHeight() + 90;
+    const int forwardLeft = setup.left + TableWidth(setup.columnWidths) - kArrowWidth;
+    arrow(1)->place(forwardLeft, arrowsTop);
+    arrow(0)->place(forwardLeft - kArrowWidth - kArrowGap, arrowsTop);
+    grid_->setCellFunction([this](int row, int column) { return cellView(row, column); });
+    connect(paging_, &ArrowPair::pageChanged, this, [this] { showPage(); });
+}
+
+PagingArrow* AnswerTable::arrow(int index) const {
+    return paging_->arrow(index);
+}
+
+bool AnswerTable::build() {
+    const int columns = static_cast<int>(setup_.columnWidths.size());
+    if (!grid_->build(Rows(), columns)) return false;
+    grid_->layout([this](int row, int column) {
+        int left = setup_.left;
+        for (int c = 0; c < column; ++c) left += setup_.columnWidths[static_cast<std::size_t>(c)] - kCellOverlap;
+        return TwipsBox{left, setup_.top + row * (kRowHeight - kCellOverlap),
+                        setup_.columnWidths[static_cast<std::size_t>(column)], kRowHeight};
+    });
+    show(0, {}, {}, QString());
+    return true;
+}
+
+void AnswerTable::show(int count, RowTexts rowTexts, Explanation explanation, const QString& reason) {
+    count_ = count;
+    rowTexts_ = std::move(rowTexts);
+    explanation_ = std::move(explanation);
+    reasonLine_->setText(reason);
+    paging_->restart(std::max(1, (count + kAnswersPerPage - 1) / kAnswersPerPage));
+    showPage();
+}
+
+int AnswerTable::answerAt(int row) const {
+    const int answer = (paging_->page() - 1) * kAnswersPerPage + row - 1;
+    return row >= 1 && answer < count_ ? answer : -1;
+}
+
+QString AnswerTable::explanation(CellPos cell) const {
+    const int answer = answerAt(cell.row);
+    return answer < 0 ? QString() : explanation_(answer);
+}
+
+CellView AnswerTable::cellView(int row, int column) const {
+    const int answer = answerAt(row);
+    return PlainCell(answer < 0 ? QString() : rowTexts_(answer).value(column - 1));
+}
+
+void AnswerTable::showPage() {
+    // Ranks stand only beside answers, so an empty row reads as empty.
+    QStringList ranks;
+    for (int row = 1; row < Rows(); ++row) {
+        const int answer = answerAt(row);
+        ranks << (answer < 0 ? QString() : QString::number(answer + 1));
+    }
+    grid_->setHeaders(setup_.columnTitles, ranks);
+    grid_->refill();
+}
+
+}  // namespace vz
