@@ -11,7 +11,7 @@ namespace vz {
 
 namespace {
 
-constexpr int kRowHeight = 285;
+constexpr int kRowHeight = 300;
 constexpr int kReasonHeight = 255;
 constexpr int kArrowWidth = 380;
 constexpr int kArrowGap = 180;

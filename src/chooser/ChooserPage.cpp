@@ -29,9 +29,9 @@ const QString kPositionKey = QStringLiteral("chooser/position");
 const QString kCoverKey = QStringLiteral("chooser/cover");
 const QString kSlabAreaKey = QStringLiteral("chooser/slabArea");
 
-constexpr int kTablesTop = 1200;
+constexpr int kTablesTop = 1170;
 constexpr int kBeamLeft = 120;
-constexpr int kSlabLeft = 4800;
+constexpr int kSlabLeft = 4740;
 
 // A box for a number typed, named for assistive technology by its label.
 QLineEdit* MakeNumberBox(QWidget* parent, QLabel* label, int left, int top, const QString& toolTip) {
@@ -72,16 +72,16 @@ void ChooserPage::createControls(QWidget* parent) {
     beamTable_ = new AnswerTable(
         frame_, {QStringLiteral("梁配筋方案"),
                  {QStringLiteral("配筋"), QStringLiteral("面积"), QStringLiteral("超配"), QStringLiteral("梁宽")},
-                 {420, 1740, 720, 840, 720},
+                 {540, 1740, 720, 840, 720},
                  kBeamLeft,
                  kTablesTop});
     slabTable_ = new AnswerTable(frame_, {QStringLiteral("板配筋方案"),
                                           {QStringLiteral("配筋"), QStringLiteral("每米面积"), QStringLiteral("超配")},
-                                          {420, 1080, 900, 840},
+                                          {540, 1080, 900, 840},
                                           kSlabLeft,
                                           kTablesTop});
-    resultFrame_ = MakeGroup(frame_, QStringLiteral("查询结果:"), 120, 4440, 7935, 615);
-    resultBox_ = MakeResultBox(resultFrame_, 240, 240, 7455, 270, QPalette::Window);
+    resultFrame_ = MakeGroup(frame_, QStringLiteral("查询结果:"), 120, 4680, 7890, 615);
+    resultBox_ = MakeResultBox(resultFrame_, 240, 240, 7410, 270, QPalette::Window);
     bindPagingKeys();
 
     NameControls({{beamFrame_, "fraPjLiang"},
@@ -141,7 +141,7 @@ void ChooserPage::answerOnPick(QComboBox* selector, const QString& key, const st
 }
 
 void ChooserPage::createBeamInputs() {
-    beamFrame_ = MakeGroup(frame_, QStringLiteral("梁纵筋:"), kBeamLeft, 60, 4440, 1080);
+    beamFrame_ = MakeGroup(frame_, QStringLiteral("梁纵筋:"), kBeamLeft, 60, 4440, 1050);
     beamAreaLabel_ = MakeLabel(beamFrame_, QStringLiteral("需要面积:"), 120, 330, 900, 255);
     beamAreaBox_ = MakeNumberBox(beamFrame_, beamAreaLabel_, 1020, 300, QStringLiteral("所需钢筋面积 (mm²)"));
     beamWidthLabel_ = MakeLabel(beamFrame_, QStringLiteral("梁宽:"), 2160, 330, 600, 255);
@@ -153,7 +153,7 @@ void ChooserPage::createBeamInputs() {
 }
 
 void ChooserPage::createSlabInputs() {
-    slabFrame_ = MakeGroup(frame_, QStringLiteral("板钢筋:"), kSlabLeft, 60, 3255, 1080);
+    slabFrame_ = MakeGroup(frame_, QStringLiteral("板钢筋:"), kSlabLeft, 60, 3270, 1050);
     slabAreaLabel_ = MakeLabel(slabFrame_, QStringLiteral("每米需要面积:"), 120, 330, 1260, 255);
     slabAreaBox_ = MakeNumberBox(slabFrame_, slabAreaLabel_, 1440, 300, QStringLiteral("每米板宽所需钢筋面积 (mm²)"));
 }
@@ -195,6 +195,9 @@ void ChooserPage::build() {
         return;
     }
     answer();
+    // The page is there to be typed into: shown, it takes the keys in the area box,
+    // unless the keyboard is already on one of its controls.
+    if (!frame_->isAncestorOf(QApplication::focusWidget())) beamAreaBox_->setFocus();
 }
 
 void ChooserPage::refill() {
