@@ -1,0 +1,38 @@
+// One edit on the bar chooser page: both tables answered anew from the inputs (every
+// arrangement enumerated and ordered) and refilled, as after each keystroke.
+
+#include <benchmark/benchmark.h>
+
+#include <QLineEdit>
+
+#include "BenchWindow.h"
+#include "Figures.h"
+#include "app/MainWindow.h"
+#include "chooser/ChooserPage.h"
+
+namespace vz::bench {
+
+namespace {
+
+// The inputs under which the most arrangements are kept and ordered: an area every
+// arrangement reaches, in a beam wide enough for all of them.
+void BM_ChooserEdit(benchmark::State& state) {
+    const PageEntry& entry = PageEntryOf(PageId::Chooser);
+    ShowPage(entry);
+    auto& page = dynamic_cast<ChooserPage&>(*Window().page(entry.id));
+    page.beamWidthBox()->setText(QStringLiteral("2000"));
+    page.slabAreaBox()->setText(QStringLiteral("1"));
+    // Two texts in turn, so that every edit is a change.
+    const QString areas[] = {QStringLiteral("1"), QStringLiteral("2")};
+    int edit = 0;
+    for (auto _ : state) {
+        page.beamAreaBox()->setText(areas[edit++ % 2]);
+        page.answer();
+    }
+    state.SetLabel(entry.key);
+}
+BENCHMARK(BM_ChooserEdit)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
+
+}  // namespace
+
+}  // namespace vz::bench
