@@ -6,6 +6,7 @@
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioPage.h"
 #include "chooser/ChooserPage.h"
+#include "general/NumbersAndLists.h"
 #include "slabbars/SlabBarPage.h"
 #include "stirrups/StirrupPage.h"
 
@@ -13,8 +14,7 @@ namespace vz {
 
 namespace {
 
-// The diameters and spacings of the slab bar page; the stirrup page offers the spacings too.
-const QString kSlabDiameterList = QStringLiteral("6,8,10,12,14,16,18,20,22,25");
+// The spacings of the slab bar page; the stirrup page offers them too.
 const QString kSpacingList = QStringLiteral("50,75,100,125,150,200,250,300");
 
 constexpr std::array<PageEntry, kPageCount> kCatalogue = {{

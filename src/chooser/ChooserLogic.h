@@ -41,7 +41,17 @@ struct BeamAnswer {
     QString reason;
 };
 
+// The arrangements of 2 to 20 bars of 12 to 40 mm in one layer, of one diameter or of
+// two neighbouring ones, whose area reaches the area needed and whose least width the
+// beam takes, best first. The area is checked before the width; the reason is
+// "请输入所需面积" or "请输入梁宽" for a box without a number above 0, and says what
+// the width takes when no arrangement reaches the area.
 BeamAnswer answerBeam(const BeamRequest& request);
+
+// The order of a beam answer, whether a stands before b: the smaller area, then fewer
+// bars, then the larger bars at the corners, more of them, and last the larger second
+// diameter.
+bool beamBefore(const BeamArrangement& a, const BeamArrangement& b);
 
 // The least width in mm of a beam that takes the bars in one layer: both covers, the
 // bars and the clear spacings of the larger bar, made whole (halves to even), then
@@ -70,7 +80,10 @@ struct SlabAnswer {
     QString reason;
 };
 
-// The slab arrangements for an area per metre as typed.
+// The slab arrangements of the slab table's diameters at 70 to 200 mm whose area per
+// metre reaches the area per metre as typed, best first: the smaller area, then the
+// wider spacing. The reason is "" for an empty box, "请输入所需面积" for one without a
+// number above 0, and gives the largest area per metre when none reaches it.
 SlabAnswer answerSlab(const QString& areaText);
 
 // "φ10@150".
@@ -80,8 +93,8 @@ QStringList slabRowTexts(const SlabArrangement& arrangement, double areaNeeded);
 // The explanation of a row: "φ10@150 = 524  超配2.4%".
 QString slabExplanation(const SlabArrangement& arrangement, double areaNeeded);
 
-// The excess of an area over the area needed, in per cent to one decimal, halves to
-// even on the exact value: "+2.4%".
+// The excess of an area over the area needed (above 0), in per cent to one decimal,
+// halves to even on the exact value, with its sign: "+2.4%", "+0.0%".
 QString excessText(int area, double areaNeeded);
 
 }  // namespace vz::chooser
