@@ -11,8 +11,9 @@ namespace vz {
 
 namespace {
 
-constexpr int kRowHeight = 300;
-constexpr int kReasonHeight = 255;
+constexpr int kRowHeight = 285;
+// Two lines: the longest reason does not fit beside the arrows in one.
+constexpr int kReasonHeight = 540;
 constexpr int kArrowWidth = 380;
 constexpr int kArrowGap = 180;
 
@@ -51,6 +52,8 @@ AnswerTable::AnswerTable(QWidget* frame, const Setup& setup)
     const int forwardLeft = setup.left + TableWidth(setup.columnWidths) - kArrowWidth;
     arrow(1)->place(forwardLeft, arrowsTop);
     arrow(0)->place(forwardLeft - kArrowWidth - kArrowGap, arrowsTop);
+    reasonLine_->setWordWrap(true);
+    reasonLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid_->setCellFunction([this](int row, int column) { return cellView(row, column); });
     connect(paging_, &ArrowPair::pageChanged, this, [this] { showPage(); });
 }
