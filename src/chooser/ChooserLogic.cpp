@@ -47,7 +47,9 @@ QString TermText(BarTerm term) {
     return QString::number(term.count) + QStringLiteral("φ") + QString::number(term.diameter);
 }
 
-// The excess in per cent, to one decimal; +0.0 rather than -0.0.
+// The excess in per cent, to one decimal; +0.0 rather than -0.0. Multiplied before it is
+// divided: for a whole area needed only the division rounds, to the double nearest the
+// excess, and that double decides a half (0.35 % lies below it and goes down).
 double ExcessPercent(int area, double areaNeeded) {
     return RoundToDecimals(100.0 * (area - areaNeeded) / areaNeeded, 1) + 0.0;
 }
