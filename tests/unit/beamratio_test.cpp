@@ -10,7 +10,7 @@ using namespace vz;
 
 namespace {
 
-std::string Std(const QString& text) {
+std::string stdString(const QString& text) {
     return text.toStdString();
 }
 
@@ -49,10 +49,10 @@ void ExpectCells(const std::vector<CellCase>& cases) {
         const CellView view = beamratio::ratioCell(c.area, c.b, c.h, c.cover);
         const std::string where = "As " + std::to_string(c.area) + " at " + std::to_string(c.b) + "x" +
                                   std::to_string(c.h) + " cover " + std::to_string(c.cover);
-        EXPECT_EQ(Std(view.text), c.text) << where;
+        EXPECT_EQ(stdString(view.text), c.text) << where;
         EXPECT_EQ(view.background, c.background) << where;
         EXPECT_EQ(view.foreground, c.foreground) << where;
-        EXPECT_EQ(Std(view.toolTip), c.toolTip) << where;
+        EXPECT_EQ(stdString(view.toolTip), c.toolTip) << where;
     }
 }
 
@@ -130,10 +130,10 @@ TEST_P(BeamRatioRatioLimits, JudgesTheLimitsOnTheRoundedRatio) {
     const LimitCase& c = GetParam();
     const double area = beamratio::currentArea({c.bars, beamratio::BarType{}});
     const CellView view = beamratio::ratioCell(area, c.b, c.h, c.cover);
-    EXPECT_EQ(Std(view.text), c.text);
+    EXPECT_EQ(stdString(view.text), c.text);
     EXPECT_EQ(view.background, c.background);
     EXPECT_EQ(view.foreground, c.foreground);
-    EXPECT_EQ(Std(view.toolTip), c.toolTip);
+    EXPECT_EQ(stdString(view.toolTip), c.toolTip);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -210,7 +210,7 @@ TEST_P(BeamRatioCodeLimits, MinimumMaximumAndTheirRule) {
     const beamratio::CodeLimits limits = beamratio::codeLimits(c.concrete, c.steel, c.seismic, c.place);
     EXPECT_NEAR(limits.minimum, c.minimum, 5e-6);
     EXPECT_NEAR(limits.maximum, c.maximum, 5e-5);
-    EXPECT_EQ(Std(limits.minimumText), c.minimumText);
+    EXPECT_EQ(stdString(limits.minimumText), c.minimumText);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -251,9 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
     vz::testing::RowName());
 
 TEST(BeamRatioCodeLimits, TheMaximumNamesItsRule) {
-    EXPECT_EQ(Std(beamratio::codeLimits(kC30, kHRB400, kGradeOne, kSupport).maximumText),
+    EXPECT_EQ(stdString(beamratio::codeLimits(kC30, kHRB400, kGradeOne, kSupport).maximumText),
               "最大配筋率2.5%（11.3.7，抗震梁支座）");
-    EXPECT_EQ(Std(beamratio::codeLimits(kC30, kHRB400, kNonSeismic, kSupport).maximumText),
+    EXPECT_EQ(stdString(beamratio::codeLimits(kC30, kHRB400, kNonSeismic, kSupport).maximumText),
               "最大配筋率2.056%（6.2.7，界限配筋率ξb·α1·fc/fy，ξb=0.518）");
 }
 
@@ -273,10 +273,10 @@ TEST_P(BeamRatioCodeCells, TextColoursAndToolTip) {
     const CodeCellCase& c = GetParam();
     const CellView view =
         beamratio::codeRatioCell(c.area, 200, 400, 30, beamratio::codeLimits(kC30, kHRB400, c.seismic, kSupport));
-    EXPECT_EQ(Std(view.text), c.text);
+    EXPECT_EQ(stdString(view.text), c.text);
     EXPECT_EQ(view.background, c.background);
     EXPECT_EQ(view.foreground, c.foreground);
-    EXPECT_EQ(Std(view.toolTip), c.toolTip);
+    EXPECT_EQ(stdString(view.toolTip), c.toolTip);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -331,7 +331,7 @@ TEST_P(BeamRatioCodeLimitCells, PassOnTheLimitAndFailAStepPastIt) {
     const CodeLimitCase& c = GetParam();
     const CellView view =
         beamratio::codeRatioCell(c.area, 200, 400, 30, beamratio::codeLimits(c.concrete, c.steel, c.seismic, kSupport));
-    EXPECT_EQ(Std(view.text), c.text);
+    EXPECT_EQ(stdString(view.text), c.text);
     EXPECT_EQ(view.background, c.background);
     EXPECT_EQ(view.foreground, c.foreground);
 }

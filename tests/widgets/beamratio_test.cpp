@@ -49,7 +49,7 @@ QStringList SizePage(int page) {
     return texts;
 }
 
-std::string Std(const QString& text) {
+std::string stdString(const QString& text) {
     return text.toStdString();
 }
 
@@ -73,16 +73,16 @@ protected:
     void selectTwentiesAndTwentyTwos() {
         clickBeamBar(2, kMbRow20);
         clickBeamBar(3, kMbRow22);
-        ASSERT_EQ(Std(window->beamBarPage()->sumBox()->text()), "2φ20 + 3φ22 = 1768");
+        ASSERT_EQ(stdString(window->beamBarPage()->sumBox()->text()), "2φ20 + 3φ22 = 1768");
     }
 
     Cell cell(int r, int c) const { return Cell(grid, r, c); }
-    std::string text(int r, int c) const { return Std(cell(r, c).text()); }
-    std::string toolTip(int r, int c) const { return Std(cell(r, c).toolTip()); }
+    std::string text(int r, int c) const { return stdString(cell(r, c).text()); }
+    std::string toolTip(int r, int c) const { return stdString(cell(r, c).toolTip()); }
     QColor background(int r, int c) const { return cell(r, c).background(); }
     QColor foreground(int r, int c) const { return cell(r, c).foreground(); }
     QVariant data(int r, int c, int role) const { return grid->model()->data(grid->model()->index(r, c), role); }
-    std::string area() const { return Std(page->areaBox()->text()); }
+    std::string area() const { return stdString(page->areaBox()->text()); }
     QStringList selectorTexts() const {
         return {page->countSelector(0)->currentText(), page->diameterSelector(0)->currentText(),
                 page->countSelector(1)->currentText(), page->diameterSelector(1)->currentText()};
@@ -266,7 +266,7 @@ TEST_F(BeamRatioPageTest, ABeamBarClickSwitchesTheSourceBack) {
 
     openBeamBars();
     clickBeamBar(1, kMbRow6);  // 2φ20 drops out
-    ASSERT_EQ(Std(window->beamBarPage()->sumBox()->text()), "3φ22 + 1φ6 = 1168");
+    ASSERT_EQ(stdString(window->beamBarPage()->sumBox()->text()), "3φ22 + 1φ6 = 1168");
     EXPECT_FALSE(page->inputsEdited());
     openPage();
     EXPECT_EQ(selectorTexts(), (QStringList{"3", "22", "1", "6"}));
@@ -387,7 +387,7 @@ TEST_P(BeamRatioLimitTest, TheCellShowsWhichSideOfTheLimitTheRoundedRatioIsOn) {
     EXPECT_EQ(background(c.row, c.column), c.background);
     EXPECT_EQ(foreground(c.row, c.column), c.foreground);
     EXPECT_EQ(toolTip(c.row, c.column), c.toolTip);
-    EXPECT_EQ(Std(ToolTipShownAt(cell(c.row, c.column))), c.toolTip);
+    EXPECT_EQ(stdString(ToolTipShownAt(cell(c.row, c.column))), c.toolTip);
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, BeamRatioLimitTest, ::testing::ValuesIn(kLimitCases),
@@ -414,11 +414,11 @@ TEST_F(BeamRatioPageTest, PagingColumnsForwardAndBackRestoresTheirHeaders) {
         EXPECT_EQ(page->paging()->columnPage(), s.page);
         EXPECT_EQ(columnHeaders(), SizePage(s.page)) << s.page;
         EXPECT_EQ(rowHeaders(), SizePage(1)) << s.page;
-        EXPECT_EQ(Std(page->paging()->columnArrow(0)->pictureKey()), s.keys[0]) << s.page;
-        EXPECT_EQ(Std(page->paging()->columnArrow(1)->pictureKey()), s.keys[1]) << s.page;
+        EXPECT_EQ(stdString(page->paging()->columnArrow(0)->pictureKey()), s.keys[0]) << s.page;
+        EXPECT_EQ(stdString(page->paging()->columnArrow(1)->pictureKey()), s.keys[1]) << s.page;
         EXPECT_EQ(text(kB150, 1), s.b150FirstColumn) << s.page;
-        EXPECT_EQ(Std(page->paging()->rowArrow(0)->pictureKey()), "upd");
-        EXPECT_EQ(Std(page->paging()->rowArrow(1)->pictureKey()), "downe");
+        EXPECT_EQ(stdString(page->paging()->rowArrow(0)->pictureKey()), "upd");
+        EXPECT_EQ(stdString(page->paging()->rowArrow(1)->pictureKey()), "downe");
     }
 }
 
