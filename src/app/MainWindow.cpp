@@ -126,7 +126,7 @@ private:
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmTextGrid"));
     setWindowTitle(QStringLiteral("Varavezu"));
-    setWindowIcon(WindowIcon());
+    setWindowIcon(vz::WindowIcon());
     // A fixed size: X11 window managers read it from the size hints (minimum and maximum
     // alike), Windows from the frame. Without the fixed-size hint the window gets a sizing
     // frame (WS_THICKFRAME), which Wine hands on to the window manager as leave to resize
@@ -247,8 +247,8 @@ QAction* MainWindow::button(PageId id) const {
 }
 
 Page* MainWindow::page(PageId id) const {
-    const int slot = Slot(id);
-    return slot >= 0 && slot < kPageCount ? pages_->page(id) : nullptr;
+    const int place = Slot(id);
+    return place >= 0 && place < kPageCount ? pages_->page(id) : nullptr;
 }
 
 BeamBarPage* MainWindow::beamBarPage() const {

@@ -41,24 +41,24 @@ bool IsDamaged(const QSettings& store) {
 }  // namespace
 
 int Remembered(const QString& key, int fallback, int count) {
-    const QSettings store = Store();
-    if (IsDamaged(store) || store.status() != QSettings::NoError) return fallback;
+    const QSettings settings = Store();
+    if (IsDamaged(settings) || settings.status() != QSettings::NoError) return fallback;
     bool isNumber = false;
-    const int position = store.value(key).toInt(&isNumber);
+    const int position = settings.value(key).toInt(&isNumber);
     return isNumber && position >= 0 && position < count ? position : fallback;
 }
 
 void Remember(const QString& key, int position) {
-    QSettings store = Store();
-    if (IsDamaged(store)) {
+    QSettings settings = Store();
+    if (IsDamaged(settings)) {
         // Nothing half read from a damaged store is written back: it starts anew.
-        store.clear();
-    } else if (store.status() != QSettings::NoError) {
+        settings.clear();
+    } else if (settings.status() != QSettings::NoError) {
         // A store that cannot be read at all is left as it is rather than written anew.
         return;
     }
-    store.setValue(key, position);
-    store.sync();
+    settings.setValue(key, position);
+    settings.sync();
 }
 
 }  // namespace vz::choices

@@ -62,7 +62,7 @@ class BeamRatioPageTest : public ::testing::Test {
 protected:
     void SetUp() override { openWindow(); }
     void openWindow() {
-        window = OpenWindow();
+        window = test::OpenWindow();
         page = window->beamRatioPage();
         grid = page->grid();
     }

@@ -114,9 +114,9 @@ INSTANTIATE_TEST_SUITE_P(EveryKeptChoice, KeptPositionTest, ::testing::ValuesIn(
 // the reader still takes in the entries above that line.
 void WriteADamagedFileKeepingEveryLastEntry() {
     {
-        QSettings store = Store();
+        QSettings settings = Store();
         for (const KeptChoice& choice : kKeptChoices)
-            store.setValue(QString::fromLatin1(choice.key), choice.entries - 1);
+            settings.setValue(QString::fromLatin1(choice.key), choice.entries - 1);
     }
     QFile file(Store().fileName());
     ASSERT_TRUE(file.open(QIODevice::Append));

@@ -38,7 +38,7 @@ protected:
         page = window->beamBarPage();
         grid = page->grid();
     }
-    bool tabTo(QWidget* target) { return TabTo(window.get(), target); }
+    bool tabTo(QWidget* target) { return test::TabTo(window.get(), target); }
     void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         PressKey(window.get(), QKeyCombination(modifiers, static_cast<Qt::Key>(k)));
     }

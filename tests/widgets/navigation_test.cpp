@@ -210,7 +210,7 @@ TEST_P(CheckedTabOrderTest, TabGoesOnceRoundThePageInReadingOrder) {
     show(row.page);
     auto* check = window->findChild<QComboBox*>(QString::fromLatin1(row.checkSelector));
     ASSERT_NE(check, nullptr);
-    for (int pick : row.picks) Pick(check, pick);
+    for (int entry : row.picks) Pick(check, entry);
     ExpectTabGoesRoundInOrder(window.get(), row.order);
 }
 

@@ -74,10 +74,10 @@ TEST_F(ScreenTest, AHoverMovedOnRepaintsTheCellAndHeadersLitBefore) {
         const QImage lit = ScreenOf(window.get());
         MoveOver(second);
         const QImage after = ScreenOf(window.get());
-        for (const Cell& part : parts) {
-            const QRect at = CellOnWindow(part, window.get());
-            EXPECT_NE(Part(lit, at, ratio), Part(unlit, at, ratio)) << part.pos().row << "," << part.pos().column;
-            EXPECT_EQ(Part(after, at, ratio), Part(unlit, at, ratio)) << part.pos().row << "," << part.pos().column;
+        for (const Cell& cell : parts) {
+            const QRect at = CellOnWindow(cell, window.get());
+            EXPECT_NE(Part(lit, at, ratio), Part(unlit, at, ratio)) << cell.pos().row << "," << cell.pos().column;
+            EXPECT_EQ(Part(after, at, ratio), Part(unlit, at, ratio)) << cell.pos().row << "," << cell.pos().column;
         }
         const QRect now = CellOnWindow(second, window.get());
         EXPECT_NE(Part(after, now, ratio), Part(unlit, now, ratio));

@@ -960,7 +960,7 @@ private:
         const QString reached = pointTo(viewport->mapTo(&window_, cell.centre()));
         if (window_.childAt(viewport->mapTo(&window_, cell.centre())) != viewport)
             return QStringLiteral("no click: %1 lies under %2").arg(reached, names_.of(grid, pos));
-        Click(cell);
+        test::Click(cell);
         if (pos != CellPos{0, 0}) model_.work(pos);
         return QStringLiteral("click %1").arg(names_.of(grid, pos));
     }
@@ -968,7 +968,7 @@ private:
     QString clickArrow(PagingArrow* arrow) {
         const bool hoverFirst = dice_.chance(75);
         if (hoverFirst) pointTo(arrow->mapTo(&window_, arrow->rect().center()));
-        Click(arrow);
+        test::Click(arrow);
         const auto pairs = ArrowPairsOf(window_, window_.currentPage());
         for (size_t p = 0; p < pairs.size(); ++p) {
             for (int a = 0; a < 2; ++a) {
@@ -1133,7 +1133,7 @@ private:
     }
 
     QString togglePin() {
-        Click(window_.pin());
+        test::Click(window_.pin());
         return QStringLiteral("click picPin");
     }
 
@@ -1166,20 +1166,20 @@ TEST(SoakTest, RandomUserActionsKeepTheWindowAsItsModelSays) {
     ASSERT_TRUE(atStart.isEmpty()) << "before any action: " << atStart.join(QStringLiteral("; ")).toStdString();
 
     RandomUser user(*window, model, names, settings.seed);
-    std::deque<QString> recent;
+    std::deque<QString> lastActions;
     QElapsedTimer timer;
     timer.start();
     long done = 0;
     while (done < settings.actions) {
         ++done;
-        recent.push_back(QStringLiteral("#%1 %2").arg(done).arg(user.act()));
-        if (recent.size() > kActionsShownOnFailure) recent.pop_front();
+        lastActions.push_back(QStringLiteral("#%1 %2").arg(done).arg(user.act()));
+        if (lastActions.size() > kActionsShownOnFailure) lastActions.pop_front();
         QCoreApplication::processEvents();
         const Broken broken = BrokenRules(*window, model, names, widgets);
         if (!broken.isEmpty()) {
             ADD_FAILURE() << "seed " << settings.seed << ", after action " << done << ":\n  "
                           << broken.join(QStringLiteral("\n  ")).toStdString() << "\n  the last actions:\n"
-                          << Recent(recent).toStdString();
+                          << Recent(lastActions).toStdString();
             break;
         }
     }

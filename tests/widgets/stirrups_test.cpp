@@ -228,14 +228,14 @@ TEST_F(StirrupPageTest, EachSelectorRecomputesEveryCellAndKeepsThePages) {
         {page->spacingSelector(), 2, "2.273", "1.273", "0.856*"},        // s 100
         {page->coverSelector(), 5, "2.439", "1.321", "0.877*"},          // c 40
     };
-    for (const auto& pick : picks) {
+    for (const auto& picked : picks) {
         const QStringList before = allCellTexts();
-        Pick(pick.selector, pick.position);
+        Pick(picked.selector, picked.position);
         const QStringList after = allCellTexts();
         for (int i = 0; i < after.size(); ++i) EXPECT_NE(after[i], before[i]) << "cell " << i << " not recomputed";
-        expectCell(1, 1, pick.b300h800);
-        expectCell(5, 6, pick.b500h1300);
-        expectCell(10, 10, pick.b750h1700);
+        expectCell(1, 1, picked.b300h800);
+        expectCell(5, 6, picked.b500h1300);
+        expectCell(10, 10, picked.b750h1700);
         EXPECT_EQ(headerRow(), kSecondPageSizes);
         EXPECT_EQ(headerColumn(), kFirstPageSizes);
         expectArrowPictures("zuoe", "youd", "upd", "downe");
