@@ -22,7 +22,7 @@
 int main(int argc, char** argv) {
     using namespace vz::bench;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 3 && std::string(argv[1]) == "--first-paint") return RunToFirstPaint(argc, argv, argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "--first-paint") return runToFirstPaint(argc, argv, argv[2]);
     QApplication app(argc, argv);
 
     std::vector<char*> args(argv, argv + argc);
@@ -42,5 +42,5 @@ int main(int argc, char** argv) {
 
     RepetitionCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
-    return withBudgets ? CheckBudgets(collector, QApplication::applicationFilePath()) : 0;
+    return withBudgets ? checkBudgets(collector, QApplication::applicationFilePath()) : 0;
 }

@@ -79,7 +79,7 @@ double gridUnit(const QRectF& box) {
 
 }  // namespace
 
-void DrawBeamSection(QPainter& p, const QRectF& b) {
+void drawBeamSection(QPainter& p, const QRectF& b) {
     p.setPen(QPen(kInk, gridUnit(b)));
     p.setBrush(kConcrete);
     p.drawRect(gridRect(b, 3, 1.5, 10, 13));
@@ -89,7 +89,7 @@ void DrawBeamSection(QPainter& p, const QRectF& b) {
     for (double x : {5.5, 10.5}) p.drawEllipse(gridPoint(b, x, 4), 1.0 * gridUnit(b), 1.0 * gridUnit(b));
 }
 
-void DrawPercent(QPainter& p, const QRectF& b) {
+void drawPercent(QPainter& p, const QRectF& b) {
     p.setPen(QPen(kInk, 1.6 * gridUnit(b), Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawLine(gridPoint(b, 12.5, 2.5), gridPoint(b, 3.5, 13.5));
@@ -98,7 +98,7 @@ void DrawPercent(QPainter& p, const QRectF& b) {
     p.drawEllipse(gridPoint(b, 11.5, 11.5), 2.2 * gridUnit(b), 2.2 * gridUnit(b));
 }
 
-void DrawSlab(QPainter& p, const QRectF& b) {
+void drawSlab(QPainter& p, const QRectF& b) {
     p.setPen(QPen(kInk, gridUnit(b)));
     p.setBrush(kConcrete);
     p.drawRect(gridRect(b, 1, 5, 14, 6));
@@ -107,7 +107,7 @@ void DrawSlab(QPainter& p, const QRectF& b) {
     for (double x : {3.0, 6.3, 9.6, 12.9}) p.drawEllipse(gridPoint(b, x, 9), 1.0 * gridUnit(b), 1.0 * gridUnit(b));
 }
 
-void DrawStirrup(QPainter& p, const QRectF& b) {
+void drawStirrup(QPainter& p, const QRectF& b) {
     p.setPen(QPen(kSteel, 1.5 * gridUnit(b), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(gridRect(b, 2.5, 2.5, 11, 11), 1.5 * gridUnit(b), 1.5 * gridUnit(b));
@@ -115,7 +115,7 @@ void DrawStirrup(QPainter& p, const QRectF& b) {
     p.drawLine(gridPoint(b, 5, 2.5), gridPoint(b, 8.5, 6));
 }
 
-void DrawAnchorage(QPainter& p, const QRectF& b) {
+void drawAnchorage(QPainter& p, const QRectF& b) {
     p.setPen(QPen(kInk, gridUnit(b)));
     p.setBrush(kConcrete);
     p.drawRect(gridRect(b, 7, 1, 8, 14));
@@ -129,7 +129,7 @@ void DrawAnchorage(QPainter& p, const QRectF& b) {
     p.drawPath(bar);
 }
 
-void DrawExit(QPainter& p, const QRectF& b) {
+void drawExit(QPainter& p, const QRectF& b) {
     p.setPen(QPen(kInk, gridUnit(b)));
     p.setBrush(QColor(230, 210, 160));
     p.drawRect(gridRect(b, 2, 1.5, 7, 13));
@@ -141,39 +141,39 @@ void DrawExit(QPainter& p, const QRectF& b) {
 
 namespace {
 
-void DrawWindowIcon(QPainter& p, const QRectF& b) {
+void drawWindowIcon(QPainter& p, const QRectF& b) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 192));
     p.drawRoundedRect(b, 2 * gridUnit(b), 2 * gridUnit(b));
-    DrawBeamSection(p, b);
+    drawBeamSection(p, b);
 }
 
 }  // namespace
 
-QIcon DrawnIcon(Drawing drawing) {
+QIcon drawnIcon(Drawing drawing) {
     return QIcon(new DrawnIconEngine(drawing));
 }
 
-QIcon ToolbarIcon(PageId id) {
-    return DrawnIcon(PageEntryOf(id).icon);
+QIcon toolbarIcon(PageId id) {
+    return drawnIcon(pageEntryOf(id).icon);
 }
 
-QIcon ExitIcon() {
-    return DrawnIcon(DrawExit);
+QIcon exitIcon() {
+    return drawnIcon(drawExit);
 }
 
-QIcon WindowIcon() {
-    return DrawnIcon(DrawWindowIcon);
+QIcon windowIcon() {
+    return drawnIcon(drawWindowIcon);
 }
 
-void PaintWindowIcon(QPainter& p, const QRectF& box) {
+void paintWindowIcon(QPainter& p, const QRectF& box) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    DrawWindowIcon(p, box);
+    drawWindowIcon(p, box);
     p.restore();
 }
 
-void PaintPin(QPainter& p, const QRectF& box, const QString& key) {
+void paintPin(QPainter& p, const QRectF& box, const QString& key) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(box.center());

@@ -9,7 +9,7 @@ namespace vz::choices {
 
 namespace {
 
-QSettings Store() {
+QSettings store() {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Varavezu"),
                      QStringLiteral("Varavezu"));
 }
@@ -22,7 +22,7 @@ struct FileState {
     bool operator==(const FileState&) const = default;
 };
 
-FileState StateOf(const QString& path) {
+FileState stateOf(const QString& path) {
     const QFileInfo file(path);
     return {path, file.size(), file.lastModified()};
 }
@@ -31,26 +31,26 @@ FileState StateOf(const QString& path) {
 // was, and tells only the first of them that it is damaged (FormatError); the others
 // read what it made out before the damage. So the file found damaged is remembered, as
 // it stood, until it changes.
-bool IsDamaged(const QSettings& store) {
+bool isDamaged(const QSettings& store) {
     static std::optional<FileState> damaged;
-    const FileState now = StateOf(store.fileName());
+    const FileState now = stateOf(store.fileName());
     if (store.status() == QSettings::FormatError) damaged = now;
     return damaged == now;
 }
 
 }  // namespace
 
-int Remembered(const QString& key, int fallback, int count) {
-    const QSettings settings = Store();
-    if (IsDamaged(settings) || settings.status() != QSettings::NoError) return fallback;
+int remembered(const QString& key, int fallback, int count) {
+    const QSettings settings = store();
+    if (isDamaged(settings) || settings.status() != QSettings::NoError) return fallback;
     bool isNumber = false;
     const int position = settings.value(key).toInt(&isNumber);
     return isNumber && position >= 0 && position < count ? position : fallback;
 }
 
-void Remember(const QString& key, int position) {
-    QSettings settings = Store();
-    if (IsDamaged(settings)) {
+void remember(const QString& key, int position) {
+    QSettings settings = store();
+    if (isDamaged(settings)) {
         // Nothing half read from a damaged store is written back: it starts anew.
         settings.clear();
     } else if (settings.status() != QSettings::NoError) {

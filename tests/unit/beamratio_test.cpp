@@ -44,7 +44,7 @@ struct CellCase {
     const char* toolTip;
 };
 
-void ExpectCells(const std::vector<CellCase>& cases) {
+void expectCells(const std::vector<CellCase>& cases) {
     for (const CellCase& c : cases) {
         const CellView view = beamratio::ratioCell(c.area, c.b, c.h, c.cover);
         const std::string where = "As " + std::to_string(c.area) + " at " + std::to_string(c.b) + "x" +
@@ -57,7 +57,7 @@ void ExpectCells(const std::vector<CellCase>& cases) {
 }
 
 TEST(BeamRatioRatioCell, TheDefaultBarsShowTwoDecimalsOrADashBelowTheLowest) {
-    ExpectCells({
+    expectCells({
         {201.0619296, 150, 150, 30, "1.12", W, K, "150X150时配筋率是1.12%"},
         {201.0619296, 200, 400, 30, "0.27", W, K, "200X400时配筋率是0.27%"},
         {201.0619296, 650, 650, 30, "-", R, K, "配筋率小于0.2%"},
@@ -65,7 +65,7 @@ TEST(BeamRatioRatioCell, TheDefaultBarsShowTwoDecimalsOrADashBelowTheLowest) {
 }
 
 TEST(BeamRatioRatioCell, TheBeamBarSum1768ColoursEachBandOfTheRatio) {
-    ExpectCells({
+    expectCells({
         {1768, 150, 150, 30, "-", R, K, "配筋率大于5%"},
         {1768, 150, 300, 30, "4.37", W, R, "150X300时配筋率是4.37%"},
         {1768, 250, 500, 30, "1.5", W, K, "250X500时配筋率是1.5%"},
@@ -76,7 +76,7 @@ TEST(BeamRatioRatioCell, TheBeamBarSum1768ColoursEachBandOfTheRatio) {
 
 TEST(BeamRatioRatioCell, LimitsApplyToTheRoundedRatio) {
     // b x h0 = 100 x 100: the ratio in percent is As / 100.
-    ExpectCells({
+    expectCells({
         {0, 100, 130, 30, "-", R, K, "配筋率小于0.2%"},
         {20, 100, 130, 30, "-", R, K, "配筋率小于0.2%"},
         {20.4, 100, 130, 30, "-", R, K, "配筋率小于0.2%"},  // 0.204
@@ -95,7 +95,7 @@ TEST(BeamRatioRatioCell, LimitsApplyToTheRoundedRatio) {
 
 TEST(BeamRatioRatioCell, HalvesRoundToTheEvenNeighbour) {
     // Ratios that are exact halves of a hundredth in binary.
-    ExpectCells({
+    expectCells({
         {37.5, 100, 130, 30, "0.38", W, K, "100X130时配筋率是0.38%"},   // 0.375
         {62.5, 100, 130, 30, "0.62", W, K, "100X130时配筋率是0.62%"},   // 0.625
         {112.5, 100, 130, 30, "1.12", W, K, "100X130时配筋率是1.12%"},  // 1.125
@@ -103,7 +103,7 @@ TEST(BeamRatioRatioCell, HalvesRoundToTheEvenNeighbour) {
 }
 
 TEST(BeamRatioRatioCell, ASectionWithoutHeightOrWidthShowsNoRatio) {
-    ExpectCells({
+    expectCells({
         {1768, 150, 30, 30, "-", R, K, "配筋率小于0.2%"},
         {1768, 0, 400, 30, "-", R, K, "配筋率小于0.2%"},
     });
