@@ -8,6 +8,6 @@
 
 namespace vz {
 
-std::unique_ptr<QMainWindow> MakeBareWindow();
+std::unique_ptr<QMainWindow> makeBareWindow();
 
 }  // namespace vz

@@ -18,7 +18,7 @@ namespace vz::bench {
 
 namespace {
 
-void SendClick(QWidget* viewport, QPoint at) {
+void sendClick(QWidget* viewport, QPoint at) {
     const QPointF global = viewport->mapToGlobal(QPointF(at));
     QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
@@ -28,11 +28,11 @@ void SendClick(QWidget* viewport, QPoint at) {
 
 }  // namespace
 
-const PageEntry& PageAt(std::int64_t place) {
-    return PageCatalogue()[static_cast<std::size_t>(place)];
+const PageEntry& pageAt(std::int64_t place) {
+    return pageCatalogue()[static_cast<std::size_t>(place)];
 }
 
-MainWindow& Window() {
+MainWindow& window() {
     static MainWindow* window = [] {
         auto* w = new MainWindow;
         // The bar chooser as it is used, with an answer in each table, rather than empty.
@@ -46,27 +46,27 @@ MainWindow& Window() {
     return *window;
 }
 
-std::vector<CellGrid*> GridsOf(PageId id) {
-    return Window().page(id)->grids();
+std::vector<CellGrid*> gridsOf(PageId id) {
+    return window().page(id)->grids();
 }
 
-QWidget& FrameOf(PageId id) {
-    return *Window().page(id)->frame();
+QWidget& frameOf(PageId id) {
+    return *window().page(id)->frame();
 }
 
-void Render(QWidget& widget) {
+void render(QWidget& widget) {
     static QImage image;
     if (image.size() != widget.size()) image = QImage(widget.size(), QImage::Format_ARGB32_Premultiplied);
     widget.render(&image);
     benchmark::DoNotOptimize(image.bits());
 }
 
-QPoint CentreOf(const CellGrid& grid, CellPos cell) {
+QPoint centreOf(const CellGrid& grid, CellPos cell) {
     return grid.view()->visualRect(grid.model()->index(cell.row, cell.column)).center();
 }
 
-void Click(const CellGrid& grid, CellPos cell) {
-    SendClick(grid.view()->viewport(), CentreOf(grid, cell));
+void click(const CellGrid& grid, CellPos cell) {
+    sendClick(grid.view()->viewport(), centreOf(grid, cell));
 }
 
 PaintCount::PaintCount(QWidget& widget) {
@@ -78,24 +78,24 @@ bool PaintCount::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
-bool ProcessUntilPainted(const PaintCount& watched) {
+bool processUntilPainted(const PaintCount& watched) {
     const int before = watched.paints();
     for (int round = 0; round < 100 && watched.paints() == before; ++round) QApplication::processEvents();
     return watched.paints() != before;
 }
 
-void ShowPage(const PageEntry& page) {
-    Window().button(page.id)->trigger();
+void showPage(const PageEntry& page) {
+    window().button(page.id)->trigger();
 }
 
-void Settle() {
+void settle() {
     QApplication::processEvents();
 }
 
 // Out of line, so that a profiler can count it.
-[[gnu::noinline]] bool SwitchAndPaint(const PageEntry& page, const PaintCount& frame) {
-    ShowPage(page);
-    return ProcessUntilPainted(frame);
+[[gnu::noinline]] bool switchAndPaint(const PageEntry& page, const PaintCount& frame) {
+    showPage(page);
+    return processUntilPainted(frame);
 }
 
 }  // namespace vz::bench

@@ -21,22 +21,22 @@ class MainWindow;
 namespace vz::bench {
 
 // The page of the catalogue at a benchmark's argument, its place on the toolbar.
-const PageEntry& PageAt(std::int64_t place);
+const PageEntry& pageAt(std::int64_t place);
 
 // The argument of BM_Fill after the pages': the beam ratio page's fill from the beam bar
 // page's picks.
 inline constexpr int kFillFromBeamBarPicks = kPageCount;
 
-MainWindow& Window();
-std::vector<CellGrid*> GridsOf(PageId id);
-QWidget& FrameOf(PageId id);
+MainWindow& window();
+std::vector<CellGrid*> gridsOf(PageId id);
+QWidget& frameOf(PageId id);
 
 // The widget rendered into an image, as its paint would draw it.
-void Render(QWidget& widget);
+void render(QWidget& widget);
 
 // The centre of a cell in its view, and a click of the left button there.
-QPoint CentreOf(const CellGrid& grid, CellPos cell);
-void Click(const CellGrid& grid, CellPos cell);
+QPoint centreOf(const CellGrid& grid, CellPos cell);
+void click(const CellGrid& grid, CellPos cell);
 
 // Counts the paint events a widget receives.
 class PaintCount : public QObject {
@@ -55,17 +55,17 @@ private:
 // backing store paints every dirty widget of a window in one go and then flushes, so
 // once the watched widget's paint came, its children have painted too. False when
 // nothing paints it.
-bool ProcessUntilPainted(const PaintCount& watched);
+bool processUntilPainted(const PaintCount& watched);
 
 // The page's toolbar button clicked.
-void ShowPage(const PageEntry& page);
+void showPage(const PageEntry& page);
 
 // What a switch left posted is delivered outside the timed part, so that every timed
 // switch starts from a window at rest.
-void Settle();
+void settle();
 
 // The whole switch: the page shown is left, the page refilled and shown, and the
 // window's paint of it.
-bool SwitchAndPaint(const PageEntry& page, const PaintCount& frame);
+bool switchAndPaint(const PageEntry& page, const PaintCount& frame);
 
 }  // namespace vz::bench

@@ -33,11 +33,11 @@ public:
     }
     // The fastest repetition's figure, and the median one; NaN for a benchmark that
     // did not run or failed.
-    double fastest(const std::string& name) const { return Find(fastest_, name); }
-    double median(const std::string& name) const { return Find(medians_, name); }
+    double fastest(const std::string& name) const { return find(fastest_, name); }
+    double median(const std::string& name) const { return find(medians_, name); }
 
 private:
-    static double Find(const std::map<std::string, double>& figures, const std::string& name) {
+    static double find(const std::map<std::string, double>& figures, const std::string& name) {
         const auto found = figures.find(name);
         return found == figures.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
     }
@@ -78,12 +78,12 @@ private:
 };
 
 // A ratio shown beside the budgets, with no budget of its own.
-void PrintRatio(const char* what, double median, double fastest);
+void printRatio(const char* what, double median, double fastest);
 
 // Checks every budget against the run's figures and the cold starts and switches
 // that it measures itself; `program` is this program, started afresh for the cold
 // starts. Gives 0 when every budget holds; the report ends with a line "over budget:
 // <name>" for each budget over, for a script that measures again.
-int CheckBudgets(const RepetitionCollector& times, const QString& program);
+int checkBudgets(const RepetitionCollector& times, const QString& program);
 
 }  // namespace vz::bench

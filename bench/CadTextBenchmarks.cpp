@@ -13,9 +13,9 @@ namespace {
 
 void BM_CadText(benchmark::State& state) {
     const QString sum = QStringLiteral("4φ20 + 3φ25 = 2730");
-    for (auto _ : state) benchmark::DoNotOptimize(CadText(sum));
+    for (auto _ : state) benchmark::DoNotOptimize(cadText(sum));
 }
-BENCHMARK(BM_CadText)->ComputeStatistics("fastest", Fastest);
+BENCHMARK(BM_CadText)->ComputeStatistics("fastest", fastest);
 
 }  // namespace
 

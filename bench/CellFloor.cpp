@@ -15,16 +15,16 @@ constexpr QColor kRule{128, 128, 128};
 
 }  // namespace
 
-QRect TablesBounds(PageId id) {
+QRect tablesBounds(PageId id) {
     QRect bounds;
-    for (const CellGrid* grid : GridsOf(id)) bounds |= grid->view()->geometry();
+    for (const CellGrid* grid : gridsOf(id)) bounds |= grid->view()->geometry();
     return bounds;
 }
 
-std::vector<ShownCell> CellsShown(PageId id) {
-    const QPoint origin = TablesBounds(id).topLeft();
+std::vector<ShownCell> cellsShown(PageId id) {
+    const QPoint origin = tablesBounds(id).topLeft();
     std::vector<ShownCell> cells;
-    for (const CellGrid* grid : GridsOf(id)) {
+    for (const CellGrid* grid : gridsOf(id)) {
         const QAbstractItemModel* model = grid->model();
         for (int r = 0; r < grid->rows(); ++r) {
             for (int c = 0; c < grid->columns(); ++c) {

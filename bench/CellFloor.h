@@ -26,10 +26,10 @@ struct ShownCell {
 };
 
 // Where the page's tables lie in its frame.
-QRect TablesBounds(PageId id);
+QRect tablesBounds(PageId id);
 
 // The cells of the page's tables as the benchmarks' window shows them now.
-std::vector<ShownCell> CellsShown(PageId id);
+std::vector<ShownCell> cellsShown(PageId id);
 
 class CellFloor : public QWidget {
 public:

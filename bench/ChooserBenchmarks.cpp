@@ -17,9 +17,9 @@ namespace {
 // The inputs under which the most arrangements are kept and ordered: an area every
 // arrangement reaches, in a beam wide enough for all of them.
 void BM_ChooserEdit(benchmark::State& state) {
-    const PageEntry& entry = PageEntryOf(PageId::Chooser);
-    ShowPage(entry);
-    auto& page = dynamic_cast<ChooserPage&>(*Window().page(entry.id));
+    const PageEntry& entry = pageEntryOf(PageId::Chooser);
+    showPage(entry);
+    auto& page = dynamic_cast<ChooserPage&>(*window().page(entry.id));
     page.beamWidthBox()->setText(QStringLiteral("2000"));
     page.slabAreaBox()->setText(QStringLiteral("1"));
     // Two texts in turn, so that every edit is a change.
@@ -31,7 +31,7 @@ void BM_ChooserEdit(benchmark::State& state) {
     }
     state.SetLabel(entry.key);
 }
-BENCHMARK(BM_ChooserEdit)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
+BENCHMARK(BM_ChooserEdit)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", fastest);
 
 }  // namespace
 

@@ -45,25 +45,25 @@ namespace {
 // The start table's cells as the program first shows them, made from the beam bar
 // logic and the grid layout instead of the window: the counts and diameters, the areas
 // and the corner's labels in the corner's typeface. Boxes are in the page frame.
-std::vector<ShownCell> StartTableCells() {
+std::vector<ShownCell> startTableCells() {
     constexpr int kColumns = 11;     // the header and the ten counts of the first page
     constexpr int kKeptBelow = 615;  // the room the start page keeps below its table
-    const std::vector<int> diameters = ListNumbers(kBarDiameterList);
+    const std::vector<int> diameters = listNumbers(kBarDiameterList);
     const int rows = static_cast<int>(diameters.size()) + 1;
-    const CellSize size = StandardCellSize(kPageFrameHeight, kPageFrameWidth, rows, kColumns, kKeptBelow);
-    const QFont font = CjkFont(QStringLiteral("宋体"), 9);
+    const CellSize size = standardCellSize(kPageFrameHeight, kPageFrameWidth, rows, kColumns, kKeptBelow);
+    const QFont font = cjkFont(QStringLiteral("宋体"), 9);
     std::vector<ShownCell> cells;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
-            const TwipsBox t = StandardCellBox(r, c, size);
-            const QRect box = TwipsRect(t.left, t.top, t.width, t.height);
+            const TwipsBox t = standardCellBox(r, c, size);
+            const QRect box = twipsRect(t.left, t.top, t.width, t.height);
             const QColor fill = r == 0 || c == 0 ? colours::kHeader : QColor(Qt::white);
             if (r == 0 && c == 0) {
                 cells.push_back(
-                    {box, fill, Qt::black, CjkFont(QStringLiteral("黑体"), 10), QStringLiteral("φ n"), true});
+                    {box, fill, Qt::black, cjkFont(QStringLiteral("黑体"), 10), QStringLiteral("φ n"), true});
                 continue;
             }
-            const int d = r == 0 ? 0 : NumberAt(diameters, r - 1);
+            const int d = r == 0 ? 0 : numberAt(diameters, r - 1);
             const QString text = r == 0   ? QString::number(c)
                                  : c == 0 ? QString::number(d)
                                           : QString::number(beambars::area(d, c));
@@ -76,24 +76,24 @@ std::vector<ShownCell> StartTableCells() {
 // Qt's own controls where the start page has its frames, result boxes and cover
 // selector, set up as a plain program would: the three captioned frames, the two
 // read-only boxes in the bold font and the selector with the covers, "30" shown.
-void AddStartControls(QWidget* frame) {
+void addStartControls(QWidget* frame) {
     const auto group = [frame](const char* caption, int left, int width) {
         auto* box = new QGroupBox(QString::fromUtf8(caption), frame);
-        box->setGeometry(TwipsRect(left, 4680, width, 615));
+        box->setGeometry(twipsRect(left, 4680, width, 615));
         return box;
     };
     const auto resultBox = [](QWidget* group, int left, int width, int height) {
         auto* box = new QLineEdit(group);
-        box->setGeometry(TwipsRect(left, 240, width, height));
+        box->setGeometry(twipsRect(left, 240, width, height));
         box->setReadOnly(true);
         box->setFrame(false);
-        box->setFont(CjkFont(QStringLiteral("宋体"), 9, true));
+        box->setFont(cjkFont(QStringLiteral("宋体"), 9, true));
     };
     resultBox(group("查询结果:", 120, 1815), 120, 1530, 270);
     resultBox(group("面积合计:", 2040, 3015), 240, 2655, 280);
     auto* selector = new QComboBox(group("保护层厚度:", 5160, 1455));
-    selector->setGeometry(TwipsRect(120, 240, 1095, 300));
-    selector->addItems(ListItems(kCoverList));
+    selector->setGeometry(twipsRect(120, 240, 1095, 300));
+    selector->addItems(listItems(kCoverList));
     selector->setCurrentIndex(3);
 }
 
@@ -101,16 +101,16 @@ void AddStartControls(QWidget* frame) {
 // table in the fonts the start page uses, and Qt's own controls in the place of the
 // page's: what the first window costs without any of the program's own machinery.
 // Without `controls`, the table alone.
-std::unique_ptr<QMainWindow> MakeBareWindowWithStartPage(bool controls) {
+std::unique_ptr<QMainWindow> makeBareWindowWithStartPage(bool controls) {
     constexpr int kFrameTop = 600;  // the page frames' place in the window, in twips
     // The window's font is the default font, as in the program: a new line edit lays
     // out its empty text in the default font before it takes its own.
-    QApplication::setFont(CjkFont(QStringLiteral("宋体"), 9));
-    auto window = MakeBareWindow();
-    const QRect frame = TwipsRect(kGridMargin, kFrameTop, kPageFrameWidth, kPageFrameHeight);
-    auto* floor = new CellFloor(StartTableCells(), frame.size(), window.get());
+    QApplication::setFont(cjkFont(QStringLiteral("宋体"), 9));
+    auto window = makeBareWindow();
+    const QRect frame = twipsRect(kGridMargin, kFrameTop, kPageFrameWidth, kPageFrameHeight);
+    auto* floor = new CellFloor(startTableCells(), frame.size(), window.get());
     floor->move(frame.topLeft());
-    if (controls) AddStartControls(floor);
+    if (controls) addStartControls(floor);
     return window;
 }
 
@@ -134,7 +134,7 @@ public:
         : runtime_(QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/varavezu-bench-XXXXXX")
                                                                       : QString()),
           environment_(QProcessEnvironment::systemEnvironment()),
-          cpu_(LastAllowedCpu()) {
+          cpu_(lastAllowedCpu()) {
         environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
     }
@@ -155,7 +155,7 @@ public:
 private:
     // The highest-numbered CPU this process may run on (-1 when that cannot be read):
     // on a machine of several, the one least likely to be taken by the system's own work.
-    static int LastAllowedCpu() {
+    static int lastAllowedCpu() {
         cpu_set_t allowed;
         if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0) return -1;
         for (int cpu = CPU_SETSIZE - 1; cpu >= 0; --cpu) {
@@ -169,7 +169,7 @@ private:
     int cpu_;
 };
 
-double StartToFirstPaintMs(const QString& program, const QString& what, const StartEnvironment& environment) {
+double startToFirstPaintMs(const QString& program, const QString& what, const StartEnvironment& environment) {
     QProcess child;
     environment.prepare(child);
     child.setProgram(program);
@@ -186,7 +186,7 @@ double StartToFirstPaintMs(const QString& program, const QString& what, const St
 }
 
 // Twenty-one starts of each, the kinds in a random order within each round.
-ColdStarts MeasureColdStarts(const QString& program) {
+ColdStarts measureColdStarts(const QString& program) {
     const StartEnvironment environment;
     ColdStarts starts;
     std::mt19937 order(std::random_device{}());
@@ -194,7 +194,7 @@ ColdStarts MeasureColdStarts(const QString& program) {
     for (int round = 0; round < 21; ++round) {
         std::shuffle(turn.begin(), turn.end(), order);
         for (const int k : turn) {
-            starts[k].push_back(StartToFirstPaintMs(program, QString::fromLatin1(kKindNames[k]), environment));
+            starts[k].push_back(startToFirstPaintMs(program, QString::fromLatin1(kKindNames[k]), environment));
         }
     }
     return starts;
@@ -203,7 +203,7 @@ ColdStarts MeasureColdStarts(const QString& program) {
 // The instructions one start runs up to its first paint, counted by valgrind's callgrind:
 // the same count for the same program and inputs whatever else the machine is doing.
 // NaN without valgrind or when the start failed.
-double InstructionsToFirstPaint(const QString& program, const QString& what) {
+double instructionsToFirstPaint(const QString& program, const QString& what) {
     const StartEnvironment environment;
     const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
     if (valgrind.isEmpty()) return std::nan("");
@@ -220,30 +220,30 @@ double InstructionsToFirstPaint(const QString& program, const QString& what) {
     return count.hasMatch() ? count.captured(1).toDouble() : std::nan("");
 }
 
-bool AnyFailed(const std::vector<double>& starts) {
+bool anyFailed(const std::vector<double>& starts) {
     return std::any_of(starts.begin(), starts.end(), [](double v) { return std::isnan(v); });
 }
 
 // Both NaN when a start failed, so that the budget cannot pass.
-double Median(std::vector<double> starts) {
-    return AnyFailed(starts) ? std::nan("") : MedianOf(std::move(starts));
+double median(std::vector<double> starts) {
+    return anyFailed(starts) ? std::nan("") : medianOf(std::move(starts));
 }
-double Least(const std::vector<double>& starts) {
-    return AnyFailed(starts) ? std::nan("") : Fastest(starts);
+double least(const std::vector<double>& starts) {
+    return anyFailed(starts) ? std::nan("") : fastest(starts);
 }
 
 }  // namespace
 
-int RunToFirstPaint(int argc, char** argv, const std::string& kind) {
-    if (kind == "app") ChoosePlatform();
+int runToFirstPaint(int argc, char** argv, const std::string& kind) {
+    if (kind == "app") choosePlatform();
     QApplication app(argc, argv);
     // Only the program's start claims the instance; the bare windows have none.
     std::optional<SingleInstance> instance;
     if (kind == "app") instance.emplace();
-    const std::unique_ptr<QWidget> window = instance                ? StartProgram(app, *instance)
-                                            : kind == "start-page"  ? MakeBareWindowWithStartPage(true)
-                                            : kind == "start-table" ? MakeBareWindowWithStartPage(false)
-                                                                    : MakeBareWindow();
+    const std::unique_ptr<QWidget> window = instance                ? startProgram(app, *instance)
+                                            : kind == "start-page"  ? makeBareWindowWithStartPage(true)
+                                            : kind == "start-table" ? makeBareWindowWithStartPage(false)
+                                                                    : makeBareWindow();
     if (!window) return 1;
     const PaintCount painted(*window);
     window->show();
@@ -258,19 +258,19 @@ int RunToFirstPaint(int argc, char** argv, const std::string& kind) {
 // The program's start against the plain start page's in each round: starts close in
 // time share the machine's state of the moment, so the round's ratio is steadier than
 // the ratio of the two medians, which differed by up to 0.2 between runs.
-std::vector<double> RoundRatios(const ColdStarts& starts) {
+std::vector<double> roundRatios(const ColdStarts& starts) {
     std::vector<double> ratios;
     for (std::size_t r = 0; r < starts[kApp].size(); ++r) ratios.push_back(starts[kApp][r] / starts[kStartPage][r]);
     return ratios;
 }
 
-void CheckColdStart(BudgetCheck& budgets, const QString& program) {
-    const ColdStarts starts = MeasureColdStarts(program);
+void checkColdStart(BudgetCheck& budgets, const QString& program) {
+    const ColdStarts starts = measureColdStarts(program);
     std::printf(
         "cold start to the first paint, median (fastest) of %zu: Varavezu %.1f (%.1f) ms, bare window %.1f (%.1f) ms, "
         "with a plain start table %.1f (%.1f) ms, with the table and Qt's controls %.1f (%.1f) ms\n",
-        starts[kApp].size(), Median(starts[kApp]), Least(starts[kApp]), Median(starts[kBare]), Least(starts[kBare]),
-        Median(starts[kStartTable]), Least(starts[kStartTable]), Median(starts[kStartPage]), Least(starts[kStartPage]));
+        starts[kApp].size(), median(starts[kApp]), least(starts[kApp]), median(starts[kBare]), least(starts[kBare]),
+        median(starts[kStartTable]), least(starts[kStartTable]), median(starts[kStartPage]), least(starts[kStartPage]));
     // The program's first paint shows the start table and the page's frames, boxes and
     // selector, so its floor is the bare window that shows the same in plain Qt: one
     // widget painting the table, and Qt's own group boxes, line edits and combo box.
@@ -281,12 +281,12 @@ void CheckColdStart(BudgetCheck& budgets, const QString& program) {
     // Unlike the switches, the check takes medians: one lucky start of a process,
     // faster than all others by a fifth at times, would make a ratio of the fastest
     // starts a matter of chance.
-    const double rounds = Median(RoundRatios(starts));
+    const double rounds = median(roundRatios(starts));
     budgets.ratioAtMost("cold start / bare window with start page", rounds, rounds, 1.05);
     // The program's own work apart from the machine's: the instructions of one start each,
     // the same count whatever else the machine is doing.
-    const double instructions = InstructionsToFirstPaint(program, QStringLiteral("app"));
-    const double floorInstructions = InstructionsToFirstPaint(program, QStringLiteral("start-page"));
+    const double instructions = instructionsToFirstPaint(program, QStringLiteral("app"));
+    const double floorInstructions = instructionsToFirstPaint(program, QStringLiteral("start-page"));
     std::printf(
         "instructions to the first paint: Varavezu %.1f million, bare window with the plain start page %.1f "
         "million\n",
@@ -294,7 +294,7 @@ void CheckColdStart(BudgetCheck& budgets, const QString& program) {
     budgets.ratioAtMost("instructions to first paint / start page", instructions / floorInstructions,
                         instructions / floorInstructions, 1.05);
     const auto printAgainst = [&starts](const char* what, Kind kind, Kind floor) {
-        PrintRatio(what, Median(starts[kind]) / Median(starts[floor]), Least(starts[kind]) / Least(starts[floor]));
+        printRatio(what, median(starts[kind]) / median(starts[floor]), least(starts[kind]) / least(starts[floor]));
     };
     printAgainst("the same, ratio of the medians", kApp, kStartPage);
     printAgainst("cold start / bare window with start table", kApp, kStartTable);

@@ -14,11 +14,11 @@ class BudgetCheck;
 
 // One start of the kind named, which prints "painted" once its window has painted and
 // ends at once.
-int RunToFirstPaint(int argc, char** argv, const std::string& kind);
+int runToFirstPaint(int argc, char** argv, const std::string& kind);
 
 // Starts `program` 21 times as each kind, and once each of the program and the plain
 // start page under valgrind to count their instructions, and checks the program's
 // start against the plain start page's.
-void CheckColdStart(BudgetCheck& budgets, const QString& program);
+void checkColdStart(BudgetCheck& budgets, const QString& program);
 
 }  // namespace vz::bench

@@ -14,16 +14,16 @@ namespace vz::bench {
 
 using Clock = std::chrono::steady_clock;
 
-inline double Microseconds(Clock::duration elapsed) {
+inline double microseconds(Clock::duration elapsed) {
     return std::chrono::duration<double, std::micro>(elapsed).count();
 }
 
-inline void SetManualTime(benchmark::State& state, Clock::duration elapsed) {
+inline void setManualTime(benchmark::State& state, Clock::duration elapsed) {
     state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
 }
 
 // NaN for no values at all.
-inline double MedianOf(std::vector<double> values) {
+inline double medianOf(std::vector<double> values) {
     if (values.empty()) return std::numeric_limits<double>::quiet_NaN();
     const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
     std::nth_element(values.begin(), middle, values.end());
@@ -31,7 +31,7 @@ inline double MedianOf(std::vector<double> values) {
 }
 
 // The fastest repetition, which the budgets are checked against.
-inline double Fastest(const std::vector<double>& times) {
+inline double fastest(const std::vector<double>& times) {
     return *std::min_element(times.begin(), times.end());
 }
 

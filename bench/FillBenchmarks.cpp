@@ -16,11 +16,11 @@ namespace vz::bench {
 namespace {
 
 // The beam bar page's picks: two arrangements, or none.
-void SetBeamBarPicks(bool picked) {
-    ShowPage(PageEntryOf(PageId::BeamBars));  // a rebuild keeps the picks; clicking a picked cell takes it back
-    const CellGrid& grid = *Window().beamBarPage()->grid();
+void setBeamBarPicks(bool picked) {
+    showPage(pageEntryOf(PageId::BeamBars));  // a rebuild keeps the picks; clicking a picked cell takes it back
+    const CellGrid& grid = *window().beamBarPage()->grid();
     for (const CellPos cell : {CellPos{8, 2}, CellPos{9, 3}}) {
-        if (grid.isMarked(cell) != picked) Click(grid, cell);
+        if (grid.isMarked(cell) != picked) click(grid, cell);
     }
 }
 
@@ -29,30 +29,30 @@ void SetBeamBarPicks(bool picked) {
 // beam bar page, from the beam bar page's picks, which it shows in its selectors first
 // (kFillFromBeamBarPicks, after the pages).
 void BM_Fill(benchmark::State& state) {
-    MainWindow& w = Window();
+    MainWindow& w = window();
     const int place = static_cast<int>(state.range(0));
     const bool fromPicks = place == kFillFromBeamBarPicks;
-    if (fromPicks || PageAt(place).id == PageId::BeamRatio) {
+    if (fromPicks || pageAt(place).id == PageId::BeamRatio) {
         // A click on the beam bar page hands the bars to the beam ratio page; a pick of
         // a bar selector there takes them back.
-        SetBeamBarPicks(false);
-        SetBeamBarPicks(fromPicks);
-        ShowPage(PageEntryOf(PageId::BeamRatio));
+        setBeamBarPicks(false);
+        setBeamBarPicks(fromPicks);
+        showPage(pageEntryOf(PageId::BeamRatio));
         if (!fromPicks) {
             QComboBox* count = w.beamRatioPage()->countSelector(0);
             emit count->activated(count->currentIndex());
         }
     } else {
-        ShowPage(PageAt(place));
+        showPage(pageAt(place));
     }
     Page* shown = w.page(w.currentPage());
     for (auto _ : state) shown->refill();
-    state.SetLabel(fromPicks ? "mp from the beam bar picks" : PageAt(place).key);
+    state.SetLabel(fromPicks ? "mp from the beam bar picks" : pageAt(place).key);
 }
 BENCHMARK(BM_Fill)
     ->DenseRange(0, kFillFromBeamBarPicks)
     ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("fastest", Fastest);
+    ->ComputeStatistics("fastest", fastest);
 
 }  // namespace
 

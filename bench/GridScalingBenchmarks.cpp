@@ -28,11 +28,11 @@ void BM_GridScaling(benchmark::State& state) {
     grid.setHeaders(headers, headers);
     // Texts of one to two digits at every size, so that a larger grid's longer numbers
     // do not pass for a cost of its size.
-    grid.setCellFunction([](int row, int column) { return PlainCell(QString::number(row * column % 97)); });
+    grid.setCellFunction([](int row, int column) { return plainCell(QString::number(row * column % 97)); });
     frame.show();
     for (auto _ : state) {
         grid.refill();
-        Render(frame);
+        render(frame);
     }
     state.counters["per_cell_us"] = benchmark::Counter(
         static_cast<double>(side * side), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -43,7 +43,7 @@ BENCHMARK(BM_GridScaling)
     ->Arg(20)
     ->Arg(40)
     ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("fastest", Fastest);
+    ->ComputeStatistics("fastest", fastest);
 
 }  // namespace
 

@@ -16,7 +16,7 @@ namespace vz::bench {
 
 namespace {
 
-void SendMove(QWidget* viewport, QPoint at) {
+void sendMove(QWidget* viewport, QPoint at) {
     QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &move);
 }
@@ -27,28 +27,28 @@ void SendMove(QWidget* viewport, QPoint at) {
 // budget means it; the window's repaint that follows is the toolkit's, timed apart
 // (repaint_us), and every move must have repainted before the next one.
 void BM_HoverMove(benchmark::State& state) {
-    const PageEntry& page = PageAt(state.range(0));
-    ShowPage(page);
-    Settle();
-    const CellGrid& grid = *GridsOf(page.id).front();
+    const PageEntry& page = pageAt(state.range(0));
+    showPage(page);
+    settle();
+    const CellGrid& grid = *gridsOf(page.id).front();
     QWidget* viewport = grid.view()->viewport();
     const PaintCount repainted(*viewport);
-    const QPoint cells[] = {CentreOf(grid, {2, 2}), CentreOf(grid, {2, 3})};
+    const QPoint cells[] = {centreOf(grid, {2, 2}), centreOf(grid, {2, 3})};
     std::vector<double> repaints;
     int next = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        SendMove(viewport, cells[next]);
+        sendMove(viewport, cells[next]);
         const auto moved = Clock::now();
-        if (!ProcessUntilPainted(repainted)) {
+        if (!processUntilPainted(repainted)) {
             state.SkipWithError("the highlight did not repaint");
             break;
         }
-        repaints.push_back(Microseconds(Clock::now() - moved));
-        SetManualTime(state, moved - start);
+        repaints.push_back(microseconds(Clock::now() - moved));
+        setManualTime(state, moved - start);
         next ^= 1;
     }
-    state.counters["repaint_us"] = MedianOf(repaints);
+    state.counters["repaint_us"] = medianOf(repaints);
     state.SetLabel(page.key);
 }
 // A set number of moves, for the same reason: each move's repaint is not timed.
@@ -57,18 +57,18 @@ BENCHMARK(BM_HoverMove)
     ->Iterations(500)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("fastest", Fastest);
+    ->ComputeStatistics("fastest", fastest);
 
 // One click that changes the sum expression (it picks and takes back in turn).
 void BM_Click(benchmark::State& state) {
-    const PageEntry& page = PageEntryOf(state.range(0) == 0 ? PageId::BeamBars : PageId::SlabBars);
-    ShowPage(page);
-    Settle();
-    const CellGrid& grid = *GridsOf(page.id).front();
-    for (auto _ : state) Click(grid, {3, 2});
+    const PageEntry& page = pageEntryOf(state.range(0) == 0 ? PageId::BeamBars : PageId::SlabBars);
+    showPage(page);
+    settle();
+    const CellGrid& grid = *gridsOf(page.id).front();
+    for (auto _ : state) click(grid, {3, 2});
     state.SetLabel(page.key);
 }
-BENCHMARK(BM_Click)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
+BENCHMARK(BM_Click)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", fastest);
 
 }  // namespace
 

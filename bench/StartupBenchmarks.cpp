@@ -17,19 +17,19 @@ void BM_Startup(benchmark::State& state) {
     for (auto _ : state) {
         MainWindow window;
         window.show();
-        Render(window);
+        render(window);
     }
 }
-BENCHMARK(BM_Startup)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
+BENCHMARK(BM_Startup)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", fastest);
 
 void BM_BareStartup(benchmark::State& state) {
     for (auto _ : state) {
-        const auto window = MakeBareWindow();
+        const auto window = makeBareWindow();
         window->show();
-        Render(*window);
+        render(*window);
     }
 }
-BENCHMARK(BM_BareStartup)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", Fastest);
+BENCHMARK(BM_BareStartup)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", fastest);
 
 }  // namespace
 

@@ -24,91 +24,91 @@ namespace vz::bench {
 namespace {
 
 // The page a timed switch comes from: the next one on the toolbar.
-const PageEntry& PageBefore(const PageEntry& page) {
-    return PageAt((static_cast<int>(page.id) + 1) % kPageCount);
+const PageEntry& pageBefore(const PageEntry& page) {
+    return pageAt((static_cast<int>(page.id) + 1) % kPageCount);
 }
 
 // One timed switch to the page from its neighbour, or nothing when the page did not paint.
-std::optional<Clock::duration> TimedSwitch(const PageEntry& page, const PaintCount& frame) {
-    ShowPage(PageBefore(page));
-    Settle();
+std::optional<Clock::duration> timedSwitch(const PageEntry& page, const PaintCount& frame) {
+    showPage(pageBefore(page));
+    settle();
     const auto start = Clock::now();
-    if (!SwitchAndPaint(page, frame)) return std::nullopt;
+    if (!switchAndPaint(page, frame)) return std::nullopt;
     return Clock::now() - start;
 }
 
 // The floor of a page, made from the page as it shows after a switch, and shown.
-std::unique_ptr<CellFloor> MakeFloor(const PageEntry& page) {
-    ShowPage(page);
-    Settle();
-    auto floor = std::make_unique<CellFloor>(CellsShown(page.id), TablesBounds(page.id).size());
+std::unique_ptr<CellFloor> makeFloor(const PageEntry& page) {
+    showPage(page);
+    settle();
+    auto floor = std::make_unique<CellFloor>(cellsShown(page.id), tablesBounds(page.id).size());
     floor->show();
-    Settle();
+    settle();
     return floor;
 }
 
 // One paint of the floor, the same way as the window's: through its backing store.
-[[gnu::noinline]] bool FloorRound(CellFloor& floor, const PaintCount& painted) {
+[[gnu::noinline]] bool floorRound(CellFloor& floor, const PaintCount& painted) {
     floor.update();
-    return ProcessUntilPainted(painted);
+    return processUntilPainted(painted);
 }
 
 // The switch of a page against its floor, the two taken in turn in every iteration,
 // so that whatever the machine does meanwhile weighs on both alike. Each repetition
 // reports the median switch, the median floor and their ratio.
 void BM_SwitchAgainstFloor(benchmark::State& state) {
-    const PageEntry& page = PageAt(state.range(0));
-    const auto floor = MakeFloor(page);
+    const PageEntry& page = pageAt(state.range(0));
+    const auto floor = makeFloor(page);
     const PaintCount floorPainted(*floor);
-    const PaintCount framePainted(FrameOf(page.id));
+    const PaintCount framePainted(frameOf(page.id));
     std::vector<double> switches;
     std::vector<double> floors;
     for (auto _ : state) {
-        const auto switched = TimedSwitch(page, framePainted);
+        const auto switched = timedSwitch(page, framePainted);
         const auto start = Clock::now();
-        const bool floorPaints = FloorRound(*floor, floorPainted);
+        const bool floorPaints = floorRound(*floor, floorPainted);
         const Clock::duration floored = Clock::now() - start;
         if (!switched || !floorPaints) {
             state.SkipWithError("a page or its floor did not paint");
             break;
         }
-        switches.push_back(Microseconds(*switched));
-        floors.push_back(Microseconds(floored));
-        SetManualTime(state, *switched + floored);
+        switches.push_back(microseconds(*switched));
+        floors.push_back(microseconds(floored));
+        setManualTime(state, *switched + floored);
     }
-    state.counters["switch_us"] = MedianOf(switches);
-    state.counters["floor_us"] = MedianOf(floors);
-    state.counters["ratio"] = MedianOf(switches) / MedianOf(floors);
+    state.counters["switch_us"] = medianOf(switches);
+    state.counters["floor_us"] = medianOf(floors);
+    state.counters["ratio"] = medianOf(switches) / medianOf(floors);
     state.SetLabel(page.key);
 }
 BENCHMARK(BM_SwitchAgainstFloor)
     ->DenseRange(0, kPageCount - 1)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("fastest", Fastest);
+    ->ComputeStatistics("fastest", fastest);
 
 // The switch in parts: the button's click (leave, refill, show), the window's paint
 // of the page, and the refill alone.
 void BM_PageSwitchParts(benchmark::State& state) {
-    const PageEntry& page = PageAt(state.range(0));
+    const PageEntry& page = pageAt(state.range(0));
     const int part = static_cast<int>(state.range(1));
-    const PaintCount framePainted(FrameOf(page.id));
+    const PaintCount framePainted(frameOf(page.id));
     for (auto _ : state) {
-        ShowPage(PageBefore(page));
-        Settle();
+        showPage(pageBefore(page));
+        settle();
         const auto start = Clock::now();
-        ShowPage(page);
+        showPage(page);
         const auto clicked = Clock::now();
-        if (!ProcessUntilPainted(framePainted)) {
+        if (!processUntilPainted(framePainted)) {
             state.SkipWithError("the page did not paint");
             break;
         }
         const auto painted = Clock::now();
-        Window().page(page.id)->build();
+        window().page(page.id)->build();
         const auto rebuilt = Clock::now();
-        Settle();
+        settle();
         const Clock::duration parts[] = {clicked - start, painted - clicked, rebuilt - painted};
-        SetManualTime(state, parts[part]);
+        setManualTime(state, parts[part]);
     }
     static const char* const names[] = {"click", "paint", "build"};
     state.SetLabel(std::string(page.key) + " " + names[part]);
@@ -120,12 +120,12 @@ BENCHMARK(BM_PageSwitchParts)
     ->Iterations(100)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("fastest", Fastest);
+    ->ComputeStatistics("fastest", fastest);
 
 // The old floor: the page's cells (the corners apart, which were pictures) as
 // read-only, centred line edits in the cell's colours and font, created, laid out,
 // painted and deleted in a bare widget of the tables' size.
-[[gnu::noinline]] bool LineEditRound(QWidget& bare, const PaintCount& painted, const std::vector<ShownCell>& cells) {
+[[gnu::noinline]] bool lineEditRound(QWidget& bare, const PaintCount& painted, const std::vector<ShownCell>& cells) {
     std::vector<QLineEdit*> edits;
     edits.reserve(cells.size());
     for (const ShownCell& cell : cells) {
@@ -143,24 +143,24 @@ BENCHMARK(BM_PageSwitchParts)
         edit->show();
         edits.push_back(edit);
     }
-    const bool paints = ProcessUntilPainted(painted);
+    const bool paints = processUntilPainted(painted);
     for (QLineEdit* edit : edits) delete edit;
     return paints;
 }
 
 void BM_LineEditFloor(benchmark::State& state) {
-    const PageEntry& page = PageAt(state.range(0));
-    ShowPage(page);
-    Settle();
-    const std::vector<ShownCell> cells = CellsShown(page.id);
+    const PageEntry& page = pageAt(state.range(0));
+    showPage(page);
+    settle();
+    const std::vector<ShownCell> cells = cellsShown(page.id);
     QWidget bare;
-    bare.setFixedSize(TablesBounds(page.id).size());
-    bare.setFont(FrameOf(page.id).font());
+    bare.setFixedSize(tablesBounds(page.id).size());
+    bare.setFont(frameOf(page.id).font());
     bare.show();
-    Settle();
+    settle();
     const PaintCount painted(bare);
     for (auto _ : state) {
-        if (!LineEditRound(bare, painted, cells)) {
+        if (!lineEditRound(bare, painted, cells)) {
             state.SkipWithError("the line edits did not paint");
             break;
         }
@@ -172,7 +172,7 @@ void BM_LineEditFloor(benchmark::State& state) {
 BENCHMARK(BM_LineEditFloor)
     ->DenseRange(0, kPageCount - 1)
     ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("fastest", Fastest);
+    ->ComputeStatistics("fastest", fastest);
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const auto window = vz::MakeBareWindow();
+    const auto window = vz::makeBareWindow();
     window->show();
     return app.exec();
 }

@@ -22,14 +22,14 @@
 int main(int argc, char** argv) {
     using namespace vz::bench;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 3 && std::string(argv[1]) == "--first-paint") return RunToFirstPaint(argc, argv, argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "--first-paint") return runToFirstPaint(argc, argv, argv[2]);
     QApplication app(argc, argv);
 
     std::vector<char*> args(argv, argv + argc);
     const auto check =
         std::find_if(args.begin(), args.end(), [](const char* a) { return std::string(a) == "--check-budgets"; });
-    const bool checkBudgets = check != args.end();
-    if (checkBudgets) args.erase(check);
+    const bool withBudgets = check != args.end();
+    if (withBudgets) args.erase(check);
     // Five repetitions unless the caller says otherwise, spread over the whole run in a
     // random order so that a busy moment of the machine spoils few of one benchmark's
     // repetitions; the console shows their statistics.
@@ -42,5 +42,5 @@ int main(int argc, char** argv) {
 
     RepetitionCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
-    return checkBudgets ? CheckBudgets(collector, QApplication::applicationFilePath()) : 0;
+    return withBudgets ? checkBudgets(collector, QApplication::applicationFilePath()) : 0;
 }

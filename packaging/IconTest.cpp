@@ -19,7 +19,7 @@ namespace {
 
 QString g_iconPath;
 
-QImage RenderSvg(QSvgRenderer& renderer, int side) {
+QImage renderSvg(QSvgRenderer& renderer, int side) {
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -27,25 +27,25 @@ QImage RenderSvg(QSvgRenderer& renderer, int side) {
     return image;
 }
 
-QImage RenderWindowIcon(int side) {
-    return vz::WindowIcon().pixmap(side, side).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+QImage renderWindowIcon(int side) {
+    return vz::windowIcon().pixmap(side, side).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-int ChannelDifference(QRgb a, QRgb b) {
+int channelDifference(QRgb a, QRgb b) {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
                      std::abs(qAlpha(a) - qAlpha(b))});
 }
 
 // Pixels that differ by more than anti-aliasing can explain.
-int DifferingPixels(const QImage& a, const QImage& b) {
+int differingPixels(const QImage& a, const QImage& b) {
     int count = 0;
     for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) count += ChannelDifference(a.pixel(x, y), b.pixel(x, y)) > 48;
+        for (int x = 0; x < a.width(); ++x) count += channelDifference(a.pixel(x, y), b.pixel(x, y)) > 48;
     }
     return count;
 }
 
-int OpaquePixels(const QImage& image) {
+int opaquePixels(const QImage& image) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) count += qAlpha(image.pixel(x, y)) == 255;
@@ -65,12 +65,12 @@ TEST(DesktopIcon, ShowsTheWindowIconAtEverySize) {
     ASSERT_TRUE(renderer.isValid()) << qPrintable(g_iconPath);
     for (int side : {16, 24, 48, 64, 256}) {
         SCOPED_TRACE(side);
-        const QImage svg = RenderSvg(renderer, side);
-        const QImage window = RenderWindowIcon(side);
+        const QImage svg = renderSvg(renderer, side);
+        const QImage window = renderWindowIcon(side);
         ASSERT_EQ(window.size(), svg.size());
         // The picture fills its rounded square: most of it is opaque in both.
-        EXPECT_GT(OpaquePixels(window), side * side * 3 / 4);
-        EXPECT_LE(DifferingPixels(svg, window), side * side / 100);
+        EXPECT_GT(opaquePixels(window), side * side * 3 / 4);
+        EXPECT_LE(differingPixels(svg, window), side * side / 100);
     }
 }
 

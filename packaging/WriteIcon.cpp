@@ -14,7 +14,7 @@ namespace {
 // The drawing is made on a 16-unit grid; 128 px keeps every coordinate a short number.
 constexpr int kSide = 128;
 
-bool WriteIcon(const QString& path) {
+bool writeIcon(const QString& path) {
     QSvgGenerator svg;
     svg.setFileName(path);
     svg.setSize(QSize(kSide, kSide));
@@ -23,7 +23,7 @@ bool WriteIcon(const QString& path) {
     svg.setTitle(QStringLiteral("Varavezu"));
     QPainter painter;
     if (!painter.begin(&svg)) return false;
-    vz::PaintWindowIcon(painter, QRectF(0, 0, kSide, kSide));
+    vz::paintWindowIcon(painter, QRectF(0, 0, kSide, kSide));
     return painter.end();
 }
 
@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
-    if (!WriteIcon(path)) {
+    if (!writeIcon(path)) {
         std::fprintf(stderr, "vz_write_icon: cannot write %s\n", argv[1]);
         return 1;
     }

@@ -22,25 +22,25 @@ struct EditionRules {
     QString rowList;  // the rows' steel grades
 };
 
-QString RowList(const SteelRows& rows) {
+QString rowList(const SteelRows& rows) {
     QStringList names;
-    for (const SteelRow& row : rows) names << materials::NameOf(*row.steel);
+    for (const SteelRow& row : rows) names << materials::nameOf(*row.steel);
     return names.join(kComma);
 }
 
-const EditionRules& RulesOf(Edition edition) {
+const EditionRules& rulesOf(Edition edition) {
     // 2002: from C40 on ft stays that of C40; no anchorage length is shorter than
     // 250 mm (9.3.2), read as the edition's detailing atlas prints it: for the length
     // the table gives, seismic factor included.
-    static const EditionRules gb2002{250, false, 40, kSteelRows2002, RowList(kSteelRows2002)};
+    static const EditionRules gb2002{250, false, 40, kSteelRows2002, rowList(kSteelRows2002)};
     // 2010: ft rises to C60; above C60 it stays that of C60; la is at least 200 mm
     // (8.3.1) and laE = ζaE · la (11.1.7).
-    static const EditionRules gb2010{200, true, 60, kSteelRows2010, RowList(kSteelRows2010)};
+    static const EditionRules gb2010{200, true, 60, kSteelRows2010, rowList(kSteelRows2010)};
     return edition == Edition::Gb2010 ? gb2010 : gb2002;
 }
 
 // The ft that the anchorage length of an edition reads for a concrete grade.
-double AnchorageFt(const materials::ConcreteGrade& concrete, const EditionRules& rules) {
+double anchorageFt(const materials::ConcreteGrade& concrete, const EditionRules& rules) {
     if (concrete.fcuk <= rules.ftHeldAbove) return concrete.ft;
     const auto held = std::find_if(materials::kConcreteGrades.begin(), materials::kConcreteGrades.end(),
                                    [&rules](const materials::ConcreteGrade& c) { return c.fcuk == rules.ftHeldAbove; });
@@ -53,28 +53,28 @@ double AnchorageFt(const materials::ConcreteGrade& concrete, const EditionRules&
 const QString kSeismicFactorList = QStringLiteral("1.15,1.15,1.05,1");
 
 // Item n (first = 1) of a factor list as a number.
-double ListValue(const QString& list, int n) {
-    return LeadingNumber(ListItemAt(list, n, kComma));
+double listValue(const QString& list, int n) {
+    return leadingNumber(listItemAt(list, n, kComma));
 }
 
-bool IsEntryOf(const QString& entries, int position) {
-    return position >= 0 && position < ListItemCount(entries, kComma);
+bool isEntryOf(const QString& entries, int position) {
+    return position >= 0 && position < listItemCount(entries, kComma);
 }
 
 // The list item of a selector's entry. A selector that shows no entry, or a position
 // the list does not have, reads as the first entry, so ζaE never becomes 0.
-double SelectedValue(const QString& list, int position) {
-    return ListValue(list, IsEntryOf(list, position) ? position + 1 : 1);
+double selectedValue(const QString& list, int position) {
+    return listValue(list, isEntryOf(list, position) ? position + 1 : 1);
 }
 
 }  // namespace
 
 Edition editionAt(int position) {
-    return IsEntryOf(kEditionList, position) ? static_cast<Edition>(position) : Edition::Gb2002;
+    return isEntryOf(kEditionList, position) ? static_cast<Edition>(position) : Edition::Gb2002;
 }
 
 LapShare lapShareAt(int position) {
-    return IsEntryOf(kLapShareList, position) ? static_cast<LapShare>(position) : LapShare::UpTo25;
+    return isEntryOf(kLapShareList, position) ? static_cast<LapShare>(position) : LapShare::UpTo25;
 }
 
 double lapFactor(LapShare lapShare) {
@@ -87,20 +87,20 @@ double lapFactor(LapShare lapShare) {
 }
 
 const SteelRows& steelRows(Edition edition) {
-    return RulesOf(edition).rows;
+    return rulesOf(edition).rows;
 }
 
 const QString& rowList(Edition edition) {
-    return RulesOf(edition).rowList;
+    return rulesOf(edition).rowList;
 }
 
 RowFactors factorsOfRow(int row, int concretePosition, int seismicPosition, Edition edition) {
-    const EditionRules& rules = RulesOf(edition);
+    const EditionRules& rules = rulesOf(edition);
     Q_ASSERT_X(row >= 1 && row <= static_cast<int>(kSteelRowCount), "anchorage::factorsOfRow", "no such table row");
     const SteelRow& steelRow = rules.rows.at(static_cast<std::size_t>(row - 1));
     RowFactors f;
-    f.ft = AnchorageFt(materials::ConcreteAt(concretePosition), rules);
-    f.zeta = SelectedValue(kSeismicFactorList, seismicPosition);
+    f.ft = anchorageFt(materials::concreteAt(concretePosition), rules);
+    f.zeta = selectedValue(kSeismicFactorList, seismicPosition);
     f.alpha = steelRow.alpha;
     f.fy = steelRow.steel->fy;
     // Plain bars never get the factor for thick bars.
@@ -123,7 +123,7 @@ struct Unrounded {
     bool lapAtMinimum = false;
 };
 
-Unrounded UnroundedLengths(const RowFactors& f, int d, LapShare lapShare) {
+Unrounded unroundedLengths(const RowFactors& f, int d, LapShare lapShare) {
     Unrounded u;
     // A column without a diameter has no bar to anchor, and no minimum to meet.
     if (d <= 0) return u;
@@ -145,12 +145,12 @@ Unrounded UnroundedLengths(const RowFactors& f, int d, LapShare lapShare) {
     return u;
 }
 
-QString Whole(double length) {
-    return QString::number(static_cast<int>(RoundHalfEven(length)));
+QString whole(double length) {
+    return QString::number(static_cast<int>(roundHalfEven(length)));
 }
 
-CellView LengthCell(double length, bool atMinimum, QString toolTip) {
-    CellView cell = PlainCell(Whole(length));
+CellView lengthCell(double length, bool atMinimum, QString toolTip) {
+    CellView cell = plainCell(whole(length));
     if (atMinimum) {
         cell.foreground = CellColour::DarkBlue;
         cell.toolTip = std::move(toolTip);
@@ -161,31 +161,31 @@ CellView LengthCell(double length, bool atMinimum, QString toolTip) {
 }  // namespace
 
 Lengths lengthsOf(const RowFactors& f, int d, LapShare lapShare) {
-    const Unrounded u = UnroundedLengths(f, d, lapShare);
-    return {static_cast<int>(RoundHalfEven(u.anchorage)), static_cast<int>(RoundHalfEven(u.lap)), u.anchorageAtMinimum,
+    const Unrounded u = unroundedLengths(f, d, lapShare);
+    return {static_cast<int>(roundHalfEven(u.anchorage)), static_cast<int>(roundHalfEven(u.lap)), u.anchorageAtMinimum,
             u.lapAtMinimum};
 }
 
 CellView anchorageCell(const RowFactors& f, int d, LapShare lapShare) {
-    const Unrounded u = UnroundedLengths(f, d, lapShare);
+    const Unrounded u = unroundedLengths(f, d, lapShare);
     // "计算值196，小于最小锚固长度250，取250"; where the seismic factor applies to the
     // least length, it reads "1.15×200=230".
-    QString minimum = NumberText(f.minimum);
+    QString minimum = numberText(f.minimum);
     if (f.seismicFactorOnMinimum && f.zeta != 1)
-        minimum = NumberText(f.zeta) + u'×' + minimum + u'=' + Whole(u.minimumAnchorage);
-    return LengthCell(u.anchorage, u.anchorageAtMinimum,
-                      QStringLiteral("计算值") + Whole(u.ruleAnchorage) + QStringLiteral("，小于最小锚固长度") +
-                          minimum + QStringLiteral("，取") + Whole(u.anchorage));
+        minimum = numberText(f.zeta) + u'×' + minimum + u'=' + whole(u.minimumAnchorage);
+    return lengthCell(u.anchorage, u.anchorageAtMinimum,
+                      QStringLiteral("计算值") + whole(u.ruleAnchorage) + QStringLiteral("，小于最小锚固长度") +
+                          minimum + QStringLiteral("，取") + whole(u.anchorage));
 }
 
 CellView lapCell(const RowFactors& f, int d, LapShare lapShare) {
-    const Unrounded u = UnroundedLengths(f, d, lapShare);
-    const QString computed = QStringLiteral("计算值") + Whole(u.lapFactor * u.ruleAnchorage);
-    const QString toolTip = u.lapAtMinimum ? computed + QStringLiteral("，小于最小搭接长度") + NumberText(kMinimumLap) +
-                                                 QStringLiteral("，取") + Whole(u.lap)
-                                           : computed + QStringLiteral("，按最小锚固长度") + Whole(u.anchorage) +
-                                                 QStringLiteral("取") + Whole(u.lap);
-    return LengthCell(u.lap, u.anchorageAtMinimum || u.lapAtMinimum, toolTip);
+    const Unrounded u = unroundedLengths(f, d, lapShare);
+    const QString computed = QStringLiteral("计算值") + whole(u.lapFactor * u.ruleAnchorage);
+    const QString toolTip = u.lapAtMinimum ? computed + QStringLiteral("，小于最小搭接长度") + numberText(kMinimumLap) +
+                                                 QStringLiteral("，取") + whole(u.lap)
+                                           : computed + QStringLiteral("，按最小锚固长度") + whole(u.anchorage) +
+                                                 QStringLiteral("取") + whole(u.lap);
+    return lengthCell(u.lap, u.anchorageAtMinimum || u.lapAtMinimum, toolTip);
 }
 
 Lengths anchorageLengths(int row, int d, int concretePosition, int seismicPosition, Edition edition,

@@ -61,7 +61,7 @@ TwipsBox cellBox(int row, int column, const TwipsBox& corner, int columnWidth) {
 
 }  // namespace anchorage
 
-AnchoragePage::AnchoragePage(QWidget* parent) : diameters_(ListNumbers(anchorage::kDiameterList)) {
+AnchoragePage::AnchoragePage(QWidget* parent) : diameters_(listNumbers(anchorage::kDiameterList)) {
     createControls(parent);
 }
 
@@ -69,28 +69,28 @@ AnchoragePage::~AnchoragePage() = default;
 
 void AnchoragePage::createControls(QWidget* parent) {
     frame_ = new PageFrame(parent);
-    anchorageTitle_ = MakeLabel(frame_, QStringLiteral("钢筋锚固长度表"), 3960, 240, kTitleWidth, kTitleHeight);
-    lapTitle_ = MakeLabel(frame_, QStringLiteral("钢筋搭接长度表"), 4560, 1560, kTitleWidth, kTitleHeight);
+    anchorageTitle_ = makeLabel(frame_, QStringLiteral("钢筋锚固长度表"), 3960, 240, kTitleWidth, kTitleHeight);
+    lapTitle_ = makeLabel(frame_, QStringLiteral("钢筋搭接长度表"), 4560, 1560, kTitleWidth, kTitleHeight);
     anchorageTable_ = new CellGrid(frame_, QStringLiteral("等级"), QStringLiteral("φ"), anchorageTitle_->text());
     lapTable_ = new CellGrid(frame_, QStringLiteral("等级"), QStringLiteral("φ"), lapTitle_->text());
-    LinkAsTwins(*anchorageTable_, *lapTable_);
+    linkAsTwins(*anchorageTable_, *lapTable_);
     anchorageTable_->setCellFunction([this](int row, int column) {
         return anchorage::anchorageCell(factorsOf(row), diameterOf(column), lapShare());
     });
     lapTable_->setCellFunction(
         [this](int row, int column) { return anchorage::lapCell(factorsOf(row), diameterOf(column), lapShare()); });
 
-    concreteFrame_ = MakeGroup(frame_, QStringLiteral("混凝土等级:"), 120, 4680, 1575, 615);
-    concreteSelector_ = MakeSelector(concreteFrame_, 120, 240, 1335, 300);
-    seismicFrame_ = MakeGroup(frame_, QStringLiteral("抗震等级:"), 1800, 4680, 1575, 615);
-    seismicSelector_ = MakeSelector(seismicFrame_, 120, 240, 1335, 300);
-    resultFrame_ = MakeGroup(frame_, QStringLiteral("查询结果:"), 3480, 4680, 4335, 615);
+    concreteFrame_ = makeGroup(frame_, QStringLiteral("混凝土等级:"), 120, 4680, 1575, 615);
+    concreteSelector_ = makeSelector(concreteFrame_, 120, 240, 1335, 300);
+    seismicFrame_ = makeGroup(frame_, QStringLiteral("抗震等级:"), 1800, 4680, 1575, 615);
+    seismicSelector_ = makeSelector(seismicFrame_, 120, 240, 1335, 300);
+    resultFrame_ = makeGroup(frame_, QStringLiteral("查询结果:"), 3480, 4680, 4335, 615);
     resultBox_ = new QLineEdit(resultFrame_);
-    resultBox_->setGeometry(TwipsRect(120, 240, 4095, 270));
+    resultBox_->setGeometry(twipsRect(120, 240, 4095, 270));
     resultBox_->setReadOnly(true);
-    resultBox_->setAccessibleName(CaptionAsName(resultFrame_->title()));
+    resultBox_->setAccessibleName(captionAsName(resultFrame_->title()));
 
-    NameControls({{anchorageTitle_, "lblMaogu"},
+    nameControls({{anchorageTitle_, "lblMaogu"},
                   {lapTitle_, "lblDajie"},
                   {anchorageTable_->view(), "txtMg"},
                   {lapTable_->view(), "txtDj"},
@@ -107,35 +107,35 @@ void AnchoragePage::createControls(QWidget* parent) {
     });
     explanation->followHover(*anchorageTable_);
     explanation->followHover(*lapTable_);
-    OnPick(concreteSelector_, frame_, [this] { refill(); });
-    OnPick(seismicSelector_, frame_, [this] { refill(); });
+    onPick(concreteSelector_, frame_, [this] { refill(); });
+    onPick(seismicSelector_, frame_, [this] { refill(); });
     createCodeSelectors();
 }
 
 void AnchoragePage::createCodeSelectors() {
     // In the room between the lap table and the grade selectors. Unlike the grades,
     // these picks are kept from one run to the next, and a rebuild of the page keeps them.
-    editionLabel_ = MakeLabel(frame_, anchorage::kEditionCaption, 120, 4260, 600, 255, false);
-    editionSelector_ = MakeSelector(frame_, 720, 4230, 1815, 300);
-    lapShareLabel_ = MakeLabel(frame_, anchorage::kLapShareCaption, 3480, 4260, 1215, 255, false);
-    lapShareSelector_ = MakeSelector(frame_, 4695, 4230, 975, 300);
-    NameControls({{editionLabel_, "lblMgGuifan"},
+    editionLabel_ = makeLabel(frame_, anchorage::kEditionCaption, 120, 4260, 600, 255, false);
+    editionSelector_ = makeSelector(frame_, 720, 4230, 1815, 300);
+    lapShareLabel_ = makeLabel(frame_, anchorage::kLapShareCaption, 3480, 4260, 1215, 255, false);
+    lapShareSelector_ = makeSelector(frame_, 4695, 4230, 975, 300);
+    nameControls({{editionLabel_, "lblMgGuifan"},
                   {editionSelector_, "cboMgGuifan"},
                   {lapShareLabel_, "lblMgJietou"},
                   {lapShareSelector_, "cboMgJietou"}});
     editionLabel_->setBuddy(editionSelector_);
     lapShareLabel_->setBuddy(lapShareSelector_);
-    editionSelector_->addItems(ListItems(anchorage::kEditionList));
-    lapShareSelector_->addItems(ListItems(anchorage::kLapShareList));
-    editionSelector_->setCurrentIndex(choices::Remembered(kEditionKey, 0, editionSelector_->count()));
-    lapShareSelector_->setCurrentIndex(choices::Remembered(kLapShareKey, 0, lapShareSelector_->count()));
-    OnPick(editionSelector_, frame_, [this] {
-        choices::Remember(kEditionKey, editionSelector_->currentIndex());
+    editionSelector_->addItems(listItems(anchorage::kEditionList));
+    lapShareSelector_->addItems(listItems(anchorage::kLapShareList));
+    editionSelector_->setCurrentIndex(choices::remembered(kEditionKey, 0, editionSelector_->count()));
+    lapShareSelector_->setCurrentIndex(choices::remembered(kLapShareKey, 0, lapShareSelector_->count()));
+    onPick(editionSelector_, frame_, [this] {
+        choices::remember(kEditionKey, editionSelector_->currentIndex());
         labelRows();
         refill();
     });
-    OnPick(lapShareSelector_, frame_, [this] {
-        choices::Remember(kLapShareKey, lapShareSelector_->currentIndex());
+    onPick(lapShareSelector_, frame_, [this] {
+        choices::remember(kLapShareKey, lapShareSelector_->currentIndex());
         refill();
     });
 }
@@ -149,17 +149,17 @@ anchorage::LapShare AnchoragePage::lapShare() const {
 
 void AnchoragePage::build() {
     rows_ = kRowCount;
-    columns_ = ListItemCount(anchorage::kDiameterList, kComma) + 1;
+    columns_ = listItemCount(anchorage::kDiameterList, kComma) + 1;
 
     const int titleLeft = (kPageFrameWidth - kTitleWidth) / 2;
-    anchorageTitle_->setGeometry(TwipsRect(titleLeft, kAnchorageTitleTop, kTitleWidth, kTitleHeight));
+    anchorageTitle_->setGeometry(twipsRect(titleLeft, kAnchorageTitleTop, kTitleWidth, kTitleHeight));
     const int columnWidth = anchorage::columnWidth(kPageFrameWidth, columns_);
     const TwipsBox anchorageCorner{kGridMargin, kAnchorageTitleTop + kTitleHeight + kTitleGap,
                                    anchorage::kTableCornerWidth, anchorage::kTableCellHeight};
     const TwipsBox lastAnchorageCell = anchorage::cellBox(rows_ - 1, columns_ - 1, anchorageCorner, columnWidth);
     const TwipsBox lapCorner{anchorageCorner.left, lastAnchorageCell.top + anchorageCorner.height + kTableGap,
                              anchorageCorner.width, anchorageCorner.height};
-    lapTitle_->setGeometry(TwipsRect(titleLeft, lapCorner.top - kTitleHeight - kTitleGap, kTitleWidth, kTitleHeight));
+    lapTitle_->setGeometry(twipsRect(titleLeft, lapCorner.top - kTitleHeight - kTitleGap, kTitleWidth, kTitleHeight));
 
     buildTable(anchorageTable_, anchorageCorner, columnWidth);
     buildTable(lapTable_, lapCorner, columnWidth);
@@ -172,17 +172,17 @@ void AnchoragePage::buildTable(CellGrid* table, const TwipsBox& corner, int colu
     table->build(rows_, columns_);
     table->layout(
         [&corner, columnWidth](int row, int column) { return anchorage::cellBox(row, column, corner, columnWidth); });
-    table->setHeaders(ListItems(anchorage::kDiameterList, kComma), ListItems(anchorage::rowList(edition()), kComma));
+    table->setHeaders(listItems(anchorage::kDiameterList, kComma), listItems(anchorage::rowList(edition()), kComma));
 }
 
 void AnchoragePage::labelRows() {
     for (CellGrid* table : {anchorageTable_, lapTable_})
-        table->setHeaders({}, ListItems(anchorage::rowList(edition()), kComma));
+        table->setHeaders({}, listItems(anchorage::rowList(edition()), kComma));
 }
 
 void AnchoragePage::fillSelectors() {
-    FillSelector(concreteSelector_, ListItems(materials::kConcreteGradeList), materials::kDefaultConcretePosition);
-    FillSelector(seismicSelector_, ListItems(kSeismicGradeList), kDefaultSeismicPosition);
+    fillSelector(concreteSelector_, listItems(materials::kConcreteGradeList), materials::kDefaultConcretePosition);
+    fillSelector(seismicSelector_, listItems(kSeismicGradeList), kDefaultSeismicPosition);
 }
 
 const anchorage::RowFactors& AnchoragePage::factorsOf(int row) const {
@@ -190,7 +190,7 @@ const anchorage::RowFactors& AnchoragePage::factorsOf(int row) const {
 }
 
 int AnchoragePage::diameterOf(int column) const {
-    return NumberAt(diameters_, column - 1);
+    return numberAt(diameters_, column - 1);
 }
 
 void AnchoragePage::refill() {

@@ -35,7 +35,7 @@ public:
 };
 
 // One for every toolbar, gone with the application, after every window.
-QStyle* NarrowButtons() {
+QStyle* narrowButtons() {
     static QPointer<QStyle> style;
     if (style.isNull()) {
         style = new NarrowToolButtonStyle;
@@ -49,7 +49,7 @@ QStyle* NarrowButtons() {
 void CachedToolBar::actionEvent(QActionEvent* event) {
     QToolBar::actionEvent(event);
     if (event->type() != QEvent::ActionAdded) return;
-    if (auto* button = qobject_cast<QToolButton*>(widgetForAction(event->action()))) button->setStyle(NarrowButtons());
+    if (auto* button = qobject_cast<QToolButton*>(widgetForAction(event->action()))) button->setStyle(narrowButtons());
 }
 
 void CachedToolBar::paintEvent(QPaintEvent*) {

@@ -17,21 +17,21 @@ struct InstanceAddress {
     QString lockPath;
 };
 
-InstanceAddress UserInstanceAddress();
+InstanceAddress userInstanceAddress();
 
 // True when the server name is held by another user: then it is no instance of ours.
-bool HeldByAnotherUser(const QString& serverName);
+bool heldByAnotherUser(const QString& serverName);
 
 // A connection to the instance listening on the name; null when none listens there.
-std::unique_ptr<QLocalSocket> ConnectToInstance(const QString& serverName, int timeoutMs);
+std::unique_ptr<QLocalSocket> connectToInstance(const QString& serverName, int timeoutMs);
 
 // Listens on the name with access for the user alone, in the place of anything a dead
 // instance left there. False when the name cannot be had (a file of another user's holds
 // it, say): then the program runs without the check.
-bool ListenPrivately(QLocalServer& server, const QString& serverName);
+bool listenPrivately(QLocalServer& server, const QString& serverName);
 
 // Takes away what listening left under the name, once the server has closed.
-void RemoveServerName(const QString& serverName);
+void removeServerName(const QString& serverName);
 
 // The lock at a path, held while it lives; a second process waits for it.
 class InstanceLock {
@@ -41,6 +41,6 @@ public:
 
 // The lock, taken within the time; null when it could not be (it cannot be made there,
 // or another process held it all that time).
-std::unique_ptr<InstanceLock> TakeInstanceLock(const QString& path, int timeoutMs);
+std::unique_ptr<InstanceLock> takeInstanceLock(const QString& path, int timeoutMs);
 
 }  // namespace vz

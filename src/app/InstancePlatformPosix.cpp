@@ -25,7 +25,7 @@ namespace vz {
 namespace {
 
 // The socket address of a path (in the file system's encoding), when the path fits into one.
-std::optional<sockaddr_un> SocketAddress(const QByteArray& bytes) {
+std::optional<sockaddr_un> socketAddress(const QByteArray& bytes) {
     sockaddr_un address{};
     if (bytes.isEmpty() || static_cast<std::size_t>(bytes.size()) >= sizeof(address.sun_path)) return std::nullopt;
     address.sun_family = AF_UNIX;
@@ -33,11 +33,11 @@ std::optional<sockaddr_un> SocketAddress(const QByteArray& bytes) {
     return address;
 }
 
-const sockaddr* AsSocketAddress(const sockaddr_un& address) {
+const sockaddr* asSocketAddress(const sockaddr_un& address) {
     return reinterpret_cast<const sockaddr*>(&address);
 }
 
-int NewUnixSocket(int flags = 0) {
+int newUnixSocket(int flags = 0) {
     return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | flags, 0);
 }
 
@@ -56,7 +56,7 @@ private:
 
 // The runtime directory is private to the user; the temporary directory serves when
 // there is none. The user id in the name keeps one user from blocking another.
-InstanceAddress UserInstanceAddress() {
+InstanceAddress userInstanceAddress() {
     QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
     const QFileInfo info(dir);
     if (dir.isEmpty() || !info.isDir() || !info.isWritable()) dir = QDir::tempPath();
@@ -66,7 +66,7 @@ InstanceAddress UserInstanceAddress() {
 
 // In a shared temporary directory another user could listen under our name: only a
 // socket of our own is a running instance of ours.
-bool HeldByAnotherUser(const QString& serverName) {
+bool heldByAnotherUser(const QString& serverName) {
     struct stat file {};
     return ::lstat(QFile::encodeName(serverName).constData(), &file) == 0 && file.st_uid != getuid();
 }
@@ -74,12 +74,12 @@ bool HeldByAnotherUser(const QString& serverName) {
 // A local socket's connect is answered at once, so there is no time to wait for: no file,
 // a file left by a dead instance and an instance too busy to take more connections all
 // end the attempt at once.
-std::unique_ptr<QLocalSocket> ConnectToInstance(const QString& serverName, int) {
-    const std::optional<sockaddr_un> address = SocketAddress(QFile::encodeName(serverName));
+std::unique_ptr<QLocalSocket> connectToInstance(const QString& serverName, int) {
+    const std::optional<sockaddr_un> address = socketAddress(QFile::encodeName(serverName));
     if (!address) return nullptr;
-    const int fd = NewUnixSocket(SOCK_NONBLOCK);
+    const int fd = newUnixSocket(SOCK_NONBLOCK);
     if (fd < 0) return nullptr;
-    if (::connect(fd, AsSocketAddress(*address), sizeof(*address)) != 0) {
+    if (::connect(fd, asSocketAddress(*address), sizeof(*address)) != 0) {
         ::close(fd);
         return nullptr;
     }
@@ -96,15 +96,15 @@ std::unique_ptr<QLocalSocket> ConnectToInstance(const QString& serverName, int) 
 // a socket left by an instance that died is replaced at once, while a file of another
 // user's in a shared directory is not (the rename fails there). The caller holds the
 // instance lock, so no other start renames at the same time.
-bool ListenPrivately(QLocalServer& server, const QString& serverName) {
+bool listenPrivately(QLocalServer& server, const QString& serverName) {
     const QByteArray path = QFile::encodeName(serverName);
     const QByteArray own = path + '.' + QByteArray::number(getpid());
-    const std::optional<sockaddr_un> address = SocketAddress(own);
+    const std::optional<sockaddr_un> address = socketAddress(own);
     if (!address) return false;
-    const int fd = NewUnixSocket();
+    const int fd = newUnixSocket();
     if (fd < 0) return false;
     ::unlink(own.constData());  // left by an earlier process of the same number
-    const bool listening = ::bind(fd, AsSocketAddress(*address), sizeof(*address)) == 0 &&
+    const bool listening = ::bind(fd, asSocketAddress(*address), sizeof(*address)) == 0 &&
                            ::chmod(own.constData(), S_IRUSR | S_IWUSR) == 0 && ::listen(fd, SOMAXCONN) == 0;
     if (listening && ::rename(own.constData(), path.constData()) == 0 && server.listen(fd)) {
         return true;
@@ -114,7 +114,7 @@ bool ListenPrivately(QLocalServer& server, const QString& serverName) {
     return false;
 }
 
-void RemoveServerName(const QString& serverName) {
+void removeServerName(const QString& serverName) {
     ::unlink(QFile::encodeName(serverName).constData());
 }
 
@@ -122,7 +122,7 @@ void RemoveServerName(const QString& serverName) {
 // however it ends. The file stays: removing it could let a start that waited on the old
 // file and one that made a new file both hold "the" lock. A link in its place, which
 // another user could leave in a shared directory, is not followed.
-std::unique_ptr<InstanceLock> TakeInstanceLock(const QString& path, int timeoutMs) {
+std::unique_ptr<InstanceLock> takeInstanceLock(const QString& path, int timeoutMs) {
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
     if (fd < 0) return nullptr;

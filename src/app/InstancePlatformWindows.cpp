@@ -13,7 +13,7 @@ namespace {
 
 // The user's security identifier ("S-1-5-21-..."), which no other account shares;
 // the user name when the process token cannot be read.
-QString UserSid() {
+QString userSid() {
     QString sid = qEnvironmentVariable("USERNAME");
     HANDLE token = nullptr;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return sid;
@@ -34,19 +34,19 @@ QString UserSid() {
 
 // A named pipe of the session, with the user's SID in its name; the lock in the user's
 // own temporary folder.
-InstanceAddress UserInstanceAddress() {
-    const QString name = QStringLiteral("varavezu-") + UserSid();
+InstanceAddress userInstanceAddress() {
+    const QString name = QStringLiteral("varavezu-") + userSid();
     return {name, QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral(".lock")};
 }
 
 // A pipe that another user made under our name does not let us in (its default access
 // gives others reading only), so the connect fails and the start runs; nothing is left
 // to check before it.
-bool HeldByAnotherUser(const QString&) {
+bool heldByAnotherUser(const QString&) {
     return false;
 }
 
-std::unique_ptr<QLocalSocket> ConnectToInstance(const QString& serverName, int timeoutMs) {
+std::unique_ptr<QLocalSocket> connectToInstance(const QString& serverName, int timeoutMs) {
     auto socket = std::make_unique<QLocalSocket>();
     socket->connectToServer(serverName);
     if (!socket->waitForConnected(timeoutMs)) return nullptr;
@@ -54,13 +54,13 @@ std::unique_ptr<QLocalSocket> ConnectToInstance(const QString& serverName, int t
 }
 
 // The pipe's access list grants the user alone.
-bool ListenPrivately(QLocalServer& server, const QString& serverName) {
+bool listenPrivately(QLocalServer& server, const QString& serverName) {
     server.setSocketOptions(QLocalServer::UserAccessOption);
     return server.listen(serverName);
 }
 
 // A pipe ends with its server.
-void RemoveServerName(const QString&) {}
+void removeServerName(const QString&) {}
 
 namespace {
 
@@ -75,7 +75,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<InstanceLock> TakeInstanceLock(const QString& path, int timeoutMs) {
+std::unique_ptr<InstanceLock> takeInstanceLock(const QString& path, int timeoutMs) {
     auto lock = std::make_unique<LockFileHeld>(path);
     if (!lock->tryLock(timeoutMs)) return nullptr;
     return lock;

@@ -44,7 +44,7 @@ constexpr int kPinLeft = 120;
 constexpr int kPinTop = 120;
 constexpr int kPinSize = 255;
 
-int Slot(PageId id) {
+int slot(PageId id) {
     return static_cast<int>(id);
 }
 
@@ -76,11 +76,11 @@ private:
 };
 
 // Gives the frame its names, its place in the window and its tab order, hidden.
-void PlaceFrame(const PageEntry& entry, PageFrame* frame) {
+void placeFrame(const PageEntry& entry, PageFrame* frame) {
     frame->setObjectName(QString::fromLatin1(entry.objectName));
     // Read aloud by the caption of its toolbar button.
     frame->setAccessibleName(QString::fromUtf8(entry.caption));
-    frame->setGeometry(TwipsRect(kFrameLeft, kFrameTop, kPageFrameWidth, kPageFrameHeight));
+    frame->setGeometry(twipsRect(kFrameLeft, kFrameTop, kPageFrameWidth, kPageFrameHeight));
     frame->hide();
     frame->setReadingTabOrder();
 }
@@ -99,11 +99,11 @@ public:
     }
 
     Page* page(PageId id) {
-        std::unique_ptr<Page>& kept = pages_[Slot(id)];
+        std::unique_ptr<Page>& kept = pages_[slot(id)];
         if (!kept) {
-            const PageEntry& entry = PageEntryOf(id);
+            const PageEntry& entry = pageEntryOf(id);
             kept = entry.make(context_);
-            PlaceFrame(entry, kept->frame());
+            placeFrame(entry, kept->frame());
             equip_(*kept);
         }
         return kept.get();
@@ -126,15 +126,15 @@ private:
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmTextGrid"));
     setWindowTitle(QStringLiteral("Varavezu"));
-    setWindowIcon(WindowIcon());
+    setWindowIcon(vz::windowIcon());
     // A fixed size: X11 window managers read it from the size hints (minimum and maximum
     // alike), Windows from the frame. Without the fixed-size hint the window gets a sizing
     // frame (WS_THICKFRAME), which Wine hands on to the window manager as leave to resize
     // and maximize the window.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(TwipsToPixels(kWindowWidth), TwipsToPixels(kWindowHeight));
-    setFont(WindowFont());
+    setFixedSize(twipsToPixels(kWindowWidth), twipsToPixels(kWindowHeight));
+    setFont(windowFont());
 
     createToolbar();
     // The bar results go into drawings as CAD text, all by one symbol rule.
@@ -152,8 +152,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
 MainWindow::~MainWindow() = default;
 
-QFont MainWindow::WindowFont() {
-    return CjkFont(QStringLiteral("宋体"), 9);
+QFont MainWindow::windowFont() {
+    return cjkFont(QStringLiteral("宋体"), 9);
 }
 
 void MainWindow::createToolbar() {
@@ -169,21 +169,21 @@ void MainWindow::createToolbar() {
     // The pin sits at (120, 120) twips on the toolbar, where the toolbar's own layout
     // would not put it; the buttons start after the room kept for it.
     auto* pinRoom = new QWidget(toolbar_);
-    pinRoom->setFixedSize(TwipsToPixels(kPinLeft + kPinSize), 1);
+    pinRoom->setFixedSize(twipsToPixels(kPinLeft + kPinSize), 1);
     toolbar_->addWidget(pinRoom);
     pin_ = new PinPicture(toolbar_);
     pin_->setObjectName(QStringLiteral("picPin"));
-    pin_->move(TwipsToPixels(kPinLeft), TwipsToPixels(kPinTop));
+    pin_->move(twipsToPixels(kPinLeft), twipsToPixels(kPinTop));
     pin_->raise();
     connect(pin_, &PinPicture::clicked, this, &MainWindow::togglePin);
 
-    for (const PageEntry& entry : PageCatalogue()) addPageButton(entry);
+    for (const PageEntry& entry : pageCatalogue()) addPageButton(entry);
     toolbar_->addSeparator();
     addExitButton();
 
     // Ctrl+Tab and Ctrl+Shift+Tab show the next and the previous page, round the toolbar.
     const auto stepPage = [this](int step) {
-        showPage(static_cast<PageId>((Slot(currentPage_) + step + kPageCount) % kPageCount));
+        showPage(static_cast<PageId>((slot(currentPage_) + step + kPageCount) % kPageCount));
     };
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
             [stepPage] { stepPage(1); });
@@ -204,19 +204,19 @@ void MainWindow::createToolbar() {
 }
 
 void MainWindow::addPageButton(const PageEntry& entry) {
-    QAction* action = toolbar_->addAction(ToolbarIcon(entry.id), QString::fromUtf8(entry.caption));
+    QAction* action = toolbar_->addAction(toolbarIcon(entry.id), QString::fromUtf8(entry.caption));
     // Ctrl+1 to Ctrl+6 show the pages in the toolbar's order.
-    const int place = Slot(entry.id);
+    const int place = slot(entry.id);
     const QKeySequence shortcut(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + place));
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
-    action->setToolTip(WithKeyName(QString::fromUtf8(entry.toolTip), shortcut));
+    action->setToolTip(withKeyName(QString::fromUtf8(entry.toolTip), shortcut));
     connect(action, &QAction::triggered, this, [this, id = entry.id] { showPage(id); });
     pageButtons_[static_cast<std::size_t>(place)] = action;
 }
 
 void MainWindow::addExitButton() {
-    exitButton_ = toolbar_->addAction(ExitIcon(), QString::fromUtf8(kExitCaption));
+    exitButton_ = toolbar_->addAction(exitIcon(), QString::fromUtf8(kExitCaption));
     connect(exitButton_, &QAction::triggered, this, &MainWindow::exitProgram);
     // Qt falls back to the caption for an action without a tool tip; "退出" shows none.
     toolbar_->widgetForAction(exitButton_)->setToolTip(QString());
@@ -230,9 +230,9 @@ void MainWindow::equip(Page& page) {
     // The result and sum boxes of the bar pages copy CAD text; the beam bar sum box keeps
     // its own pop-up menu, the others Qt's, each with the CAD entries.
     const CadTextBoxes boxes = page.cadTextBoxes();
-    for (QLineEdit* box : boxes.all()) InstallCadCopy(box, *cadSymbol_);
-    for (QLineEdit* box : boxes.withStandardMenu) InstallCadMenu(box, *cadSymbol_);
-    for (QLineEdit* box : boxes.withCopyMenu) InstallCopyMenu(box, *cadSymbol_);
+    for (QLineEdit* box : boxes.all()) installCadCopy(box, *cadSymbol_);
+    for (QLineEdit* box : boxes.withStandardMenu) installCadMenu(box, *cadSymbol_);
+    for (QLineEdit* box : boxes.withCopyMenu) installCopyMenu(box, *cadSymbol_);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -243,12 +243,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QAction* MainWindow::button(PageId id) const {
-    return pageButtons_[static_cast<std::size_t>(Slot(id))];
+    return pageButtons_[static_cast<std::size_t>(slot(id))];
 }
 
 Page* MainWindow::page(PageId id) const {
-    const int slot = Slot(id);
-    return slot >= 0 && slot < kPageCount ? pages_->page(id) : nullptr;
+    const int place = slot(id);
+    return place >= 0 && place < kPageCount ? pages_->page(id) : nullptr;
 }
 
 BeamBarPage* MainWindow::beamBarPage() const {

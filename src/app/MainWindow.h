@@ -60,7 +60,7 @@ public:
     void bringToFront();
 
     // The font of everything in the window: "宋体" 9 pt.
-    static QFont WindowFont();
+    static QFont windowFont();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

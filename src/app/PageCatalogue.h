@@ -45,8 +45,8 @@ struct PageEntry {
 };
 
 // Every page, in the order of PageId.
-const std::array<PageEntry, kPageCount>& PageCatalogue();
-const PageEntry& PageEntryOf(PageId id);
+const std::array<PageEntry, kPageCount>& pageCatalogue();
+const PageEntry& pageEntryOf(PageId id);
 
 // The caption of the toolbar's last button, which ends the program.
 inline constexpr const char* kExitCaption = "退出";

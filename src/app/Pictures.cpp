@@ -67,127 +67,127 @@ const QColor kSteel{180, 30, 30};
 const QColor kInk{40, 40, 90};
 
 // Coordinates on a 16 x 16 design grid, scaled into the box.
-QPointF P(const QRectF& box, double x, double y) {
+QPointF gridPoint(const QRectF& box, double x, double y) {
     return {box.left() + x * box.width() / 16.0, box.top() + y * box.height() / 16.0};
 }
-QRectF R(const QRectF& box, double x, double y, double w, double h) {
-    return {P(box, x, y), P(box, x + w, y + h)};
+QRectF gridRect(const QRectF& box, double x, double y, double w, double h) {
+    return {gridPoint(box, x, y), gridPoint(box, x + w, y + h)};
 }
-double U(const QRectF& box) {
+double gridUnit(const QRectF& box) {
     return box.width() / 16.0;
 }
 
 }  // namespace
 
-void DrawBeamSection(QPainter& p, const QRectF& b) {
-    p.setPen(QPen(kInk, U(b)));
+void drawBeamSection(QPainter& p, const QRectF& b) {
+    p.setPen(QPen(kInk, gridUnit(b)));
     p.setBrush(kConcrete);
-    p.drawRect(R(b, 3, 1.5, 10, 13));
+    p.drawRect(gridRect(b, 3, 1.5, 10, 13));
     p.setPen(Qt::NoPen);
     p.setBrush(kSteel);
-    for (double x : {5.5, 8.0, 10.5}) p.drawEllipse(P(b, x, 12), 1.3 * U(b), 1.3 * U(b));
-    for (double x : {5.5, 10.5}) p.drawEllipse(P(b, x, 4), 1.0 * U(b), 1.0 * U(b));
+    for (double x : {5.5, 8.0, 10.5}) p.drawEllipse(gridPoint(b, x, 12), 1.3 * gridUnit(b), 1.3 * gridUnit(b));
+    for (double x : {5.5, 10.5}) p.drawEllipse(gridPoint(b, x, 4), 1.0 * gridUnit(b), 1.0 * gridUnit(b));
 }
 
-void DrawPercent(QPainter& p, const QRectF& b) {
-    p.setPen(QPen(kInk, 1.6 * U(b), Qt::SolidLine, Qt::RoundCap));
+void drawPercent(QPainter& p, const QRectF& b) {
+    p.setPen(QPen(kInk, 1.6 * gridUnit(b), Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
-    p.drawLine(P(b, 12.5, 2.5), P(b, 3.5, 13.5));
-    p.setPen(QPen(kSteel, 1.4 * U(b)));
-    p.drawEllipse(P(b, 4.5, 4.5), 2.2 * U(b), 2.2 * U(b));
-    p.drawEllipse(P(b, 11.5, 11.5), 2.2 * U(b), 2.2 * U(b));
+    p.drawLine(gridPoint(b, 12.5, 2.5), gridPoint(b, 3.5, 13.5));
+    p.setPen(QPen(kSteel, 1.4 * gridUnit(b)));
+    p.drawEllipse(gridPoint(b, 4.5, 4.5), 2.2 * gridUnit(b), 2.2 * gridUnit(b));
+    p.drawEllipse(gridPoint(b, 11.5, 11.5), 2.2 * gridUnit(b), 2.2 * gridUnit(b));
 }
 
-void DrawSlab(QPainter& p, const QRectF& b) {
-    p.setPen(QPen(kInk, U(b)));
+void drawSlab(QPainter& p, const QRectF& b) {
+    p.setPen(QPen(kInk, gridUnit(b)));
     p.setBrush(kConcrete);
-    p.drawRect(R(b, 1, 5, 14, 6));
+    p.drawRect(gridRect(b, 1, 5, 14, 6));
     p.setPen(Qt::NoPen);
     p.setBrush(kSteel);
-    for (double x : {3.0, 6.3, 9.6, 12.9}) p.drawEllipse(P(b, x, 9), 1.0 * U(b), 1.0 * U(b));
+    for (double x : {3.0, 6.3, 9.6, 12.9}) p.drawEllipse(gridPoint(b, x, 9), 1.0 * gridUnit(b), 1.0 * gridUnit(b));
 }
 
-void DrawStirrup(QPainter& p, const QRectF& b) {
-    p.setPen(QPen(kSteel, 1.5 * U(b), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+void drawStirrup(QPainter& p, const QRectF& b) {
+    p.setPen(QPen(kSteel, 1.5 * gridUnit(b), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(R(b, 2.5, 2.5, 11, 11), 1.5 * U(b), 1.5 * U(b));
-    p.drawLine(P(b, 2.5, 5), P(b, 6, 8.5));
-    p.drawLine(P(b, 5, 2.5), P(b, 8.5, 6));
+    p.drawRoundedRect(gridRect(b, 2.5, 2.5, 11, 11), 1.5 * gridUnit(b), 1.5 * gridUnit(b));
+    p.drawLine(gridPoint(b, 2.5, 5), gridPoint(b, 6, 8.5));
+    p.drawLine(gridPoint(b, 5, 2.5), gridPoint(b, 8.5, 6));
 }
 
-void DrawAnchorage(QPainter& p, const QRectF& b) {
-    p.setPen(QPen(kInk, U(b)));
+void drawAnchorage(QPainter& p, const QRectF& b) {
+    p.setPen(QPen(kInk, gridUnit(b)));
     p.setBrush(kConcrete);
-    p.drawRect(R(b, 7, 1, 8, 14));
+    p.drawRect(gridRect(b, 7, 1, 8, 14));
     QPainterPath bar;
-    bar.moveTo(P(b, 1, 5));
-    bar.lineTo(P(b, 12, 5));
-    bar.quadTo(P(b, 13.5, 5), P(b, 13.5, 7));
-    bar.lineTo(P(b, 13.5, 12));
-    p.setPen(QPen(kSteel, 1.8 * U(b), Qt::SolidLine, Qt::RoundCap));
+    bar.moveTo(gridPoint(b, 1, 5));
+    bar.lineTo(gridPoint(b, 12, 5));
+    bar.quadTo(gridPoint(b, 13.5, 5), gridPoint(b, 13.5, 7));
+    bar.lineTo(gridPoint(b, 13.5, 12));
+    p.setPen(QPen(kSteel, 1.8 * gridUnit(b), Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(bar);
 }
 
-void DrawChooser(QPainter& p, const QRectF& b) {
-    p.setPen(QPen(kInk, U(b)));
+void drawChooser(QPainter& p, const QRectF& b) {
+    p.setPen(QPen(kInk, gridUnit(b)));
     p.setBrush(kConcrete);
-    p.drawRect(R(b, 7, 1.5, 8, 13));
+    p.drawRect(gridRect(b, 7, 1.5, 8, 13));
     p.setPen(Qt::NoPen);
     p.setBrush(kSteel);
-    for (double x : {9.0, 13.0}) p.drawEllipse(P(b, x, 12), 1.3 * U(b), 1.3 * U(b));
-    p.drawEllipse(P(b, 11.0, 12.3), 0.9 * U(b), 0.9 * U(b));
-    p.setPen(QPen(kInk, 1.6 * U(b), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawLine(P(b, 1, 8), P(b, 5.5, 8));
-    p.drawLine(P(b, 3.5, 5.5), P(b, 5.5, 8));
-    p.drawLine(P(b, 3.5, 10.5), P(b, 5.5, 8));
+    for (double x : {9.0, 13.0}) p.drawEllipse(gridPoint(b, x, 12), 1.3 * gridUnit(b), 1.3 * gridUnit(b));
+    p.drawEllipse(gridPoint(b, 11.0, 12.3), 0.9 * gridUnit(b), 0.9 * gridUnit(b));
+    p.setPen(QPen(kInk, 1.6 * gridUnit(b), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(gridPoint(b, 1, 8), gridPoint(b, 5.5, 8));
+    p.drawLine(gridPoint(b, 3.5, 5.5), gridPoint(b, 5.5, 8));
+    p.drawLine(gridPoint(b, 3.5, 10.5), gridPoint(b, 5.5, 8));
 }
 
-void DrawExit(QPainter& p, const QRectF& b) {
-    p.setPen(QPen(kInk, U(b)));
+void drawExit(QPainter& p, const QRectF& b) {
+    p.setPen(QPen(kInk, gridUnit(b)));
     p.setBrush(QColor(230, 210, 160));
-    p.drawRect(R(b, 2, 1.5, 7, 13));
-    p.setPen(QPen(kSteel, 1.6 * U(b), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawLine(P(b, 7, 8), P(b, 14.5, 8));
-    p.drawLine(P(b, 12, 5.5), P(b, 14.5, 8));
-    p.drawLine(P(b, 12, 10.5), P(b, 14.5, 8));
+    p.drawRect(gridRect(b, 2, 1.5, 7, 13));
+    p.setPen(QPen(kSteel, 1.6 * gridUnit(b), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(gridPoint(b, 7, 8), gridPoint(b, 14.5, 8));
+    p.drawLine(gridPoint(b, 12, 5.5), gridPoint(b, 14.5, 8));
+    p.drawLine(gridPoint(b, 12, 10.5), gridPoint(b, 14.5, 8));
 }
 
 namespace {
 
-void DrawWindowIcon(QPainter& p, const QRectF& b) {
+void drawWindowIcon(QPainter& p, const QRectF& b) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 192));
-    p.drawRoundedRect(b, 2 * U(b), 2 * U(b));
-    DrawBeamSection(p, b);
+    p.drawRoundedRect(b, 2 * gridUnit(b), 2 * gridUnit(b));
+    drawBeamSection(p, b);
 }
 
 }  // namespace
 
-QIcon DrawnIcon(Drawing drawing) {
+QIcon drawnIcon(Drawing drawing) {
     return QIcon(new DrawnIconEngine(drawing));
 }
 
-QIcon ToolbarIcon(PageId id) {
-    return DrawnIcon(PageEntryOf(id).icon);
+QIcon toolbarIcon(PageId id) {
+    return drawnIcon(pageEntryOf(id).icon);
 }
 
-QIcon ExitIcon() {
-    return DrawnIcon(DrawExit);
+QIcon exitIcon() {
+    return drawnIcon(drawExit);
 }
 
-QIcon WindowIcon() {
-    return DrawnIcon(DrawWindowIcon);
+QIcon windowIcon() {
+    return drawnIcon(drawWindowIcon);
 }
 
-void PaintWindowIcon(QPainter& p, const QRectF& box) {
+void paintWindowIcon(QPainter& p, const QRectF& box) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    DrawWindowIcon(p, box);
+    drawWindowIcon(p, box);
     p.restore();
 }
 
-void PaintPin(QPainter& p, const QRectF& box, const QString& key) {
+void paintPin(QPainter& p, const QRectF& box, const QString& key) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(box.center());

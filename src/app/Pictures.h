@@ -18,29 +18,29 @@ using Drawing = void (*)(QPainter& painter, const QRectF& box);
 // The toolbar symbols: a beam section with its bars, a percent sign, a slab with its
 // bars, a stirrup, a bar anchored in a support, bars chosen for a need (an arrow to a
 // beam's bars), and the exit door.
-void DrawBeamSection(QPainter& painter, const QRectF& box);
-void DrawPercent(QPainter& painter, const QRectF& box);
-void DrawSlab(QPainter& painter, const QRectF& box);
-void DrawStirrup(QPainter& painter, const QRectF& box);
-void DrawAnchorage(QPainter& painter, const QRectF& box);
-void DrawChooser(QPainter& painter, const QRectF& box);
-void DrawExit(QPainter& painter, const QRectF& box);
+void drawBeamSection(QPainter& painter, const QRectF& box);
+void drawPercent(QPainter& painter, const QRectF& box);
+void drawSlab(QPainter& painter, const QRectF& box);
+void drawStirrup(QPainter& painter, const QRectF& box);
+void drawAnchorage(QPainter& painter, const QRectF& box);
+void drawChooser(QPainter& painter, const QRectF& box);
+void drawExit(QPainter& painter, const QRectF& box);
 
 // An icon that draws the picture at whatever size and scale it is asked for.
-QIcon DrawnIcon(Drawing drawing);
+QIcon drawnIcon(Drawing drawing);
 
 // The symbol of a page's toolbar button, as the page catalogue names it.
-QIcon ToolbarIcon(PageId id);
+QIcon toolbarIcon(PageId id);
 // The symbol of "退出".
-QIcon ExitIcon();
+QIcon exitIcon();
 
-QIcon WindowIcon();
+QIcon windowIcon();
 
 // The window icon's picture painted into the box; the installed desktop icon is made
 // from it, so that the launcher and the window show the same picture.
-void PaintWindowIcon(QPainter& painter, const QRectF& box);
+void paintWindowIcon(QPainter& painter, const QRectF& box);
 
 // The pin picture: "unpin" while the window stays on top, "pin" while it is ordinary.
-void PaintPin(QPainter& painter, const QRectF& box, const QString& key);
+void paintPin(QPainter& painter, const QRectF& box, const QString& key);
 
 }  // namespace vz

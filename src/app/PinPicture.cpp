@@ -12,7 +12,7 @@ namespace vz {
 
 namespace {
 
-QAccessibleInterface* PinAccessibleFactory(const QString&, QObject* object) {
+QAccessibleInterface* pinAccessibleFactory(const QString&, QObject* object) {
     auto* pin = qobject_cast<PinPicture*>(object);
     if (pin == nullptr) return nullptr;
     return new ButtonAccessible(
@@ -23,10 +23,10 @@ QAccessibleInterface* PinAccessibleFactory(const QString&, QObject* object) {
 
 PinPicture::PinPicture(QWidget* parent) : QFrame(parent) {
     [[maybe_unused]] static const bool factoryInstalled = [] {
-        QAccessible::installFactory(PinAccessibleFactory);
+        QAccessible::installFactory(pinAccessibleFactory);
         return true;
     }();
-    setFixedSize(TwipsToPixels(255), TwipsToPixels(255));
+    setFixedSize(twipsToPixels(255), twipsToPixels(255));
     setPinned(true);
 }
 
@@ -41,7 +41,7 @@ void PinPicture::setPinned(bool pinned) {
 void PinPicture::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
-    PaintPin(painter, QRectF(contentsRect()).adjusted(1, 1, -1, -1), tag_);
+    paintPin(painter, QRectF(contentsRect()).adjusted(1, 1, -1, -1), tag_);
 }
 
 void PinPicture::mousePressEvent(QMouseEvent* event) {

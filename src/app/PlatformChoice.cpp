@@ -7,29 +7,29 @@ namespace vz {
 
 namespace {
 
-bool IsWaylandSession(const SessionEnvironment& environment) {
+bool isWaylandSession(const SessionEnvironment& environment) {
     return !environment.waylandDisplay.empty() || environment.sessionType == "wayland";
 }
 
-std::string_view Environment(const char* name) {
+std::string_view environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::string_view(value) : std::string_view();
 }
 
 }  // namespace
 
-std::string_view PlatformForSession(const SessionEnvironment& environment) {
+std::string_view platformForSession(const SessionEnvironment& environment) {
     if (!environment.qpaPlatform.empty()) return {};
-    if (!IsWaylandSession(environment) || environment.xDisplay.empty()) return {};
+    if (!isWaylandSession(environment) || environment.xDisplay.empty()) return {};
     return "xcb;wayland";
 }
 
-void ChoosePlatform() {
-    const std::string_view platform = PlatformForSession({
-        .qpaPlatform = Environment("QT_QPA_PLATFORM"),
-        .waylandDisplay = Environment("WAYLAND_DISPLAY"),
-        .sessionType = Environment("XDG_SESSION_TYPE"),
-        .xDisplay = Environment("DISPLAY"),
+void choosePlatform() {
+    const std::string_view platform = platformForSession({
+        .qpaPlatform = environment("QT_QPA_PLATFORM"),
+        .waylandDisplay = environment("WAYLAND_DISPLAY"),
+        .sessionType = environment("XDG_SESSION_TYPE"),
+        .xDisplay = environment("DISPLAY"),
     });
     if (!platform.empty()) qputenv("QT_QPA_PLATFORM", QByteArray(platform.data(), qsizetype(platform.size())));
 }

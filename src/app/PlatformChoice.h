@@ -18,10 +18,10 @@ struct SessionEnvironment {
 // The QT_QPA_PLATFORM value to run with, or an empty view to leave Qt its own choice.
 // X comes first and Wayland second, so that an X server named in DISPLAY that does not
 // answer still leaves a window on Wayland.
-std::string_view PlatformForSession(const SessionEnvironment& environment);
+std::string_view platformForSession(const SessionEnvironment& environment);
 
 // Reads the environment and sets QT_QPA_PLATFORM accordingly; call it before the
 // QApplication is made.
-void ChoosePlatform();
+void choosePlatform();
 
 }  // namespace vz

@@ -5,13 +5,13 @@
 
 namespace vz {
 
-std::unique_ptr<MainWindow> StartProgram(QApplication& app, SingleInstance& instance) {
+std::unique_ptr<MainWindow> startProgram(QApplication& app, SingleInstance& instance) {
     QApplication::setApplicationName(QStringLiteral("Varavezu"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.varavezu.Varavezu"));
-    InstallQtTranslations(app);
+    installQtTranslations(app);
     if (!instance.claim()) return nullptr;
 
-    UseAsDefaultFont(MainWindow::WindowFont());
+    useAsDefaultFont(MainWindow::windowFont());
     auto window = std::make_unique<MainWindow>();
     QObject::connect(&instance, &SingleInstance::raiseRequested, window.get(), &MainWindow::bringToFront);
     return window;

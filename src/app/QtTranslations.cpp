@@ -6,7 +6,7 @@
 
 namespace vz {
 
-bool InstallQtTranslations(QCoreApplication& app) {
+bool installQtTranslations(QCoreApplication& app) {
     auto* translator = new QTranslator(&app);
     if (!translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
         !QCoreApplication::installTranslator(translator)) {

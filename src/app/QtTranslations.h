@@ -9,6 +9,6 @@ namespace vz {
 
 // Installs Qt's Simplified Chinese translation into the application, which owns it.
 // False when the translation is not installed: Qt's texts then stay in English.
-bool InstallQtTranslations(QCoreApplication& app);
+bool installQtTranslations(QCoreApplication& app);
 
 }  // namespace vz

@@ -10,31 +10,31 @@ const QByteArray kRaiseMessage = QByteArrayLiteral("raise\n");
 
 }  // namespace
 
-SingleInstance::SingleInstance(QObject* parent) : QObject(parent), address_(UserInstanceAddress()) {
+SingleInstance::SingleInstance(QObject* parent) : QObject(parent), address_(userInstanceAddress()) {
     connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
 }
 
 SingleInstance::~SingleInstance() {
     if (!server_.isListening()) return;
     server_.close();
-    RemoveServerName(address_.serverName);
+    removeServerName(address_.serverName);
 }
 
 bool SingleInstance::claim() {
     if (askRunningInstance(300)) return false;
 
-    const std::unique_ptr<InstanceLock> lock = TakeInstanceLock(address_.lockPath, 5000);
+    const std::unique_ptr<InstanceLock> lock = takeInstanceLock(address_.lockPath, 5000);
     if (!lock) return true;  // no way to coordinate: run without the check
 
     // Another start may have begun listening while this one waited for the lock.
     if (askRunningInstance(1000)) return false;
-    ListenPrivately(server_, address_.serverName);
+    listenPrivately(server_, address_.serverName);
     return true;
 }
 
 bool SingleInstance::askRunningInstance(int timeoutMs) const {
-    if (HeldByAnotherUser(address_.serverName)) return false;
-    const std::unique_ptr<QLocalSocket> socket = ConnectToInstance(address_.serverName, timeoutMs);
+    if (heldByAnotherUser(address_.serverName)) return false;
+    const std::unique_ptr<QLocalSocket> socket = connectToInstance(address_.serverName, timeoutMs);
     if (!socket) return false;
     socket->write(kRaiseMessage);
     socket->waitForBytesWritten(timeoutMs);

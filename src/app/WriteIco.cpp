@@ -19,12 +19,12 @@ namespace {
 
 constexpr int kSides[] = {16, 20, 24, 32, 40, 48, 64, 256};
 
-QByteArray IconPng(int side) {
+QByteArray iconPng(int side) {
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
-        vz::PaintWindowIcon(painter, QRectF(0, 0, side, side));
+        vz::paintWindowIcon(painter, QRectF(0, 0, side, side));
     }
     QByteArray png;
     QBuffer buffer(&png);
@@ -34,9 +34,9 @@ QByteArray IconPng(int side) {
 }
 
 // The ICONDIR header, one ICONDIRENTRY per image, then the images.
-bool WriteIco(const QString& path) {
+bool writeIco(const QString& path) {
     std::vector<QByteArray> images;
-    for (int side : kSides) images.push_back(IconPng(side));
+    for (int side : kSides) images.push_back(iconPng(side));
     if (std::any_of(images.begin(), images.end(), [](const QByteArray& png) { return png.isEmpty(); })) return false;
 
     QFile file(path);
@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: vz_write_ico OUT.ico\n");
         return 2;
     }
-    if (!WriteIco(QString::fromLocal8Bit(argv[1]))) {
+    if (!writeIco(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "vz_write_ico: cannot write %s\n", argv[1]);
         return 1;
     }

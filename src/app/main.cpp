@@ -7,10 +7,10 @@
 #include "app/SingleInstance.h"
 
 int main(int argc, char* argv[]) {
-    vz::ChoosePlatform();
+    vz::choosePlatform();
     QApplication app(argc, argv);
     vz::SingleInstance instance;
-    const std::unique_ptr<vz::MainWindow> window = vz::StartProgram(app, instance);
+    const std::unique_ptr<vz::MainWindow> window = vz::startProgram(app, instance);
     if (!window) return 0;
     window->show();
     return app.exec();

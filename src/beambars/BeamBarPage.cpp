@@ -23,8 +23,8 @@ constexpr int kDefaultCoverPosition = 3;  // "30"
 
 BeamBarPage::BeamBarPage(QWidget* parent, CreationFailureHandler onCreationFailure)
     : onCreationFailure_(std::move(onCreationFailure)),
-      diameters_(ListNumbers(kBarDiameterList)),
-      covers_(ListNumbers(kCoverList)) {
+      diameters_(listNumbers(kBarDiameterList)),
+      covers_(listNumbers(kCoverList)) {
     createControls(parent);
 }
 
@@ -36,12 +36,12 @@ void BeamBarPage::createControls(QWidget* parent) {
     grid_->setPointerShape(Qt::CrossCursor);
     grid_->setCellFunction([this](int row, int column) { return cellView(row, column); });
 
-    resultFrame_ = MakeGroup(frame_, QStringLiteral("查询结果:"), 120, 4680, 1815, 615);
-    resultBox_ = MakeResultBox(resultFrame_, 120, 240, 1530, 270, QPalette::Window);
-    sumFrame_ = MakeGroup(frame_, QStringLiteral("面积合计:"), 2040, 4680, 3015, kSumFrameHeight);
-    sumBox_ = MakeResultBox(sumFrame_, 240, 240, 2655, 280, QPalette::Button);
-    coverFrame_ = MakeGroup(frame_, QStringLiteral("保护层厚度:"), 5160, 4680, 1455, 615);
-    coverSelector_ = MakeSelector(coverFrame_, 120, 240, 1095, 300);
+    resultFrame_ = makeGroup(frame_, QStringLiteral("查询结果:"), 120, 4680, 1815, 615);
+    resultBox_ = makeResultBox(resultFrame_, 120, 240, 1530, 270, QPalette::Window);
+    sumFrame_ = makeGroup(frame_, QStringLiteral("面积合计:"), 2040, 4680, 3015, kSumFrameHeight);
+    sumBox_ = makeResultBox(sumFrame_, 240, 240, 2655, 280, QPalette::Button);
+    coverFrame_ = makeGroup(frame_, QStringLiteral("保护层厚度:"), 5160, 4680, 1455, 615);
+    coverSelector_ = makeSelector(coverFrame_, 120, 240, 1095, 300);
 
     pagingArrows_[0] = new PagingArrow(PagingArrow::Direction::Left, frame_);
     pagingArrows_[1] = new PagingArrow(PagingArrow::Direction::Right, frame_);
@@ -50,7 +50,7 @@ void BeamBarPage::createControls(QWidget* parent) {
     paging_ = new ArrowPair(pagingArrows_[0], pagingArrows_[1], 2, frame_);
     paging_->bindKeys(frame_, QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::ALT | Qt::Key_Right));
 
-    NameControls({{grid_->view(), "txtMb"},
+    nameControls({{grid_->view(), "txtMb"},
                   {resultFrame_, "fraMbJieguo"},
                   {resultBox_, "txtMbJieguo"},
                   {sumFrame_, "fraMbMianji"},
@@ -63,7 +63,7 @@ void BeamBarPage::createControls(QWidget* parent) {
     auto* explanation = new CellExplanation(resultBox_, [this](const CellGrid&, CellPos cell) { explainCell(cell); });
     explanation->followHover(*grid_);
     // The tool tip of the lit cell gives the widths for the cover: a new cover explains it anew.
-    OnPick(coverSelector_, frame_, [this] { refill(); });
+    onPick(coverSelector_, frame_, [this] { refill(); });
     QObject::connect(grid_, &CellGrid::cellClicked, frame_, [this](CellPos cell) { onCellClicked(cell); });
     QObject::connect(frame_, &PageFrame::pointerMoved, paging_, &ArrowPair::showStatePictures);
     QObject::connect(paging_, &ArrowPair::highlighted, frame_, [this](int i) { hoveredArrow_ = i; });
@@ -77,10 +77,10 @@ void BeamBarPage::build() {
         onCreationFailure_(frame_);
         return;
     }
-    grid_->layoutStandard(StandardCellSize(kPageFrameHeight, kPageFrameWidth, rows_, columns_, kSumFrameHeight));
+    grid_->layoutStandard(standardCellSize(kPageFrameHeight, kPageFrameWidth, rows_, columns_, kSumFrameHeight));
 
     coverSelector_->clear();
-    coverSelector_->addItems(ListItems(kCoverList));
+    coverSelector_->addItems(listItems(kCoverList));
     coverSelector_->setCurrentIndex(kDefaultCoverPosition);
 
     secondPage_ = false;
@@ -95,11 +95,11 @@ int BeamBarPage::countOf(int column) const {
     return column + (secondPage_ ? kCountsPerPage : 0);
 }
 int BeamBarPage::diameterOf(int row) const {
-    return NumberAt(diameters_, row - 1);
+    return numberAt(diameters_, row - 1);
 }
 
 CellView BeamBarPage::cellView(int row, int column) const {
-    return PlainCell(QString::number(beambars::area(diameterOf(row), countOf(column))));
+    return plainCell(QString::number(beambars::area(diameterOf(row), countOf(column))));
 }
 
 void BeamBarPage::refill() {
@@ -131,7 +131,7 @@ void BeamBarPage::explainCell(CellPos cell) {
     const int n = countOf(cell.column);
     const int d = diameterOf(cell.row);
     resultBox_->setText(beambars::resultText(d, n));
-    const int cover = NumberAt(covers_, coverSelector_->currentIndex());
+    const int cover = numberAt(covers_, coverSelector_->currentIndex());
     grid_->setToolTip(cell, beambars::cellToolTip(d, n, cover));
 }
 

@@ -14,22 +14,22 @@ constexpr double kLowestRatio = 0.2;
 constexpr double kHighRatio = 2.5;
 constexpr double kHighestRatio = 5;
 
-CellView OutOfLimits(const QString& toolTip) {
+CellView outOfLimits(const QString& toolTip) {
     return {QStringLiteral("-"), CellColour::DarkRed, CellColour::Black, toolTip};
 }
 
 // The ratio of the section, rounded as the cell shows it; 0 for a section without a
 // usable height or width, which has no ratio to speak of.
-double ShownRatio(double area, double b, double h0) {
-    return h0 > 0 && b > 0 ? RoundToDecimals(100 * area / (b * h0), 2) : 0.0;
+double shownRatio(double area, double b, double h0) {
+    return h0 > 0 && b > 0 ? roundToDecimals(100 * area / (b * h0), 2) : 0.0;
 }
 
-QString Percent(double ratio) {
-    return NumberText(RoundToDecimals(ratio, 3)) + u'%';
+QString percent(double ratio) {
+    return numberText(roundToDecimals(ratio, 3)) + u'%';
 }
 
-QString Section(double b, double h) {
-    return NumberText(b) + u'X' + NumberText(h);
+QString section(double b, double h) {
+    return numberText(b) + u'X' + numberText(h);
 }
 
 // The least ratio by seismic grade (非抗震, 一级 .. 四级) and place (支座, 跨中): a
@@ -48,7 +48,7 @@ constexpr MinimumRule kMinimumRules[5][2] = {
 constexpr double kSeismicSupportMaximum = 2.5;  // %, 11.3.7
 
 // β1 and α1 run straight from C50 (0.8 and 1.0) to C80 (0.74 and 0.94) (6.2.6).
-double FromC50ToC80(double atC50, double atC80, double fcu) {
+double fromC50ToC80(double atC50, double atC80, double fcu) {
     if (fcu <= 50) return atC50;
     return atC50 + (atC80 - atC50) * (fcu - 50) / 30;
 }
@@ -62,46 +62,46 @@ double currentArea(const std::array<BarType, 2>& bars) {
 }
 
 CellView ratioCell(double area, double b, double h, double cover) {
-    const double ratio = ShownRatio(area, b, h - cover);
-    if (ratio <= kLowestRatio) return OutOfLimits(QStringLiteral("配筋率小于0.2%"));
-    if (ratio > kHighestRatio) return OutOfLimits(QStringLiteral("配筋率大于5%"));
+    const double ratio = shownRatio(area, b, h - cover);
+    if (ratio <= kLowestRatio) return outOfLimits(QStringLiteral("配筋率小于0.2%"));
+    if (ratio > kHighestRatio) return outOfLimits(QStringLiteral("配筋率大于5%"));
 
-    const QString text = NumberText(ratio);
+    const QString text = numberText(ratio);
     const CellColour foreground = ratio > kHighRatio ? CellColour::DarkRed : CellColour::Black;
     // Built in one piece: the tool tip is written for every cell of every fill.
-    const QString toolTip = NumberText(b) % u'X' % NumberText(h) % u"时配筋率是" % text % u'%';
+    const QString toolTip = numberText(b) % u'X' % numberText(h) % u"时配筋率是" % text % u'%';
     return {text, CellColour::White, foreground, toolTip};
 }
 
 namespace {
 
-double BalancedDepth(const materials::ConcreteGrade& concrete, const materials::SteelGrade& steel) {
-    const double beta1 = FromC50ToC80(0.8, 0.74, concrete.fcuk);
+double balancedDepth(const materials::ConcreteGrade& concrete, const materials::SteelGrade& steel) {
+    const double beta1 = fromC50ToC80(0.8, 0.74, concrete.fcuk);
     const double ecu = std::min(0.0033, 0.0033 - (concrete.fcuk - 50) * 1e-5);
     return beta1 / (1 + steel.fy / (steel.Es * ecu));
 }
 
-double BalancedRatio(const materials::ConcreteGrade& concrete, const materials::SteelGrade& steel) {
-    const double alpha1 = FromC50ToC80(1.0, 0.94, concrete.fcuk);
-    return 100 * BalancedDepth(concrete, steel) * alpha1 * concrete.fc / steel.fy;
+double balancedRatio(const materials::ConcreteGrade& concrete, const materials::SteelGrade& steel) {
+    const double alpha1 = fromC50ToC80(1.0, 0.94, concrete.fcuk);
+    return 100 * balancedDepth(concrete, steel) * alpha1 * concrete.fc / steel.fy;
 }
 
 }  // namespace
 
 double balancedDepth(int concretePosition, int steelPosition) {
-    return BalancedDepth(materials::ConcreteAt(concretePosition), materials::SteelAt(steelPosition));
+    return balancedDepth(materials::concreteAt(concretePosition), materials::steelAt(steelPosition));
 }
 
 double balancedRatio(int concretePosition, int steelPosition) {
-    return BalancedRatio(materials::ConcreteAt(concretePosition), materials::SteelAt(steelPosition));
+    return balancedRatio(materials::concreteAt(concretePosition), materials::steelAt(steelPosition));
 }
 
 CodeLimits codeLimits(int concretePosition, int steelPosition, int seismicPosition, int placePosition,
                       const standards::Standard& standard) {
-    const materials::ConcreteGrade& concrete = materials::ConcreteAt(concretePosition);
-    const materials::SteelGrade& steel = materials::SteelAt(steelPosition);
-    const std::size_t seismic = materials::EntryOf(seismicPosition, 5);
-    const bool support = materials::EntryOf(placePosition, 2) == 0;
+    const materials::ConcreteGrade& concrete = materials::concreteAt(concretePosition);
+    const materials::SteelGrade& steel = materials::steelAt(steelPosition);
+    const std::size_t seismic = materials::entryOf(seismicPosition, 5);
+    const bool support = materials::entryOf(placePosition, 2) == 0;
     const bool seismicBeam = seismic > 0;
 
     const MinimumRule rule = kMinimumRules[seismic][support ? 0 : 1];
@@ -111,21 +111,21 @@ CodeLimits codeLimits(int concretePosition, int steelPosition, int seismicPositi
     const QString ftRule = QString::number(rule.ftFactor) + QStringLiteral("ft/fy");
     CodeLimits limits;
     limits.minimum = std::max(rule.ratio, byStrength);
-    limits.minimumText = QStringLiteral("最小配筋率") + Percent(limits.minimum) + QStringLiteral("（") + clause +
+    limits.minimumText = QStringLiteral("最小配筋率") + percent(limits.minimum) + QStringLiteral("（") + clause +
                          u'，' +
-                         (byStrength > rule.ratio ? ftRule + QStringLiteral("，不小于") + Percent(rule.ratio)
-                                                  : QStringLiteral("大于") + ftRule + u'=' + Percent(byStrength)) +
+                         (byStrength > rule.ratio ? ftRule + QStringLiteral("，不小于") + percent(rule.ratio)
+                                                  : QStringLiteral("大于") + ftRule + u'=' + percent(byStrength)) +
                          QStringLiteral("，按b·h）");
     if (seismicBeam && support) {
         limits.maximum = kSeismicSupportMaximum;
         limits.maximumText = QStringLiteral("最大配筋率2.5%（") +
                              standard.cite(standards::Rule::SeismicSupportMaximum) + QStringLiteral("，抗震梁支座）");
     } else {
-        limits.maximum = BalancedRatio(concrete, steel);
-        limits.maximumText = QStringLiteral("最大配筋率") + Percent(limits.maximum) + QStringLiteral("（") +
+        limits.maximum = balancedRatio(concrete, steel);
+        limits.maximumText = QStringLiteral("最大配筋率") + percent(limits.maximum) + QStringLiteral("（") +
                              standard.cite(standards::Rule::BalancedRatio) +
                              QStringLiteral("，界限配筋率ξb·α1·fc/fy，ξb=") +
-                             NumberText(RoundToDecimals(BalancedDepth(concrete, steel), 3)) + QStringLiteral("）");
+                             numberText(roundToDecimals(balancedDepth(concrete, steel), 3)) + QStringLiteral("）");
     }
     return limits;
 }
@@ -133,15 +133,15 @@ CodeLimits codeLimits(int concretePosition, int steelPosition, int seismicPositi
 CellView codeRatioCell(double area, double b, double h, double cover, const CodeLimits& limits) {
     // The least steel is asked of the gross section b · h (8.5.1).
     if (area * 100 < limits.minimum * b * h || b <= 0 || h <= 0)
-        return OutOfLimits(Section(b, h) % u"时As/(b·h)是" % Percent(b > 0 && h > 0 ? 100 * area / (b * h) : 0) %
+        return outOfLimits(section(b, h) % u"时As/(b·h)是" % percent(b > 0 && h > 0 ? 100 * area / (b * h) : 0) %
                            u"，小于" % limits.minimumText);
-    const double ratio = ShownRatio(area, b, h - cover);
-    const QString text = NumberText(ratio);
+    const double ratio = shownRatio(area, b, h - cover);
+    const QString text = numberText(ratio);
     if (ratio > limits.maximum)
         return {text, CellColour::White, CellColour::DarkRed,
-                Section(b, h) % u"时配筋率是" % text % u"%，大于" % limits.maximumText};
+                section(b, h) % u"时配筋率是" % text % u"%，大于" % limits.maximumText};
     return {text, CellColour::White, CellColour::Black,
-            Section(b, h) % u"时配筋率是" % text % u"%；" % limits.minimumText % u'，' % limits.maximumText};
+            section(b, h) % u"时配筋率是" % text % u"%；" % limits.minimumText % u'，' % limits.maximumText};
 }
 
 }  // namespace vz::beamratio

@@ -21,33 +21,33 @@ constexpr int kCurrentBarsHeight = 1455;
 constexpr int kDefaultBarPosition = 1;  // "2" bars, "8" mm
 
 // One line of an etched rule, one pixel high, from x1 to x2 at y (twips).
-void MakeRuleLine(QWidget* parent, int x1, int x2, int y, const QColor& colour) {
+void makeRuleLine(QWidget* parent, int x1, int x2, int y, const QColor& colour) {
     auto* line = new QFrame(parent);
-    line->setGeometry(TwipsRect(x1, y, x2 - x1, kTwipsPerPixel));
+    line->setGeometry(twipsRect(x1, y, x2 - x1, kTwipsPerPixel));
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, colour);
     line->setPalette(palette);
 }
 
-void MakeEtchedRule(QWidget* parent, int x1, int x2) {
-    MakeRuleLine(parent, x1, x2, 360, parent->palette().color(QPalette::WindowText));
-    MakeRuleLine(parent, x1, x2, 390, Qt::white);
+void makeEtchedRule(QWidget* parent, int x1, int x2) {
+    makeRuleLine(parent, x1, x2, 360, parent->palette().color(QPalette::WindowText));
+    makeRuleLine(parent, x1, x2, 390, Qt::white);
 }
 
 // The caption of a bar type lies on its rule and hides the part of the rule behind it.
-void MakeTypeCaption(QWidget* parent, const QString& caption, int left, int width) {
-    QLabel* label = MakeLabel(parent, caption, left, 270, width, 255, false);
+void makeTypeCaption(QWidget* parent, const QString& caption, int left, int width) {
+    QLabel* label = makeLabel(parent, caption, left, 270, width, 255, false);
     label->setAutoFillBackground(true);
 }
 
-QComboBox* MakeBarSelector(QWidget* parent, int left, int top, const QString& toolTip) {
-    QComboBox* combo = MakeSelector(parent, left, top, 855, 300);
+QComboBox* makeBarSelector(QWidget* parent, int left, int top, const QString& toolTip) {
+    QComboBox* combo = makeSelector(parent, left, top, 855, 300);
     combo->setToolTip(toolTip);
     return combo;
 }
 
-SectionTablePage::Setup TableSetup() {
+SectionTablePage::Setup tableSetup() {
     return {"txtMp",
             QStringLiteral("梁配筋率表"),
             beamratio::kSizeStart,
@@ -65,21 +65,21 @@ SectionTablePage::Setup TableSetup() {
             beamratio::kFixedCheck,
             QStringLiteral("钢筋:"),
             {{QStringLiteral("抗震等级:"),
-              ListItems(beamratio::kSeismicList),
+              listItems(beamratio::kSeismicList),
               0,
               "seismic",
               {"cboMpKangzhen", "lblMpKangzhen"}},
-             {QStringLiteral("位置:"), ListItems(beamratio::kPlaceList), 0, "place", {"cboMpWeizhi", "lblMpWeizhi"}}}};
+             {QStringLiteral("位置:"), listItems(beamratio::kPlaceList), 0, "place", {"cboMpWeizhi", "lblMpWeizhi"}}}};
 }
 
 }  // namespace
 
 BeamRatioPage::BeamRatioPage(QWidget* parent, BarPicks& beamBars)
-    : SectionTablePage(parent, TableSetup()),
+    : SectionTablePage(parent, tableSetup()),
       beamBars_(beamBars),
-      counts_(ListNumbers(beamratio::kCountList)),
-      diameters_(ListNumbers(kBarDiameterList)),
-      covers_(ListNumbers(kCoverList)) {
+      counts_(listNumbers(beamratio::kCountList)),
+      diameters_(listNumbers(kBarDiameterList)),
+      covers_(listNumbers(kCoverList)) {
     createControls();
     beamBars_.setSumWrittenHandler([this] { inputsEdited_ = false; });
 }
@@ -88,7 +88,7 @@ BeamRatioPage::~BeamRatioPage() = default;
 
 void BeamRatioPage::createControls() {
     createCurrentBarsFrame();
-    NameControls({{currentBarsFrame_, "fraMpCurrPeijing"},
+    nameControls({{currentBarsFrame_, "fraMpCurrPeijing"},
                   {countSelectors_[0], "cboMpNum(0)"},
                   {countSelectors_[1], "cboMpNum(1)"},
                   {diameterSelectors_[0], "cboMpDia(0)"},
@@ -97,14 +97,14 @@ void BeamRatioPage::createControls() {
                   {coverSelector_, "cboMpBaoHuCeng"}});
 
     for (int k = 0; k < 2; ++k) {
-        OnPick(countSelectors_[k], frame(), [this] { onBarPicked(); });
-        OnPick(diameterSelectors_[k], frame(), [this] { onBarPicked(); });
+        onPick(countSelectors_[k], frame(), [this] { onBarPicked(); });
+        onPick(diameterSelectors_[k], frame(), [this] { onBarPicked(); });
     }
-    OnPick(coverSelector_, frame(), [this] { refill(); });
+    onPick(coverSelector_, frame(), [this] { refill(); });
 }
 
 void BeamRatioPage::createCurrentBarsFrame() {
-    currentBarsFrame_ = MakeGroup(frame(), QStringLiteral("当前配筋:"), 120, kCurrentBarsTop, 6375, kCurrentBarsHeight);
+    currentBarsFrame_ = makeGroup(frame(), QStringLiteral("当前配筋:"), 120, kCurrentBarsTop, 6375, kCurrentBarsHeight);
     QGroupBox* f = currentBarsFrame_;
     const QString countTip = QStringLiteral("输入查询的钢筋根数");
     const QString diameterTip = QStringLiteral("输入查询的钢筋直径");
@@ -120,23 +120,23 @@ void BeamRatioPage::createCurrentBarsFrame() {
     };
     for (int k = 0; k < 2; ++k) {
         const auto& t = types[k];
-        MakeEtchedRule(f, t.ruleFrom, t.ruleTo);
-        MakeTypeCaption(f, QString::fromUtf8(t.caption), t.captionLeft, t.captionWidth);
-        countSelectors_[k] = MakeBarSelector(f, t.selectorLeft, 577, countTip);
-        MakeLabel(f, QStringLiteral("根数:"), t.labelLeft, 600, t.countLabelWidth, 255)->setBuddy(countSelectors_[k]);
-        diameterSelectors_[k] = MakeBarSelector(f, t.selectorLeft, 937, diameterTip);
-        MakeLabel(f, QStringLiteral("直径: "), t.labelLeft, 960, t.diameterLabelWidth, 255)
+        makeEtchedRule(f, t.ruleFrom, t.ruleTo);
+        makeTypeCaption(f, QString::fromUtf8(t.caption), t.captionLeft, t.captionWidth);
+        countSelectors_[k] = makeBarSelector(f, t.selectorLeft, 577, countTip);
+        makeLabel(f, QStringLiteral("根数:"), t.labelLeft, 600, t.countLabelWidth, 255)->setBuddy(countSelectors_[k]);
+        diameterSelectors_[k] = makeBarSelector(f, t.selectorLeft, 937, diameterTip);
+        makeLabel(f, QStringLiteral("直径: "), t.labelLeft, 960, t.diameterLabelWidth, 255)
             ->setBuddy(diameterSelectors_[k]);
     }
 
     areaBox_ = new QLineEdit(f);
-    MakeLabel(f, QStringLiteral("面积(mm2):"), 3960, 600, 1095, 255)->setBuddy(areaBox_);
-    areaBox_->setGeometry(TwipsRect(5160, 592, 975, 270));
+    makeLabel(f, QStringLiteral("面积(mm2):"), 3960, 600, 1095, 255)->setBuddy(areaBox_);
+    areaBox_->setGeometry(twipsRect(5160, 592, 975, 270));
     areaBox_->setReadOnly(true);
-    SetBoxBackground(areaBox_, colours::kData);
+    setBoxBackground(areaBox_, colours::kData);
     areaBox_->setToolTip(QStringLiteral("输入钢筋面积后回车确认"));
-    coverSelector_ = MakeSelector(f, 5160, 937, 975, 300);
-    MakeLabel(f, QStringLiteral("保护层厚度:"), 3960, 960, 1095, 255)->setBuddy(coverSelector_);
+    coverSelector_ = makeSelector(f, 5160, 937, 975, 300);
+    makeLabel(f, QStringLiteral("保护层厚度:"), 3960, 960, 1095, 255)->setBuddy(coverSelector_);
 }
 
 void BeamRatioPage::build() {
@@ -149,11 +149,11 @@ void BeamRatioPage::build() {
 void BeamRatioPage::fillSelectors() {
     // The same diameters as the beam bar table, so that each term of its sum is an entry here.
     for (int k = 0; k < 2; ++k) {
-        FillSelector(diameterSelectors_[k], ListItems(kBarDiameterList), kDefaultBarPosition);
-        FillSelector(countSelectors_[k], ListItems(beamratio::kCountList), kDefaultBarPosition);
+        fillSelector(diameterSelectors_[k], listItems(kBarDiameterList), kDefaultBarPosition);
+        fillSelector(countSelectors_[k], listItems(beamratio::kCountList), kDefaultBarPosition);
     }
     // Both cover lists have the same entries: the page opens with the beam bar page's cover.
-    FillSelector(coverSelector_, ListItems(kCoverList), beamBars_.coverPosition());
+    fillSelector(coverSelector_, listItems(kCoverList), beamBars_.coverPosition());
 }
 
 void BeamRatioPage::onBarPicked() {
@@ -163,7 +163,7 @@ void BeamRatioPage::onBarPicked() {
 
 void BeamRatioPage::refill() {
     area_ = inputsEdited_ ? areaFromSelectors() : areaFromBeamBars();
-    cover_ = NumberAt(covers_, coverSelector_->currentIndex());
+    cover_ = numberAt(covers_, coverSelector_->currentIndex());
     const CheckSelectors& c = *checks();
     codeCheck_ = c.codeCheck();
     if (codeCheck_)
@@ -174,11 +174,11 @@ void BeamRatioPage::refill() {
 double BeamRatioPage::areaFromSelectors() {
     std::array<beamratio::BarType, 2> bars;
     for (int k = 0; k < 2; ++k) {
-        bars[k] = {static_cast<double>(NumberAt(counts_, countSelectors_[k]->currentIndex())),
-                   static_cast<double>(NumberAt(diameters_, diameterSelectors_[k]->currentIndex()))};
+        bars[k] = {static_cast<double>(numberAt(counts_, countSelectors_[k]->currentIndex())),
+                   static_cast<double>(numberAt(diameters_, diameterSelectors_[k]->currentIndex()))};
     }
     const double area = beamratio::currentArea(bars);
-    areaBox_->setText(NumberText(RoundHalfEven(area)));
+    areaBox_->setText(numberText(roundHalfEven(area)));
     return area;
 }
 
@@ -189,15 +189,15 @@ double BeamRatioPage::areaFromBeamBars() {
     // The selectors show the beam bar page's first two bar types; this is no pick of the user's.
     for (std::size_t k = 0; k < 2; ++k) {
         if (k < bars.size()) {
-            SelectEntry(countSelectors_[k], countSelectors_[k]->findText(QString::number(bars[k].count)));
-            SelectEntry(diameterSelectors_[k], diameterSelectors_[k]->findText(QString::number(bars[k].diameter)));
+            selectEntry(countSelectors_[k], countSelectors_[k]->findText(QString::number(bars[k].count)));
+            selectEntry(diameterSelectors_[k], diameterSelectors_[k]->findText(QString::number(bars[k].diameter)));
         } else {
             countSelectors_[k]->setCurrentIndex(-1);
             diameterSelectors_[k]->setCurrentIndex(-1);
         }
     }
     const double area = static_cast<double>(beamBars_.pickedArea());
-    areaBox_->setText(NumberText(area));
+    areaBox_->setText(numberText(area));
     return area;
 }
 

@@ -17,22 +17,22 @@ constexpr int kReasonHeight = 540;
 constexpr int kArrowWidth = 380;
 constexpr int kArrowGap = 180;
 
-int Rows() {
+int rows() {
     return AnswerTable::kAnswersPerPage + 1;
 }
 
 // The width of the table in twips, neighbours sharing their rules.
-int TableWidth(const std::vector<int>& widths) {
+int tableWidth(const std::vector<int>& widths) {
     int width = kCellOverlap;
     for (int w : widths) width += w - kCellOverlap;
     return width;
 }
 
-int TableHeight() {
-    return Rows() * (kRowHeight - kCellOverlap) + kCellOverlap;
+int tableHeight() {
+    return rows() * (kRowHeight - kCellOverlap) + kCellOverlap;
 }
 
-PagingArrow* MakeArrow(QWidget* frame, PagingArrow::Direction direction, const char* toolTip) {
+PagingArrow* makeArrow(QWidget* frame, PagingArrow::Direction direction, const char* toolTip) {
     auto* arrow = new PagingArrow(direction, frame);
     arrow->setHighlightToolTip(QString::fromUtf8(toolTip));
     return arrow;
@@ -44,12 +44,12 @@ AnswerTable::AnswerTable(QWidget* frame, const Setup& setup)
     : QObject(frame),
       setup_(setup),
       grid_(new CellGrid(frame, QStringLiteral("序"), QStringLiteral("项"), setup.tableName)),
-      reasonLine_(MakeLabel(frame, QString(), setup.left, setup.top + TableHeight() + 60,
-                            TableWidth(setup.columnWidths) - 2 * kArrowWidth - 2 * kArrowGap, kReasonHeight, false)),
-      paging_(new ArrowPair(MakeArrow(frame, PagingArrow::Direction::Left, "前一页"),
-                            MakeArrow(frame, PagingArrow::Direction::Right, "后一页"), 1, this)) {
-    const int arrowsTop = setup.top + TableHeight() + 90;
-    const int forwardLeft = setup.left + TableWidth(setup.columnWidths) - kArrowWidth;
+      reasonLine_(makeLabel(frame, QString(), setup.left, setup.top + tableHeight() + 60,
+                            tableWidth(setup.columnWidths) - 2 * kArrowWidth - 2 * kArrowGap, kReasonHeight, false)),
+      paging_(new ArrowPair(makeArrow(frame, PagingArrow::Direction::Left, "前一页"),
+                            makeArrow(frame, PagingArrow::Direction::Right, "后一页"), 1, this)) {
+    const int arrowsTop = setup.top + tableHeight() + 90;
+    const int forwardLeft = setup.left + tableWidth(setup.columnWidths) - kArrowWidth;
     arrow(1)->place(forwardLeft, arrowsTop);
     arrow(0)->place(forwardLeft - kArrowWidth - kArrowGap, arrowsTop);
     reasonLine_->setWordWrap(true);
@@ -64,7 +64,7 @@ PagingArrow* AnswerTable::arrow(int index) const {
 
 bool AnswerTable::build() {
     const int columns = static_cast<int>(setup_.columnWidths.size());
-    if (!grid_->build(Rows(), columns)) return false;
+    if (!grid_->build(rows(), columns)) return false;
     grid_->layout([this](int row, int column) {
         int left = setup_.left;
         for (int c = 0; c < column; ++c) left += setup_.columnWidths[static_cast<std::size_t>(c)] - kCellOverlap;
@@ -96,13 +96,13 @@ QString AnswerTable::explanation(CellPos cell) const {
 
 CellView AnswerTable::cellView(int row, int column) const {
     const int answer = answerAt(row);
-    return PlainCell(answer < 0 ? QString() : rowTexts_(answer).value(column - 1));
+    return plainCell(answer < 0 ? QString() : rowTexts_(answer).value(column - 1));
 }
 
 void AnswerTable::showPage() {
     // Ranks stand only beside answers, so an empty row reads as empty.
     QStringList ranks;
-    for (int row = 1; row < Rows(); ++row) {
+    for (int row = 1; row < rows(); ++row) {
         const int answer = answerAt(row);
         ranks << (answer < 0 ? QString() : QString::number(answer + 1));
     }

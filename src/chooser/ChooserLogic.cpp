@@ -28,45 +28,45 @@ constexpr std::size_t kSlabSpacingCount = (kLargestSlabSpacing - kLeastSlabSpaci
 
 const QString kNoArrangement = QStringLiteral("无满足要求的配筋：");
 
-std::vector<int> BeamDiameters() {
-    std::vector<int> diameters = ListNumbers(kBarDiameterList);
+std::vector<int> beamDiameters() {
+    std::vector<int> diameters = listNumbers(kBarDiameterList);
     std::erase_if(diameters, [](int d) { return d < kLeastBeamDiameter || d > kLargestBeamDiameter; });
     return diameters;
 }
 
-double ClearSpacing(int diameter, BarPosition position) {
+double clearSpacing(int diameter, BarPosition position) {
     if (position == BarPosition::Top) return std::max(30.0, 1.5 * diameter);
     return std::max(25.0, static_cast<double>(diameter));
 }
 
-int RoundUpToTen(int width) {
+int roundUpToTen(int width) {
     return static_cast<int>(std::ceil(width / 10.0)) * 10;
 }
 
-QString TermText(BarTerm term) {
+QString termText(BarTerm term) {
     return QString::number(term.count) + QStringLiteral("φ") + QString::number(term.diameter);
 }
 
 // The excess in per cent, to one decimal; +0.0 rather than -0.0. Multiplied before it is
 // divided: for a whole area needed only the division rounds, to the double nearest the
 // excess, and that double decides a half (0.35 % lies below it and goes down).
-double ExcessPercent(int area, double areaNeeded) {
-    return RoundToDecimals(100.0 * (area - areaNeeded) / areaNeeded, 1) + 0.0;
+double excessPercent(int area, double areaNeeded) {
+    return roundToDecimals(100.0 * (area - areaNeeded) / areaNeeded, 1) + 0.0;
 }
 
-QString PercentText(double percent) {
+QString percentText(double percent) {
     return QString::number(percent, 'f', 1) + u'%';
 }
 
 // Best first: the least area, then the wider spacing, then the thinner bars.
-bool SlabBefore(const SlabArrangement& a, const SlabArrangement& b) {
+bool slabBefore(const SlabArrangement& a, const SlabArrangement& b) {
     return std::tuple(a.area, -a.spacing, a.diameter) < std::tuple(b.area, -b.spacing, b.diameter);
 }
 
 // Every arrangement of beam bars in one layer that the chooser weighs, with its area and
 // without a width, best first.
-std::vector<BeamArrangement> MakeBeamCandidates() {
-    const std::vector<int> diameters = BeamDiameters();
+std::vector<BeamArrangement> makeBeamCandidates() {
+    const std::vector<int> diameters = beamDiameters();
     std::vector<BeamArrangement> candidates;
     // A term of no bars adds no area to the sum.
     const auto add = [&candidates](BarTerm larger, BarTerm smaller) {
@@ -86,23 +86,23 @@ std::vector<BeamArrangement> MakeBeamCandidates() {
 }
 
 // The candidates do not depend on the request: they are made and ordered once.
-const std::vector<BeamArrangement>& BeamCandidates() {
-    static const std::vector<BeamArrangement> candidates = MakeBeamCandidates();
+const std::vector<BeamArrangement>& beamCandidates() {
+    static const std::vector<BeamArrangement> candidates = makeBeamCandidates();
     return candidates;
 }
 
 // Why no arrangement reaches the area: the largest area that fits the width, or that
 // not even the narrowest arrangement, two of the thinnest bars, fits.
-QString BeamShortfallReason(const BeamRequest& request, double width) {
+QString beamShortfallReason(const BeamRequest& request, double width) {
     bool anyFits = false;
     int largestArea = 0;
-    for (const BeamArrangement& a : BeamCandidates()) {
+    for (const BeamArrangement& a : beamCandidates()) {
         if (leastBeamWidth(a.larger, a.smaller, request.cover, request.position) > width) continue;
         anyFits = true;
         largestArea = std::max(largestArea, a.area);
     }
-    const QString beam = kNoArrangement + QStringLiteral("梁宽") + NumberText(width);
-    if (!anyFits) return beam + QStringLiteral("时一排放不下") + TermText({kLeastBarCount, kLeastBeamDiameter});
+    const QString beam = kNoArrangement + QStringLiteral("梁宽") + numberText(width);
+    if (!anyFits) return beam + QStringLiteral("时一排放不下") + termText({kLeastBarCount, kLeastBeamDiameter});
     return beam + QStringLiteral("时一排最多可配") + QString::number(largestArea);
 }
 
@@ -111,12 +111,12 @@ QString BeamShortfallReason(const BeamRequest& request, double width) {
 BeamAnswer answerBeam(const BeamRequest& request) {
     BeamAnswer answer;
     if (request.areaText.trimmed().isEmpty()) return answer;
-    answer.areaNeeded = LeadingNumber(request.areaText);
+    answer.areaNeeded = leadingNumber(request.areaText);
     if (!(answer.areaNeeded > 0)) {
         answer.reason = QStringLiteral("请输入所需面积");
         return answer;
     }
-    const double width = LeadingNumber(request.widthText);
+    const double width = leadingNumber(request.widthText);
     if (!(width > 0)) {
         answer.reason = QStringLiteral("请输入梁宽");
         return answer;
@@ -124,7 +124,7 @@ BeamAnswer answerBeam(const BeamRequest& request) {
 
     // Ordered by area first, the candidates that reach the area are those from the first
     // that does on.
-    const std::vector<BeamArrangement>& candidates = BeamCandidates();
+    const std::vector<BeamArrangement>& candidates = beamCandidates();
     const auto reaching = std::partition_point(candidates.begin(), candidates.end(),
                                                [&](const BeamArrangement& a) { return a.area < answer.areaNeeded; });
     answer.arrangements.reserve(static_cast<std::size_t>(candidates.end() - reaching));
@@ -133,7 +133,7 @@ BeamAnswer answerBeam(const BeamRequest& request) {
         if (least <= width)
             answer.arrangements.push_back({candidate->larger, candidate->smaller, candidate->area, least});
     }
-    if (answer.arrangements.empty()) answer.reason = BeamShortfallReason(request, width);
+    if (answer.arrangements.empty()) answer.reason = beamShortfallReason(request, width);
     return answer;
 }
 
@@ -149,13 +149,13 @@ int leastBeamWidth(BarTerm larger, BarTerm smaller, int cover, BarPosition posit
     const int bars = larger.count + smaller.count;
     const double width = 2.0 * cover + static_cast<double>(larger.count) * larger.diameter +
                          static_cast<double>(smaller.count) * smaller.diameter +
-                         (bars - 1) * ClearSpacing(larger.diameter, position);
-    return RoundUpToTen(static_cast<int>(RoundHalfEven(width)));
+                         (bars - 1) * clearSpacing(larger.diameter, position);
+    return roundUpToTen(static_cast<int>(roundHalfEven(width)));
 }
 
 QString arrangementText(const BeamArrangement& arrangement) {
-    if (arrangement.smaller.count == 0) return TermText(arrangement.larger);
-    return TermText(arrangement.larger) + QStringLiteral(" + ") + TermText(arrangement.smaller);
+    if (arrangement.smaller.count == 0) return termText(arrangement.larger);
+    return termText(arrangement.larger) + QStringLiteral(" + ") + termText(arrangement.smaller);
 }
 
 QStringList beamRowTexts(const BeamArrangement& arrangement, double areaNeeded) {
@@ -165,19 +165,19 @@ QStringList beamRowTexts(const BeamArrangement& arrangement, double areaNeeded) 
 
 QString beamExplanation(const BeamArrangement& arrangement, double areaNeeded) {
     return arrangementText(arrangement) + QStringLiteral(" = ") + QString::number(arrangement.area) +
-           QStringLiteral("  超配") + PercentText(ExcessPercent(arrangement.area, areaNeeded)) +
+           QStringLiteral("  超配") + percentText(excessPercent(arrangement.area, areaNeeded)) +
            QStringLiteral("  梁宽≥") + QString::number(arrangement.width);
 }
 
 SlabAnswer answerSlab(const QString& areaText) {
     SlabAnswer answer;
     if (areaText.trimmed().isEmpty()) return answer;
-    answer.areaNeeded = LeadingNumber(areaText);
+    answer.areaNeeded = leadingNumber(areaText);
     if (!(answer.areaNeeded > 0)) {
         answer.reason = QStringLiteral("请输入所需面积");
         return answer;
     }
-    const std::vector<int> diameters = ListNumbers(kSlabDiameterList);
+    const std::vector<int> diameters = listNumbers(kSlabDiameterList);
     answer.arrangements.reserve(diameters.size() * kSlabSpacingCount);
     int largestArea = 0;
     for (const int d : diameters) {
@@ -187,7 +187,7 @@ SlabAnswer answerSlab(const QString& areaText) {
             if (area >= answer.areaNeeded) answer.arrangements.push_back({d, s, area});
         }
     }
-    std::sort(answer.arrangements.begin(), answer.arrangements.end(), SlabBefore);
+    std::sort(answer.arrangements.begin(), answer.arrangements.end(), slabBefore);
     if (answer.arrangements.empty())
         answer.reason = kNoArrangement + QStringLiteral("每米最多可配") + QString::number(largestArea);
     return answer;
@@ -203,12 +203,12 @@ QStringList slabRowTexts(const SlabArrangement& arrangement, double areaNeeded) 
 
 QString slabExplanation(const SlabArrangement& arrangement, double areaNeeded) {
     return arrangementText(arrangement) + QStringLiteral(" = ") + QString::number(arrangement.area) +
-           QStringLiteral("  超配") + PercentText(ExcessPercent(arrangement.area, areaNeeded));
+           QStringLiteral("  超配") + percentText(excessPercent(arrangement.area, areaNeeded));
 }
 
 QString excessText(int area, double areaNeeded) {
-    const double percent = ExcessPercent(area, areaNeeded);
-    return (percent < 0 ? QString() : QStringLiteral("+")) + PercentText(percent);
+    const double percent = excessPercent(area, areaNeeded);
+    return (percent < 0 ? QString() : QStringLiteral("+")) + percentText(percent);
 }
 
 }  // namespace vz::chooser

@@ -34,31 +34,31 @@ constexpr int kBeamLeft = 120;
 constexpr int kSlabLeft = 4740;
 
 // A box for a number typed, named for assistive technology by its label.
-QLineEdit* MakeNumberBox(QWidget* parent, QLabel* label, int left, int top, const QString& toolTip) {
+QLineEdit* makeNumberBox(QWidget* parent, QLabel* label, int left, int top, const QString& toolTip) {
     auto* box = new QLineEdit(parent);
-    box->setGeometry(TwipsRect(left, top, 960, 300));
+    box->setGeometry(twipsRect(left, top, 960, 300));
     box->setToolTip(toolTip);
     label->setBuddy(box);
-    box->setAccessibleName(CaptionAsName(label->text()));
+    box->setAccessibleName(captionAsName(label->text()));
     return box;
 }
 
-QComboBox* MakeNamedSelector(QWidget* parent, QLabel* label, int left, int top, const QStringList& entries) {
-    QComboBox* selector = MakeSelector(parent, left, top, 960, 300);
+QComboBox* makeNamedSelector(QWidget* parent, QLabel* label, int left, int top, const QStringList& entries) {
+    QComboBox* selector = makeSelector(parent, left, top, 960, 300);
     selector->addItems(entries);
     label->setBuddy(selector);
-    selector->setAccessibleName(CaptionAsName(label->text()));
+    selector->setAccessibleName(captionAsName(label->text()));
     return selector;
 }
 
-bool IsWithin(const QWidget* widget, const QWidget* part) {
+bool isWithin(const QWidget* widget, const QWidget* part) {
     return widget != nullptr && (widget == part || part->isAncestorOf(widget));
 }
 
 }  // namespace
 
 ChooserPage::ChooserPage(QWidget* parent, CreationFailureHandler onCreationFailure)
-    : onCreationFailure_(std::move(onCreationFailure)), covers_(ListNumbers(kCoverList)) {
+    : onCreationFailure_(std::move(onCreationFailure)), covers_(listNumbers(kCoverList)) {
     createControls(parent);
     restoreInputs();
 }
@@ -80,11 +80,11 @@ void ChooserPage::createControls(QWidget* parent) {
                                           {540, 1080, 900, 840},
                                           kSlabLeft,
                                           kTablesTop});
-    resultFrame_ = MakeGroup(frame_, QStringLiteral("查询结果:"), 120, 4680, 7890, 615);
-    resultBox_ = MakeResultBox(resultFrame_, 240, 240, 7410, 270, QPalette::Window);
+    resultFrame_ = makeGroup(frame_, QStringLiteral("查询结果:"), 120, 4680, 7890, 615);
+    resultBox_ = makeResultBox(resultFrame_, 240, 240, 7410, 270, QPalette::Window);
     bindPagingKeys();
 
-    NameControls({{beamFrame_, "fraPjLiang"},
+    nameControls({{beamFrame_, "fraPjLiang"},
                   {beamAreaLabel_, "lblPjMianji"},
                   {beamAreaBox_, "txtPjMianji"},
                   {beamWidthLabel_, "lblPjLiangKuan"},
@@ -129,33 +129,33 @@ void ChooserPage::createControls(QWidget* parent) {
 void ChooserPage::answerOnEdit(QLineEdit* box, const QString& key, const std::function<void()>& answerTable) {
     QObject::connect(box, &QLineEdit::textEdited, frame_, [box, key, answerTable] {
         answerTable();
-        choices::RememberText(key, box->text());
+        choices::rememberText(key, box->text());
     });
 }
 
 void ChooserPage::answerOnPick(QComboBox* selector, const QString& key, const std::function<void()>& answerTable) {
-    OnPick(selector, frame_, [selector, key, answerTable] {
+    onPick(selector, frame_, [selector, key, answerTable] {
         answerTable();
-        choices::Remember(key, selector->currentIndex());
+        choices::remember(key, selector->currentIndex());
     });
 }
 
 void ChooserPage::createBeamInputs() {
-    beamFrame_ = MakeGroup(frame_, QStringLiteral("梁纵筋:"), kBeamLeft, 60, 4440, 1050);
-    beamAreaLabel_ = MakeLabel(beamFrame_, QStringLiteral("需要面积:"), 120, 330, 900, 255);
-    beamAreaBox_ = MakeNumberBox(beamFrame_, beamAreaLabel_, 1020, 300, QStringLiteral("所需钢筋面积 (mm²)"));
-    beamWidthLabel_ = MakeLabel(beamFrame_, QStringLiteral("梁宽:"), 2160, 330, 600, 255);
-    beamWidthBox_ = MakeNumberBox(beamFrame_, beamWidthLabel_, 3300, 300, QStringLiteral("梁宽 (mm)"));
-    positionLabel_ = MakeLabel(beamFrame_, QStringLiteral("位置:"), 120, 690, 600, 255);
-    positionSelector_ = MakeNamedSelector(beamFrame_, positionLabel_, 1020, 667, ListItems(kPositionList));
-    coverLabel_ = MakeLabel(beamFrame_, QStringLiteral("保护层厚度:"), 2160, 690, 1140, 255);
-    coverSelector_ = MakeNamedSelector(beamFrame_, coverLabel_, 3300, 667, ListItems(kCoverList));
+    beamFrame_ = makeGroup(frame_, QStringLiteral("梁纵筋:"), kBeamLeft, 60, 4440, 1050);
+    beamAreaLabel_ = makeLabel(beamFrame_, QStringLiteral("需要面积:"), 120, 330, 900, 255);
+    beamAreaBox_ = makeNumberBox(beamFrame_, beamAreaLabel_, 1020, 300, QStringLiteral("所需钢筋面积 (mm²)"));
+    beamWidthLabel_ = makeLabel(beamFrame_, QStringLiteral("梁宽:"), 2160, 330, 600, 255);
+    beamWidthBox_ = makeNumberBox(beamFrame_, beamWidthLabel_, 3300, 300, QStringLiteral("梁宽 (mm)"));
+    positionLabel_ = makeLabel(beamFrame_, QStringLiteral("位置:"), 120, 690, 600, 255);
+    positionSelector_ = makeNamedSelector(beamFrame_, positionLabel_, 1020, 667, listItems(kPositionList));
+    coverLabel_ = makeLabel(beamFrame_, QStringLiteral("保护层厚度:"), 2160, 690, 1140, 255);
+    coverSelector_ = makeNamedSelector(beamFrame_, coverLabel_, 3300, 667, listItems(kCoverList));
 }
 
 void ChooserPage::createSlabInputs() {
-    slabFrame_ = MakeGroup(frame_, QStringLiteral("板钢筋:"), kSlabLeft, 60, 3270, 1050);
-    slabAreaLabel_ = MakeLabel(slabFrame_, QStringLiteral("每米需要面积:"), 120, 330, 1260, 255);
-    slabAreaBox_ = MakeNumberBox(slabFrame_, slabAreaLabel_, 1440, 300, QStringLiteral("每米板宽所需钢筋面积 (mm²)"));
+    slabFrame_ = makeGroup(frame_, QStringLiteral("板钢筋:"), kSlabLeft, 60, 3270, 1050);
+    slabAreaLabel_ = makeLabel(slabFrame_, QStringLiteral("每米需要面积:"), 120, 330, 1260, 255);
+    slabAreaBox_ = makeNumberBox(slabFrame_, slabAreaLabel_, 1440, 300, QStringLiteral("每米板宽所需钢筋面积 (mm²)"));
 }
 
 // Alt+← and Alt+→ page the table of the part the keyboard is in. One pair of keys
@@ -173,16 +173,16 @@ void ChooserPage::bindPagingKeys() {
 
 AnswerTable* ChooserPage::tableWithKeyboard() const {
     const QWidget* focus = QApplication::focusWidget();
-    const bool inSlabPart = IsWithin(focus, slabFrame_) || IsWithin(focus, slabTable_->grid()->view());
+    const bool inSlabPart = isWithin(focus, slabFrame_) || isWithin(focus, slabTable_->grid()->view());
     return inSlabPart ? slabTable_ : beamTable_;
 }
 
 void ChooserPage::restoreInputs() {
-    beamAreaBox_->setText(choices::RememberedText(kBeamAreaKey, QString()));
-    beamWidthBox_->setText(choices::RememberedText(kBeamWidthKey, kDefaultBeamWidth));
-    positionSelector_->setCurrentIndex(choices::Remembered(kPositionKey, kDefaultPosition, positionSelector_->count()));
-    coverSelector_->setCurrentIndex(choices::Remembered(kCoverKey, kDefaultCoverPosition, coverSelector_->count()));
-    slabAreaBox_->setText(choices::RememberedText(kSlabAreaKey, QString()));
+    beamAreaBox_->setText(choices::rememberedText(kBeamAreaKey, QString()));
+    beamWidthBox_->setText(choices::rememberedText(kBeamWidthKey, kDefaultBeamWidth));
+    positionSelector_->setCurrentIndex(choices::remembered(kPositionKey, kDefaultPosition, positionSelector_->count()));
+    coverSelector_->setCurrentIndex(choices::remembered(kCoverKey, kDefaultCoverPosition, coverSelector_->count()));
+    slabAreaBox_->setText(choices::rememberedText(kSlabAreaKey, QString()));
 }
 
 std::vector<CellGrid*> ChooserPage::grids() const {
@@ -211,7 +211,7 @@ void ChooserPage::answer() {
 
 chooser::BeamRequest ChooserPage::beamRequest() const {
     const bool top = positionSelector_->currentIndex() == 0;
-    return {beamAreaBox_->text(), beamWidthBox_->text(), NumberAt(covers_, coverSelector_->currentIndex()),
+    return {beamAreaBox_->text(), beamWidthBox_->text(), numberAt(covers_, coverSelector_->currentIndex()),
             top ? chooser::BarPosition::Top : chooser::BarPosition::Bottom};
 }
 

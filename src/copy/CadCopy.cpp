@@ -37,7 +37,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == box_ && event->type() == QEvent::KeyRelease &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Control) {
-            CopyCadText(box_->selectedText(), symbol_.current());
+            copyCadText(box_->selectedText(), symbol_.current());
         }
         return QObject::eventFilter(watched, event);
     }
@@ -104,7 +104,7 @@ private:
 
 // Puts the text on the clipboard. Without a GUI application there is no clipboard to
 // write to.
-void PutOnClipboard(const QString& text) {
+void putOnClipboard(const QString& text) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return;
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
 }
@@ -115,10 +115,10 @@ struct CadItems {
 };
 
 // 复制为CAD文字 and the menu of symbol rules, which shows the rule in force.
-CadItems MakeCadItems(QLineEdit* box, CadSymbolChoice& symbol) {
+CadItems makeCadItems(QLineEdit* box, CadSymbolChoice& symbol) {
     auto* cadCopy = new QAction(QStringLiteral("复制为CAD文字"), box);
     cadCopy->setObjectName(QStringLiteral("mnuCadCopy"));
-    QObject::connect(cadCopy, &QAction::triggered, box, [box, &symbol] { CopyCadText(box->text(), symbol.current()); });
+    QObject::connect(cadCopy, &QAction::triggered, box, [box, &symbol] { copyCadText(box->text(), symbol.current()); });
 
     auto* symbols = new QMenu(QStringLiteral("CAD符号"), box);
     symbols->setObjectName(QStringLiteral("mnuCadSymbol"));
@@ -142,30 +142,30 @@ CadItems MakeCadItems(QLineEdit* box, CadSymbolChoice& symbol) {
 }  // namespace
 
 CadSymbolChoice::CadSymbolChoice(QObject* parent)
-    : QObject(parent), current_(static_cast<CadSymbol>(choices::Remembered(kSymbolKey, 0, kCadSymbolCount))) {}
+    : QObject(parent), current_(static_cast<CadSymbol>(choices::remembered(kSymbolKey, 0, kCadSymbolCount))) {}
 
 void CadSymbolChoice::choose(CadSymbol symbol) {
     current_ = symbol;
-    choices::Remember(kSymbolKey, static_cast<int>(symbol));
+    choices::remember(kSymbolKey, static_cast<int>(symbol));
 }
 
-QString CopyCadText(const QString& text, CadSymbol symbol) {
+QString copyCadText(const QString& text, CadSymbol symbol) {
     if (text.isEmpty()) return QString();
-    const QString cad = CadText(text, symbol);
-    PutOnClipboard(cad);
+    const QString cad = cadText(text, symbol);
+    putOnClipboard(cad);
     return cad;
 }
 
-void InstallCadCopy(QLineEdit* box, const CadSymbolChoice& symbol) {
+void installCadCopy(QLineEdit* box, const CadSymbolChoice& symbol) {
     box->installEventFilter(new CtrlReleaseCopy(box, symbol));
 }
 
-void InstallCadMenu(QLineEdit* box, CadSymbolChoice& symbol) {
-    const CadItems items = MakeCadItems(box, symbol);
+void installCadMenu(QLineEdit* box, CadSymbolChoice& symbol) {
+    const CadItems items = makeCadItems(box, symbol);
     box->installEventFilter(new ContextMenuWithCad(box, items.cadCopy, items.symbols));
 }
 
-QMenu* InstallCopyMenu(QLineEdit* box, CadSymbolChoice& symbol) {
+QMenu* installCopyMenu(QLineEdit* box, CadSymbolChoice& symbol) {
     auto* menu = new QMenu(QStringLiteral("复制"), box);
     menu->setObjectName(QStringLiteral("mnuCopy"));
     // 拷贝 copies the text as the box shows it, 格式拷贝 as CAD text.
@@ -173,13 +173,13 @@ QMenu* InstallCopyMenu(QLineEdit* box, CadSymbolChoice& symbol) {
     plainCopy->setObjectName(QStringLiteral("mnuOrdinCopy"));
     QObject::connect(plainCopy, &QAction::triggered, box, [box] {
         const QString text = box->hasSelectedText() ? box->selectedText() : box->text();
-        if (!text.isEmpty()) PutOnClipboard(text);
+        if (!text.isEmpty()) putOnClipboard(text);
     });
     QAction* formatCopy = menu->addAction(QStringLiteral("格式拷贝(S)"));
     formatCopy->setObjectName(QStringLiteral("mnuFormatCopy"));
     QObject::connect(formatCopy, &QAction::triggered, box,
-                     [box, &symbol] { CopyCadText(box->text(), symbol.current()); });
-    const CadItems items = MakeCadItems(box, symbol);
+                     [box, &symbol] { copyCadText(box->text(), symbol.current()); });
+    const CadItems items = makeCadItems(box, symbol);
     menu->addSeparator();
     menu->addAction(items.cadCopy);
     menu->addMenu(items.symbols);

@@ -31,21 +31,21 @@ private:
 
 // The CAD text of the given text by the rule, also put on the clipboard unless the
 // text is empty. A clipboard that cannot be written is left alone.
-QString CopyCadText(const QString& text, CadSymbol symbol = CadSymbol::ByDiameter);
+QString copyCadText(const QString& text, CadSymbol symbol = CadSymbol::ByDiameter);
 
 // Releasing Ctrl in the box copies the CAD text of its selection (nothing when
 // nothing is selected). Ctrl+C copies the plain selection first; the release of Ctrl
 // then replaces it.
-void InstallCadCopy(QLineEdit* box, const CadSymbolChoice& symbol);
+void installCadCopy(QLineEdit* box, const CadSymbolChoice& symbol);
 
 // The box's context menu is its own (copy, select all) with 复制为CAD文字 (the whole
 // text) and the menu of symbol rules "CAD符号" after it.
-void InstallCadMenu(QLineEdit* box, CadSymbolChoice& symbol);
+void installCadMenu(QLineEdit* box, CadSymbolChoice& symbol);
 
 // For the beam bar sum box: the pop-up menu "复制" that any mouse button but the left
 // one (or the menu key) opens over the box, in place of the box's own context menu.
 // Its two first items copy the box's text: 拷贝 as shown (the selection when there is
 // one), 格式拷贝 as CAD text, as 复制为CAD文字 after them does; "CAD符号" follows.
-QMenu* InstallCopyMenu(QLineEdit* box, CadSymbolChoice& symbol);
+QMenu* installCopyMenu(QLineEdit* box, CadSymbolChoice& symbol);
 
 }  // namespace vz

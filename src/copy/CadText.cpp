@@ -12,41 +12,41 @@ const QString kHrb335Code = QStringLiteral("%%131");
 const QString kHrb400Code = QStringLiteral("%%132");
 
 // A digit's value; 0 for any other character.
-int DigitValue(QChar c) {
+int digitValue(QChar c) {
     return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : 0;
 }
 
 // The code of the bar whose diameter starts at `first` in the text: diameters starting
 // with 6 to 9 are small, "1" is small only as 10 (or a "1" before a non-digit).
-const QString& CodeOfDiameterAt(const QString& text, qsizetype first) {
-    const int leading = DigitValue(text[first]);
+const QString& codeOfDiameterAt(const QString& text, qsizetype first) {
+    const int leading = digitValue(text[first]);
     if (leading >= 6) return kSmallBarsCode;
     if (leading == 1) {
-        const bool secondIsZero = first + 1 < text.size() && DigitValue(text[first + 1]) == 0;
+        const bool secondIsZero = first + 1 < text.size() && digitValue(text[first + 1]) == 0;
         return secondIsZero ? kSmallBarsCode : kLargeBarsCode;
     }
     return kLargeBarsCode;
 }
 
-const QString& CodeAt(const QString& text, qsizetype first, CadSymbol symbol) {
+const QString& codeAt(const QString& text, qsizetype first, CadSymbol symbol) {
     switch (symbol) {
         case CadSymbol::Hpb300: return kHpb300Code;
         case CadSymbol::Hrb335: return kHrb335Code;
         case CadSymbol::Hrb400: return kHrb400Code;
         case CadSymbol::ByDiameter: break;
     }
-    return CodeOfDiameterAt(text, first);
+    return codeOfDiameterAt(text, first);
 }
 
 }  // namespace
 
-QString CadText(const QString& text, CadSymbol symbol) {
+QString cadText(const QString& text, CadSymbol symbol) {
     QString cad;
     cad.reserve(text.size() + 8);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool isSymbolBeforeDiameter = text[i] == kBarSymbol && i + 1 < text.size();
         if (isSymbolBeforeDiameter) {
-            cad += CodeAt(text, i + 1, symbol);
+            cad += codeAt(text, i + 1, symbol);
         } else {
             cad += text[i];
         }

@@ -14,6 +14,6 @@ inline constexpr int kCadSymbolCount = 4;
 
 // Every "φ" with a character after it becomes the code the rule gives (by diameter:
 // the code of the diameter that follows); everything else is kept as it is.
-QString CadText(const QString& text, CadSymbol symbol = CadSymbol::ByDiameter);
+QString cadText(const QString& text, CadSymbol symbol = CadSymbol::ByDiameter);
 
 }  // namespace vz

@@ -23,13 +23,13 @@ struct Edit {
     QByteArray bytes;
 };
 
-QString Hex(char16_t c) {
+QString hex(char16_t c) {
     return QStringLiteral("%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
 }
 
 // The characters a bfrange entry gives its glyphs: one for each from the first onwards,
 // or each its own; none for an entry that is neither.
-QList<char16_t> NamedBy(const QRegularExpressionMatch& range, int glyphs) {
+QList<char16_t> namedBy(const QRegularExpressionMatch& range, int glyphs) {
     QList<char16_t> named;
     if (range.hasCaptured(3)) {
         const int first = range.captured(3).toInt(nullptr, 16);
@@ -45,7 +45,7 @@ QList<char16_t> NamedBy(const QRegularExpressionMatch& range, int glyphs) {
 // The CMap with each character it names passed through `shown`. A range that changes is
 // written with a character for each of its glyphs, in the same place: the count of
 // ranges before each "beginbfrange" stays true.
-QByteArray CMapShown(const QByteArray& cmap, const std::function<char16_t(char16_t)>& shown) {
+QByteArray cMapShown(const QByteArray& cmap, const std::function<char16_t(char16_t)>& shown) {
     static const QRegularExpression kRange(
         QStringLiteral(R"(^<([0-9A-F]{4})> <([0-9A-F]{4})> (?:<([0-9A-F]{4})>|\[((?:<[0-9A-F]{4}> )*)\])$)"),
         QRegularExpression::MultilineOption);
@@ -55,12 +55,12 @@ QByteArray CMapShown(const QByteArray& cmap, const std::function<char16_t(char16
     for (const QRegularExpressionMatch& range : kRange.globalMatch(text)) {
         const int firstGlyph = range.captured(1).toInt(nullptr, 16);
         const int lastGlyph = range.captured(2).toInt(nullptr, 16);
-        const QList<char16_t> named = NamedBy(range, lastGlyph - firstGlyph + 1);
+        const QList<char16_t> named = namedBy(range, lastGlyph - firstGlyph + 1);
         QList<char16_t> renamed;
         for (char16_t c : named) renamed << shown(c);
         if (renamed == named) continue;
         QString characters;
-        for (char16_t c : renamed) characters += u'<' + Hex(c) + QStringLiteral("> ");
+        for (char16_t c : renamed) characters += u'<' + hex(c) + QStringLiteral("> ");
         result += text.mid(copied, range.capturedStart() - copied) +
                   QStringLiteral("<%1> <%2> [%3]").arg(range.captured(1), range.captured(2), characters);
         copied = range.capturedEnd();
@@ -73,7 +73,7 @@ QByteArray CMapShown(const QByteArray& cmap, const std::function<char16_t(char16
 // The edit of object `object` at `offset` when it is a ToUnicode CMap, as QPdfWriter
 // writes one ("N 0 obj\n<< /Length L >>\nstream\n" L bytes "\nendstream"), whose
 // characters change.
-std::optional<Edit> CMapEdit(const QByteArray& pdf, int object, qsizetype offset,
+std::optional<Edit> cMapEdit(const QByteArray& pdf, int object, qsizetype offset,
                              const std::function<char16_t(char16_t)>& shown) {
     const QByteArray objectStart = QByteArray::number(object) + " 0 obj\n";
     const QByteArray lengthStart = "<< /Length ";
@@ -90,7 +90,7 @@ std::optional<Edit> CMapEdit(const QByteArray& pdf, int object, qsizetype offset
     if (pdf.mid(body, kCMapStart.size()) != kCMapStart || pdf.mid(body + length, 10) != "\nendstream")
         return std::nullopt;
     const QByteArray cmap = pdf.mid(body, length);
-    const QByteArray renamed = CMapShown(cmap, shown);
+    const QByteArray renamed = cMapShown(cmap, shown);
     if (renamed == cmap) return std::nullopt;
     return Edit{dictionary, body + length, lengthStart + QByteArray::number(renamed.size()) + streamStart + renamed};
 }
@@ -110,7 +110,7 @@ struct CrossReferences {
     std::vector<Entry> table;
 };
 
-std::optional<CrossReferences> CrossReferencesOf(const QByteArray& pdf) {
+std::optional<CrossReferences> crossReferencesOf(const QByteArray& pdf) {
     CrossReferences refs;
     const qsizetype startxref = pdf.lastIndexOf("startxref\n");
     if (startxref < 0) return std::nullopt;
@@ -144,14 +144,14 @@ std::optional<CrossReferences> CrossReferencesOf(const QByteArray& pdf) {
 
 }  // namespace
 
-QByteArray WithCharactersShown(const QByteArray& pdf, const std::function<char16_t(char16_t)>& shown) {
-    const std::optional<CrossReferences> refs = CrossReferencesOf(pdf);
+QByteArray withCharactersShown(const QByteArray& pdf, const std::function<char16_t(char16_t)>& shown) {
+    const std::optional<CrossReferences> refs = crossReferencesOf(pdf);
     if (!refs) return pdf;
     std::vector<Edit> edits;
     for (int object = 0; object < int(refs->table.size()); ++object) {
         const std::optional<qsizetype> offset = refs->table[object].offset;
         if (!offset) continue;
-        if (std::optional<Edit> edit = CMapEdit(pdf, object, *offset, shown)) edits.push_back(*edit);
+        if (std::optional<Edit> edit = cMapEdit(pdf, object, *offset, shown)) edits.push_back(*edit);
     }
     std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.from < b.from; });
     const bool overlapping = std::adjacent_find(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) {

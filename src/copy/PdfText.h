@@ -13,6 +13,6 @@ namespace vz {
 // replaced by `shown` of it. The objects after a CMap that changes length move, and the
 // cross-reference table follows them. A PDF not laid out as QPdfWriter lays it out comes
 // back as it was.
-QByteArray WithCharactersShown(const QByteArray& pdf, const std::function<char16_t(char16_t)>& shown);
+QByteArray withCharactersShown(const QByteArray& pdf, const std::function<char16_t(char16_t)>& shown);
 
 }  // namespace vz

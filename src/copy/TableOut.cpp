@@ -27,7 +27,7 @@ namespace {
 const QString kCsvFilter = QStringLiteral("CSV 文件 (*.csv)");
 const QString kPdfFilter = QStringLiteral("PDF 文件 (*.pdf)");
 
-QString AskWithDialog(QWidget* parent, const QString& suggested, TableFileType& chosen) {
+QString askWithDialog(QWidget* parent, const QString& suggested, TableFileType& chosen) {
     QString filter = chosen == TableFileType::Pdf ? kPdfFilter : kCsvFilter;
     const QString name = QFileDialog::getSaveFileName(parent, QStringLiteral("另存为"), suggested,
                                                       kCsvFilter + QStringLiteral(";;") + kPdfFilter, &filter);
@@ -35,23 +35,23 @@ QString AskWithDialog(QWidget* parent, const QString& suggested, TableFileType& 
     return name;
 }
 
-bool AskWithPrintDialog(QWidget* parent, QPrinter& printer) {
+bool askWithPrintDialog(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
 // Paints the sheet on a fresh page of the device; false when the device cannot take it.
-bool PaintOn(QPagedPaintDevice& device, const TableSheet& sheet) {
-    SetSheetPage(device);
+bool paintOn(QPagedPaintDevice& device, const TableSheet& sheet) {
+    setSheetPage(device);
     QPainter painter;
     if (!painter.begin(&device)) return false;
-    PaintSheet(painter, sheet);
+    paintSheet(painter, sheet);
     return painter.end();
 }
 
 // Writes the bytes to their end, a write that falls short taken up again where it
 // stopped: a disk that fills makes the next write fail, with its reason.
-bool WriteAll(QIODevice& device, QByteArrayView bytes) {
+bool writeAll(QIODevice& device, QByteArrayView bytes) {
     while (!bytes.isEmpty()) {
         const qint64 written = device.write(bytes.data(), bytes.size());
         if (written <= 0) return false;
@@ -67,8 +67,8 @@ TableOut::TableOut(CellGrid& grid, std::function<QStringList()> options)
       grid_(grid),
       options_(std::move(options)),
       menu_(new QMenu(grid.view())),
-      askFile_(AskWithDialog),
-      askPrinter_(AskWithPrintDialog) {
+      askFile_(askWithDialog),
+      askPrinter_(askWithPrintDialog) {
     QTableView* view = grid.view();
     menu_->setObjectName(QStringLiteral("mnuTable"));
     connect(addItem(QStringLiteral("mnuCopyTable"), QStringLiteral("复制整表"),
@@ -93,7 +93,7 @@ QAction* TableOut::addItem(const QString& objectName, const QString& text, const
 }
 
 void TableOut::copy() const {
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(TabSeparatedText(grid_.shownTexts()));
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(tabSeparatedText(grid_.shownTexts()));
 }
 
 bool TableOut::saveAs() {
@@ -102,20 +102,20 @@ bool TableOut::saveAs() {
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(grid_.name());
     const QString name = askFile_(grid_.view()->window(), suggested, chosen);
     if (name.isEmpty()) return false;
-    return save(TableFileFor(name, chosen));
+    return save(tableFileFor(name, chosen));
 }
 
 std::optional<QByteArray> TableOut::fileBytes(TableFileType type) const {
-    if (type == TableFileType::Csv) return CsvBytes(grid_.shownTexts());
-    const TableSheet sheet = SheetOf(grid_, options_());
+    if (type == TableFileType::Csv) return csvBytes(grid_.shownTexts());
+    const TableSheet sheet = sheetOf(grid_, options_());
     QBuffer painted;
     painted.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&painted);
     pdf.setTitle(grid_.name());
     pdf.setCreator(QStringLiteral("Varavezu"));
-    if (!PaintOn(pdf, sheet)) return std::nullopt;
+    if (!paintOn(pdf, sheet)) return std::nullopt;
     // The PDF's text is named by the characters the sheet shows before it is written out.
-    return WithCharactersShown(painted.data(), ShownCharacters(sheet));
+    return withCharactersShown(painted.data(), shownCharacters(sheet));
 }
 
 bool TableOut::save(const TableFile& file) {
@@ -126,7 +126,7 @@ bool TableOut::save(const TableFile& file) {
     const std::optional<QByteArray> bytes = fileBytes(file.type);
     QSaveFile out(file.path);
     const bool saved =
-        bytes && out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAll(out, *bytes) && out.commit();
+        bytes && out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeAll(out, *bytes) && out.commit();
     if (!saved) {
         const QString reason = out.errorString();
         out.cancelWriting();
@@ -145,7 +145,7 @@ void TableOut::print() {
         save({printer.outputFileName(), TableFileType::Pdf});
         return;
     }
-    PaintOn(printer, SheetOf(grid_, options_()));
+    paintOn(printer, sheetOf(grid_, options_()));
 }
 
 }  // namespace vz

@@ -25,8 +25,8 @@ const QColor kDiagonal{0, 0, 0};
 // The window's CJK face behind a Latin one of the same kind. Drawn in the CJK face, a
 // PDF's letters and digits next to each other (HPB235, GB 50010) lose the digits when
 // its text is read back or searched.
-QFont SheetFont(const QString& name, int pointSize, bool bold = false) {
-    QFont font = CjkFont(name, pointSize, bold);
+QFont sheetFont(const QString& name, int pointSize, bool bold = false) {
+    QFont font = cjkFont(name, pointSize, bold);
     const QString latin =
         name == QStringLiteral("黑体") ? QStringLiteral("DejaVu Sans") : QStringLiteral("DejaVu Serif");
     font.setFamilies({latin, font.family()});
@@ -39,14 +39,14 @@ struct SheetFonts {
     QFont bold;
 };
 
-SheetFonts FontsOfSheet() {
-    return {SheetFont(QStringLiteral("黑体"), 14, true), SheetFont(QStringLiteral("宋体"), 10),
-            SheetFont(QStringLiteral("宋体"), 10, true)};
+SheetFonts fontsOfSheet() {
+    return {sheetFont(QStringLiteral("黑体"), 14, true), sheetFont(QStringLiteral("宋体"), 10),
+            sheetFont(QStringLiteral("宋体"), 10, true)};
 }
 
 // The options, as many to a line as the width takes: a line breaks between two options
 // only, as a caption broken in two (钢 / 筋) is found by no search of the sheet.
-QString OptionLines(const QStringList& options, const QFontMetricsF& metrics, double width) {
+QString optionLines(const QStringList& options, const QFontMetricsF& metrics, double width) {
     const QString gap = QStringLiteral("    ");
     QString lines;
     QString line;
@@ -63,13 +63,13 @@ QString OptionLines(const QStringList& options, const QFontMetricsF& metrics, do
 }
 
 // The glyph of the character in the face; 0 for none.
-quint32 GlyphOf(const QRawFont& face, char16_t c) {
+quint32 glyphOf(const QRawFont& face, char16_t c) {
     return face.glyphIndexesForString(QString(QChar(c))).value(0);
 }
 
 }  // namespace
 
-TableSheet SheetOf(const CellGrid& grid, const QStringList& options) {
+TableSheet sheetOf(const CellGrid& grid, const QStringList& options) {
     TableSheet sheet{grid.name(), options, grid.rowLabel(), grid.columnLabel(), {}};
     for (int r = 0; r < grid.rows(); ++r) {
         QList<CellLook> row;
@@ -79,18 +79,18 @@ TableSheet SheetOf(const CellGrid& grid, const QStringList& options) {
     return sheet;
 }
 
-void SetSheetPage(QPagedPaintDevice& device) {
+void setSheetPage(QPagedPaintDevice& device) {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                      QPageLayout::Millimeter));
 }
 
-void PaintSheet(QPainter& painter, const TableSheet& sheet) {
+void paintSheet(QPainter& painter, const TableSheet& sheet) {
     QPaintDevice* device = painter.device();
     const double width = device->width();
     const double height = device->height();
     const double point = device->logicalDpiY() / 72.0;
 
-    const auto [titleFont, textFont, boldFont] = FontsOfSheet();
+    const auto [titleFont, textFont, boldFont] = fontsOfSheet();
 
     // The title and the options, wrapped to the page's width.
     painter.setPen(Qt::black);
@@ -100,7 +100,7 @@ void PaintSheet(QPainter& painter, const TableSheet& sheet) {
     painter.drawText(QRectF(0, 0, width, titleBox.height()), Qt::AlignHCenter | Qt::TextWordWrap, sheet.title);
     double top = titleBox.height() + 6 * point;
     painter.setFont(textFont);
-    const QString options = OptionLines(sheet.options, QFontMetricsF(textFont, device), width);
+    const QString options = optionLines(sheet.options, QFontMetricsF(textFont, device), width);
     const QRectF optionsBox = painter.boundingRect(QRectF(0, top, width, height - top), Qt::TextWordWrap, options);
     painter.drawText(QRectF(0, top, width, optionsBox.height()), Qt::TextWordWrap, options);
     top += optionsBox.height() + 10 * point;
@@ -141,7 +141,7 @@ void PaintSheet(QPainter& painter, const TableSheet& sheet) {
             const QRectF box(x, y, w, h);
             const CellLook& look = sheet.cells[r][c];
             if (r == 0 && c == 0) {
-                PaintCornerPicture(painter, box.toRect(), box.toRect(), sheet.rowLabel, sheet.columnLabel, kDiagonal);
+                paintCornerPicture(painter, box.toRect(), box.toRect(), sheet.rowLabel, sheet.columnLabel, kDiagonal);
             } else {
                 painter.fillRect(box, look.background);
                 painter.setPen(look.foreground);
@@ -158,7 +158,7 @@ void PaintSheet(QPainter& painter, const TableSheet& sheet) {
     painter.restore();
 }
 
-std::function<char16_t(char16_t)> ShownCharacters(const TableSheet& sheet) {
+std::function<char16_t(char16_t)> shownCharacters(const TableSheet& sheet) {
     QString text = sheet.title + sheet.options.join(QString()) + sheet.rowLabel + sheet.columnLabel;
     for (const QList<CellLook>& row : sheet.cells) {
         for (const CellLook& look : row) text += look.text;
@@ -173,12 +173,12 @@ std::function<char16_t(char16_t)> ShownCharacters(const TableSheet& sheet) {
         QHash<quint32, char16_t> characters;
     };
     std::vector<Face> faces;
-    const SheetFonts fonts = FontsOfSheet();
-    for (const QFont& font : {fonts.title, fonts.text, fonts.bold, CornerPictureFont()}) {
+    const SheetFonts fonts = fontsOfSheet();
+    for (const QFont& font : {fonts.title, fonts.text, fonts.bold, cornerPictureFont()}) {
         for (QFontDatabase::WritingSystem script : {QFontDatabase::Latin, QFontDatabase::SimplifiedChinese}) {
             Face face{QRawFont::fromFont(font, script), {}};
             for (char16_t c : onSheet) {
-                if (const quint32 glyph = GlyphOf(face.font, c)) face.characters.insert(glyph, c);
+                if (const quint32 glyph = glyphOf(face.font, c)) face.characters.insert(glyph, c);
             }
             faces.push_back(face);
         }
@@ -186,7 +186,7 @@ std::function<char16_t(char16_t)> ShownCharacters(const TableSheet& sheet) {
     return [onSheet, faces](char16_t named) {
         if (onSheet.contains(named)) return named;
         for (const Face& face : faces) {
-            const quint32 glyph = GlyphOf(face.font, named);
+            const quint32 glyph = glyphOf(face.font, named);
             if (glyph != 0 && face.characters.contains(glyph)) return face.characters.value(glyph);
         }
         return named;

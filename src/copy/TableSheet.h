@@ -26,18 +26,18 @@ struct TableSheet {
     QList<QList<CellLook>> cells;
 };
 
-TableSheet SheetOf(const CellGrid& grid, const QStringList& options);
+TableSheet sheetOf(const CellGrid& grid, const QStringList& options);
 
 // Paints the sheet on the page the painter is on, within the device's paint area.
-void PaintSheet(QPainter& painter, const TableSheet& sheet);
+void paintSheet(QPainter& painter, const TableSheet& sheet);
 
 // An A4 page, portrait, 15 mm margins, for the PDF and the print.
-void SetSheetPage(QPagedPaintDevice& device);
+void setSheetPage(QPagedPaintDevice& device);
 
 // Of a character that a PDF of the sheet names, the character of the sheet that the
 // sheet's faces draw with the same glyph; the character itself when it is on the sheet or
 // no character of the sheet has its glyph. The CJK faces draw 土 with the glyph of the
 // radical ⼟ (U+2F1F), 长 with that of ⻓ (U+2ED3), which a PDF names by the radicals.
-std::function<char16_t(char16_t)> ShownCharacters(const TableSheet& sheet);
+std::function<char16_t(char16_t)> shownCharacters(const TableSheet& sheet);
 
 }  // namespace vz

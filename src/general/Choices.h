@@ -14,16 +14,16 @@ namespace vz::choices {
 
 // The position kept under `key`, or `fallback` when there is none, it cannot be read,
 // or it is not one of the `count` entries 0 .. count - 1.
-int Remembered(const QString& key, int fallback, int count);
+int remembered(const QString& key, int fallback, int count);
 
 // Keeps the position under `key`; a store that cannot be read or written is left as
 // it is, and a damaged one is replaced by one that keeps this choice alone.
-void Remember(const QString& key, int position);
+void remember(const QString& key, int position);
 
 // The text kept under `key`, or `fallback` when there is none or it cannot be read.
-QString RememberedText(const QString& key, const QString& fallback);
+QString rememberedText(const QString& key, const QString& fallback);
 
 // Keeps the text under `key`, as Remember keeps a position.
-void RememberText(const QString& key, const QString& text);
+void rememberText(const QString& key, const QString& text);
 
 }  // namespace vz::choices

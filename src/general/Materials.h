@@ -66,47 +66,47 @@ inline constexpr std::array<SteelGrade, 4> kSteelGrades2002 = {{
 }};
 
 // The grade's name as the program shows it: "HRB400".
-inline QString NameOf(const SteelGrade& grade) {
+inline QString nameOf(const SteelGrade& grade) {
     return QString::fromLatin1(grade.name.data(), static_cast<qsizetype>(grade.name.size()));
 }
 
 // A selector's list text of the grades of a table, in its order:
 // "HPB300,HRB335,HRB400,HRB500"; "15,20, .. ,80" (the cube strengths) for concrete.
 template <std::size_t N>
-QString ListText(const std::array<SteelGrade, N>& grades) {
+QString listText(const std::array<SteelGrade, N>& grades) {
     QStringList names;
-    for (const SteelGrade& grade : grades) names << NameOf(grade);
+    for (const SteelGrade& grade : grades) names << nameOf(grade);
     return names.join(u',');
 }
 template <std::size_t N>
-QString ListText(const std::array<ConcreteGrade, N>& grades) {
+QString listText(const std::array<ConcreteGrade, N>& grades) {
     QStringList names;
     for (const ConcreteGrade& grade : grades) names << QString::number(grade.fcuk);
     return names.join(u',');
 }
-inline const QString kConcreteGradeList = ListText(kConcreteGrades);
-inline const QString kSteelGradeList = ListText(kSteelGrades);
+inline const QString kConcreteGradeList = listText(kConcreteGrades);
+inline const QString kSteelGradeList = listText(kSteelGrades);
 
 // The entry at a selector's position among `count` entries: a selector that shows none
 // (-1) reads as its first entry. Any other position outside the entries is a fault of
 // the caller, which a debug build stops at; a release build still reads inside the
 // table, as no handler may stop half-way.
-inline std::size_t EntryOf(int position, std::size_t count) {
-    Q_ASSERT_X(position >= -1 && position < static_cast<int>(count), "materials::EntryOf",
+inline std::size_t entryOf(int position, std::size_t count) {
+    Q_ASSERT_X(position >= -1 && position < static_cast<int>(count), "materials::entryOf",
                "a position outside the entries");
     return position > 0 && position < static_cast<int>(count) ? static_cast<std::size_t>(position) : 0;
 }
 
-// The grade of a selector's entry in a table, as EntryOf reads the position.
+// The grade of a selector's entry in a table, as entryOf reads the position.
 template <typename Grade, std::size_t N>
-const Grade& GradeAt(const std::array<Grade, N>& grades, int position) {
-    return grades[EntryOf(position, N)];
+const Grade& gradeAt(const std::array<Grade, N>& grades, int position) {
+    return grades[entryOf(position, N)];
 }
-inline const ConcreteGrade& ConcreteAt(int position) {
-    return GradeAt(kConcreteGrades, position);
+inline const ConcreteGrade& concreteAt(int position) {
+    return gradeAt(kConcreteGrades, position);
 }
-inline const SteelGrade& SteelAt(int position) {
-    return GradeAt(kSteelGrades, position);
+inline const SteelGrade& steelAt(int position) {
+    return gradeAt(kSteelGrades, position);
 }
 
 }  // namespace vz::materials

@@ -11,7 +11,7 @@ namespace vz {
 namespace {
 
 // The blank of the list texts is the space character; other white space is content.
-QString TrimBlanks(const QString& text) {
+QString trimBlanks(const QString& text) {
     qsizetype first = 0;
     qsizetype last = text.size();
     while (first < last && text.at(first) == u' ') ++first;
@@ -19,13 +19,13 @@ QString TrimBlanks(const QString& text) {
     return text.mid(first, last - first);
 }
 
-QString TrimLeadingBlanks(const QString& text) {
+QString trimLeadingBlanks(const QString& text) {
     qsizetype first = 0;
     while (first < text.size() && text.at(first) == u' ') ++first;
     return text.mid(first);
 }
 
-bool IsBlanksOnly(const QString& text) {
+bool isBlanksOnly(const QString& text) {
     for (QChar ch : text) {
         if (ch != u' ') return false;
     }
@@ -35,19 +35,19 @@ bool IsBlanksOnly(const QString& text) {
 // A Chinese input method in full-width mode types the digits and the point as
 // U+FF10 to U+FF19 and U+FF0E; a number reads them as the ASCII ones. Digits of other
 // scripts stay no digits.
-QChar AsciiNumberChar(QChar ch) {
+QChar asciiNumberChar(QChar ch) {
     if (ch >= u'\uFF10' && ch <= u'\uFF19') return QChar(u'0' + (ch.unicode() - 0xFF10));
     if (ch == u'\uFF0E') return QChar(u'.');
     return ch;
 }
 
-bool IsAsciiDigit(QChar ch) {
+bool isAsciiDigit(QChar ch) {
     return ch >= u'0' && ch <= u'9';
 }
 
 // The shortest fixed-point text that reads back as the value, or "" when it needs more
 // than 15 significant digits.
-QString ShortestFixedText(double value) {
+QString shortestFixedText(double value) {
     char buffer[400];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     if (written.ec != std::errc()) return QString();
@@ -66,8 +66,8 @@ QString ShortestFixedText(double value) {
 
 }  // namespace
 
-QString ListItemAt(const QString& list, int n, const QString& delimiter) {
-    QString rest = TrimBlanks(list);
+QString listItemAt(const QString& list, int n, const QString& delimiter) {
+    QString rest = trimBlanks(list);
     if (rest.isEmpty()) return QString();
     QString result;
     for (int i = 1; i <= n; ++i) {
@@ -80,50 +80,50 @@ QString ListItemAt(const QString& list, int n, const QString& delimiter) {
             rest = rest.mid(delimiter.size());
         } else {
             result = rest.left(p);
-            rest = TrimLeadingBlanks(rest.mid(p + delimiter.size()));
+            rest = trimLeadingBlanks(rest.mid(p + delimiter.size()));
         }
     }
     return result;
 }
 
-int ListItemCount(const QString& list, const QString& delimiter) {
-    QString rest = TrimBlanks(list);
+int listItemCount(const QString& list, const QString& delimiter) {
+    QString rest = trimBlanks(list);
     if (rest.isEmpty()) return 0;
     if (delimiter.isEmpty()) return 1;
-    const QString delim = IsBlanksOnly(delimiter) ? QStringLiteral(" ") : delimiter;
+    const QString delim = isBlanksOnly(delimiter) ? QStringLiteral(" ") : delimiter;
     int count = 0;
     for (;;) {
         ++count;
         const qsizetype p = rest.indexOf(delim);
         if (p < 0) return count;
-        rest = TrimBlanks(rest.mid(p + delim.size()));
+        rest = trimBlanks(rest.mid(p + delim.size()));
     }
 }
 
-QStringList ListItems(const QString& list, const QString& delimiter) {
+QStringList listItems(const QString& list, const QString& delimiter) {
     QStringList items;
-    const int count = ListItemCount(list, delimiter);
-    for (int n = 1; n <= count; ++n) items << ListItemAt(list, n, delimiter);
+    const int count = listItemCount(list, delimiter);
+    for (int n = 1; n <= count; ++n) items << listItemAt(list, n, delimiter);
     return items;
 }
 
-std::vector<int> ListNumbers(const QString& list, const QString& delimiter) {
+std::vector<int> listNumbers(const QString& list, const QString& delimiter) {
     std::vector<int> numbers;
-    for (const QString& item : ListItems(list, delimiter)) numbers.push_back(LeadingWholeNumber(item));
+    for (const QString& item : listItems(list, delimiter)) numbers.push_back(leadingWholeNumber(item));
     return numbers;
 }
 
-int NumberAt(const std::vector<int>& numbers, int position) {
+int numberAt(const std::vector<int>& numbers, int position) {
     return position >= 0 && static_cast<std::size_t>(position) < numbers.size()
                ? numbers[static_cast<std::size_t>(position)]
                : 0;
 }
 
-double LeadingNumber(const QString& text) {
+double leadingNumber(const QString& text) {
     qsizetype i = 0;
     const qsizetype size = text.size();
     while (i < size && text.at(i) == u' ') ++i;
-    const auto at = [&text](qsizetype k) { return AsciiNumberChar(text.at(k)); };
+    const auto at = [&text](qsizetype k) { return asciiNumberChar(text.at(k)); };
 
     std::string number;
     if (i < size && (at(i) == u'-' || at(i) == u'+')) {
@@ -131,15 +131,15 @@ double LeadingNumber(const QString& text) {
         ++i;
     }
     bool anyDigit = false;
-    while (i < size && IsAsciiDigit(at(i))) {
+    while (i < size && isAsciiDigit(at(i))) {
         number += static_cast<char>(at(i).unicode());
         anyDigit = true;
         ++i;
     }
-    if (i + 1 < size && at(i) == u'.' && IsAsciiDigit(at(i + 1))) {
+    if (i + 1 < size && at(i) == u'.' && isAsciiDigit(at(i + 1))) {
         number += '.';
         ++i;
-        while (i < size && IsAsciiDigit(at(i))) {
+        while (i < size && isAsciiDigit(at(i))) {
             number += static_cast<char>(at(i).unicode());
             anyDigit = true;
             ++i;
@@ -150,13 +150,13 @@ double LeadingNumber(const QString& text) {
     return value == 0.0 ? 0.0 : value;  // "-0" reads as plain 0
 }
 
-double RoundHalfEven(double value) {
+double roundHalfEven(double value) {
     // nearbyint follows the current rounding mode; the program never leaves the
     // default round-to-nearest-even mode.
     return std::nearbyint(value);
 }
 
-double RoundToDecimals(double value, int decimals) {
+double roundToDecimals(double value, int decimals) {
     if (!std::isfinite(value)) return value;
     // to_chars rounds the exact binary value correctly, halves to even; scaling by
     // 10^k first would add an error of its own.
@@ -168,13 +168,13 @@ double RoundToDecimals(double value, int decimals) {
     return rounded;
 }
 
-int LeadingWholeNumber(const QString& text) {
-    const double value = RoundHalfEven(LeadingNumber(text));
+int leadingWholeNumber(const QString& text) {
+    const double value = roundHalfEven(leadingNumber(text));
     if (!(value > -2147483648.0 && value < 2147483647.0)) return 0;
     return static_cast<int>(value);
 }
 
-QString NumberText(double value) {
+QString numberText(double value) {
     if (std::isnan(value)) return QStringLiteral("0");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
     if (value == 0.0) return QStringLiteral("0");
@@ -185,7 +185,7 @@ QString NumberText(double value) {
     // The shortest text that reads back as the value is the answer when it has at most
     // 15 significant digits (ratios rounded to 2 or 3 decimals always do): the value
     // then lies far closer to it than to any other 15-digit decimal.
-    if (QString shortest = ShortestFixedText(value); !shortest.isEmpty()) return shortest;
+    if (QString shortest = shortestFixedText(value); !shortest.isEmpty()) return shortest;
 
     // 15 significant digits as d.dddddddddddddde±x, then written out positionally.
     char buffer[64];

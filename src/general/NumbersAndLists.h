@@ -18,15 +18,15 @@ inline constexpr double kPi = 3.14159265;
 // Item n (first item = 1) of a delimited list text, "" when there is none.
 // The whole text is trimmed first, and blanks after a delimiter do not count,
 // but an item keeps the blanks in front of its delimiter.
-QString ListItemAt(const QString& list, int n, const QString& delimiter);
+QString listItemAt(const QString& list, int n, const QString& delimiter);
 
 // Number of items of a delimited list text; 0 for an empty or blank text.
 // A delimiter of blanks only counts as one blank; an empty delimiter gives
 // 0 for an empty text and 1 otherwise.
-int ListItemCount(const QString& list, const QString& delimiter);
+int listItemCount(const QString& list, const QString& delimiter);
 
 // Every item of a delimited list text, in order.
-QStringList ListItems(const QString& list, const QString& delimiter = QStringLiteral(","));
+QStringList listItems(const QString& list, const QString& delimiter = QStringLiteral(","));
 
 // The bar diameters in mm of the beam tables and of the bar and stirrup selectors.
 inline const QString kBarDiameterList = QStringLiteral("6,8,10,12,14,16,18,20,22,25,28,30,32,36,40");
@@ -36,31 +36,31 @@ inline const QString kSlabDiameterList = QStringLiteral("6,8,10,12,14,16,18,20,2
 inline const QString kCoverList = QStringLiteral("15,20,25,30,35,40,45,50,55,60,65,70,75,80");
 
 // The leading whole number of every item of a delimited list text, in order.
-std::vector<int> ListNumbers(const QString& list, const QString& delimiter = QStringLiteral(","));
+std::vector<int> listNumbers(const QString& list, const QString& delimiter = QStringLiteral(","));
 // Item `position` (first = 0) of a list of numbers; 0 for a position the list does not
 // have, as for a selector that shows no entry.
-int NumberAt(const std::vector<int>& numbers, int position);
+int numberAt(const std::vector<int>& numbers, int position);
 
 // The text's leading number: leading blanks skipped, then the longest decimal
 // number (sign, digits, optional fraction); the rest is ignored. 0 when the text
 // does not begin with a number: "6φ" -> 6, "150mm" -> 150, "abc" -> 0. Full-width
 // digits and point, as a Chinese input method types them, count as the ASCII ones:
 // "１５０" -> 150.
-double LeadingNumber(const QString& text);
+double leadingNumber(const QString& text);
 
 // Nearest whole number, halves to the even neighbour.
-double RoundHalfEven(double value);
+double roundHalfEven(double value);
 
 // Nearest value with `decimals` decimals, halves to even, decided on the exact
 // binary value of the double (0.285 -> 0.28 because the double lies below 0.285).
-double RoundToDecimals(double value, int decimals);
+double roundToDecimals(double value, int decimals);
 
 // The leading number of a text, made whole (halves to even).
-int LeadingWholeNumber(const QString& text);
+int leadingWholeNumber(const QString& text);
 
 // Shortest decimal text of a value with at most 15 significant digits: "." as the
 // point, "0" before the point of a value below 1, no separators, no trailing zeros,
 // no point for whole numbers, "-" for negatives.
-QString NumberText(double value);
+QString numberText(double value);
 
 }  // namespace vz

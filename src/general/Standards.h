@@ -69,17 +69,17 @@ inline const std::array<const Standard*, 2> kStandards = {&kGb50010, &kGbt50010_
 
 // fcu,k of the lowest concrete grade the standard allows with the steel at `steelPosition`
 // (a position of -1 reads as the first steel).
-double LeastCube(const Standard& standard, int steelPosition);
+double leastCube(const Standard& standard, int steelPosition);
 
 // The concrete grades the standard offers with that steel, lowest first, as positions of
 // general/Materials.h.
-std::vector<int> ConcreteGrades(const Standard& standard, int steelPosition);
+std::vector<int> concreteGrades(const Standard& standard, int steelPosition);
 
 // True for a concrete grade that the standard offers, but not with that steel.
-bool TooLowForTheSteel(const Standard& standard, int concretePosition, int steelPosition);
+bool tooLowForTheSteel(const Standard& standard, int concretePosition, int steelPosition);
 
 // What the concrete selector says when a pick raised its grade to the lowest the steel
 // allows: "HRB500钢筋的混凝土不低于C30（GB/T 50010-2010 (2024) 4.1.2），已改为C30".
-QString RaisedConcreteNote(const Standard& standard, int steelPosition);
+QString raisedConcreteNote(const Standard& standard, int steelPosition);
 
 }  // namespace vz::standards

@@ -12,7 +12,7 @@ namespace {
 
 const QColor kRule{128, 128, 128};
 
-int SizeAt(const std::vector<int>& sizes, int i, int fallback) {
+int sizeAt(const std::vector<int>& sizes, int i, int fallback) {
     return i >= 0 && static_cast<std::size_t>(i) < sizes.size() ? sizes[static_cast<std::size_t>(i)] : fallback;
 }
 
@@ -20,7 +20,7 @@ int SizeAt(const std::vector<int>& sizes, int i, int fallback) {
 // style places centred text, so that the table reads as the boxes it replaces: inside
 // the one-pixel frame and two pixels of margin, in whole pixels, an odd pixel going
 // right and below.
-QPoint TextOrigin(const QRect& box, const QFontMetrics& metrics, int textWidth) {
+QPoint textOrigin(const QRect& box, const QFontMetrics& metrics, int textWidth) {
     constexpr int frame = 1;
     constexpr int margin = 2;
     const int lineWidth = box.width() - 2 * (frame + margin);
@@ -55,11 +55,11 @@ void CellDelegate::setCellSizes(std::vector<int> widths, std::vector<int> height
 void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const QAbstractItemModel* model = index.model();
     const CellPos cell{index.row(), index.column()};
-    const QRect box(option.rect.topLeft(), QSize(SizeAt(widths_, cell.column, option.rect.width()),
-                                                 SizeAt(heights_, cell.row, option.rect.height())));
+    const QRect box(option.rect.topLeft(), QSize(sizeAt(widths_, cell.column, option.rect.width()),
+                                                 sizeAt(heights_, cell.row, option.rect.height())));
     if (cell == CellPos{0, 0}) {
         // The corner's labels are the headers of its row and column.
-        PaintCornerPicture(*painter, box, option.rect, model->headerData(0, Qt::Horizontal).toString(),
+        paintCornerPicture(*painter, box, option.rect, model->headerData(0, Qt::Horizontal).toString(),
                            model->headerData(0, Qt::Vertical).toString(), option.palette.color(QPalette::WindowText));
         return;
     }
@@ -79,7 +79,7 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     painter->setFont(font.isValid() ? font.value<QFont>().resolve(option.font) : option.font);
     const QFontMetrics metrics = painter->fontMetrics();
     const int width = textWidths_[painter->font().bold() ? 1 : 0].width(text, painter->font(), metrics);
-    painter->drawText(TextOrigin(box, metrics, width), text);
+    painter->drawText(textOrigin(box, metrics, width), text);
 
     // The focus cue: the current cell of a table that has the keyboard.
     if (view_->showsFocusCueAt(cell)) {

@@ -40,7 +40,7 @@ void CellGrid::layout(const std::function<TwipsBox(int row, int column)>& boxOf)
 }
 
 void CellGrid::layoutStandard(CellSize size) {
-    layout([size](int row, int column) { return StandardCellBox(row, column, size); });
+    layout([size](int row, int column) { return standardCellBox(row, column, size); });
 }
 
 void CellGrid::setHeaders(const QStringList& columnHeaders, const QStringList& rowHeaders) {
@@ -107,7 +107,7 @@ QTableView* CellGrid::view() const {
     return view_;
 }
 
-void LinkAsTwins(CellGrid& first, CellGrid& second) {
+void linkAsTwins(CellGrid& first, CellGrid& second) {
     const auto markTwin = [](CellGrid& hovered, CellGrid& twin, CellPos cell) {
         twin.clearHover();
         twin.clearMarks();

@@ -95,6 +95,6 @@ private:
 // Two tables of the same shape whose cells belong together: hovering a cell in one
 // takes the highlight off the other and marks the cell's twin there, so that only one
 // cell of the pair is lit at a time.
-void LinkAsTwins(CellGrid& first, CellGrid& second);
+void linkAsTwins(CellGrid& first, CellGrid& second);
 
 }  // namespace vz

@@ -18,7 +18,7 @@ struct CellView {
 };
 
 // A number in black on white, with no tool tip of its own.
-inline CellView PlainCell(QString text) {
+inline CellView plainCell(QString text) {
     CellView cell;
     cell.text = std::move(text);
     return cell;

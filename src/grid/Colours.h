@@ -18,7 +18,7 @@ inline const QColor kLabelRed{255, 0, 0};    // corner picture labels
 inline const QColor kArrow{72, 0, 120};      // usable paging arrow, dark violet
 inline const QColor kArrowGreyed{160, 160, 160};
 
-inline QColor Of(CellColour colour) {
+inline QColor of(CellColour colour) {
     switch (colour) {
         case CellColour::White: return kData;
         case CellColour::Black: return kText;

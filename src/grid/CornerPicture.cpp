@@ -14,7 +14,7 @@ namespace {
 // Writes the label with its top-left corner at the point, moved back left or up as far
 // as it takes to show its letters whole: the fallback faces' lines are taller than
 // the corner's, and a wide label at three quarters across would run out at the right.
-void DrawLabelWithin(QPainter& painter, const QRectF& shown, QPointF topLeft, const QString& label) {
+void drawLabelWithin(QPainter& painter, const QRectF& shown, QPointF topLeft, const QString& label) {
     const QFontMetricsF metrics(painter.font());
     const QPointF origin = topLeft + QPointF(0, metrics.ascent());
     const QRectF ink = metrics.tightBoundingRect(label).translated(origin);
@@ -25,12 +25,12 @@ void DrawLabelWithin(QPainter& painter, const QRectF& shown, QPointF topLeft, co
 
 }  // namespace
 
-const QFont& CornerPictureFont() {
-    static const QFont font = CjkFont(QStringLiteral("黑体"), 10);
+const QFont& cornerPictureFont() {
+    static const QFont font = cjkFont(QStringLiteral("黑体"), 10);
     return font;
 }
 
-void PaintCornerPicture(QPainter& painter, const QRect& box, const QRect& shown, const QString& rowLabel,
+void paintCornerPicture(QPainter& painter, const QRect& box, const QRect& shown, const QString& rowLabel,
                         const QString& columnLabel, const QColor& diagonal) {
     painter.save();
     painter.fillRect(box, colours::kHeader);
@@ -45,11 +45,11 @@ void PaintCornerPicture(QPainter& painter, const QRect& box, const QRect& shown,
     painter.setPen(QPen(diagonal, 1.0));
     painter.drawLine(at(0, 100), at(100, 0));
 
-    painter.setFont(CornerPictureFont());
+    painter.setFont(cornerPictureFont());
     painter.setPen(colours::kLabelRed);
     const QRectF inView = QRectF(shown.translated(-box.topLeft())).adjusted(0, 0, -1, -1);
-    DrawLabelWithin(painter, inView, at(5, 75), rowLabel);
-    DrawLabelWithin(painter, inView, at(75, 95), columnLabel);
+    drawLabelWithin(painter, inView, at(5, 75), rowLabel);
+    drawLabelWithin(painter, inView, at(75, 95), columnLabel);
     painter.restore();
 }
 

@@ -14,10 +14,10 @@ namespace vz {
 
 // box is the corner cell's box, of which `shown` is the part its neighbours leave in
 // view; each label is drawn whole within it.
-void PaintCornerPicture(QPainter& painter, const QRect& box, const QRect& shown, const QString& rowLabel,
+void paintCornerPicture(QPainter& painter, const QRect& box, const QRect& shown, const QString& rowLabel,
                         const QString& columnLabel, const QColor& diagonal);
 
 // The face of the labels.
-const QFont& CornerPictureFont();
+const QFont& cornerPictureFont();
 
 }  // namespace vz

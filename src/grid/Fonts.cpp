@@ -9,7 +9,7 @@ namespace vz {
 
 namespace {
 
-QString FirstInstalled(const QStringList& candidates) {
+QString firstInstalled(const QStringList& candidates) {
     for (const QString& family : candidates) {
         if (QFontDatabase::hasFamily(family)) return family;
     }
@@ -18,11 +18,11 @@ QString FirstInstalled(const QStringList& candidates) {
 
 }  // namespace
 
-QFont CjkFont(const QString& name, int pointSize, bool bold) {
+QFont cjkFont(const QString& name, int pointSize, bool bold) {
     static const QString sans =
-        FirstInstalled({QStringLiteral("SimHei"), QStringLiteral("黑体"), QStringLiteral("Noto Sans CJK SC")});
+        firstInstalled({QStringLiteral("SimHei"), QStringLiteral("黑体"), QStringLiteral("Noto Sans CJK SC")});
     static const QString serif =
-        FirstInstalled({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC")});
+        firstInstalled({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC")});
     QFont font;
     const QString& family = name == QStringLiteral("黑体") ? sans : serif;
     if (!family.isEmpty()) font.setFamily(family);
@@ -31,7 +31,7 @@ QFont CjkFont(const QString& name, int pointSize, bool bold) {
     return font;
 }
 
-void UseAsDefaultFont(const QFont& font) {
+void useAsDefaultFont(const QFont& font) {
     // The windows of their own that the program opens: tool tips ("QTipLabel"), context
     // menus and the save, print and message dialogs.
     const std::pair<const char*, QFont> kept[] = {{"QTipLabel", QApplication::font("QTipLabel")},

@@ -4,7 +4,7 @@
 
 namespace vz {
 
-CellSize StandardCellSize(int frameHeight, int frameWidth, int rows, int columns, int reserved) {
+CellSize standardCellSize(int frameHeight, int frameWidth, int rows, int columns, int reserved) {
     // Half of the overlap is added back to the floor of the share of each cell.
     const double freeHeight = frameHeight - 2.0 * kGridMargin - kCornerHeight - reserved;
     const double freeWidth = frameWidth - 2.0 * kGridMargin - kCornerWidth;
@@ -14,7 +14,7 @@ CellSize StandardCellSize(int frameHeight, int frameWidth, int rows, int columns
     return size;
 }
 
-TwipsBox StandardCellBox(int row, int column, CellSize size) {
+TwipsBox standardCellBox(int row, int column, CellSize size) {
     constexpr int firstLeft = kCornerBox.left + kCornerWidth;  // 560
     constexpr int firstTop = kCornerBox.top + kCornerHeight;   // 420
     TwipsBox box;

@@ -26,9 +26,9 @@ inline constexpr TwipsBox kCornerBox{kGridMargin, 2 * kGridMargin, kCornerWidth,
 
 // Height and width of the data cells of a grid of rows x columns (headers counted)
 // in a frame of frameHeight x frameWidth, keeping `reserved` twips free below it.
-CellSize StandardCellSize(int frameHeight, int frameWidth, int rows, int columns, int reserved);
+CellSize standardCellSize(int frameHeight, int frameWidth, int rows, int columns, int reserved);
 
 // Place and size of cell (row, column); row 0 and column 0 are the headers.
-TwipsBox StandardCellBox(int row, int column, CellSize size);
+TwipsBox standardCellBox(int row, int column, CellSize size);
 
 }  // namespace vz

@@ -10,7 +10,7 @@ namespace vz {
 namespace {
 
 // Bold and nothing else set: resolved against the view's font, it gives the rest.
-QFont BoldFont() {
+QFont boldFont() {
     QFont font;
     font.setBold(true);
     return font;
@@ -123,8 +123,8 @@ void GridModel::changedWithHeaders(CellPos cell) {
 CellLook GridModel::restingLook(CellPos cell) const {
     if (!contains(cell)) return {};
     const CellView& view = cells_[slot(cell)];
-    const QColor background = cell.isDataCell() ? colours::Of(view.background) : colours::kHeader;
-    return CellLook{view.text, background, colours::Of(view.foreground), false, view.toolTip};
+    const QColor background = cell.isDataCell() ? colours::of(view.background) : colours::kHeader;
+    return CellLook{view.text, background, colours::of(view.foreground), false, view.toolTip};
 }
 
 CellLook GridModel::look(CellPos cell) const {
@@ -182,7 +182,7 @@ QVariant GridModel::roleData(CellPos cell, const CellLook& look, int role) const
         case Qt::AccessibleDescriptionRole: return look.toolTip;
         case Qt::BackgroundRole: return look.background;
         case Qt::ForegroundRole: return look.foreground;
-        case Qt::FontRole: return look.bold ? QVariant(BoldFont()) : QVariant();
+        case Qt::FontRole: return look.bold ? QVariant(boldFont()) : QVariant();
         case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
         default: return {};
     }

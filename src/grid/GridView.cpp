@@ -19,7 +19,7 @@ namespace {
 
 // Section sizes in pixels from boxes that may overlap their successor: a section ends
 // where the next one starts, the last one where its box ends.
-std::vector<int> SectionSizes(const std::vector<int>& starts, const std::vector<int>& ends) {
+std::vector<int> sectionSizes(const std::vector<int>& starts, const std::vector<int>& ends) {
     std::vector<int> sizes(starts.size());
     for (std::size_t i = 0; i < starts.size(); ++i) {
         sizes[i] = (i + 1 < starts.size() ? starts[i + 1] : ends[i]) - starts[i];
@@ -27,20 +27,20 @@ std::vector<int> SectionSizes(const std::vector<int>& starts, const std::vector<
     return sizes;
 }
 
-std::vector<int> Differences(const std::vector<int>& starts, const std::vector<int>& ends) {
+std::vector<int> differences(const std::vector<int>& starts, const std::vector<int>& ends) {
     std::vector<int> sizes(starts.size());
     for (std::size_t i = 0; i < starts.size(); ++i) sizes[i] = ends[i] - starts[i];
     return sizes;
 }
 
-void ApplySizes(QHeaderView* header, const std::vector<int>& sizes) {
+void applySizes(QHeaderView* header, const std::vector<int>& sizes) {
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         const int section = static_cast<int>(i);
         if (header->sectionSize(section) != sizes[i]) header->resizeSection(section, sizes[i]);
     }
 }
 
-void SetUpHeader(QHeaderView* header) {
+void setUpHeader(QHeaderView* header) {
     header->hide();
     header->setMinimumSectionSize(1);
     header->setSectionResizeMode(QHeaderView::Fixed);
@@ -52,8 +52,8 @@ GridView::GridView(GridModel* model, QWidget* frame)
     : QTableView(frame), model_(model), delegate_(new CellDelegate(this)) {
     setModel(model);
     setItemDelegate(delegate_);
-    SetUpHeader(horizontalHeader());
-    SetUpHeader(verticalHeader());
+    setUpHeader(horizontalHeader());
+    setUpHeader(verticalHeader());
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
@@ -80,16 +80,16 @@ void GridView::setTwipsLayout(const std::vector<TwipsBox>& columns, const std::v
     rows_ = rows;
     std::vector<int> lefts, rights, tops, bottoms;
     for (const TwipsBox& b : columns) {
-        lefts.push_back(TwipsToPixels(b.left));
-        rights.push_back(TwipsToPixels(b.left + b.width));
+        lefts.push_back(twipsToPixels(b.left));
+        rights.push_back(twipsToPixels(b.left + b.width));
     }
     for (const TwipsBox& b : rows) {
-        tops.push_back(TwipsToPixels(b.top));
-        bottoms.push_back(TwipsToPixels(b.top + b.height));
+        tops.push_back(twipsToPixels(b.top));
+        bottoms.push_back(twipsToPixels(b.top + b.height));
     }
-    ApplySizes(horizontalHeader(), SectionSizes(lefts, rights));
-    ApplySizes(verticalHeader(), SectionSizes(tops, bottoms));
-    delegate_->setCellSizes(Differences(lefts, rights), Differences(tops, bottoms));
+    applySizes(horizontalHeader(), sectionSizes(lefts, rights));
+    applySizes(verticalHeader(), sectionSizes(tops, bottoms));
+    delegate_->setCellSizes(differences(lefts, rights), differences(tops, bottoms));
     setGeometry(QRect(QPoint(lefts.front(), tops.front()), QPoint(rights.back() - 1, bottoms.back() - 1)));
 }
 

@@ -7,10 +7,10 @@
 
 namespace vz {
 
-std::vector<double> SectionSizes(double start, double limit);
+std::vector<double> sectionSizes(double start, double limit);
 
 // The size shown in header slot `slot` (1 .. k) of page `page` (1 ..), or false when
 // the position lies past the end of the sequence (the header then keeps its text).
-bool SectionSizeOnPage(const std::vector<double>& sizes, int page, int perPage, int slot, double& size);
+bool sectionSizeOnPage(const std::vector<double>& sizes, int page, int perPage, int slot, double& size);
 
 }  // namespace vz

@@ -10,7 +10,7 @@ namespace vz {
 
 constexpr int kTwipsPerPixel = 15;
 
-constexpr int TwipsToPixels(int twips) {
+constexpr int twipsToPixels(int twips) {
     // Nearest pixel; halves go up, which keeps neighbouring edges together.
     return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
                       : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
@@ -18,10 +18,10 @@ constexpr int TwipsToPixels(int twips) {
 
 // A rectangle in twips as logical pixels. Both edges are converted, not the size, so
 // cells that share an edge in twips share it in pixels too.
-inline QRect TwipsRect(int left, int top, int width, int height) {
-    const int x0 = TwipsToPixels(left);
-    const int y0 = TwipsToPixels(top);
-    return QRect(x0, y0, TwipsToPixels(left + width) - x0, TwipsToPixels(top + height) - y0);
+inline QRect twipsRect(int left, int top, int width, int height) {
+    const int x0 = twipsToPixels(left);
+    const int y0 = twipsToPixels(top);
+    return QRect(x0, y0, twipsToPixels(left + width) - x0, twipsToPixels(top + height) - y0);
 }
 
 }  // namespace vz

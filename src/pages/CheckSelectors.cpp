@@ -27,13 +27,13 @@ constexpr int kControlGap = 8;  // px between one selector and the next caption
 constexpr std::size_t kConcrete = 0;
 constexpr std::size_t kSteel = 1;
 
-std::vector<int> Positions(qsizetype count) {
+std::vector<int> positions(qsizetype count) {
     std::vector<int> positions(static_cast<std::size_t>(count));
     for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = static_cast<int>(i);
     return positions;
 }
 
-int IndexOf(const std::vector<int>& values, int value) {
+int indexOf(const std::vector<int>& values, int value) {
     const auto found = std::find(values.begin(), values.end(), value);
     return found == values.end() ? -1 : static_cast<int>(found - values.begin());
 }
@@ -47,25 +47,25 @@ CheckSelectors::CheckSelectors(PageFrame* frame, const CheckNames& names, const 
     QStringList checks{fixedCheck};
     for (const standards::Standard* standard : standards::kStandards) checks << standard->name;
     checkControl_ = makeControl(QStringLiteral("校核:"), "check", names.check);
-    offer(checkControl_, checks, Positions(checks.size()), choices::Remembered(checkControl_.key, 0, checks.size()), 0);
+    offer(checkControl_, checks, positions(checks.size()), choices::remembered(checkControl_.key, 0, checks.size()), 0);
 
     grades_.push_back(makeControl(QStringLiteral("混凝土等级:"), "concrete", names.concrete));
     grades_.push_back(makeControl(steelCaption, "steel", names.steel));
     for (const Grade& grade : grades) {
         Control control = makeControl(grade.caption, grade.key, grade.names);
         const qsizetype count = grade.entries.size();
-        offer(control, grade.entries, Positions(count),
-              choices::Remembered(control.key, grade.defaultPosition, static_cast<int>(count)), grade.defaultPosition);
+        offer(control, grade.entries, positions(count),
+              choices::remembered(control.key, grade.defaultPosition, static_cast<int>(count)), grade.defaultPosition);
         grades_.push_back(control);
     }
-    offerMaterials(choices::Remembered(grades_[kConcrete].key, materials::kDefaultConcretePosition,
+    offerMaterials(choices::remembered(grades_[kConcrete].key, materials::kDefaultConcretePosition,
                                        static_cast<int>(materials::kConcreteGrades.size())),
-                   choices::Remembered(grades_[kSteel].key, materials::kDefaultSteelPosition,
+                   choices::remembered(grades_[kSteel].key, materials::kDefaultSteelPosition,
                                        static_cast<int>(materials::kSteelGrades.size())));
 
-    OnPick(checkControl_.selector, this, [this] { pickedIn(checkControl_); });
+    onPick(checkControl_.selector, this, [this] { pickedIn(checkControl_); });
     // grades_ holds all its controls now: the references stay good.
-    for (const Control& grade : grades_) OnPick(grade.selector, this, [this, &grade] { pickedIn(grade); });
+    for (const Control& grade : grades_) onPick(grade.selector, this, [this, &grade] { pickedIn(grade); });
     layOut();
 }
 
@@ -75,8 +75,8 @@ CheckSelectors::Control CheckSelectors::makeControl(const QString& caption, cons
     // Its entries come with the standard, its row and width with layOut; the tab order
     // reads every selector by its box, also a hidden one, and so it has its height from
     // the start.
-    control.selector = MakeSelector(frame_, kLeft, 0, 0, kSelectorHeight);
-    control.label = MakeLabel(frame_, caption, kLeft, 0, 0, 0, false);
+    control.selector = makeSelector(frame_, kLeft, 0, 0, kSelectorHeight);
+    control.label = makeLabel(frame_, caption, kLeft, 0, 0, 0, false);
     control.label->setBuddy(control.selector);
     control.selector->setObjectName(QString::fromLatin1(names.selector));
     control.label->setObjectName(QString::fromLatin1(names.label));
@@ -89,8 +89,8 @@ void CheckSelectors::offer(Control& control, const QStringList& names, std::vect
                            int fallback) {
     QStringList entries;
     for (int value : values) entries << names.value(value);
-    const int index = IndexOf(values, wanted);
-    FillSelector(control.selector, entries, index >= 0 ? index : IndexOf(values, fallback));
+    const int index = indexOf(values, wanted);
+    fillSelector(control.selector, entries, index >= 0 ? index : indexOf(values, fallback));
     control.values = std::move(values);
 }
 
@@ -100,20 +100,20 @@ void CheckSelectors::offer(Control& control, const QStringList& names, std::vect
 // that the steel allows, and the concrete's tool tip says so.
 void CheckSelectors::offerMaterials(int concrete, int steel) {
     const standards::Standard& standard = codeCheck() ? *this->standard() : *standards::kStandards.front();
-    offer(grades_[kSteel], ListItems(materials::kSteelGradeList), standard.steels, steel,
+    offer(grades_[kSteel], listItems(materials::kSteelGradeList), standard.steels, steel,
           materials::kDefaultSteelPosition);
     const int steelShown = position(kSteel);
-    std::vector<int> concretes = standards::ConcreteGrades(standard, steelShown);
-    const bool raised = standards::TooLowForTheSteel(standard, concrete, steelShown);
+    std::vector<int> concretes = standards::concreteGrades(standard, steelShown);
+    const bool raised = standards::tooLowForTheSteel(standard, concrete, steelShown);
     const int lowest = concretes.front();
-    offer(grades_[kConcrete], ListItems(materials::kConcreteGradeList), std::move(concretes),
+    offer(grades_[kConcrete], listItems(materials::kConcreteGradeList), std::move(concretes),
           raised ? lowest : concrete, materials::kDefaultConcretePosition);
-    grades_[kConcrete].selector->setToolTip(raised ? standards::RaisedConcreteNote(standard, steelShown) : QString());
+    grades_[kConcrete].selector->setToolTip(raised ? standards::raisedConcreteNote(standard, steelShown) : QString());
 }
 
 void CheckSelectors::keep(const Control& control) {
     const int index = control.selector->currentIndex();
-    if (index >= 0) choices::Remember(control.key, control.values[static_cast<std::size_t>(index)]);
+    if (index >= 0) choices::remember(control.key, control.values[static_cast<std::size_t>(index)]);
 }
 
 void CheckSelectors::pickedIn(const Control& control) {
@@ -169,8 +169,8 @@ void CheckSelectors::layOut() {
         grade.selector->setVisible(codeCheck());
         if (codeCheck()) shown.push_back(&grade);
     }
-    const int left = TwipsRect(kLeft, 0, 0, 0).left();
-    const int right = TwipsRect(0, 0, kPageFrameWidth - kLeft, 0).width();
+    const int left = twipsRect(kLeft, 0, 0, 0).left();
+    const int right = twipsRect(0, 0, kPageFrameWidth - kLeft, 0).width();
     struct Place {
         int row, x, labelWidth, selectorWidth;
     };
@@ -192,8 +192,8 @@ void CheckSelectors::layOut() {
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const Place& p = places[i];
         const int rowTop = lowestTop - (rows_ - 1 - p.row) * kRowPitch;
-        const QRect selectorBox = TwipsRect(0, rowTop, 0, kSelectorHeight);
-        const QRect labelBox = TwipsRect(0, rowTop + kLabelDrop, 0, 255);
+        const QRect selectorBox = twipsRect(0, rowTop, 0, kSelectorHeight);
+        const QRect labelBox = twipsRect(0, rowTop + kLabelDrop, 0, 255);
         shown[i]->label->setGeometry(p.x, labelBox.top(), p.labelWidth, labelBox.height());
         shown[i]->selector->setGeometry(p.x + p.labelWidth, selectorBox.top(), p.selectorWidth, selectorBox.height());
     }

@@ -22,14 +22,14 @@
 namespace vz {
 
 // A frame with a caption, placed in twips.
-inline QGroupBox* MakeGroup(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
+inline QGroupBox* makeGroup(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
     auto* group = new CaptionFrame(caption, parent);
-    group->setGeometry(TwipsRect(left, top, width, height));
+    group->setGeometry(twipsRect(left, top, width, height));
     return group;
 }
 
 // A frame's caption as a name read aloud: "查询结果:" is "查询结果".
-inline QString CaptionAsName(QString caption) {
+inline QString captionAsName(QString caption) {
     caption = caption.trimmed();
     while (caption.endsWith(u':') || caption.endsWith(u'：')) caption.chop(1);
     return caption.trimmed();
@@ -55,15 +55,15 @@ protected:
 
 // A read-only result box without border, in bold "宋体" 9 pt, on a system colour.
 // Assistive technology names it by the caption of the frame it sits in.
-inline QLineEdit* MakeResultBox(QWidget* parent, int left, int top, int width, int height,
+inline QLineEdit* makeResultBox(QWidget* parent, int left, int top, int width, int height,
                                 QPalette::ColorRole background) {
     auto* box = new BorderlessBox(parent);
     if (const auto* frame = qobject_cast<const QGroupBox*>(parent))
-        box->setAccessibleName(CaptionAsName(frame->title()));
-    box->setGeometry(TwipsRect(left, top, width, height));
+        box->setAccessibleName(captionAsName(frame->title()));
+    box->setGeometry(twipsRect(left, top, width, height));
     box->setReadOnly(true);
     box->setFrame(false);
-    box->setFont(CjkFont(QStringLiteral("宋体"), 9, true));
+    box->setFont(cjkFont(QStringLiteral("宋体"), 9, true));
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, palette.color(background));
     box->setPalette(palette);
@@ -71,7 +71,7 @@ inline QLineEdit* MakeResultBox(QWidget* parent, int left, int top, int width, i
 }
 
 // The background of a box that shows a value.
-inline void SetBoxBackground(QWidget* box, const QColor& colour) {
+inline void setBoxBackground(QWidget* box, const QColor& colour) {
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, colour);
     box->setPalette(palette);
@@ -87,7 +87,7 @@ public:
 
 protected:
     bool event(QEvent* event) override {
-        if (event->type() == QEvent::ShortcutOverride && IsListKey(*static_cast<QKeyEvent*>(event))) {
+        if (event->type() == QEvent::ShortcutOverride && isListKey(*static_cast<QKeyEvent*>(event))) {
             event->accept();
             return true;
         }
@@ -95,51 +95,51 @@ protected:
     }
 
 private:
-    static bool IsListKey(const QKeyEvent& key) {
+    static bool isListKey(const QKeyEvent& key) {
         const bool upOrDown = key.key() == Qt::Key_Down || key.key() == Qt::Key_Up;
         return upOrDown && (key.modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
     }
 };
 
 // Every drop-down list of the pages is made here.
-inline QComboBox* MakeSelector(QWidget* parent, int left, int top, int width, int height) {
+inline QComboBox* makeSelector(QWidget* parent, int left, int top, int width, int height) {
     auto* combo = new Selector(parent);
-    combo->setGeometry(TwipsRect(left, top, width, height));
+    combo->setGeometry(twipsRect(left, top, width, height));
     return combo;
 }
 
-inline QLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height,
+inline QLabel* makeLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height,
                          bool bold = true) {
     auto* label = new QLabel(caption, parent);
-    label->setGeometry(TwipsRect(left, top, width, height));
-    label->setFont(CjkFont(QStringLiteral("宋体"), 9, bold));
+    label->setGeometry(twipsRect(left, top, width, height));
+    label->setFont(cjkFont(QStringLiteral("宋体"), 9, bold));
     return label;
 }
 
 // A tool tip that names the key doing the same: "梁钢筋面积查询表 (Ctrl+1)".
-inline QString WithKeyName(const QString& text, const QKeySequence& key) {
+inline QString withKeyName(const QString& text, const QKeySequence& key) {
     return text + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + u')';
 }
 
 // Gives each control its objectName, by which tests and tools find it.
-inline void NameControls(std::initializer_list<std::pair<QObject*, const char*>> controls) {
+inline void nameControls(std::initializer_list<std::pair<QObject*, const char*>> controls) {
     for (const auto& [control, name] : controls) control->setObjectName(QString::fromLatin1(name));
 }
 
 // Every pick of an entry by the user, also of the entry already shown, runs the
 // handler, once. Only the user's picks do (QComboBox::activated): an entry selected
 // from code runs nothing, and the page refills once when it has set all it sets.
-inline void OnPick(QComboBox* combo, QObject* context, std::function<void()> picked) {
+inline void onPick(QComboBox* combo, QObject* context, std::function<void()> picked) {
     QObject::connect(combo, &QComboBox::activated, context, [picked = std::move(picked)] { picked(); });
 }
 
 // Selects the entry at `position` from code; a position the list does not have leaves
 // the selector as it is.
-inline void SelectEntry(QComboBox* combo, int position) {
+inline void selectEntry(QComboBox* combo, int position) {
     if (position >= 0 && position < combo->count()) combo->setCurrentIndex(position);
 }
 
-inline bool HoldsEntries(const QComboBox* combo, const QStringList& entries) {
+inline bool holdsEntries(const QComboBox* combo, const QStringList& entries) {
     if (combo->count() != entries.size()) return false;
     for (int i = 0; i < combo->count(); ++i) {
         if (combo->itemText(i) != entries[i]) return false;
@@ -151,18 +151,18 @@ inline bool HoldsEntries(const QComboBox* combo, const QStringList& entries) {
 // selector that holds these entries already keeps them (each page build fills its
 // selectors, and making the list again is a good part of a page switch); it is only
 // set back to no entry, which also clears what was typed into an editable one.
-inline void FillSelector(QComboBox* combo, const QStringList& entries, int position) {
-    if (HoldsEntries(combo, entries)) {
+inline void fillSelector(QComboBox* combo, const QStringList& entries, int position) {
+    if (holdsEntries(combo, entries)) {
         combo->setCurrentIndex(-1);
     } else {
         combo->clear();
         combo->addItems(entries);
     }
-    SelectEntry(combo, position);
+    selectEntry(combo, position);
 }
 
 // The texts from..to in steps, as a selector's entries: "15", "20", ... "80".
-inline QStringList NumberRange(int from, int to, int step = 1) {
+inline QStringList numberRange(int from, int to, int step = 1) {
     QStringList items;
     for (int v = from; v <= to; v += step) items << QString::number(v);
     return items;

@@ -11,7 +11,7 @@
 namespace vz {
 
 PageFrame::PageFrame(QWidget* parent) : QFrame(parent) {
-    resize(TwipsRect(0, 0, kPageFrameWidth, kPageFrameHeight).size());
+    resize(twipsRect(0, 0, kPageFrameWidth, kPageFrameHeight).size());
     setMouseTracking(true);
     setFrameShape(QFrame::NoFrame);
 }
@@ -20,7 +20,7 @@ namespace {
 
 // A control that Tab stops at: not a part of another control, such as the line of an
 // editable selector or the list of its entries.
-bool IsTabStop(const QWidget* widget, const QWidget* frame) {
+bool isTabStop(const QWidget* widget, const QWidget* frame) {
     if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() != nullptr) return false;
     for (const QWidget* w = widget->parentWidget(); w != nullptr && w != frame; w = w->parentWidget()) {
         if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w)) return false;
@@ -34,7 +34,7 @@ void PageFrame::setReadingTabOrder() {
     std::vector<QWidget*> tables;
     std::vector<QWidget*> controls;
     for (QWidget* w : findChildren<QWidget*>()) {
-        if (IsTabStop(w, this)) (qobject_cast<QAbstractItemView*>(w) ? tables : controls).push_back(w);
+        if (isTabStop(w, this)) (qobject_cast<QAbstractItemView*>(w) ? tables : controls).push_back(w);
     }
     const auto boxOf = [this](const QWidget* w) { return QRect(w->mapTo(this, QPoint(0, 0)), w->size()); };
     const auto above = [&boxOf](const QWidget* a, const QWidget* b) { return boxOf(a).top() < boxOf(b).top(); };

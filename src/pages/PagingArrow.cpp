@@ -15,12 +15,12 @@ namespace vz {
 
 namespace {
 
-bool IsUpright(PagingArrow::Direction d) {
+bool isUpright(PagingArrow::Direction d) {
     return d == PagingArrow::Direction::Up || d == PagingArrow::Direction::Down;
 }
 
 // A filled arrow pointing right within a unit box, rotated into place by the painter.
-QPainterPath RightArrowShape(double length, double thickness) {
+QPainterPath rightArrowShape(double length, double thickness) {
     QPainterPath path;
     const double shaft = thickness * 0.34;
     const double headStart = length * 0.52;
@@ -36,12 +36,12 @@ QPainterPath RightArrowShape(double length, double thickness) {
 }
 
 // What an arrow without a tool tip is called, read aloud.
-QString DirectionName(PagingArrow::Direction d) {
+QString directionName(PagingArrow::Direction d) {
     static const char* const names[] = {"前一页", "后一页", "上一页", "下一页"};
     return QString::fromUtf8(names[static_cast<int>(d)]);
 }
 
-QAccessibleInterface* ArrowAccessibleFactory(const QString&, QObject* object) {
+QAccessibleInterface* arrowAccessibleFactory(const QString&, QObject* object) {
     auto* arrow = qobject_cast<PagingArrow*>(object);
     if (arrow == nullptr) return nullptr;
     return new ButtonAccessible(
@@ -52,11 +52,11 @@ QAccessibleInterface* ArrowAccessibleFactory(const QString&, QObject* object) {
 
 PagingArrow::PagingArrow(Direction direction, QWidget* parent) : QWidget(parent), direction_(direction) {
     [[maybe_unused]] static const bool factoryInstalled = [] {
-        QAccessible::installFactory(ArrowAccessibleFactory);
+        QAccessible::installFactory(arrowAccessibleFactory);
         return true;
     }();
     setMouseTracking(true);
-    setAccessibleName(DirectionName(direction));
+    setAccessibleName(directionName(direction));
     applyLook();
 }
 
@@ -95,7 +95,7 @@ void PagingArrow::showHighlight() {
 
 void PagingArrow::setHighlightToolTip(const QString& text) {
     toolTip_ = text;
-    setAccessibleName(text.isEmpty() ? DirectionName(direction_) : text);
+    setAccessibleName(text.isEmpty() ? directionName(direction_) : text);
     applyLook();
 }
 
@@ -106,7 +106,7 @@ void PagingArrow::setKey(const QKeySequence& key) {
 
 QString PagingArrow::toolTipShown() const {
     if (key_.isEmpty()) return toolTip_;
-    return WithKeyName(toolTip_.isEmpty() ? DirectionName(direction_) : toolTip_, key_);
+    return withKeyName(toolTip_.isEmpty() ? directionName(direction_) : toolTip_, key_);
 }
 
 void PagingArrow::press() {
@@ -115,10 +115,10 @@ void PagingArrow::press() {
 }
 
 void PagingArrow::applyLook() {
-    const bool upright = IsUpright(direction_);
+    const bool upright = isUpright(direction_);
     const int longSide = highlighted_ ? 420 : 380;
     const int shortSide = highlighted_ ? 225 : 200;
-    setGeometry(TwipsRect(leftTwips_, topTwips_, upright ? shortSide : longSide, upright ? longSide : shortSide));
+    setGeometry(twipsRect(leftTwips_, topTwips_, upright ? shortSide : longSide, upright ? longSide : shortSide));
     setToolTip(highlighted_ ? toolTipShown() : QString());
     update();
 }
@@ -126,7 +126,7 @@ void PagingArrow::applyLook() {
 void PagingArrow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const bool upright = IsUpright(direction_);
+    const bool upright = isUpright(direction_);
     const double length = upright ? height() : width();
     const double thickness = upright ? width() : height();
 
@@ -138,7 +138,7 @@ void PagingArrow::paintEvent(QPaintEvent*) {
     const QColor colour = highlighted_ || usable_ ? colours::kArrow : colours::kArrowGreyed;
     const double inset = highlighted_ ? 0.5 : 1.5;
     painter.translate(inset, inset);
-    painter.fillPath(RightArrowShape(length - 2 * inset, thickness - 2 * inset), colour);
+    painter.fillPath(rightArrowShape(length - 2 * inset, thickness - 2 * inset), colour);
 }
 
 void PagingArrow::mouseMoveEvent(QMouseEvent* event) {

@@ -32,7 +32,7 @@ SectionTablePage::SectionTablePage(QWidget* parent, const Setup& setup)
     grid_->setCellFunction([this](int row, int column) {
         return sectionCell(widths_[static_cast<std::size_t>(row - 1)], heights_[static_cast<std::size_t>(column - 1)]);
     });
-    NameControls({{grid_->view(), setup.tableObjectName}});
+    nameControls({{grid_->view(), setup.tableObjectName}});
     paging_->nameArrows(setup.acrossArrowsName, setup.downArrowsName);
     QObject::connect(paging_, &TwoWayPaging::pageChanged, frame_, [this] {
         labelHeaders();
@@ -52,7 +52,7 @@ void SectionTablePage::buildTable() {
 }
 
 void SectionTablePage::layOutTable() {
-    grid_->layoutStandard(StandardCellSize(kPageFrameHeight, kPageFrameWidth, tableSize(), tableSize(),
+    grid_->layoutStandard(standardCellSize(kPageFrameHeight, kPageFrameWidth, tableSize(), tableSize(),
                                            reservedBelowTable_ + checks_->extraHeight()));
 }
 

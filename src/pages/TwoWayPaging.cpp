@@ -11,7 +11,7 @@ namespace vz {
 
 namespace {
 
-PagingArrow* MakeArrow(QWidget* frame, PagingArrow::Direction direction, int left, int top, const char* toolTip) {
+PagingArrow* makeArrow(QWidget* frame, PagingArrow::Direction direction, int left, int top, const char* toolTip) {
     auto* arrow = new PagingArrow(direction, frame);
     arrow->place(left, top);
     arrow->setHighlightToolTip(QString::fromUtf8(toolTip));
@@ -22,13 +22,13 @@ PagingArrow* MakeArrow(QWidget* frame, PagingArrow::Direction direction, int lef
 
 TwoWayPaging::TwoWayPaging(QWidget* frame, double sizeStart, double sizeLimit, int pageCount, ArrowPlaces c,
                            ArrowPlaces r)
-    : QObject(frame), sizes_(SectionSizes(sizeStart, sizeLimit)) {
+    : QObject(frame), sizes_(sectionSizes(sizeStart, sizeLimit)) {
     using Direction = PagingArrow::Direction;
     columns_ =
-        new ArrowPair(MakeArrow(frame, Direction::Left, c.backLeft, c.backTop, "前一页"),
-                      MakeArrow(frame, Direction::Right, c.forwardLeft, c.forwardTop, "后一页"), pageCount, this);
-    rows_ = new ArrowPair(MakeArrow(frame, Direction::Up, r.backLeft, r.backTop, "上一页"),
-                          MakeArrow(frame, Direction::Down, r.forwardLeft, r.forwardTop, "下一页"), pageCount, this);
+        new ArrowPair(makeArrow(frame, Direction::Left, c.backLeft, c.backTop, "前一页"),
+                      makeArrow(frame, Direction::Right, c.forwardLeft, c.forwardTop, "后一页"), pageCount, this);
+    rows_ = new ArrowPair(makeArrow(frame, Direction::Up, r.backLeft, r.backTop, "上一页"),
+                          makeArrow(frame, Direction::Down, r.forwardLeft, r.forwardTop, "下一页"), pageCount, this);
     columns_->bindKeys(frame, QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::ALT | Qt::Key_Right));
     rows_->bindKeys(frame, QKeySequence(Qt::ALT | Qt::Key_Up), QKeySequence(Qt::ALT | Qt::Key_Down));
     for (ArrowPair* pair : {columns_, rows_}) connect(pair, &ArrowPair::pageChanged, this, &TwoWayPaging::pageChanged);
@@ -69,8 +69,8 @@ void TwoWayPaging::sizesShown(int perPage, std::vector<double>& heights, std::ve
     heights.resize(static_cast<std::size_t>(perPage));
     widths.resize(static_cast<std::size_t>(perPage));
     for (int slot = 1; slot <= perPage; ++slot) {
-        SectionSizeOnPage(sizes_, columnPage(), perPage, slot, heights[static_cast<std::size_t>(slot - 1)]);
-        SectionSizeOnPage(sizes_, rowPage(), perPage, slot, widths[static_cast<std::size_t>(slot - 1)]);
+        sectionSizeOnPage(sizes_, columnPage(), perPage, slot, heights[static_cast<std::size_t>(slot - 1)]);
+        sectionSizeOnPage(sizes_, rowPage(), perPage, slot, widths[static_cast<std::size_t>(slot - 1)]);
     }
 }
 
@@ -79,8 +79,8 @@ void TwoWayPaging::labelHeaders(CellGrid& grid, int perPage, std::vector<double>
     sizesShown(perPage, heights, widths);
     QStringList heightTexts;
     QStringList widthTexts;
-    for (double h : heights) heightTexts << NumberText(h);
-    for (double b : widths) widthTexts << NumberText(b);
+    for (double h : heights) heightTexts << numberText(h);
+    for (double b : widths) widthTexts << numberText(b);
     grid.setHeaders(heightTexts, widthTexts);
 }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr int kLastEvenRow = 9;  // rows 1 .. 9: 6 to 22 mm in steps of 2
 constexpr int kRowOf25 = 10;     // the one diameter off the even steps
 
-QString TermText(int d, int s) {
+QString termText(int d, int s) {
     return QStringLiteral("φ") + QString::number(d) + QStringLiteral(" @ ") + QString::number(s);
 }
 
@@ -20,7 +20,7 @@ QString TermText(int d, int s) {
 int area(int d, int s) {
     if (s <= 0) return 0;
     // 1000 / s bars per metre, each of π d² / 4; divided last, as the table was made.
-    return static_cast<int>(RoundHalfEven(1000 * kPi * d * d / (4 * s)));
+    return static_cast<int>(roundHalfEven(1000 * kPi * d * d / (4 * s)));
 }
 
 int rowLabel(int row) {
@@ -35,11 +35,11 @@ QString customAreaText(int d, double s) {
     // cell's in the last bit.
     const double area = d * (d * kPi) * 1000 / (s * 4);
     if (!std::isfinite(area)) return QString();
-    return NumberText(RoundHalfEven(area));
+    return numberText(roundHalfEven(area));
 }
 
 QString resultText(int d, int s) {
-    return TermText(d, s) + QStringLiteral(" = ") + QString::number(area(d, s));
+    return termText(d, s) + QStringLiteral(" = ") + QString::number(area(d, s));
 }
 
 QString sumExpression(const std::vector<Term>& terms) {
@@ -48,10 +48,10 @@ QString sumExpression(const std::vector<Term>& terms) {
     for (const Term& t : terms) {
         total += area(t.diameter, t.spacing);
         if (!text.isEmpty()) text += QStringLiteral(" + ");
-        text += TermText(t.diameter, t.spacing);
+        text += termText(t.diameter, t.spacing);
     }
     if (text.isEmpty()) return QString();
-    return text + QStringLiteral(" = ") + NumberText(static_cast<double>(total));
+    return text + QStringLiteral(" = ") + numberText(static_cast<double>(total));
 }
 
 }  // namespace vz::slabbars

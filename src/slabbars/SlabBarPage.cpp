@@ -36,7 +36,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const auto type = event->type();
-        if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && IsEnterKey(event)) {
+        if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && isEnterKey(event)) {
             if (type == QEvent::KeyRelease) onRelease_();
             return true;
         }
@@ -44,7 +44,7 @@ protected:
     }
 
 private:
-    static bool IsEnterKey(const QEvent* event) {
+    static bool isEnterKey(const QEvent* event) {
         const int key = static_cast<const QKeyEvent*>(event)->key();
         return key == Qt::Key_Return || key == Qt::Key_Enter;
     }
@@ -59,8 +59,8 @@ SlabBarPage::SlabBarPage(QWidget* parent, const QString& spaceList, const QStrin
     : spaceList_(spaceList),
       diameterList_(diameterList),
       onCreationFailure_(std::move(onCreationFailure)),
-      spacings_(ListNumbers(spaceList)),
-      selectorDiameters_(ListNumbers(diameterList)) {
+      spacings_(listNumbers(spaceList)),
+      selectorDiameters_(listNumbers(diameterList)) {
     createControls(parent);
 }
 
@@ -71,13 +71,13 @@ void SlabBarPage::createControls(QWidget* parent) {
     grid_ = new CellGrid(frame_, QStringLiteral("φ"), QStringLiteral("@"), QStringLiteral("板钢筋表"));
     grid_->setCellFunction([this](int row, int column) { return cellView(row, column); });
 
-    resultFrame_ = MakeGroup(frame_, QStringLiteral("查询结果:"), 120, 3600, 3615, 615);
-    resultBox_ = MakeResultBox(resultFrame_, 240, 240, 2175, 270, QPalette::Window);
-    sumFrame_ = MakeGroup(frame_, QStringLiteral("面积合计:"), 3840, 3600, 3855, kSumFrameHeight);
-    sumBox_ = MakeResultBox(sumFrame_, 240, 240, 3495, 280, QPalette::Button);
+    resultFrame_ = makeGroup(frame_, QStringLiteral("查询结果:"), 120, 3600, 3615, 615);
+    resultBox_ = makeResultBox(resultFrame_, 240, 240, 2175, 270, QPalette::Window);
+    sumFrame_ = makeGroup(frame_, QStringLiteral("面积合计:"), 3840, 3600, 3855, kSumFrameHeight);
+    sumBox_ = makeResultBox(sumFrame_, 240, 240, 3495, 280, QPalette::Button);
     createCustomFrame();
 
-    NameControls({{grid_->view(), "txtMs"},
+    nameControls({{grid_->view(), "txtMs"},
                   {resultFrame_, "fraMsJieguo"},
                   {resultBox_, "txtMsJieguo"},
                   {sumFrame_, "fraMsMianji"},
@@ -99,12 +99,12 @@ void SlabBarPage::createControls(QWidget* parent) {
 }
 
 void SlabBarPage::createCustomFrame() {
-    customFrame_ = MakeGroup(frame_, QStringLiteral("自定义:"), 120, 4320, 7575, kCustomFrameHeight);
-    diameterLabel_ = MakeLabel(customFrame_, QStringLiteral("直径φ: "), 120, 360, 735, 255);
-    diameterSelector_ = MakeSelector(customFrame_, 840, 337, 855, 300);
+    customFrame_ = makeGroup(frame_, QStringLiteral("自定义:"), 120, 4320, 7575, kCustomFrameHeight);
+    diameterLabel_ = makeLabel(customFrame_, QStringLiteral("直径φ: "), 120, 360, 735, 255);
+    diameterSelector_ = makeSelector(customFrame_, 840, 337, 855, 300);
     diameterSelector_->setToolTip(QStringLiteral("输入查询的钢筋直径"));
-    spacingLabel_ = MakeLabel(customFrame_, QStringLiteral("间距@:"), 2040, 360, 615, 255);
-    spacingSelector_ = MakeSelector(customFrame_, 2880, 337, 855, 300);
+    spacingLabel_ = makeLabel(customFrame_, QStringLiteral("间距@:"), 2040, 360, 615, 255);
+    spacingSelector_ = makeSelector(customFrame_, 2880, 337, 855, 300);
     spacingSelector_->setEditable(true);
     // A typed spacing is only read, never added to the list or completed from it.
     spacingSelector_->setInsertPolicy(QComboBox::NoInsert);
@@ -113,30 +113,30 @@ void SlabBarPage::createCustomFrame() {
     // The area follows the typed spacing at every edit, so it never stands beside a
     // spacing it does not belong to, also once the box is left.
     QObject::connect(spacingSelector_->lineEdit(), &QLineEdit::textEdited, frame_, [this] { updateCustomArea(); });
-    areaLabel_ = MakeLabel(customFrame_, QStringLiteral("面积(mm2):"), 4320, 360, 1095, 255);
+    areaLabel_ = makeLabel(customFrame_, QStringLiteral("面积(mm2):"), 4320, 360, 1095, 255);
     areaBox_ = new QLineEdit(customFrame_);
-    areaBox_->setGeometry(TwipsRect(5520, 352, 1215, 270));
+    areaBox_->setGeometry(twipsRect(5520, 352, 1215, 270));
     areaBox_->setReadOnly(true);
-    SetBoxBackground(areaBox_, colours::kData);
+    setBoxBackground(areaBox_, colours::kData);
     // Assistive technology names each control by the label in front of it.
     diameterLabel_->setBuddy(diameterSelector_);
     spacingLabel_->setBuddy(spacingSelector_);
     areaLabel_->setBuddy(areaBox_);
 
-    OnPick(diameterSelector_, frame_, [this] { updateCustomArea(); });
-    OnPick(spacingSelector_, frame_, [this] { updateCustomArea(); });
+    onPick(diameterSelector_, frame_, [this] { updateCustomArea(); });
+    onPick(spacingSelector_, frame_, [this] { updateCustomArea(); });
 }
 
 void SlabBarPage::buildTable(const QString& spaceList, const QString& diaList) {
-    rows_ = ListItemCount(diaList, kListDelimiter) + 1;
-    columns_ = ListItemCount(spaceList, kListDelimiter) + 1;
+    rows_ = listItemCount(diaList, kListDelimiter) + 1;
+    columns_ = listItemCount(spaceList, kListDelimiter) + 1;
 
     if (!grid_->build(rows_, columns_)) {
         onCreationFailure_(frame_);
         return;
     }
     labelHeaders(spaceList);
-    grid_->layoutStandard(StandardCellSize(kPageFrameHeight, kPageFrameWidth, rows_, columns_, kReservedHeight));
+    grid_->layoutStandard(standardCellSize(kPageFrameHeight, kPageFrameWidth, rows_, columns_, kReservedHeight));
     refill();
     fillSelectors(spaceList, diaList);
     // The kept picks are marked again, so that marks, slots and sum box agree.
@@ -147,11 +147,11 @@ int SlabBarPage::diameterOf(int row) const {
     return slabbars::rowLabel(row);
 }
 int SlabBarPage::spacingOf(int column) const {
-    return NumberAt(spacings_, column - 1);
+    return numberAt(spacings_, column - 1);
 }
 
 void SlabBarPage::labelHeaders(const QString& spaceList) {
-    const QStringList spacings = ListItems(spaceList, kListDelimiter);
+    const QStringList spacings = listItems(spaceList, kListDelimiter);
     // The rows are labelled from their number; with the designed list that is the list itself.
     QStringList diameters;
     for (int r = 1; r < rows_; ++r) diameters << QString::number(diameterOf(r));
@@ -159,13 +159,13 @@ void SlabBarPage::labelHeaders(const QString& spaceList) {
 }
 
 void SlabBarPage::fillSelectors(const QString& spaceList, const QString& diaList) {
-    FillSelector(diameterSelector_, ListItems(diaList, kListDelimiter), kDefaultSelectorPosition);
-    FillSelector(spacingSelector_, ListItems(spaceList, kListDelimiter), kDefaultSelectorPosition);
+    fillSelector(diameterSelector_, listItems(diaList, kListDelimiter), kDefaultSelectorPosition);
+    fillSelector(spacingSelector_, listItems(spaceList, kListDelimiter), kDefaultSelectorPosition);
     updateCustomArea();
 }
 
 CellView SlabBarPage::cellView(int row, int column) const {
-    return PlainCell(QString::number(slabbars::area(diameterOf(row), spacingOf(column))));
+    return plainCell(QString::number(slabbars::area(diameterOf(row), spacingOf(column))));
 }
 
 void SlabBarPage::refill() {
@@ -177,9 +177,9 @@ void SlabBarPage::leave() {
 }
 
 void SlabBarPage::updateCustomArea() {
-    const int d = NumberAt(selectorDiameters_, diameterSelector_->currentIndex());
+    const int d = numberAt(selectorDiameters_, diameterSelector_->currentIndex());
     // The spacing box also takes a typed spacing: its text is what the user asks for.
-    const double s = LeadingNumber(spacingSelector_->currentText());
+    const double s = leadingNumber(spacingSelector_->currentText());
     areaBox_->setText(slabbars::customAreaText(d, s));
 }
 

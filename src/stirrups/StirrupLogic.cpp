@@ -15,11 +15,11 @@ constexpr double kMinimumRatio = 0.4;
 constexpr double kMaximumLegSpacing = 300;
 
 // Area in mm² of one stirrup leg; d × d is formed as a whole number first.
-double LegArea(int d) {
+double legArea(int d) {
     return (d * d) * kPi / 4;
 }
 
-bool LegsTooFarApart(int hc, int bc, const Arrangement& a, double limit = kMaximumLegSpacing) {
+bool legsTooFarApart(int hc, int bc, const Arrangement& a, double limit = kMaximumLegSpacing) {
     const double alongH = static_cast<double>(hc) / (a.nh - 1);
     const double alongB = static_cast<double>(bc) / (a.nb - 1);
     return alongH > limit || alongB > limit;
@@ -37,8 +37,8 @@ constexpr double kLambda[3][2][9] = {
 constexpr double kLeastRatio[4] = {0.8, 0.6, 0.4, 0.4};
 constexpr double kLeastFc = 16.7;
 
-QString Ratio(double ratio) {
-    return NumberText(RoundToDecimals(ratio, 3));
+QString ratio(double ratio) {
+    return numberText(roundToDecimals(ratio, 3));
 }
 
 }  // namespace
@@ -46,15 +46,15 @@ QString Ratio(double ratio) {
 double ratio(int b, int h, const Arrangement& a) {
     const int hc = h - 2 * a.c;
     const int bc = b - 2 * a.c;
-    const double as1 = LegArea(a.d);
+    const double as1 = legArea(a.d);
     // The order of the products is part of the result: the whole-number products
     // are exact, and the table's last digits depend on where the doubles come in.
     return (a.nb * as1 * hc + (a.nh * bc) * as1) * 100 / ((hc * bc) * a.s);
 }
 
 CellView cell(int b, int h, const Arrangement& a) {
-    const double rounded = RoundToDecimals(ratio(b, h, a), 3);
-    const bool tooFarApart = LegsTooFarApart(h - 2 * a.c, b - 2 * a.c, a);
+    const double rounded = roundToDecimals(ratio(b, h, a), 3);
+    const bool tooFarApart = legsTooFarApart(h - 2 * a.c, b - 2 * a.c, a);
 
     CellView view;
     view.foreground = tooFarApart ? CellColour::Maroon : CellColour::Black;
@@ -64,25 +64,25 @@ CellView cell(int b, int h, const Arrangement& a) {
         view.toolTip = QStringLiteral("配箍率小于0.4%");
         return view;
     }
-    view.text = NumberText(rounded);
+    view.text = numberText(rounded);
     view.toolTip = tooFarApart ? QStringLiteral("肢距大于300") : QStringLiteral("配箍率等于") + view.text;
     return view;
 }
 
 CodeRequirement codeRequirement(int concretePosition, int steelPosition, int seismicPosition, int axialPosition,
                                 int formPosition, int d, const standards::Standard& standard) {
-    const materials::ConcreteGrade& concrete = materials::ConcreteAt(concretePosition);
-    const materials::SteelGrade& steel = materials::SteelAt(steelPosition);
-    const std::size_t grade = materials::EntryOf(seismicPosition, 4);
-    const QString gradeName = ListItemAt(kSeismicList, static_cast<int>(grade) + 1, QStringLiteral(","));
-    const double lambda = kLambda[std::min<std::size_t>(grade, 2)][materials::EntryOf(formPosition, 2)]
-                                 [materials::EntryOf(axialPosition, 9)];
+    const materials::ConcreteGrade& concrete = materials::concreteAt(concretePosition);
+    const materials::SteelGrade& steel = materials::steelAt(steelPosition);
+    const std::size_t grade = materials::entryOf(seismicPosition, 4);
+    const QString gradeName = listItemAt(kSeismicList, static_cast<int>(grade) + 1, QStringLiteral(","));
+    const double lambda = kLambda[std::min<std::size_t>(grade, 2)][materials::entryOf(formPosition, 2)]
+                                 [materials::entryOf(axialPosition, 9)];
 
     CodeRequirement r;
     // 11.4.15: 200 mm at grade one, 250 mm or 20 d at grades two and three, 300 mm at four.
     const double legSpacings[4] = {200, std::max(250.0, 20.0 * d), std::max(250.0, 20.0 * d), 300};
     r.legSpacing = legSpacings[grade];
-    r.legSpacingText = QStringLiteral("肢距大于") + NumberText(r.legSpacing) + QStringLiteral("（") +
+    r.legSpacingText = QStringLiteral("肢距大于") + numberText(r.legSpacing) + QStringLiteral("（") +
                        standard.cite(standards::Rule::LegSpacing) + u'，' + gradeName +
                        (grade == 1 || grade == 2 ? QStringLiteral("，取250与20d的较大值）") : QStringLiteral("）"));
     r.allowed = lambda > 0;
@@ -95,16 +95,16 @@ CodeRequirement codeRequirement(int concretePosition, int steelPosition, int sei
     r.ratio = std::max(byStrength, kLeastRatio[grade]);
     // Below C35 the 16.7 is C35's fc, not the concrete's own: the text says so.
     const QString c35Floor = belowC35 ? QStringLiteral("（低于C35按C35的fc=16.7计算）") : QString();
-    r.ratioText = Ratio(r.ratio) % u"%（" % standard.cite(standards::Rule::ConfinedColumnEnd) % u"：λv=" %
-                  NumberText(lambda) % u"，λv·fc/fyv=" % NumberText(lambda) % u'×' % NumberText(fc) % u'/' %
-                  NumberText(steel.fy) % u'=' % Ratio(byStrength) % u'%' % c35Floor % u'，' % gradeName % u"不小于" %
-                  NumberText(kLeastRatio[grade]) % u"%）";
+    r.ratioText = ratio(r.ratio) % u"%（" % standard.cite(standards::Rule::ConfinedColumnEnd) % u"：λv=" %
+                  numberText(lambda) % u"，λv·fc/fyv=" % numberText(lambda) % u'×' % numberText(fc) % u'/' %
+                  numberText(steel.fy) % u'=' % ratio(byStrength) % u'%' % c35Floor % u'，' % gradeName % u"不小于" %
+                  numberText(kLeastRatio[grade]) % u"%）";
     return r;
 }
 
 CellView codeCell(int b, int h, const Arrangement& a, const CodeRequirement& requirement) {
-    const double rounded = RoundToDecimals(ratio(b, h, a), 3);
-    const bool tooFarApart = LegsTooFarApart(h - 2 * a.c, b - 2 * a.c, a, requirement.legSpacing);
+    const double rounded = roundToDecimals(ratio(b, h, a), 3);
+    const bool tooFarApart = legsTooFarApart(h - 2 * a.c, b - 2 * a.c, a, requirement.legSpacing);
 
     CellView view;
     view.foreground = tooFarApart ? CellColour::Maroon : CellColour::Black;
@@ -112,12 +112,12 @@ CellView codeCell(int b, int h, const Arrangement& a, const CodeRequirement& req
         view.text = QStringLiteral("-");
         view.background = CellColour::DarkRed;
         // Like the beam ratio table's, the tip names the section and the ratio the cell hides.
-        view.toolTip = requirement.allowed ? NumberText(b) % u'X' % NumberText(h) % u"时ρv是" % Ratio(rounded) %
+        view.toolTip = requirement.allowed ? numberText(b) % u'X' % numberText(h) % u"时ρv是" % ratio(rounded) %
                                                  u"%，小于" % requirement.ratioText
                                            : requirement.notAllowedText;
         return view;
     }
-    view.text = NumberText(rounded);
+    view.text = numberText(rounded);
     const QString ratioTip = QStringLiteral("配箍率等于") % view.text % u"，要求" % requirement.ratioText;
     view.toolTip = tooFarApart ? requirement.legSpacingText % u'；' % ratioTip : ratioTip;
     return view;

@@ -24,7 +24,7 @@ constexpr int kDefaultDiameterPosition = 1;
 constexpr int kDefaultSpacingPosition = 1;
 constexpr int kDefaultCoverPosition = 3;
 
-SectionTablePage::Setup TableSetup() {
+SectionTablePage::Setup tableSetup() {
     return {
         "txtMt",
         QStringLiteral("体积配箍率表"),
@@ -43,27 +43,27 @@ SectionTablePage::Setup TableSetup() {
         stirrups::kFixedCheck,
         QStringLiteral("箍筋:"),
         {{QStringLiteral("抗震等级:"),
-          ListItems(stirrups::kSeismicList),
+          listItems(stirrups::kSeismicList),
           0,
           "seismic",
           {"cboMtKangzhen", "lblMtKangzhen"}},
          {QStringLiteral("轴压比:"),
-          ListItems(stirrups::kAxialRatioList),
+          listItems(stirrups::kAxialRatioList),
           0,
           "axialRatio",
           {"cboMtZhouyabi", "lblMtZhouyabi"}},
-         {QStringLiteral("箍筋形式:"), ListItems(stirrups::kFormList), 0, "form", {"cboMtXingshi", "lblMtXingshi"}}}};
+         {QStringLiteral("箍筋形式:"), listItems(stirrups::kFormList), 0, "form", {"cboMtXingshi", "lblMtXingshi"}}}};
 }
 
 }  // namespace
 
 StirrupPage::StirrupPage(QWidget* parent, const QString& spaceList)
-    : SectionTablePage(parent, TableSetup()),
-      spacingEntries_(ListItems(spaceList)),
-      spacings_(ListNumbers(spaceList)),
-      diameters_(ListNumbers(kBarDiameterList)),
-      covers_(ListNumbers(kCoverList)),
-      legCounts_(ListNumbers(stirrups::kLegCountList)) {
+    : SectionTablePage(parent, tableSetup()),
+      spacingEntries_(listItems(spaceList)),
+      spacings_(listNumbers(spaceList)),
+      diameters_(listNumbers(kBarDiameterList)),
+      covers_(listNumbers(kCoverList)),
+      legCounts_(listNumbers(stirrups::kLegCountList)) {
     createControls();
 }
 
@@ -71,7 +71,7 @@ StirrupPage::~StirrupPage() = default;
 
 void StirrupPage::createControls() {
     createParameterFrame();
-    NameControls({{parameterFrame_, "fraMtOtherPara"},
+    nameControls({{parameterFrame_, "fraMtOtherPara"},
                   {legsAcrossBSelector_, "cboMtZhiNumb"},
                   {legsAcrossHSelector_, "cboMtZhiNumh"},
                   {diameterSelector_, "cboMtGujingDia"},
@@ -86,26 +86,26 @@ void StirrupPage::createControls() {
 
 void StirrupPage::createParameterFrame() {
     parameterFrame_ =
-        MakeGroup(frame(), QStringLiteral("当前配筋:"), 120, kParameterFrameTop, 6435, kParameterFrameHeight);
+        makeGroup(frame(), QStringLiteral("当前配筋:"), 120, kParameterFrameTop, 6435, kParameterFrameHeight);
     QGroupBox* f = parameterFrame_;
-    legsAcrossBSelector_ = MakeSelector(f, 840, 345, 855, 300);
-    MakeLabel(f, QStringLiteral("肢数b:"), 120, 368, 615, 255)->setBuddy(legsAcrossBSelector_);
-    legsAcrossHSelector_ = MakeSelector(f, 840, 817, 855, 300);
-    MakeLabel(f, QStringLiteral("肢数h: "), 120, 840, 615, 255)->setBuddy(legsAcrossHSelector_);
-    diameterSelector_ = MakeSelector(f, 3000, 345, 855, 300);
-    MakeLabel(f, QStringLiteral("箍筋直径:"), 1920, 368, 975, 255)->setBuddy(diameterSelector_);
-    spacingSelector_ = MakeSelector(f, 3000, 817, 855, 300);
-    MakeLabel(f, QStringLiteral("箍筋间距:"), 1920, 840, 975, 255)->setBuddy(spacingSelector_);
-    coverSelector_ = MakeSelector(f, 5400, 345, 855, 300);
-    MakeLabel(f, QStringLiteral("保护层厚度:"), 4080, 368, 1095, 255)->setBuddy(coverSelector_);
+    legsAcrossBSelector_ = makeSelector(f, 840, 345, 855, 300);
+    makeLabel(f, QStringLiteral("肢数b:"), 120, 368, 615, 255)->setBuddy(legsAcrossBSelector_);
+    legsAcrossHSelector_ = makeSelector(f, 840, 817, 855, 300);
+    makeLabel(f, QStringLiteral("肢数h: "), 120, 840, 615, 255)->setBuddy(legsAcrossHSelector_);
+    diameterSelector_ = makeSelector(f, 3000, 345, 855, 300);
+    makeLabel(f, QStringLiteral("箍筋直径:"), 1920, 368, 975, 255)->setBuddy(diameterSelector_);
+    spacingSelector_ = makeSelector(f, 3000, 817, 855, 300);
+    makeLabel(f, QStringLiteral("箍筋间距:"), 1920, 840, 975, 255)->setBuddy(spacingSelector_);
+    coverSelector_ = makeSelector(f, 5400, 345, 855, 300);
+    makeLabel(f, QStringLiteral("保护层厚度:"), 4080, 368, 1095, 255)->setBuddy(coverSelector_);
     resultBox_ = new QLineEdit(f);
-    MakeLabel(f, QStringLiteral("查询结果(%):"), 4080, 840, 1215, 255)->setBuddy(resultBox_);
-    resultBox_->setGeometry(TwipsRect(5400, 832, 855, 300));
+    makeLabel(f, QStringLiteral("查询结果(%):"), 4080, 840, 1215, 255)->setBuddy(resultBox_);
+    resultBox_->setGeometry(twipsRect(5400, 832, 855, 300));
     resultBox_->setReadOnly(true);
 
     for (QComboBox* combo :
          {legsAcrossBSelector_, legsAcrossHSelector_, diameterSelector_, spacingSelector_, coverSelector_}) {
-        OnPick(combo, frame(), [this] { refill(); });
+        onPick(combo, frame(), [this] { refill(); });
     }
 }
 
@@ -116,20 +116,20 @@ void StirrupPage::build() {
 }
 
 void StirrupPage::fillSelectors() {
-    FillSelector(diameterSelector_, ListItems(kBarDiameterList), kDefaultDiameterPosition);
-    FillSelector(coverSelector_, ListItems(kCoverList), kDefaultCoverPosition);
-    FillSelector(legsAcrossBSelector_, ListItems(stirrups::kLegCountList), kDefaultLegsPosition);
-    FillSelector(legsAcrossHSelector_, ListItems(stirrups::kLegCountList), kDefaultLegsPosition);
-    FillSelector(spacingSelector_, spacingEntries_, kDefaultSpacingPosition);
+    fillSelector(diameterSelector_, listItems(kBarDiameterList), kDefaultDiameterPosition);
+    fillSelector(coverSelector_, listItems(kCoverList), kDefaultCoverPosition);
+    fillSelector(legsAcrossBSelector_, listItems(stirrups::kLegCountList), kDefaultLegsPosition);
+    fillSelector(legsAcrossHSelector_, listItems(stirrups::kLegCountList), kDefaultLegsPosition);
+    fillSelector(spacingSelector_, spacingEntries_, kDefaultSpacingPosition);
 }
 
 stirrups::Arrangement StirrupPage::selectedArrangement() const {
     stirrups::Arrangement a;
-    a.d = NumberAt(diameters_, diameterSelector_->currentIndex());
-    a.c = NumberAt(covers_, coverSelector_->currentIndex());
-    a.nb = NumberAt(legCounts_, legsAcrossBSelector_->currentIndex());
-    a.nh = NumberAt(legCounts_, legsAcrossHSelector_->currentIndex());
-    a.s = NumberAt(spacings_, spacingSelector_->currentIndex());
+    a.d = numberAt(diameters_, diameterSelector_->currentIndex());
+    a.c = numberAt(covers_, coverSelector_->currentIndex());
+    a.nb = numberAt(legCounts_, legsAcrossBSelector_->currentIndex());
+    a.nh = numberAt(legCounts_, legsAcrossHSelector_->currentIndex());
+    a.s = numberAt(spacings_, spacingSelector_->currentIndex());
     return a;
 }
 

@@ -7,8 +7,8 @@
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString text = vz::fuzz::Text(data, size);
-    const QString cad = vz::CadText(text);
+    const QString text = vz::fuzz::text(data, size);
+    const QString cad = vz::cadText(text);
     const QChar phi(0x03C6);
     qsizetype at = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -13,27 +13,27 @@ namespace {
 
 using namespace vz::chooser;
 
-void Check(bool holds) {
+void check(bool holds) {
     if (!holds) std::abort();
 }
 
-void CheckBeam(const QString& areaText, const QString& widthText, BarPosition position) {
+void checkBeam(const QString& areaText, const QString& widthText, BarPosition position) {
     const BeamAnswer answer = answerBeam({areaText, widthText, 30, position});
-    Check(answer.reason.isEmpty() != answer.arrangements.empty() || areaText.trimmed().isEmpty());
-    const double width = vz::LeadingNumber(widthText);
+    check(answer.reason.isEmpty() != answer.arrangements.empty() || areaText.trimmed().isEmpty());
+    const double width = vz::leadingNumber(widthText);
     for (const BeamArrangement& a : answer.arrangements) {
-        Check(a.area >= answer.areaNeeded && a.width <= width);
-        Check(a.width == leastBeamWidth(a.larger, a.smaller, 30, position));
+        check(a.area >= answer.areaNeeded && a.width <= width);
+        check(a.width == leastBeamWidth(a.larger, a.smaller, 30, position));
     }
-    Check(std::is_sorted(answer.arrangements.begin(), answer.arrangements.end(), beamBefore));
+    check(std::is_sorted(answer.arrangements.begin(), answer.arrangements.end(), beamBefore));
 }
 
-void CheckSlab(const QString& areaText) {
+void checkSlab(const QString& areaText) {
     const SlabAnswer answer = answerSlab(areaText);
-    Check(answer.reason.isEmpty() != answer.arrangements.empty() || areaText.trimmed().isEmpty());
+    check(answer.reason.isEmpty() != answer.arrangements.empty() || areaText.trimmed().isEmpty());
     for (std::size_t i = 0; i < answer.arrangements.size(); ++i) {
-        Check(answer.arrangements[i].area >= answer.areaNeeded);
-        if (i > 0) Check(answer.arrangements[i - 1].area <= answer.arrangements[i].area);
+        check(answer.arrangements[i].area >= answer.areaNeeded);
+        if (i > 0) check(answer.arrangements[i - 1].area <= answer.arrangements[i].area);
     }
 }
 
@@ -42,8 +42,8 @@ void CheckSlab(const QString& areaText) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QString width;
     QString area;
-    vz::fuzz::SplitShortFirst(data, size, 12, width, area);
-    for (BarPosition position : {BarPosition::Top, BarPosition::Bottom}) CheckBeam(area, width, position);
-    CheckSlab(area);
+    vz::fuzz::splitShortFirst(data, size, 12, width, area);
+    for (BarPosition position : {BarPosition::Top, BarPosition::Bottom}) checkBeam(area, width, position);
+    checkSlab(area);
     return 0;
 }

@@ -20,12 +20,12 @@ namespace {
 
 constexpr long double kSlack = 1e-15L;
 
-void Check(bool holds) {
+void check(bool holds) {
     if (!holds) std::abort();
 }
 
 // A plain whole number: digits only, no sign, point, exponent or leading zero.
-bool IsPlainWholeNumber(const QString& text) {
+bool isPlainWholeNumber(const QString& text) {
     if (text.isEmpty() || (text.size() > 1 && text.front() == u'0')) return false;
     for (QChar ch : text) {
         if (ch < u'0' || ch > u'9') return false;
@@ -33,38 +33,38 @@ bool IsPlainWholeNumber(const QString& text) {
     return true;
 }
 
-void CheckArea(int d, double spacing) {
+void checkArea(int d, double spacing) {
     const QString area = vz::slabbars::customAreaText(d, spacing);
     if (!(d > 0 && spacing > 0)) {
-        Check(area.isEmpty());
+        check(area.isEmpty());
         return;
     }
     const long double exact = static_cast<long double>(d) * d * 314159265.0L / (400000.0L * spacing);
     const long double slack = exact * kSlack;
     // An area beyond what a double holds is not shown; at the very edge either may be.
-    if (exact - slack > DBL_MAX) Check(area.isEmpty());
-    if (exact + slack < DBL_MAX) Check(!area.isEmpty());
+    if (exact - slack > DBL_MAX) check(area.isEmpty());
+    if (exact + slack < DBL_MAX) check(!area.isEmpty());
     if (area.isEmpty()) return;
-    Check(IsPlainWholeNumber(area));
+    check(isPlainWholeNumber(area));
 
     const QByteArray digits = area.toLatin1();
     const long double shown = std::strtold(digits.constData(), nullptr);
     if (exact + slack < 1e15L) {
         // Below 10^15 every whole number is written out in full, and is exact here.
-        Check(shown >= std::nearbyint(exact - slack) && shown <= std::nearbyint(exact + slack));
+        check(shown >= std::nearbyint(exact - slack) && shown <= std::nearbyint(exact + slack));
     } else {
         // Larger areas keep 15 significant digits, the rest zeros.
         qsizetype significant = digits.size();
         while (significant > 1 && digits[significant - 1] == '0') --significant;
-        Check(significant <= 15);
-        Check(std::fabs(shown - exact) <= exact * 1e-14L);
+        check(significant <= 15);
+        check(std::fabs(shown - exact) <= exact * 1e-14L);
     }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const double spacing = vz::LeadingNumber(vz::fuzz::Text(data, size));
-    for (int d : {-6, 0, 6, 8, 10, 12, 14, 16, 18, 20, 22, 25}) CheckArea(d, spacing);
+    const double spacing = vz::leadingNumber(vz::fuzz::text(data, size));
+    for (int d : {-6, 0, 6, 8, 10, 12, 14, 16, 18, 20, 22, 25}) checkArea(d, spacing);
     return 0;
 }

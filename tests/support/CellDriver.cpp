@@ -14,17 +14,17 @@ namespace vz::test {
 
 namespace {
 
-QVariant Data(const Cell& cell, int role) {
+QVariant data(const Cell& cell, int role) {
     const QAbstractItemModel* model = cell.grid()->view()->model();
     return model->data(model->index(cell.pos().row, cell.pos().column), role);
 }
 
 }  // namespace
 
-Cell Cell::AtIndex(const CellGrid* grid, int index) {
+Cell Cell::atIndex(const CellGrid* grid, int index) {
     int row = 0;
     int column = 0;
-    if (!CellRowCol(index, grid->columns(), row, column)) return Cell(grid, -1, -1);
+    if (!cellRowCol(index, grid->columns(), row, column)) return Cell(grid, -1, -1);
     return Cell(grid, row, column);
 }
 
@@ -32,20 +32,20 @@ QString Cell::text() const {
     return grid_->text(pos_);
 }
 QColor Cell::background() const {
-    return Data(*this, Qt::BackgroundRole).value<QColor>();
+    return data(*this, Qt::BackgroundRole).value<QColor>();
 }
 QColor Cell::foreground() const {
-    return Data(*this, Qt::ForegroundRole).value<QColor>();
+    return data(*this, Qt::ForegroundRole).value<QColor>();
 }
 bool Cell::bold() const {
     // As the delegate paints it: a cell without a font of its own shows the table's.
-    return Data(*this, Qt::FontRole).value<QFont>().bold();
+    return data(*this, Qt::FontRole).value<QFont>().bold();
 }
 bool Cell::isMarked() const {
     return grid_->isMarked(pos_);
 }
 QString Cell::toolTip() const {
-    return Data(*this, Qt::ToolTipRole).toString();
+    return data(*this, Qt::ToolTipRole).toString();
 }
 QRect Cell::geometry() const {
     return grid_->cellRect(pos_);
@@ -56,12 +56,12 @@ QPoint Cell::centre() const {
     return view->visualRect(view->model()->index(pos_.row, pos_.column)).center();
 }
 
-QPixmap CellPicture(const Cell& cell) {
+QPixmap cellPicture(const Cell& cell) {
     const QTableView* view = cell.grid()->view();
     return view->viewport()->grab(view->visualRect(view->model()->index(cell.pos().row, cell.pos().column)));
 }
 
-std::vector<std::pair<int, int>> MarkedCells(const CellGrid* grid) {
+std::vector<std::pair<int, int>> markedCells(const CellGrid* grid) {
     std::vector<std::pair<int, int>> marked;
     for (int r = 1; r < grid->rows(); ++r) {
         for (int c = 1; c < grid->columns(); ++c) {
@@ -71,17 +71,17 @@ std::vector<std::pair<int, int>> MarkedCells(const CellGrid* grid) {
     return marked;
 }
 
-void MoveOver(const Cell& cell) {
-    MoveOver(cell.grid()->view()->viewport(), cell.centre());
+void moveOver(const Cell& cell) {
+    moveOver(cell.grid()->view()->viewport(), cell.centre());
 }
 
-void Click(const Cell& cell) {
+void click(const Cell& cell) {
     // A pointer comes onto the cell before it clicks there.
-    MoveOver(cell);
+    moveOver(cell);
     QTest::mouseClick(cell.grid()->view()->viewport(), Qt::LeftButton, {}, cell.centre());
 }
 
-QString ToolTipShownAt(const Cell& cell) {
+QString toolTipShownAt(const Cell& cell) {
     QWidget* viewport = cell.grid()->view()->viewport();
     QToolTip::hideText();
     QHelpEvent help(QEvent::ToolTip, cell.centre(), viewport->mapToGlobal(cell.centre()));
@@ -89,7 +89,7 @@ QString ToolTipShownAt(const Cell& cell) {
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
-void PressKeyInTable(const CellGrid* grid, int key, Qt::KeyboardModifiers modifiers) {
+void pressKeyInTable(const CellGrid* grid, int key, Qt::KeyboardModifiers modifiers) {
     QTableView* view = grid->view();
     view->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(view, static_cast<Qt::Key>(key), modifiers);

@@ -26,7 +26,7 @@ class Cell {
 public:
     Cell(const CellGrid* grid, int row, int column) : grid_(grid), pos_{row, column} {}
     // The cell at index row x columns + column, as the cell index numbers them.
-    static Cell AtIndex(const CellGrid* grid, int index);
+    static Cell atIndex(const CellGrid* grid, int index);
 
     const CellGrid* grid() const { return grid_; }
     CellPos pos() const { return pos_; }
@@ -49,18 +49,18 @@ private:
 
 // What the cell looks like on the screen: its visible part of the table as painted,
 // at the screen's device pixel ratio.
-QPixmap CellPicture(const Cell& cell);
+QPixmap cellPicture(const Cell& cell);
 
 // The data cells that show a selection, row by row, as (row, column).
-std::vector<std::pair<int, int>> MarkedCells(const CellGrid* grid);
+std::vector<std::pair<int, int>> markedCells(const CellGrid* grid);
 
 // The pointer moves onto the cell, no button held.
-void MoveOver(const Cell& cell);
+void moveOver(const Cell& cell);
 // The pointer moves onto the cell and presses and releases the left button there.
-void Click(const Cell& cell);
+void click(const Cell& cell);
 // The text of the tool tip that shows when the pointer rests on the cell ("" for none).
-QString ToolTipShownAt(const Cell& cell);
+QString toolTipShownAt(const Cell& cell);
 // A key pressed and released in the table, which has the keyboard.
-void PressKeyInTable(const CellGrid* grid, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void pressKeyInTable(const CellGrid* grid, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 }  // namespace vz::test

@@ -19,7 +19,7 @@ inline const QColor kLabelRed{255, 0, 0};          // the corner picture's two l
 inline const QColor kDarkBlue{0, 0, 160};          // an anchorage or lap length that a minimum of the code sets
 
 // The expected colour of a colour that a page's logic names for a cell.
-inline QColor ExpectedColour(CellColour colour) {
+inline QColor expectedColour(CellColour colour) {
     switch (colour) {
         case CellColour::White: return kDataWhite;
         case CellColour::Black: return kTextBlack;

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     QTemporaryDir settingsDir;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     QApplication app(argc, argv);
-    vz::InstallQtTranslations(app);
+    vz::installQtTranslations(app);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FirstRunEachTest);
     return RUN_ALL_TESTS();

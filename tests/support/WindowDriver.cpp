@@ -9,69 +9,69 @@
 
 namespace vz::test {
 
-std::unique_ptr<MainWindow> OpenWindow() {
+std::unique_ptr<MainWindow> openWindow() {
     auto window = std::make_unique<MainWindow>();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
     return window;
 }
 
-void MoveOver(QWidget* widget, QPoint at) {
+void moveOver(QWidget* widget, QPoint at) {
     if (at == QPoint(-1, -1)) at = widget->rect().center();
     QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
 
-void Click(QWidget* widget) {
+void click(QWidget* widget) {
     const QPoint at = widget->rect().center();
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-void Pick(QComboBox* combo, int index) {
+void pick(QComboBox* combo, int index) {
     combo->setCurrentIndex(index);
     emit combo->activated(index);
 }
 
 namespace {
 
-void PressButton(MainWindow& window, QAction* action) {
-    Click(window.toolbar()->widgetForAction(action));
+void pressButton(MainWindow& window, QAction* action) {
+    click(window.toolbar()->widgetForAction(action));
 }
 
 }  // namespace
 
-void PressToolbarButton(MainWindow& window, PageId page) {
-    PressButton(window, window.button(page));
+void pressToolbarButton(MainWindow& window, PageId page) {
+    pressButton(window, window.button(page));
 }
 
-void PressExitButton(MainWindow& window) {
-    PressButton(window, window.exitButton());
+void pressExitButton(MainWindow& window) {
+    pressButton(window, window.exitButton());
 }
 
-void PressKey(QWidget* window, QKeyCombination key) {
+void pressKey(QWidget* window, QKeyCombination key) {
     QWidget* to = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window;
     QTest::keyClick(to, key.key(), key.keyboardModifiers());
 }
 
-QList<QWidget*> WalkFocus(QWidget* window, int presses, TabWay way, const QWidget* until) {
+QList<QWidget*> walkFocus(QWidget* window, int presses, TabWay way, const QWidget* until) {
     const QKeyCombination tab = way == TabWay::Forward ? QKeyCombination(Qt::Key_Tab) : Qt::SHIFT | Qt::Key_Backtab;
     QList<QWidget*> reached;
     for (int i = 0; i < presses && (until == nullptr || QApplication::focusWidget() != until); ++i) {
-        PressKey(window, tab);
+        pressKey(window, tab);
         reached << QApplication::focusWidget();
     }
     return reached;
 }
 
-bool TabTo(QWidget* window, const QWidget* target) {
+bool tabTo(QWidget* window, const QWidget* target) {
     // More presses than any page has widgets in its focus chain: once round at least.
     constexpr int kMorePressesThanARound = 40;
-    WalkFocus(window, kMorePressesThanARound, TabWay::Forward, target);
+    walkFocus(window, kMorePressesThanARound, TabWay::Forward, target);
     return QApplication::focusWidget() == target;
 }
 
-MessageBoxSeen AcceptMessageBoxDuring(const std::function<void()>& action) {
+MessageBoxSeen acceptMessageBoxDuring(const std::function<void()>& action) {
     MessageBoxSeen seen;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&seen] {
@@ -91,6 +91,6 @@ MessageBoxSeen AcceptMessageBoxDuring(const std::function<void()>& action) {
 
 namespace vz {
 std::ostream& operator<<(std::ostream& out, PageId page) {
-    return out << PageEntryOf(page).key;
+    return out << pageEntryOf(page).key;
 }
 }  // namespace vz

@@ -17,31 +17,31 @@
 namespace vz::test {
 
 // A new main window, shown and exposed.
-std::unique_ptr<MainWindow> OpenWindow();
+std::unique_ptr<MainWindow> openWindow();
 
 // The pointer moves over the widget (at its centre unless a point is given), no button held.
-void MoveOver(QWidget* widget, QPoint at = QPoint(-1, -1));
+void moveOver(QWidget* widget, QPoint at = QPoint(-1, -1));
 // Press and release of the left button over the widget.
-void Click(QWidget* widget);
+void click(QWidget* widget);
 // A user's pick of entry `index` in a drop-down list.
-void Pick(QComboBox* combo, int index);
+void pick(QComboBox* combo, int index);
 // A user's click on the toolbar button of a page.
-void PressToolbarButton(MainWindow& window, PageId page);
+void pressToolbarButton(MainWindow& window, PageId page);
 // A user's click on "退出".
-void PressExitButton(MainWindow& window);
+void pressExitButton(MainWindow& window);
 
 // A key pressed and released where the keyboard is: in the widget that has it, or in the
 // window when none has.
-void PressKey(QWidget* window, QKeyCombination key);
+void pressKey(QWidget* window, QKeyCombination key);
 
 // Which way the keyboard walks the focus chain: Tab, or Shift+Tab.
 enum class TabWay { Forward, Backward };
 // Tab (Shift+Tab backward) pressed where the keyboard is, `presses` times or until `until`
 // has the keyboard; the widget that has the keyboard after each press (nullptr for none).
-QList<QWidget*> WalkFocus(QWidget* window, int presses, TabWay way = TabWay::Forward, const QWidget* until = nullptr);
+QList<QWidget*> walkFocus(QWidget* window, int presses, TabWay way = TabWay::Forward, const QWidget* until = nullptr);
 // Tab pressed until the widget has the keyboard; false when the focus chain of the window
 // never brings it there.
-bool TabTo(QWidget* window, const QWidget* target);
+bool tabTo(QWidget* window, const QWidget* target);
 
 // What a message box said.
 struct MessageBoxSeen {
@@ -50,7 +50,7 @@ struct MessageBoxSeen {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 // Runs the action, accepting the message box it shows, and tells what the box said.
-MessageBoxSeen AcceptMessageBoxDuring(const std::function<void()>& action);
+MessageBoxSeen acceptMessageBoxDuring(const std::function<void()>& action);
 
 }  // namespace vz::test
 

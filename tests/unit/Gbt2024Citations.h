@@ -19,7 +19,7 @@ inline const std::pair<const char*, const char*> kCitations2024To2015[] = {
     {"标准不允许", "规范不允许"},
 };
 
-inline QString With2015Citations(QString text) {
+inline QString with2015Citations(QString text) {
     for (const auto& [cited2024, cited2015] : kCitations2024To2015)
         text.replace(QString::fromUtf8(cited2024), QString::fromUtf8(cited2015));
     return text;

@@ -49,13 +49,13 @@ constexpr std::array<anchorage::LapShare, 3> kLapShares = {anchorage::LapShare::
                                                            anchorage::LapShare::Full};
 
 template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
+std::string caseName(const testing::TestParamInfo<Case>& info) {
     return info.param.name;
 }
 
 using TableRow = std::array<int, 13>;
 
-TableRow AnchorageRow(int row, int concrete, int seismic) {
+TableRow anchorageRow(int row, int concrete, int seismic) {
     TableRow lengths{};
     for (size_t j = 0; j < kDiameters.size(); ++j) {
         lengths[j] = anchorage::anchorageLengths(row, kDiameters[j], concrete, seismic).anchorage;
@@ -63,7 +63,7 @@ TableRow AnchorageRow(int row, int concrete, int seismic) {
     return lengths;
 }
 
-TableRow LapRow(int row, int concrete, int seismic) {
+TableRow lapRow(int row, int concrete, int seismic) {
     TableRow lengths{};
     for (size_t j = 0; j < kDiameters.size(); ++j) {
         lengths[j] = anchorage::anchorageLengths(row, kDiameters[j], concrete, seismic).lap;
@@ -89,8 +89,8 @@ TEST(AnchorageAnchorageLengths, DefaultTablesForC30AndSeismicGradeOne) {
         {kRRB400, hrb400Anchorage, hrb400Lap},
     };
     for (const auto& r : rows) {
-        EXPECT_EQ(AnchorageRow(r.row, kC30, kGradeOne), r.anchorage) << "row " << r.row;
-        EXPECT_EQ(LapRow(r.row, kC30, kGradeOne), r.lap) << "row " << r.row;
+        EXPECT_EQ(anchorageRow(r.row, kC30, kGradeOne), r.anchorage) << "row " << r.row;
+        EXPECT_EQ(lapRow(r.row, kC30, kGradeOne), r.lap) << "row " << r.row;
     }
 }
 
@@ -124,13 +124,13 @@ TEST(AnchorageAnchorageLengths, ConcreteFromC40OnAndSeismicGradesOneAndTwoGiveOn
     for (int row = kHPB235; row <= kRRB400; ++row) {
         for (int seismic = kGradeOne; seismic <= kGradeFour; ++seismic) {
             for (int concrete = kC40 + 1; concrete <= kC80; ++concrete) {
-                EXPECT_EQ(AnchorageRow(row, concrete, seismic), AnchorageRow(row, kC40, seismic)) << concrete;
-                EXPECT_EQ(LapRow(row, concrete, seismic), LapRow(row, kC40, seismic)) << concrete;
+                EXPECT_EQ(anchorageRow(row, concrete, seismic), anchorageRow(row, kC40, seismic)) << concrete;
+                EXPECT_EQ(lapRow(row, concrete, seismic), lapRow(row, kC40, seismic)) << concrete;
             }
         }
         for (int concrete = kC15; concrete <= kC80; ++concrete) {
-            EXPECT_EQ(AnchorageRow(row, concrete, kGradeTwo), AnchorageRow(row, concrete, kGradeOne)) << concrete;
-            EXPECT_EQ(LapRow(row, concrete, kGradeTwo), LapRow(row, concrete, kGradeOne)) << concrete;
+            EXPECT_EQ(anchorageRow(row, concrete, kGradeTwo), anchorageRow(row, concrete, kGradeOne)) << concrete;
+            EXPECT_EQ(lapRow(row, concrete, kGradeTwo), lapRow(row, concrete, kGradeOne)) << concrete;
         }
     }
     // The table they share is not the C35 one.
@@ -297,7 +297,7 @@ const TableRowCase kTableRowCases[] = {
      {400, 472, 550, 629, 707, 786, 865, 982, 1210, 1297, 1383, 1556, 1729}},
 };
 
-INSTANTIATE_TEST_SUITE_P(BothEditions, AnchorageTableRows, testing::ValuesIn(kTableRowCases), CaseName<TableRowCase>);
+INSTANTIATE_TEST_SUITE_P(BothEditions, AnchorageTableRows, testing::ValuesIn(kTableRowCases), caseName<TableRowCase>);
 
 // HRB400 has the same α and fy in both editions, so its lengths show where ft differs:
 // 2002 holds the C40 value from C40 on, 2010 rises to C60 and holds that from C60 on.
@@ -335,7 +335,7 @@ const ConcreteCase kConcreteCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryEntry, AnchorageConcreteGrades, testing::ValuesIn(kConcreteCases),
-                         CaseName<ConcreteCase>);
+                         caseName<ConcreteCase>);
 
 // The detailing atlas of the 2010 code gives the basic length lab = α · fy / ft · d in
 // whole multiples of d. The 25 mm bar is the thickest without ζa, so its whole
@@ -388,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
         AtlasCase{"HRB500_C50", kHRB500, kC50, kC50, 32},
         AtlasCase{"HRB500_C55", kHRB500, kC55, kC55, 31},
         AtlasCase{"HRB500_C60AndAbove", kHRB500, kC60, kC80, 30}),
-    CaseName<AtlasCase>);
+    caseName<AtlasCase>);
 // clang-format on
 
 // Single bars: the extremes of both editions and the lap shares, nothing selected, and
@@ -435,7 +435,7 @@ const BarCase kBarCases[] = {
      {616, 862}},
 };
 
-INSTANTIATE_TEST_SUITE_P(BothEditions, AnchorageBars, testing::ValuesIn(kBarCases), CaseName<BarCase>);
+INSTANTIATE_TEST_SUITE_P(BothEditions, AnchorageBars, testing::ValuesIn(kBarCases), caseName<BarCase>);
 
 TEST(AnchorageEditions, BarsWhoseFactorsBothEditionsShareGetTheSameLengths) {
     // HRB335 and HRB400 up to C40, at any diameter, seismic grade and lap share,
@@ -465,8 +465,8 @@ TEST(AnchorageEditions, BarsWhoseFactorsBothEditionsShareGetTheSameLengths) {
 }
 
 TEST(AnchorageEditions, RowTextsOfEachEdition) {
-    EXPECT_EQ(ListItems(anchorage::rowList(kGb2002)), QStringList({"HPB235", "HRB335", "HRB400", "RRB400"}));
-    EXPECT_EQ(ListItems(anchorage::rowList(kGb2010)), QStringList({"HPB300", "HRB335", "HRB400", "HRB500"}));
+    EXPECT_EQ(listItems(anchorage::rowList(kGb2002)), QStringList({"HPB235", "HRB335", "HRB400", "RRB400"}));
+    EXPECT_EQ(listItems(anchorage::rowList(kGb2010)), QStringList({"HPB300", "HRB335", "HRB400", "HRB500"}));
 }
 
 // A selector entry, the text it shows and what it stands for.
@@ -481,7 +481,7 @@ class AnchorageEditionEntries : public testing::TestWithParam<EditionEntryCase> 
 
 TEST_P(AnchorageEditionEntries, PositionTextAndEdition) {
     const EditionEntryCase& c = GetParam();
-    EXPECT_EQ(ListItemAt(anchorage::kEditionList, c.position + 1, QStringLiteral(",")), c.text);
+    EXPECT_EQ(listItemAt(anchorage::kEditionList, c.position + 1, QStringLiteral(",")), c.text);
     EXPECT_EQ(anchorage::editionAt(c.position), c.edition);
 }
 
@@ -490,7 +490,7 @@ INSTANTIATE_TEST_SUITE_P(Selector, AnchorageEditionEntries,
                                          EditionEntryCase{"Second", 1, QStringLiteral("GB 50010-2010"), kGb2010},
                                          EditionEntryCase{"NothingSelected", kNothingSelected, QString(), kGb2002},
                                          EditionEntryCase{"PastTheEntries", 2, QString(), kGb2002}),
-                         CaseName<EditionEntryCase>);
+                         caseName<EditionEntryCase>);
 
 struct LapShareEntryCase {
     const char* name;
@@ -504,7 +504,7 @@ class AnchorageLapShareEntries : public testing::TestWithParam<LapShareEntryCase
 
 TEST_P(AnchorageLapShareEntries, PositionTextShareAndFactor) {
     const LapShareEntryCase& c = GetParam();
-    EXPECT_EQ(ListItemAt(anchorage::kLapShareList, c.position + 1, QStringLiteral(",")), c.text);
+    EXPECT_EQ(listItemAt(anchorage::kLapShareList, c.position + 1, QStringLiteral(",")), c.text);
     EXPECT_EQ(anchorage::lapShareAt(c.position), c.lapShare);
     EXPECT_EQ(anchorage::lapFactor(anchorage::lapShareAt(c.position)), c.lapFactor);
 }
@@ -516,7 +516,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LapShareEntryCase{"Third", 2, QStringLiteral("100%"), anchorage::LapShare::Full, 1.6},
                     LapShareEntryCase{"NothingSelected", kNothingSelected, QString(), anchorage::LapShare::UpTo25, 1.2},
                     LapShareEntryCase{"PastTheEntries", 3, QString(), anchorage::LapShare::UpTo25, 1.2}),
-    CaseName<LapShareEntryCase>);
+    caseName<LapShareEntryCase>);
 
 // The least lengths of the codes, on both sides of each. 2002: no length shown is
 // under 250 mm, seismic factor included; 2010: la = max(ζa · lab, 200) before ζaE.
@@ -551,7 +551,7 @@ const BarCase kMinimumCases[] = {
     {"Gb2010_HRB500_10mm_C60_GradeFour", {kGb2010, kUpTo25, kHRB500, 10, kC60, kGradeFour}, {299, 358}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Minima, AnchorageBars, testing::ValuesIn(kMinimumCases), CaseName<BarCase>);
+INSTANTIATE_TEST_SUITE_P(Minima, AnchorageBars, testing::ValuesIn(kMinimumCases), caseName<BarCase>);
 
 // A cell that a minimum sets is in dark blue and its tool tip gives the computed
 // length and the minimum; a computed one is black without a tool tip.
@@ -573,7 +573,7 @@ TEST_P(AnchorageMinimumCells, ColourAndToolTip) {
     EXPECT_EQ(anchorage::lapCell(factors, c.of.d, kUpTo25), c.lap);
 }
 
-CellView AtMinimum(const char* text, const char* toolTip) {
+CellView atMinimum(const char* text, const char* toolTip) {
     return {QString::fromUtf8(text), CellColour::White, CellColour::DarkBlue, QString::fromUtf8(toolTip)};
 }
 
@@ -581,22 +581,22 @@ const MinimumCellCase kMinimumCellCases[] = {
     // 196.5 and 1.2 x 196.5 = 235.8 by the rule.
     {"Gb2002_AnchorageMinimumSetsBoth",
      {kGb2002, kHPB235, 10, kC40, kGradeFour},
-     AtMinimum("250", "计算值196，小于最小锚固长度250，取250"),
-     AtMinimum("300", "计算值236，按最小锚固长度250取300")},
+     atMinimum("250", "计算值196，小于最小锚固长度250，取250"),
+     atMinimum("300", "计算值236，按最小锚固长度250取300")},
     // 1.15 x 185.3 = 213.1 and 1.2 x 213.1 = 255.7 by the rule.
     {"Gb2010_BothMinima",
      {kGb2010, kHRB335, 9, kC60, kGradeOne},
-     AtMinimum("230", "计算值213，小于最小锚固长度1.15×200=230，取230"),
-     AtMinimum("300", "计算值256，小于最小搭接长度300，取300")},
+     atMinimum("230", "计算值213，小于最小锚固长度1.15×200=230，取230"),
+     atMinimum("300", "计算值256，小于最小搭接长度300，取300")},
     {"Gb2010_LapMinimumOnly",
      {kGb2010, kHRB400, 10, kC60, kGradeFour},
-     PlainCell(QStringLiteral("247")),
-     AtMinimum("300", "计算值296，小于最小搭接长度300，取300")},
-    {"Gb2002_Computed", {kGb2002, kHRB335, 10, kC30, kGradeOne}, PlainCell("338"), PlainCell("405")},
+     plainCell(QStringLiteral("247")),
+     atMinimum("300", "计算值296，小于最小搭接长度300，取300")},
+    {"Gb2002_Computed", {kGb2002, kHRB335, 10, kC30, kGradeOne}, plainCell("338"), plainCell("405")},
 };
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, AnchorageMinimumCells, testing::ValuesIn(kMinimumCellCases),
-                         CaseName<MinimumCellCase>);
+                         caseName<MinimumCellCase>);
 
 TEST(AnchorageResultText, AnchorageLengthFirstThenLapLength) {
     EXPECT_EQ(anchorage::resultText(QStringLiteral("1040"), QStringLiteral("1248")),

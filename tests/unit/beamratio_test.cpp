@@ -10,7 +10,7 @@ using namespace vz;
 
 namespace {
 
-std::string Std(const QString& text) {
+std::string stdString(const QString& text) {
     return text.toStdString();
 }
 
@@ -44,20 +44,20 @@ struct CellCase {
     const char* toolTip;
 };
 
-void ExpectCells(const std::vector<CellCase>& cases) {
+void expectCells(const std::vector<CellCase>& cases) {
     for (const CellCase& c : cases) {
         const CellView view = beamratio::ratioCell(c.area, c.b, c.h, c.cover);
         const std::string where = "As " + std::to_string(c.area) + " at " + std::to_string(c.b) + "x" +
                                   std::to_string(c.h) + " cover " + std::to_string(c.cover);
-        EXPECT_EQ(Std(view.text), c.text) << where;
+        EXPECT_EQ(stdString(view.text), c.text) << where;
         EXPECT_EQ(view.background, c.background) << where;
         EXPECT_EQ(view.foreground, c.foreground) << where;
-        EXPECT_EQ(Std(view.toolTip), c.toolTip) << where;
+        EXPECT_EQ(stdString(view.toolTip), c.toolTip) << where;
     }
 }
 
 TEST(BeamRatioRatioCell, TheDefaultBarsShowTwoDecimalsOrADashBelowTheLowest) {
-    ExpectCells({
+    expectCells({
         {201.0619296, 150, 150, 30, "1.12", W, K, "150X150时配筋率是1.12%"},
         {201.0619296, 200, 400, 30, "0.27", W, K, "200X400时配筋率是0.27%"},
         {201.0619296, 650, 650, 30, "-", R, K, "配筋率小于0.2%"},
@@ -65,7 +65,7 @@ TEST(BeamRatioRatioCell, TheDefaultBarsShowTwoDecimalsOrADashBelowTheLowest) {
 }
 
 TEST(BeamRatioRatioCell, TheBeamBarSum1768ColoursEachBandOfTheRatio) {
-    ExpectCells({
+    expectCells({
         {1768, 150, 150, 30, "-", R, K, "配筋率大于5%"},
         {1768, 150, 300, 30, "4.37", W, R, "150X300时配筋率是4.37%"},
         {1768, 250, 500, 30, "1.5", W, K, "250X500时配筋率是1.5%"},
@@ -76,7 +76,7 @@ TEST(BeamRatioRatioCell, TheBeamBarSum1768ColoursEachBandOfTheRatio) {
 
 TEST(BeamRatioRatioCell, LimitsApplyToTheRoundedRatio) {
     // b x h0 = 100 x 100: the ratio in percent is As / 100.
-    ExpectCells({
+    expectCells({
         {0, 100, 130, 30, "-", R, K, "配筋率小于0.2%"},
         {20, 100, 130, 30, "-", R, K, "配筋率小于0.2%"},
         {20.4, 100, 130, 30, "-", R, K, "配筋率小于0.2%"},  // 0.204
@@ -95,7 +95,7 @@ TEST(BeamRatioRatioCell, LimitsApplyToTheRoundedRatio) {
 
 TEST(BeamRatioRatioCell, HalvesRoundToTheEvenNeighbour) {
     // Ratios that are exact halves of a hundredth in binary.
-    ExpectCells({
+    expectCells({
         {37.5, 100, 130, 30, "0.38", W, K, "100X130时配筋率是0.38%"},   // 0.375
         {62.5, 100, 130, 30, "0.62", W, K, "100X130时配筋率是0.62%"},   // 0.625
         {112.5, 100, 130, 30, "1.12", W, K, "100X130时配筋率是1.12%"},  // 1.125
@@ -103,7 +103,7 @@ TEST(BeamRatioRatioCell, HalvesRoundToTheEvenNeighbour) {
 }
 
 TEST(BeamRatioRatioCell, ASectionWithoutHeightOrWidthShowsNoRatio) {
-    ExpectCells({
+    expectCells({
         {1768, 150, 30, 30, "-", R, K, "配筋率小于0.2%"},
         {1768, 0, 400, 30, "-", R, K, "配筋率小于0.2%"},
     });
@@ -130,10 +130,10 @@ TEST_P(BeamRatioRatioLimits, JudgesTheLimitsOnTheRoundedRatio) {
     const LimitCase& c = GetParam();
     const double area = beamratio::currentArea({c.bars, beamratio::BarType{}});
     const CellView view = beamratio::ratioCell(area, c.b, c.h, c.cover);
-    EXPECT_EQ(Std(view.text), c.text);
+    EXPECT_EQ(stdString(view.text), c.text);
     EXPECT_EQ(view.background, c.background);
     EXPECT_EQ(view.foreground, c.foreground);
-    EXPECT_EQ(Std(view.toolTip), c.toolTip);
+    EXPECT_EQ(stdString(view.toolTip), c.toolTip);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -210,7 +210,7 @@ TEST_P(BeamRatioCodeLimits, MinimumMaximumAndTheirRule) {
     const beamratio::CodeLimits limits = beamratio::codeLimits(c.concrete, c.steel, c.seismic, c.place);
     EXPECT_NEAR(limits.minimum, c.minimum, 5e-6);
     EXPECT_NEAR(limits.maximum, c.maximum, 5e-5);
-    EXPECT_EQ(Std(limits.minimumText), c.minimumText);
+    EXPECT_EQ(stdString(limits.minimumText), c.minimumText);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -251,9 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
     vz::testing::RowName());
 
 TEST(BeamRatioCodeLimits, TheMaximumNamesItsRule) {
-    EXPECT_EQ(Std(beamratio::codeLimits(kC30, kHRB400, kGradeOne, kSupport).maximumText),
+    EXPECT_EQ(stdString(beamratio::codeLimits(kC30, kHRB400, kGradeOne, kSupport).maximumText),
               "最大配筋率2.5%（11.3.7，抗震梁支座）");
-    EXPECT_EQ(Std(beamratio::codeLimits(kC30, kHRB400, kNonSeismic, kSupport).maximumText),
+    EXPECT_EQ(stdString(beamratio::codeLimits(kC30, kHRB400, kNonSeismic, kSupport).maximumText),
               "最大配筋率2.056%（6.2.7，界限配筋率ξb·α1·fc/fy，ξb=0.518）");
 }
 
@@ -273,10 +273,10 @@ TEST_P(BeamRatioCodeCells, TextColoursAndToolTip) {
     const CodeCellCase& c = GetParam();
     const CellView view =
         beamratio::codeRatioCell(c.area, 200, 400, 30, beamratio::codeLimits(kC30, kHRB400, c.seismic, kSupport));
-    EXPECT_EQ(Std(view.text), c.text);
+    EXPECT_EQ(stdString(view.text), c.text);
     EXPECT_EQ(view.background, c.background);
     EXPECT_EQ(view.foreground, c.foreground);
-    EXPECT_EQ(Std(view.toolTip), c.toolTip);
+    EXPECT_EQ(stdString(view.toolTip), c.toolTip);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -331,7 +331,7 @@ TEST_P(BeamRatioCodeLimitCells, PassOnTheLimitAndFailAStepPastIt) {
     const CodeLimitCase& c = GetParam();
     const CellView view =
         beamratio::codeRatioCell(c.area, 200, 400, 30, beamratio::codeLimits(c.concrete, c.steel, c.seismic, kSupport));
-    EXPECT_EQ(Std(view.text), c.text);
+    EXPECT_EQ(stdString(view.text), c.text);
     EXPECT_EQ(view.background, c.background);
     EXPECT_EQ(view.foreground, c.foreground);
 }

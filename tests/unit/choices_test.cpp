@@ -43,12 +43,12 @@ protected:
 };
 
 TEST_F(ChoicesTest, AKeptChoiceComesBackAndNothingKeptGivesTheDefault) {
-    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/edition"), 0, 2), 0);
-    choices::Remember(QStringLiteral("anchorage/edition"), 1);
-    choices::Remember(QStringLiteral("anchorage/lapShare"), 2);
-    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/edition"), 0, 2), 1);
-    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/lapShare"), 0, 3), 2);
-    EXPECT_EQ(choices::Remembered(QStringLiteral("beamratio/check"), 0, 2), 0);
+    EXPECT_EQ(choices::remembered(QStringLiteral("anchorage/edition"), 0, 2), 0);
+    choices::remember(QStringLiteral("anchorage/edition"), 1);
+    choices::remember(QStringLiteral("anchorage/lapShare"), 2);
+    EXPECT_EQ(choices::remembered(QStringLiteral("anchorage/edition"), 0, 2), 1);
+    EXPECT_EQ(choices::remembered(QStringLiteral("anchorage/lapShare"), 0, 3), 2);
+    EXPECT_EQ(choices::remembered(QStringLiteral("beamratio/check"), 0, 2), 0);
     EXPECT_TRUE(storeBytes().contains("lapShare=2"));
 }
 
@@ -78,17 +78,17 @@ class StoredValueTest : public ChoicesTest, public ::testing::WithParamInterface
 
 TEST_P(StoredValueTest, AValueThatIsNoEntryGivesTheDefault) {
     writeStore(QByteArray("[anchorage]\nlapShare=") + GetParam().stored + "\n");
-    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/lapShare"), 1, 3), GetParam().read);
+    EXPECT_EQ(choices::remembered(QStringLiteral("anchorage/lapShare"), 1, 3), GetParam().read);
 }
 
 INSTANTIATE_TEST_SUITE_P(ASelectorOfThree, StoredValueTest, ::testing::ValuesIn(kStoredValues), vz::testing::RowName());
 
 TEST_F(ChoicesTest, ADamagedStoreGivesTheDefaultsAndTakesTheNextChoice) {
     writeStore("[anchorage\n\x01\x02\xff\xfe=edition\n=\n[[[\nedition=\xff\n");
-    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/edition"), 0, 2), 0);
-    EXPECT_EQ(choices::Remembered(QStringLiteral("edition"), 1, 2), 1);
-    choices::Remember(QStringLiteral("anchorage/edition"), 1);
-    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/edition"), 0, 2), 1);
+    EXPECT_EQ(choices::remembered(QStringLiteral("anchorage/edition"), 0, 2), 0);
+    EXPECT_EQ(choices::remembered(QStringLiteral("edition"), 1, 2), 1);
+    choices::remember(QStringLiteral("anchorage/edition"), 1);
+    EXPECT_EQ(choices::remembered(QStringLiteral("anchorage/edition"), 0, 2), 1);
 }
 
 TEST_F(ChoicesTest, ADamagedStoreGivesEveryDefaultAndTheNextChoiceStartsItAnew) {
@@ -105,13 +105,13 @@ TEST_F(ChoicesTest, ADamagedStoreGivesEveryDefaultAndTheNextChoiceStartsItAnew) 
     writeStore(damaged);
 
     // Every read of the run, not the first alone, and reading writes nothing.
-    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/edition"), 0, 2), 0);
-    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/lapShare"), 0, 3), 0);
+    EXPECT_EQ(choices::remembered(QStringLiteral("anchorage/edition"), 0, 2), 0);
+    EXPECT_EQ(choices::remembered(QStringLiteral("anchorage/lapShare"), 0, 3), 0);
     EXPECT_EQ(storeBytes(), damaged);
 
-    choices::Remember(QStringLiteral("anchorage/lapShare"), 1);
-    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/lapShare"), 0, 3), 1);
-    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/edition"), 0, 2), 0);
+    choices::remember(QStringLiteral("anchorage/lapShare"), 1);
+    EXPECT_EQ(choices::remembered(QStringLiteral("anchorage/lapShare"), 0, 3), 1);
+    EXPECT_EQ(choices::remembered(QStringLiteral("anchorage/edition"), 0, 2), 0);
     // As the next run reads it: whole, with the choice alone.
     ASSERT_TRUE(QFile::remove(probe));
     ASSERT_TRUE(QFile::copy(storeFile(), probe));
@@ -123,8 +123,8 @@ TEST_F(ChoicesTest, ADamagedStoreGivesEveryDefaultAndTheNextChoiceStartsItAnew) 
 TEST_F(ChoicesTest, AStoreThatCannotBeWrittenIsLeftAsItIsWithNothingWrittenBesideIt) {
     // A folder where the file should be: nothing can write it, not even the superuser.
     ASSERT_TRUE(QDir(config_.path()).mkpath(kStorePath));
-    EXPECT_EQ(choices::Remembered(QStringLiteral("anchorage/edition"), 0, 2), 0);
-    choices::Remember(QStringLiteral("anchorage/edition"), 1);
+    EXPECT_EQ(choices::remembered(QStringLiteral("anchorage/edition"), 0, 2), 0);
+    choices::remember(QStringLiteral("anchorage/edition"), 1);
     EXPECT_TRUE(QFileInfo(storeFile()).isDir());
     EXPECT_EQ(QDir(config_.filePath(QStringLiteral("Varavezu"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("Varavezu.ini")});

@@ -31,7 +31,7 @@ TEST(CadText, ChoosesTheCodeByTheDiameterThatFollows) {
         {"φ40", "%%13140"},
         {"φ8 @ 200 + φ10 @ 150 = 775", "%%1308 @ 200 + %%13010 @ 150 = 775"},
     };
-    for (const auto& c : cases) EXPECT_EQ(CadText(QString::fromUtf8(c.text)), QString::fromUtf8(c.cad)) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(cadText(QString::fromUtf8(c.text)), QString::fromUtf8(c.cad)) << c.text;
 }
 
 TEST(CadText, KeepsAFinalSymbolAndReadsPartialDiametersAtTheSelectionEdges) {
@@ -47,7 +47,7 @@ TEST(CadText, KeepsAFinalSymbolAndReadsPartialDiametersAtTheSelectionEdges) {
         {"φ x", "%%131 x"},  // no digit at all
         {"φφ8", "%%131%%1308"},
     };
-    for (const auto& c : cases) EXPECT_EQ(CadText(QString::fromUtf8(c.text)), QString::fromUtf8(c.cad)) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(cadText(QString::fromUtf8(c.text)), QString::fromUtf8(c.cad)) << c.text;
 }
 
 struct SymbolCase {
@@ -67,11 +67,11 @@ class CadTextSymbolTest : public ::testing::TestWithParam<SymbolCase> {};
 
 TEST_P(CadTextSymbolTest, AGradeGivesEveryBarItsCodeAndKeepsTheRest) {
     const SymbolCase& c = GetParam();
-    EXPECT_EQ(CadText(QStringLiteral("4φ20 + 2φ8 = 1357"), c.symbol), QString::fromUtf8(c.cad));
+    EXPECT_EQ(cadText(QStringLiteral("4φ20 + 2φ8 = 1357"), c.symbol), QString::fromUtf8(c.cad));
     // What has no diameter after it stays as the diameter rule leaves it.
-    EXPECT_EQ(CadText(QStringLiteral("2φ"), c.symbol), QStringLiteral("2φ"));
-    EXPECT_EQ(CadText(QStringLiteral("= 258"), c.symbol), QStringLiteral("= 258"));
-    EXPECT_EQ(CadText(QString(), c.symbol), QString());
+    EXPECT_EQ(cadText(QStringLiteral("2φ"), c.symbol), QStringLiteral("2φ"));
+    EXPECT_EQ(cadText(QStringLiteral("= 258"), c.symbol), QStringLiteral("= 258"));
+    EXPECT_EQ(cadText(QString(), c.symbol), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, CadTextSymbolTest, ::testing::ValuesIn(kSymbols), vz::testing::RowName());
@@ -108,7 +108,7 @@ const DiameterCode kDiameterCodes[] = {
 TEST(CadText, TheDiameterTableHoldsEveryDiameterOfTheBarList) {
     QStringList diameters;
     for (const DiameterCode& c : kDiameterCodes) diameters << QString::number(c.d);
-    EXPECT_EQ(diameters, ListItems(kBarDiameterList));
+    EXPECT_EQ(diameters, listItems(kBarDiameterList));
 }
 
 class CadTextDiameterTest : public ::testing::TestWithParam<DiameterCode> {};
@@ -117,10 +117,10 @@ TEST_P(CadTextDiameterTest, GivesTheCodeOfTheDiameterInBeamAndSlabTexts) {
     const DiameterCode& c = GetParam();
     const QString d = QString::number(c.d);
     const QString code = QString::fromLatin1(c.code);
-    EXPECT_EQ(CadText(QStringLiteral("4φ") + d + QStringLiteral(" = 1")), QStringLiteral("4") + code + d + " = 1");
-    EXPECT_EQ(CadText(QStringLiteral("φ") + d + QStringLiteral(" @ 150")), code + d + QStringLiteral(" @ 150"));
+    EXPECT_EQ(cadText(QStringLiteral("4φ") + d + QStringLiteral(" = 1")), QStringLiteral("4") + code + d + " = 1");
+    EXPECT_EQ(cadText(QStringLiteral("φ") + d + QStringLiteral(" @ 150")), code + d + QStringLiteral(" @ 150"));
     // The second term of a sum, after another bar.
-    EXPECT_EQ(CadText(QStringLiteral("2φ8 + 3φ") + d), QStringLiteral("2%%1308 + 3") + code + d);
+    EXPECT_EQ(cadText(QStringLiteral("2φ8 + 3φ") + d), QStringLiteral("2%%1308 + 3") + code + d);
 }
 
 INSTANTIATE_TEST_SUITE_P(BarList, CadTextDiameterTest, ::testing::ValuesIn(kDiameterCodes), vz::testing::RowName());

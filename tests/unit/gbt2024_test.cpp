@@ -21,7 +21,7 @@ using standards::kGbt50010_2024;
 
 namespace {
 
-std::string Std(const QString& text) {
+std::string stdString(const QString& text) {
     return text.toStdString();
 }
 
@@ -39,7 +39,7 @@ const std::vector<Concrete> kConcretes = {
     {"40", 19.1, 1.71}, {"45", 21.1, 1.80}, {"50", 23.1, 1.89}, {"55", 25.3, 1.96}, {"60", 27.5, 2.04},
     {"65", 29.7, 2.09}, {"70", 31.8, 2.14}, {"75", 33.8, 2.18}, {"80", 35.9, 2.22},
 };
-std::vector<Concrete> ConcretesFrom(const char* lowest) {
+std::vector<Concrete> concretesFrom(const char* lowest) {
     std::vector<Concrete> from;
     for (const Concrete& c : kConcretes) {
         if (!from.empty() || std::string(c.name) == lowest) from.push_back(c);
@@ -53,8 +53,8 @@ struct Steel {
     double fy, es;
 };
 
-QString SteelName(int position) {
-    return ListItemAt(materials::kSteelGradeList, position + 1, QStringLiteral(","));
+QString steelName(int position) {
+    return listItemAt(materials::kSteelGradeList, position + 1, QStringLiteral(","));
 }
 
 struct GradesCase {
@@ -74,16 +74,16 @@ TEST_P(StandardGrades, OfferTheirGradesWithTheStrengthsOfThoseGrades) {
     ASSERT_EQ(c.standard->steels.size(), c.steels.size());
     for (std::size_t s = 0; s < c.steels.size(); ++s) {
         const int steel = c.standard->steels[s];
-        EXPECT_EQ(Std(SteelName(steel)), c.steels[s].name);
+        EXPECT_EQ(stdString(steelName(steel)), c.steels[s].name);
         EXPECT_EQ(materials::kSteelGrades[static_cast<std::size_t>(steel)].fy, c.steels[s].fy) << c.steels[s].name;
         EXPECT_EQ(materials::kSteelGrades[static_cast<std::size_t>(steel)].Es, c.steels[s].es) << c.steels[s].name;
 
-        const std::vector<int> offered = standards::ConcreteGrades(*c.standard, steel);
+        const std::vector<int> offered = standards::concreteGrades(*c.standard, steel);
         ASSERT_EQ(offered.size(), c.concretes[s].size()) << c.steels[s].name;
         for (std::size_t k = 0; k < offered.size(); ++k) {
             const auto concrete = static_cast<std::size_t>(offered[k]);
             const Concrete& expected = c.concretes[s][k];
-            EXPECT_EQ(Std(ListItemAt(materials::kConcreteGradeList, offered[k] + 1, QStringLiteral(","))),
+            EXPECT_EQ(stdString(listItemAt(materials::kConcreteGradeList, offered[k] + 1, QStringLiteral(","))),
                       expected.name);
             EXPECT_EQ(materials::kConcreteGrades[concrete].fc, expected.fc) << expected.name;
             EXPECT_EQ(materials::kConcreteGrades[concrete].ft, expected.ft) << expected.name;
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(BothEditions, StandardGrades,
                              GradesCase{"Gbt50010_2024",
                                         &kGbt50010_2024,
                                         {kHpb300, kHrb400, kHrb500},
-                                        {ConcretesFrom("25"), ConcretesFrom("25"), ConcretesFrom("30")}}),
+                                        {concretesFrom("25"), concretesFrom("25"), concretesFrom("30")}}),
                          vz::testing::RowName());
 
 struct RaiseCase {
@@ -122,7 +122,7 @@ class ConcreteForTheSteel : public ::testing::TestWithParam<RaiseCase> {};
 
 TEST_P(ConcreteForTheSteel, IsTooLowOnlyWhereTheStandardOffersItWithAnotherSteel) {
     const RaiseCase& c = GetParam();
-    EXPECT_EQ(standards::TooLowForTheSteel(*c.standard, c.concrete, c.steel), c.tooLow);
+    EXPECT_EQ(standards::tooLowForTheSteel(*c.standard, c.concrete, c.steel), c.tooLow);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,10 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
     vz::testing::RowName());
 
 TEST(ConcreteForTheSteel, TheNoteOfARaisedConcreteNamesTheSteelTheGradeAndTheClause) {
-    EXPECT_EQ(standards::LeastCube(kGbt50010_2024, kHRB500), 30);
-    EXPECT_EQ(standards::LeastCube(kGbt50010_2024, kHRB400), 25);
-    EXPECT_EQ(standards::LeastCube(kGb50010, kHRB500), 15);
-    EXPECT_EQ(Std(standards::RaisedConcreteNote(kGbt50010_2024, kHRB500)),
+    EXPECT_EQ(standards::leastCube(kGbt50010_2024, kHRB500), 30);
+    EXPECT_EQ(standards::leastCube(kGbt50010_2024, kHRB400), 25);
+    EXPECT_EQ(standards::leastCube(kGb50010, kHRB500), 15);
+    EXPECT_EQ(stdString(standards::raisedConcreteNote(kGbt50010_2024, kHRB500)),
               "HRB500钢筋的混凝土不低于C30（GB/T 50010-2010 (2024) 4.1.2），已改为C30");
 }
 
@@ -151,14 +151,14 @@ TEST(Gbt2024Citations, TheBeamLimitsCiteGb55008AndTheStandardsOwnClauses) {
     constexpr int kNonSeismic = 0, kGradeOne = 1, kGradeThree = 3, kSupport = 0, kMidspan = 1;
     const beamratio::CodeLimits nonSeismic =
         beamratio::codeLimits(kC30, kHRB400, kNonSeismic, kSupport, kGbt50010_2024);
-    EXPECT_EQ(Std(nonSeismic.minimumText), "最小配筋率0.2%（GB 55008-2021 4.4.6，大于45ft/fy=0.179%，按b·h）");
-    EXPECT_EQ(Std(nonSeismic.maximumText),
+    EXPECT_EQ(stdString(nonSeismic.minimumText), "最小配筋率0.2%（GB 55008-2021 4.4.6，大于45ft/fy=0.179%，按b·h）");
+    EXPECT_EQ(stdString(nonSeismic.maximumText),
               "最大配筋率2.056%（GB/T 50010-2010 (2024) 6.2.7，界限配筋率ξb·α1·fc/fy，ξb=0.518）");
     const beamratio::CodeLimits support = beamratio::codeLimits(kC30, kHRB400, kGradeOne, kSupport, kGbt50010_2024);
-    EXPECT_EQ(Std(support.minimumText), "最小配筋率0.4%（GB 55008-2021 4.4.8，大于80ft/fy=0.318%，按b·h）");
-    EXPECT_EQ(Std(support.maximumText), "最大配筋率2.5%（GB/T 50010-2010 (2024) 11.3.7，抗震梁支座）");
+    EXPECT_EQ(stdString(support.minimumText), "最小配筋率0.4%（GB 55008-2021 4.4.8，大于80ft/fy=0.318%，按b·h）");
+    EXPECT_EQ(stdString(support.maximumText), "最大配筋率2.5%（GB/T 50010-2010 (2024) 11.3.7，抗震梁支座）");
     // 45 x 2.22 / 435 = 0.2297 at midspan of a grade three beam, C80 and HRB500.
-    EXPECT_EQ(Std(beamratio::codeLimits(kC80, kHRB500, kGradeThree, kMidspan, kGbt50010_2024).minimumText),
+    EXPECT_EQ(stdString(beamratio::codeLimits(kC80, kHRB500, kGradeThree, kMidspan, kGbt50010_2024).minimumText),
               "最小配筋率0.23%（GB 55008-2021 4.4.8，45ft/fy，不小于0.2%，按b·h）");
 }
 
@@ -167,16 +167,18 @@ TEST(Gbt2024Citations, TheColumnEndCitesTheStandardsOwnClauses) {
     const stirrups::CodeRequirement one =
         stirrups::codeRequirement(kC30, kHRB400, kGradeOne, kUpTo03, kOrdinary, 8, kGbt50010_2024);
     EXPECT_EQ(
-        Std(one.ratioText),
+        stdString(one.ratioText),
         "0.8%（GB/T 50010-2010 (2024) 11.4.17：λv=0.1，λv·fc/fyv=0.1×16.7/360=0.464%（低于C35按C35的fc=16.7计算），"
         "一级不小于0.8%）");
-    EXPECT_EQ(Std(one.legSpacingText), "肢距大于200（GB/T 50010-2010 (2024) 11.4.15，一级）");
+    EXPECT_EQ(stdString(one.legSpacingText), "肢距大于200（GB/T 50010-2010 (2024) 11.4.15，一级）");
     EXPECT_EQ(
-        Std(stirrups::codeRequirement(kC30, kHRB400, kGradeOne, kAxial10, kOrdinary, 8, kGbt50010_2024).notAllowedText),
+        stdString(
+            stirrups::codeRequirement(kC30, kHRB400, kGradeOne, kAxial10, kOrdinary, 8, kGbt50010_2024).notAllowedText),
         "一级框架柱的轴压比不应大于0.9（GB/T 50010-2010 (2024) 11.4.16），标准不允许此轴压比");
     // 20 x 14 = 280 mm at grade two.
     EXPECT_EQ(
-        Std(stirrups::codeRequirement(kC40, kHRB500, kGradeTwo, kUpTo03, kOrdinary, 14, kGbt50010_2024).legSpacingText),
+        stdString(
+            stirrups::codeRequirement(kC40, kHRB500, kGradeTwo, kUpTo03, kOrdinary, 14, kGbt50010_2024).legSpacingText),
         "肢距大于280（GB/T 50010-2010 (2024) 11.4.15，二级，取250与20d的较大值）");
 }
 
@@ -192,13 +194,16 @@ TEST(Gbt2024SameRules, BeamLimitsAreThoseOfGb50010ForEverySharedGrade) {
                 for (int place = 0; place < 2; ++place) {
                     const auto a = beamratio::codeLimits(concrete, steel, seismic, place, kGb50010);
                     const auto b = beamratio::codeLimits(concrete, steel, seismic, place, kGbt50010_2024);
-                    const std::string where = "C" + std::to_string(15 + 5 * concrete) + " " + Std(SteelName(steel)) +
-                                              " seismic " + std::to_string(seismic) + " place " + std::to_string(place);
+                    const std::string where = "C" + std::to_string(15 + 5 * concrete) + " " +
+                                              stdString(steelName(steel)) + " seismic " + std::to_string(seismic) +
+                                              " place " + std::to_string(place);
                     EXPECT_EQ(b.minimum, a.minimum) << where;
                     EXPECT_EQ(b.maximum, a.maximum) << where;
                     EXPECT_NE(b.minimumText, a.minimumText) << where;
-                    EXPECT_EQ(Std(vz::testing::With2015Citations(b.minimumText)), Std(a.minimumText)) << where;
-                    EXPECT_EQ(Std(vz::testing::With2015Citations(b.maximumText)), Std(a.maximumText)) << where;
+                    EXPECT_EQ(stdString(vz::testing::with2015Citations(b.minimumText)), stdString(a.minimumText))
+                        << where;
+                    EXPECT_EQ(stdString(vz::testing::with2015Citations(b.maximumText)), stdString(a.maximumText))
+                        << where;
                 }
             }
         }
@@ -217,17 +222,20 @@ TEST(Gbt2024SameRules, ColumnEndRequirementsAreThoseOfGb50010ForEverySharedGrade
                             const auto b =
                                 stirrups::codeRequirement(concrete, steel, seismic, axial, form, d, kGbt50010_2024);
                             const std::string where = "C" + std::to_string(15 + 5 * concrete) + " " +
-                                                      Std(SteelName(steel)) + " grade " + std::to_string(seismic) +
-                                                      " axial " + std::to_string(axial) + " form " +
-                                                      std::to_string(form) + " d " + std::to_string(d);
+                                                      stdString(steelName(steel)) + " grade " +
+                                                      std::to_string(seismic) + " axial " + std::to_string(axial) +
+                                                      " form " + std::to_string(form) + " d " + std::to_string(d);
                             EXPECT_EQ(b.allowed, a.allowed) << where;
                             EXPECT_EQ(b.ratio, a.ratio) << where;
                             EXPECT_EQ(b.legSpacing, a.legSpacing) << where;
                             EXPECT_NE(b.ratioText, a.ratioText) << where;
-                            EXPECT_EQ(Std(vz::testing::With2015Citations(b.ratioText)), Std(a.ratioText)) << where;
-                            EXPECT_EQ(Std(vz::testing::With2015Citations(b.legSpacingText)), Std(a.legSpacingText))
+                            EXPECT_EQ(stdString(vz::testing::with2015Citations(b.ratioText)), stdString(a.ratioText))
                                 << where;
-                            EXPECT_EQ(Std(vz::testing::With2015Citations(b.notAllowedText)), Std(a.notAllowedText))
+                            EXPECT_EQ(stdString(vz::testing::with2015Citations(b.legSpacingText)),
+                                      stdString(a.legSpacingText))
+                                << where;
+                            EXPECT_EQ(stdString(vz::testing::with2015Citations(b.notAllowedText)),
+                                      stdString(a.notAllowedText))
                                 << where;
                         }
                     }

@@ -44,7 +44,7 @@ TEST(ListItemAt, ReadsItemsAsTheListTextsAreWritten) {
         {"aXbxc", 2, "x", "c"},  // case-sensitive
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ListItemAt(QString::fromUtf8(c.list), c.n, QString::fromUtf8(c.delimiter)),
+        EXPECT_EQ(listItemAt(QString::fromUtf8(c.list), c.n, QString::fromUtf8(c.delimiter)),
                   QString::fromUtf8(c.expected))
             << "list '" << c.list << "' item " << c.n;
     }
@@ -68,7 +68,7 @@ TEST(ListItemCount, CountsItemsIncludingEmptyOnes) {
         {"abc", "", 1},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ListItemCount(QString::fromUtf8(c.list), QString::fromUtf8(c.delimiter)), c.expected)
+        EXPECT_EQ(listItemCount(QString::fromUtf8(c.list), QString::fromUtf8(c.delimiter)), c.expected)
             << "list '" << c.list << "'";
     }
 }
@@ -76,26 +76,26 @@ TEST(ListItemCount, CountsItemsIncludingEmptyOnes) {
 TEST(ListHelpers, AgreeOnEveryItemAndTheOnePastTheCount) {
     for (const char* list : {"6,8,10", "6,8,", " a , b ,, c ", ",", "x"}) {
         const QString text = QString::fromUtf8(list);
-        const int count = ListItemCount(text, QStringLiteral(","));
-        EXPECT_EQ(ListItemAt(text, count + 1, QStringLiteral(",")), QString()) << list;
+        const int count = listItemCount(text, QStringLiteral(","));
+        EXPECT_EQ(listItemAt(text, count + 1, QStringLiteral(",")), QString()) << list;
     }
-    EXPECT_EQ(ListItemAt(QStringLiteral(" a , b ,, c "), 3, QStringLiteral(",")), QString());
+    EXPECT_EQ(listItemAt(QStringLiteral(" a , b ,, c "), 3, QStringLiteral(",")), QString());
     // After an empty item the next one keeps its leading blank.
-    EXPECT_EQ(ListItemAt(QStringLiteral(" a , b ,, c "), 4, QStringLiteral(",")), QStringLiteral(" c"));
+    EXPECT_EQ(listItemAt(QStringLiteral(" a , b ,, c "), 4, QStringLiteral(",")), QStringLiteral(" c"));
 }
 
 TEST(CellIndex, ConvertsBetweenIndexAndRowColumn) {
-    EXPECT_EQ(CellIndex(2, 3, 11), 25);
+    EXPECT_EQ(cellIndex(2, 3, 11), 25);
     int row = -7;
     int column = -7;
-    EXPECT_TRUE(CellRowCol(25, 11, row, column));
+    EXPECT_TRUE(cellRowCol(25, 11, row, column));
     EXPECT_EQ(row, 2);
     EXPECT_EQ(column, 3);
     row = column = -7;
-    EXPECT_FALSE(CellRowCol(25, 0, row, column));
+    EXPECT_FALSE(cellRowCol(25, 0, row, column));
     EXPECT_EQ(row, -7);
     EXPECT_EQ(column, -7);
-    EXPECT_TRUE(CellRowCol(0, 11, row, column));
+    EXPECT_TRUE(cellRowCol(0, 11, row, column));
     EXPECT_EQ(row, 0);
     EXPECT_EQ(column, 0);
 }
@@ -110,7 +110,7 @@ class LeadingNumberTest : public ::testing::TestWithParam<LeadingNumberCase> {};
 
 TEST_P(LeadingNumberTest, ReadsTheLongestAsciiDecimalAtTheStart) {
     const LeadingNumberCase& c = GetParam();
-    const double value = LeadingNumber(QString::fromUtf8(c.text));
+    const double value = leadingNumber(QString::fromUtf8(c.text));
     EXPECT_EQ(value, c.expected) << c.text;
     if (c.expected == 0) {
         EXPECT_FALSE(std::signbit(value)) << "a zero reads as plain 0: " << c.text;
@@ -187,7 +187,7 @@ class LeadingWholeNumberTest : public ::testing::TestWithParam<WholeNumberCase> 
 
 TEST_P(LeadingWholeNumberTest, RoundsTheLeadingNumberHalvesToEven) {
     const WholeNumberCase& c = GetParam();
-    EXPECT_EQ(LeadingWholeNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
+    EXPECT_EQ(leadingWholeNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
 }
 
 // clang-format off
@@ -227,7 +227,7 @@ TEST(Rounding, GoesToTheNearestWithHalvesToEven) {
         {1256.6370, 1257},
         // clang-format on
     };
-    for (const auto& c : whole) EXPECT_EQ(RoundHalfEven(c.value), c.expected) << c.value;
+    for (const auto& c : whole) EXPECT_EQ(roundHalfEven(c.value), c.expected) << c.value;
 
     // Decided on the exact double: 0.285 and 0.125 lie at or below the half.
     const struct {
@@ -246,7 +246,7 @@ TEST(Rounding, GoesToTheNearestWithHalvesToEven) {
         {-0.125, 2, -0.12},
         // clang-format on
     };
-    for (const auto& c : decimal) EXPECT_EQ(RoundToDecimals(c.value, c.decimals), c.expected) << c.value;
+    for (const auto& c : decimal) EXPECT_EQ(roundToDecimals(c.value, c.decimals), c.expected) << c.value;
 }
 
 struct NumberTextCase {
@@ -259,7 +259,7 @@ class NumberTextTest : public ::testing::TestWithParam<NumberTextCase> {};
 
 TEST_P(NumberTextTest, WritesTheShortestPlainDecimalOfAtMost15Digits) {
     const NumberTextCase& c = GetParam();
-    EXPECT_EQ(NumberText(c.value), QString::fromLatin1(c.expected)) << c.name;
+    EXPECT_EQ(numberText(c.value), QString::fromLatin1(c.expected)) << c.name;
 }
 
 // The texts beyond 15 significant digits were worked out with Python's decimal module:
@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NumberText, ReadsBackAsTheValueItWasMadeFrom) {
     for (double v : {0.583, 1.676, 4.37, 1768.0, 337.76, 0.914}) {
-        EXPECT_EQ(LeadingNumber(NumberText(v)), v) << v;
+        EXPECT_EQ(leadingNumber(numberText(v)), v) << v;
     }
 }
 

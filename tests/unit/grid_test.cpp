@@ -16,20 +16,20 @@ namespace {
 
 TEST(GridLayout, BeamBarCellsAre770By307OverlappingBy30FromTheCorner) {
     // 16 rows and 11 columns in the 8175 x 5415 frame with 615 twips kept free below.
-    const CellSize size = StandardCellSize(5415, 8175, 16, 11, 615);
+    const CellSize size = standardCellSize(5415, 8175, 16, 11, 615);
     EXPECT_EQ(size.height, 307);
     EXPECT_EQ(size.width, 770);
 
     const int headerLefts[] = {560, 1300, 2040, 2780, 3520, 4260, 5000, 5740, 6480, 7220};
     for (int c = 1; c <= 10; ++c) {
-        EXPECT_EQ(StandardCellBox(0, c, size), (TwipsBox{headerLefts[c - 1], 120, 770, 300})) << c;
+        EXPECT_EQ(standardCellBox(0, c, size), (TwipsBox{headerLefts[c - 1], 120, 770, 300})) << c;
     }
     // Each row 307 high, 30 twips over the one above.
     const int rowTops[] = {420, 697, 974, 1251, 1528, 1805, 2082, 2359, 2636, 2913, 3190, 3467, 3744, 4021, 4298};
     for (int r = 1; r <= 15; ++r) {
-        EXPECT_EQ(StandardCellBox(r, 0, size), (TwipsBox{60, rowTops[r - 1], 500, 307})) << r;
+        EXPECT_EQ(standardCellBox(r, 0, size), (TwipsBox{60, rowTops[r - 1], 500, 307})) << r;
     }
-    const TwipsBox last = StandardCellBox(15, 10, size);
+    const TwipsBox last = standardCellBox(15, 10, size);
     EXPECT_EQ(last.left + last.width, 7990);
     EXPECT_EQ(last.top + last.height, 4605);
 }
@@ -43,7 +43,7 @@ TEST(GridLayout, EveryPageSizesItsCellsFromTheFrame) {
         {11, 11, 1335 + 360, 345, 770},      // stirrups
     };
     for (const auto& p : pages) {
-        const CellSize size = StandardCellSize(5415, 8175, p.rows, p.columns, p.reserved);
+        const CellSize size = standardCellSize(5415, 8175, p.rows, p.columns, p.reserved);
         EXPECT_EQ(size.height, p.height) << p.rows << "x" << p.columns;
         EXPECT_EQ(size.width, p.width) << p.rows << "x" << p.columns;
     }
@@ -52,14 +52,14 @@ TEST(GridLayout, EveryPageSizesItsCellsFromTheFrame) {
 TEST(Twips, NeighbouringCellsShareTheirEdgesInPixels) {
     const CellSize size{307, 770};
     for (int c = 1; c < 10; ++c) {
-        const TwipsBox a = StandardCellBox(1, c, size);
-        const TwipsBox b = StandardCellBox(1, c + 1, size);
-        const QRect ra = TwipsRect(a.left, a.top, a.width, a.height);
-        const QRect rb = TwipsRect(b.left, b.top, b.width, b.height);
+        const TwipsBox a = standardCellBox(1, c, size);
+        const TwipsBox b = standardCellBox(1, c + 1, size);
+        const QRect ra = twipsRect(a.left, a.top, a.width, a.height);
+        const QRect rb = twipsRect(b.left, b.top, b.width, b.height);
         // The 30-twip overlap is exactly two pixels.
         EXPECT_EQ(ra.right() + 1 - rb.left(), 2) << c;
     }
-    EXPECT_EQ(TwipsRect(0, 0, 8310, 6075).size(), QSize(554, 405));
+    EXPECT_EQ(twipsRect(0, 0, 8310, 6075).size(), QSize(554, 405));
 }
 
 // The two tables that page through section sizes: the beam ratio table with three
@@ -74,7 +74,7 @@ class SectionSizeSequenceTest : public ::testing::TestWithParam<SequenceCase> {}
 
 TEST_P(SectionSizeSequenceTest, StepsFiftyBelowEightHundredThenOneHundredUpToTheLimit) {
     const SequenceCase& c = GetParam();
-    EXPECT_EQ(SectionSizes(c.start, c.limit), c.sizes);
+    EXPECT_EQ(sectionSizes(c.start, c.limit), c.sizes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,10 +106,10 @@ class SectionSizeOnPageTest : public ::testing::TestWithParam<HeaderPageCase> {}
 
 TEST_P(SectionSizeOnPageTest, ShowsItsRunOfTheSequenceAndNothingPastTheEnd) {
     const HeaderPageCase& c = GetParam();
-    const std::vector<double> sizes = SectionSizes(c.start, c.limit);
+    const std::vector<double> sizes = sectionSizes(c.start, c.limit);
     for (int slot = 1; slot <= c.perPage; ++slot) {
         double size = -1;
-        const bool shown = SectionSizeOnPage(sizes, c.page, c.perPage, slot, size);
+        const bool shown = sectionSizeOnPage(sizes, c.page, c.perPage, slot, size);
         if (slot <= static_cast<int>(c.shown.size())) {
             EXPECT_TRUE(shown) << "slot " << slot;
             EXPECT_EQ(size, c.shown[slot - 1]) << "slot " << slot;

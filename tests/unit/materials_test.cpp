@@ -16,13 +16,13 @@ using namespace vz;
 namespace {
 
 TEST(MaterialLists, SelectorEntriesAreTheGradesOfTheTablesInTheirOrder) {
-    const QStringList steels = ListItems(materials::kSteelGradeList);
+    const QStringList steels = listItems(materials::kSteelGradeList);
     ASSERT_EQ(static_cast<std::size_t>(steels.size()), materials::kSteelGrades.size());
     for (std::size_t i = 0; i < materials::kSteelGrades.size(); ++i)
-        EXPECT_EQ(steels[static_cast<qsizetype>(i)], materials::NameOf(materials::kSteelGrades[i])) << i;
+        EXPECT_EQ(steels[static_cast<qsizetype>(i)], materials::nameOf(materials::kSteelGrades[i])) << i;
 
     // C15 .. C80 by steps of 5 (table 4.1.4), each entry naming its grade's cube strength.
-    const QStringList concretes = ListItems(materials::kConcreteGradeList);
+    const QStringList concretes = listItems(materials::kConcreteGradeList);
     ASSERT_EQ(concretes.size(), 14);
     ASSERT_EQ(materials::kConcreteGrades.size(), 14U);
     for (std::size_t i = 0; i < materials::kConcreteGrades.size(); ++i) {
@@ -47,12 +47,12 @@ class AnchorageRows : public ::testing::TestWithParam<EditionRowsCase> {};
 TEST_P(AnchorageRows, AreTheSteelsOfTheirEditionInTheirOrder) {
     const EditionRowsCase& c = GetParam();
     const anchorage::SteelRows& rows = anchorage::steelRows(c.edition);
-    const QStringList headers = ListItems(anchorage::rowList(c.edition));
+    const QStringList headers = listItems(anchorage::rowList(c.edition));
     ASSERT_EQ(rows.size(), c.steels->size());
     ASSERT_EQ(static_cast<std::size_t>(headers.size()), c.steels->size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].steel, &(*c.steels)[i]) << "row " << i + 1;
-        EXPECT_EQ(headers[static_cast<qsizetype>(i)], materials::NameOf((*c.steels)[i])) << "row " << i + 1;
+        EXPECT_EQ(headers[static_cast<qsizetype>(i)], materials::nameOf((*c.steels)[i])) << "row " << i + 1;
         // The shape factor of table 8.3.1 (9.3.1 in 2002): 0.16 for plain bars, 0.14 for ribbed.
         EXPECT_EQ(rows[i].alpha, (*c.steels)[i].ribbed ? 0.14 : 0.16) << "row " << i + 1;
     }
@@ -77,7 +77,7 @@ TEST(StandardGradePositions, LieInTheSteelTableInItsOrder) {
                 EXPECT_GT(steel, standard->steels[i - 1]) << standard->name.toStdString();
             }
         }
-        EXPECT_FALSE(standards::ConcreteGrades(*standard, standard->steels.front()).empty())
+        EXPECT_FALSE(standards::concreteGrades(*standard, standard->steels.front()).empty())
             << standard->name.toStdString();
     }
 }

@@ -13,7 +13,7 @@ using namespace vz;
 namespace {
 
 // The environment with every variable named, unset ones empty.
-SessionEnvironment Session(std::string_view qpaPlatform, std::string_view waylandDisplay, std::string_view sessionType,
+SessionEnvironment session(std::string_view qpaPlatform, std::string_view waylandDisplay, std::string_view sessionType,
                            std::string_view xDisplay) {
     return {
         .qpaPlatform = qpaPlatform, .waylandDisplay = waylandDisplay, .sessionType = sessionType, .xDisplay = xDisplay};
@@ -32,19 +32,19 @@ void PrintTo(const PlatformCase& c, std::ostream* os) {
 class PlatformForSessionTest : public ::testing::TestWithParam<PlatformCase> {};
 
 TEST_P(PlatformForSessionTest, ChoosesXOnlyForAWaylandSessionWithAnXServerAndNoChoiceOfTheUser) {
-    EXPECT_EQ(PlatformForSession(GetParam().environment), GetParam().expected);
+    EXPECT_EQ(platformForSession(GetParam().environment), GetParam().expected);
 }
 
 // Columns: QT_QPA_PLATFORM, WAYLAND_DISPLAY, XDG_SESSION_TYPE, DISPLAY.
 const PlatformCase kCases[] = {
-    {"WaylandWithXWayland", Session("", "wayland-0", "wayland", ":0"), "xcb;wayland"},
-    {"WaylandDisplayAloneWithXWayland", Session("", "wayland-0", "", ":0"), "xcb;wayland"},
-    {"WaylandSessionTypeAloneWithXWayland", Session("", "", "wayland", ":1"), "xcb;wayland"},
-    {"UserChoseWayland", Session("wayland", "wayland-0", "wayland", ":0"), ""},
-    {"UserChoseOffscreen", Session("offscreen", "wayland-0", "wayland", ":0"), ""},
-    {"WaylandWithoutXServer", Session("", "wayland-0", "wayland", ""), ""},
-    {"X11Session", Session("", "", "x11", ":0"), ""},
-    {"NoWindowSystem", Session("", "", "", ""), ""},
+    {"WaylandWithXWayland", session("", "wayland-0", "wayland", ":0"), "xcb;wayland"},
+    {"WaylandDisplayAloneWithXWayland", session("", "wayland-0", "", ":0"), "xcb;wayland"},
+    {"WaylandSessionTypeAloneWithXWayland", session("", "", "wayland", ":1"), "xcb;wayland"},
+    {"UserChoseWayland", session("wayland", "wayland-0", "wayland", ":0"), ""},
+    {"UserChoseOffscreen", session("offscreen", "wayland-0", "wayland", ":0"), ""},
+    {"WaylandWithoutXServer", session("", "wayland-0", "wayland", ""), ""},
+    {"X11Session", session("", "", "x11", ":0"), ""},
+    {"NoWindowSystem", session("", "", "", ""), ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(platform, PlatformForSessionTest, ::testing::ValuesIn(kCases),

@@ -85,7 +85,7 @@ TEST(SlabBarsCustomAreaText, ReadsTheTypedSpacingWithoutRounding) {
         // clang-format on
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(slabbars::customAreaText(c.d, LeadingNumber(QString::fromUtf8(c.spacing))), QString::fromUtf8(c.area))
+        EXPECT_EQ(slabbars::customAreaText(c.d, leadingNumber(QString::fromUtf8(c.spacing))), QString::fromUtf8(c.area))
             << "φ" << c.d << " @ '" << c.spacing << "'";
     }
 }

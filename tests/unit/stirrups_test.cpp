@@ -17,7 +17,7 @@ namespace {
 
 constexpr stirrups::Arrangement kDefaults{3, 3, 8, 75, 30};  // nb, nh, d, s, c
 
-stirrups::Arrangement With(int nb, int nh, int d, int s, int c) {
+stirrups::Arrangement with(int nb, int nh, int d, int s, int c) {
     return {nb, nh, d, s, c};
 }
 
@@ -29,7 +29,7 @@ struct PrintedCell {
     bool belowMinimum;
 };
 
-PrintedCell Read(const char* printed) {
+PrintedCell read(const char* printed) {
     const size_t length = std::strlen(printed);
     const bool maroon = length > 0 && printed[length - 1] == '*';
     const QString text = QString::fromLatin1(printed, static_cast<qsizetype>(maroon ? length - 1 : length));
@@ -37,23 +37,23 @@ PrintedCell Read(const char* printed) {
 }
 
 // The text and colours of a cell, those of either check.
-void ExpectMarks(const CellView& view, const PrintedCell& printed, const std::string& where) {
+void expectMarks(const CellView& view, const PrintedCell& printed, const std::string& where) {
     EXPECT_EQ(view.text, printed.text) << where;
     EXPECT_EQ(view.background, printed.belowMinimum ? CellColour::DarkRed : CellColour::White) << where;
     EXPECT_EQ(view.foreground, printed.maroon ? CellColour::Maroon : CellColour::Black) << where;
 }
 
 // A cell of the fixed check: its marks, and the tool tip that goes with them.
-void ExpectPrintedCell(const CellView& view, const char* printed, const std::string& where) {
-    const PrintedCell cell = Read(printed);
-    ExpectMarks(view, cell, where);
+void expectPrintedCell(const CellView& view, const char* printed, const std::string& where) {
+    const PrintedCell cell = read(printed);
+    expectMarks(view, cell, where);
     const QString toolTip = cell.belowMinimum ? QStringLiteral("配箍率小于0.4%")
                             : cell.maroon     ? QStringLiteral("肢距大于300")
                                               : QStringLiteral("配箍率等于") + cell.text;
     EXPECT_EQ(view.toolTip, toolTip) << where;
 }
 
-std::string Section(int b, int h) {
+std::string section(int b, int h) {
     return std::to_string(b) + " x " + std::to_string(h);
 }
 
@@ -70,7 +70,7 @@ class StirrupsDefaultTable : public ::testing::TestWithParam<DefaultRow> {};
 TEST_P(StirrupsDefaultTable, ShowsThePrintedRatiosAndLegMarks) {
     const DefaultRow& row = GetParam();
     for (const auto& [h, printed] : row.cells)
-        ExpectPrintedCell(stirrups::cell(row.b, h, kDefaults), printed, Section(row.b, h));
+        expectPrintedCell(stirrups::cell(row.b, h, kDefaults), printed, section(row.b, h));
 }
 
 INSTANTIATE_TEST_SUITE_P(Defaults, StirrupsDefaultTable,
@@ -218,24 +218,24 @@ class StirrupsMinimum : public ::testing::TestWithParam<MinimumCase> {};
 
 TEST_P(StirrupsMinimum, IsJudgedOnTheRatioRoundedToThreeDecimals) {
     const MinimumCase& c = GetParam();
-    EXPECT_NEAR(stirrups::ratio(c.b, c.h, c.a), c.exactRatio, 1e-12) << Section(c.b, c.h);
-    ExpectPrintedCell(stirrups::cell(c.b, c.h, c.a), c.printed, Section(c.b, c.h));
+    EXPECT_NEAR(stirrups::ratio(c.b, c.h, c.a), c.exactRatio, 1e-12) << section(c.b, c.h);
+    expectPrintedCell(stirrups::cell(c.b, c.h, c.a), c.printed, section(c.b, c.h));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Picks, StirrupsMinimum,
     ::testing::Values(
-        MinimumCase{"FarBelow", 750, 750, With(3, 3, 6, 300, 30), 0.08195459086956523, "-*"},   // legs 345 apart
-        MinimumCase{"FarBelowLegsClose", 300, 300, With(2, 2, 6, 300, 30), 0.1570796325, "-"},  // 240 apart
-        MinimumCase{"StepBelow", 700, 1600, With(7, 7, 8, 200, 40), 0.3994996425891342, "-"},
-        MinimumCase{"StepBelowLegsFarApart", 450, 900, With(2, 2, 6, 50, 15), 0.39927630724137936, "-*"},
-        MinimumCase{"BelowRoundsTo0399", 1000, 1500, With(5, 8, 6, 75, 15), 0.39949055284241536, "-"},
-        MinimumCase{"BelowRoundsTo0399Again", 800, 1700, With(4, 9, 6, 75, 15), 0.3990084078062058, "-"},
-        MinimumCase{"RoundsUpOntoIt", 1300, 1600, With(7, 8, 6, 75, 15), 0.3998877649681529, "0.4"},
-        MinimumCase{"RoundsUpOntoItOtherWay", 1400, 1500, With(8, 7, 6, 75, 15), 0.39966037883211686, "0.4"},
-        MinimumCase{"RoundsUpOntoItLegsFarApart", 550, 650, With(2, 2, 6, 50, 15), 0.39990993286600496, "0.4*"},
-        MinimumCase{"RoundsDownOntoIt", 550, 600, With(9, 13, 6, 300, 30), 0.40000096892857145, "0.4"},
-        MinimumCase{"StepAbove", 550, 650, With(20, 2, 6, 300, 20), 0.400500046605593, "0.401*"}),  // legs 610 apart
+        MinimumCase{"FarBelow", 750, 750, with(3, 3, 6, 300, 30), 0.08195459086956523, "-*"},   // legs 345 apart
+        MinimumCase{"FarBelowLegsClose", 300, 300, with(2, 2, 6, 300, 30), 0.1570796325, "-"},  // 240 apart
+        MinimumCase{"StepBelow", 700, 1600, with(7, 7, 8, 200, 40), 0.3994996425891342, "-"},
+        MinimumCase{"StepBelowLegsFarApart", 450, 900, with(2, 2, 6, 50, 15), 0.39927630724137936, "-*"},
+        MinimumCase{"BelowRoundsTo0399", 1000, 1500, with(5, 8, 6, 75, 15), 0.39949055284241536, "-"},
+        MinimumCase{"BelowRoundsTo0399Again", 800, 1700, with(4, 9, 6, 75, 15), 0.3990084078062058, "-"},
+        MinimumCase{"RoundsUpOntoIt", 1300, 1600, with(7, 8, 6, 75, 15), 0.3998877649681529, "0.4"},
+        MinimumCase{"RoundsUpOntoItOtherWay", 1400, 1500, with(8, 7, 6, 75, 15), 0.39966037883211686, "0.4"},
+        MinimumCase{"RoundsUpOntoItLegsFarApart", 550, 650, with(2, 2, 6, 50, 15), 0.39990993286600496, "0.4*"},
+        MinimumCase{"RoundsDownOntoIt", 550, 600, with(9, 13, 6, 300, 30), 0.40000096892857145, "0.4"},
+        MinimumCase{"StepAbove", 550, 650, with(20, 2, 6, 300, 20), 0.400500046605593, "0.401*"}),  // legs 610 apart
     vz::testing::RowName());
 
 TEST(StirrupsCell, RoundsTheExactDoubleNotAScaledOne) {
@@ -246,11 +246,11 @@ TEST(StirrupsCell, RoundsTheExactDoubleNotAScaledOne) {
         stirrups::Arrangement a;
         const char* text;
     } cases[] = {
-        {450, 1300, With(18, 17, 20, 50, 15), "35.339"},   // 35.33850000000000335
-        {300, 1300, With(9, 11, 25, 75, 15), "27.485"},    // 27.48549999999999827
-        {1300, 450, With(5, 20, 40, 50, 15), "129.575*"},  // 129.5745000000000005, legs 317.5 apart
+        {450, 1300, with(18, 17, 20, 50, 15), "35.339"},   // 35.33850000000000335
+        {300, 1300, with(9, 11, 25, 75, 15), "27.485"},    // 27.48549999999999827
+        {1300, 450, with(5, 20, 40, 50, 15), "129.575*"},  // 129.5745000000000005, legs 317.5 apart
     };
-    for (const auto& c : cases) ExpectPrintedCell(stirrups::cell(c.b, c.h, c.a), c.text, c.text);
+    for (const auto& c : cases) expectPrintedCell(stirrups::cell(c.b, c.h, c.a), c.text, c.text);
 }
 
 // The legs of each direction against the 300 mm limit: hc = h - 2c is spanned by the
@@ -266,7 +266,7 @@ class StirrupsLegSpacing : public ::testing::TestWithParam<LegSpacingCase> {};
 
 TEST_P(StirrupsLegSpacing, MarksLegsMoreThan300ApartInEitherDirection) {
     const LegSpacingCase& c = GetParam();
-    ExpectPrintedCell(stirrups::cell(c.b, c.h, With(c.nb, c.nh, 8, 75, c.c)), c.printed, Section(c.b, c.h));
+    expectPrintedCell(stirrups::cell(c.b, c.h, with(c.nb, c.nh, 8, 75, c.c)), c.printed, section(c.b, c.h));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -292,7 +292,7 @@ TEST(StirrupsCell, FourLegsEachWayKeepTheFirstPageBlack) {
     // The widest core of the first page is 750 - 60 = 690, 230 between four legs.
     for (int b = 300; b <= 750; b += 50) {
         for (int h = 300; h <= 750; h += 50) {
-            const CellView view = stirrups::cell(b, h, With(4, 4, 8, 75, 30));
+            const CellView view = stirrups::cell(b, h, with(4, 4, 8, 75, 30));
             EXPECT_EQ(view.foreground, CellColour::Black) << b << " x " << h;
             EXPECT_NE(view.toolTip, QStringLiteral("肢距大于300")) << b << " x " << h;
         }
@@ -403,24 +403,24 @@ struct LambdaRow {
 
 class StirrupsLambdaTable : public ::testing::TestWithParam<LambdaRow> {};
 
-int PositionOf(const QString& list, const char* text) {
-    return static_cast<int>(ListItems(list).indexOf(QString::fromUtf8(text)));
+int positionOf(const QString& list, const char* text) {
+    return static_cast<int>(listItems(list).indexOf(QString::fromUtf8(text)));
 }
 
 TEST_P(StirrupsLambdaTable, EachEntryGivesTheLeastRatioOrNone) {
     const LambdaRow& row = GetParam();
-    const int seismic = PositionOf(stirrups::kSeismicList, row.grade);
-    const int form = PositionOf(stirrups::kFormList, row.form);
+    const int seismic = positionOf(stirrups::kSeismicList, row.grade);
+    const int form = positionOf(stirrups::kFormList, row.form);
     ASSERT_GE(seismic, 0) << row.grade;
     ASSERT_GE(form, 0) << row.form;
     for (int column = 0; column < 9; ++column) {
         SCOPED_TRACE(std::string("axial ratio ") + kAxialRatioColumns[column]);
-        const int axial = PositionOf(stirrups::kAxialRatioList, kAxialRatioColumns[column]);
+        const int axial = positionOf(stirrups::kAxialRatioList, kAxialRatioColumns[column]);
         ASSERT_GE(axial, 0);
         const std::optional<double> lambda = row.lambda[static_cast<std::size_t>(column)];
         const stirrups::CodeRequirement r = stirrups::codeRequirement(kC80, kHPB300, seismic, axial, form, 8);
         // About 200 %: steel enough for any requirement, so only "not allowed" shows "-".
-        const CellView view = stirrups::codeCell(300, 300, With(20, 20, 40, 50, 15), r);
+        const CellView view = stirrups::codeCell(300, 300, with(20, 20, 40, 50, 15), r);
         EXPECT_EQ(r.allowed, lambda.has_value());
         if (lambda) {
             EXPECT_NEAR(r.ratio, *lambda * 35.9 / 270 * 100, 1e-9);
@@ -545,35 +545,35 @@ TEST_P(StirrupsCodeLimits, PassOnTheLimitAndFailAStepPastIt) {
     EXPECT_NEAR(stirrups::ratio(c.b, c.h, c.a), c.exactRatio, 1e-12);
     const stirrups::CodeRequirement r =
         stirrups::codeRequirement(c.concrete, c.steel, c.seismic, c.axial, kOrdinary, c.a.d);
-    ExpectMarks(stirrups::codeCell(c.b, c.h, c.a, r), Read(c.printed), Section(c.b, c.h));
+    expectMarks(stirrups::codeCell(c.b, c.h, c.a, r), read(c.printed), section(c.b, c.h));
 }
 
 INSTANTIATE_TEST_SUITE_P(Gb2010, StirrupsCodeLimits,
                          ::testing::Values(
                              // Grade one, the least 0.8 % (λv · fc / fyv is 0.464 %).
                              CodeLimitCase{"GradeOne_StepBelowTheLeast", kC30, kHRB400, kGradeOne, kUpTo03, 350, 800,
-                                           With(7, 7, 8, 200, 20), 0.79899928517826835, "-"},
+                                           with(7, 7, 8, 200, 20), 0.79899928517826835, "-"},
                              CodeLimitCase{"GradeOne_RoundsUpOntoTheLeast", kC30, kHRB400, kGradeOne, kUpTo03, 600,
-                                           1150, With(5, 7, 8, 100, 35), 0.79999745748427686, "0.8"},
+                                           1150, with(5, 7, 8, 100, 35), 0.79999745748427686, "0.8"},
                              CodeLimitCase{"GradeOne_RoundsDownOntoTheLeast", kC30, kHRB400, kGradeOne, kUpTo03, 300,
-                                           550, With(3, 5, 6, 100, 60), 0.80001022133720934, "0.8"},
+                                           550, with(3, 5, 6, 100, 60), 0.80001022133720934, "0.8"},
                              CodeLimitCase{"GradeOne_StepAboveTheLeast", kC30, kHRB400, kGradeOne, kUpTo03, 400, 800,
-                                           With(5, 8, 8, 150, 15), 0.80100136923832921, "0.801"},
+                                           with(5, 8, 8, 150, 15), 0.80100136923832921, "0.801"},
                              // Grades two and four, the least 0.6 % and 0.4 %.
                              CodeLimitCase{"GradeTwo_RoundsUpOntoTheLeast", kC30, kHRB400, kGradeTwo, kUpTo03, 400, 750,
-                                           With(6, 7, 6, 125, 20), 0.59999994836619719, "0.6"},
+                                           with(6, 7, 6, 125, 20), 0.59999994836619719, "0.6"},
                              CodeLimitCase{"GradeFour_RoundsUpOntoTheLeast", kC30, kHRB400, kGradeFour, kUpTo03, 600,
-                                           1150, With(5, 7, 8, 200, 35), 0.39999872874213843, "0.4"},
+                                           1150, with(5, 7, 8, 200, 35), 0.39999872874213843, "0.4"},
                              // Grade two at axial ratio 0.7 with C35 and HRB335: λv · fc / fyv = 0.15 × 16.7 / 300
                              // = 0.835 % is above the least 0.6 %. Legs 250 or 20 d apart at most.
                              CodeLimitCase{"GradeTwo_StepBelowTheStrengthRatio", kC35, kHRB335, kGradeTwo, kAxial07,
-                                           1150, 1450, With(6, 7, 16, 250, 20), 0.83400041336860276, "-"},
+                                           1150, 1450, with(6, 7, 16, 250, 20), 0.83400041336860276, "-"},
                              CodeLimitCase{"GradeTwo_RoundsUpOntoTheStrengthRatio", kC35, kHRB335, kGradeTwo, kAxial07,
-                                           550, 1700, With(3, 8, 14, 200, 25), 0.83499724645909112, "0.835"},
+                                           550, 1700, with(3, 8, 14, 200, 25), 0.83499724645909112, "0.835"},
                              CodeLimitCase{"GradeTwo_RoundsDownOntoTheStrengthRatio", kC35, kHRB335, kGradeTwo,
-                                           kAxial07, 1000, 1450, With(5, 8, 12, 150, 30), 0.83500099149854579, "0.835"},
+                                           kAxial07, 1000, 1450, with(5, 8, 12, 150, 30), 0.83500099149854579, "0.835"},
                              CodeLimitCase{"GradeTwo_StepAboveTheStrengthRatio", kC35, kHRB335, kGradeTwo, kAxial07,
-                                           1200, 1500, With(8, 8, 8, 75, 25), 0.8359996273223389, "0.836"},
+                                           1200, 1500, with(8, 8, 8, 75, 25), 0.8359996273223389, "0.836"},
                              // Legs 200 apart at grade one, along h: 3 legs over cores of 399, 400 and 401.
                              CodeLimitCase{"GradeOne_LegsStepWithin200", kC30, kHRB400, kGradeOne, kUpTo03, 300, 459,
                                            kDefaults, 1.3416726505263159, "1.342"},
@@ -590,11 +590,11 @@ INSTANTIATE_TEST_SUITE_P(Gb2010, StirrupsCodeLimits,
                                            kDefaults, 1.239079256766467, "1.239*"},
                              // 20 d = 280 at grade three with φ14, along h.
                              CodeLimitCase{"GradeThree_LegsStepWithin20d", kC30, kHRB400, kGradeThree, kUpTo03, 300,
-                                           619, With(3, 3, 14, 75, 30), 3.6671584329203948, "3.667"},
+                                           619, with(3, 3, 14, 75, 30), 3.6671584329203948, "3.667"},
                              CodeLimitCase{"GradeThree_LegsOn20d", kC30, kHRB400, kGradeThree, kUpTo03, 300, 620,
-                                           With(3, 3, 14, 75, 30), 3.6651914250000011, "3.665"},
+                                           with(3, 3, 14, 75, 30), 3.6651914250000011, "3.665"},
                              CodeLimitCase{"GradeThree_LegsStepPast20d", kC30, kHRB400, kGradeThree, kUpTo03, 300, 621,
-                                           With(3, 3, 14, 75, 30), 3.6632314295855624, "3.663*"},
+                                           with(3, 3, 14, 75, 30), 3.6632314295855624, "3.663*"},
                              // 300 at grade four, along b.
                              CodeLimitCase{"GradeFour_LegsStepWithin300", kC30, kHRB400, kGradeFour, kUpTo03, 659, 300,
                                            kDefaults, 1.1734206937562606, "1.173"},

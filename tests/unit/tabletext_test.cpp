@@ -16,12 +16,12 @@ const TableTexts kBeamCorner = {
 };
 
 TEST(TabSeparatedText, WritesALinePerRowWithTheCellsBetweenTabs) {
-    EXPECT_EQ(TabSeparatedText(kBeamCorner), QStringLiteral("φ/n\t1\t2\n6\t28\t57\n8\t-\t101\n"));
-    EXPECT_EQ(TabSeparatedText({}), QString());
+    EXPECT_EQ(tabSeparatedText(kBeamCorner), QStringLiteral("φ/n\t1\t2\n6\t28\t57\n8\t-\t101\n"));
+    EXPECT_EQ(tabSeparatedText({}), QString());
     // A cell can never break the grid it lands in.
-    EXPECT_EQ(TabSeparatedText({{QStringLiteral("a\tb"), QStringLiteral("c\nd\re")}}), QStringLiteral("a b\tc d e\n"));
+    EXPECT_EQ(tabSeparatedText({{QStringLiteral("a\tb"), QStringLiteral("c\nd\re")}}), QStringLiteral("a b\tc d e\n"));
     // Empty cells keep their place.
-    EXPECT_EQ(TabSeparatedText({{QString(), QStringLiteral("x"), QString()}}), QStringLiteral("\tx\t\n"));
+    EXPECT_EQ(tabSeparatedText({{QString(), QStringLiteral("x"), QString()}}), QStringLiteral("\tx\t\n"));
 }
 
 struct FieldCase {
@@ -48,17 +48,17 @@ const FieldCase kFields[] = {
 class CsvFieldTest : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(CsvFieldTest, QuotesOnlyWhatWouldOtherwiseBeReadDifferently) {
-    EXPECT_EQ(CsvField(QString::fromUtf8(GetParam().text)), QString::fromUtf8(GetParam().field));
+    EXPECT_EQ(csvField(QString::fromUtf8(GetParam().text)), QString::fromUtf8(GetParam().field));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, CsvFieldTest, ::testing::ValuesIn(kFields), vz::testing::RowName());
 
 TEST(CsvBytes, IsUtf8WithItsMarkAndARecordPerRow) {
-    const QByteArray bytes = CsvBytes(kBeamCorner);
+    const QByteArray bytes = csvBytes(kBeamCorner);
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     EXPECT_EQ(QString::fromUtf8(bytes.mid(3)), QStringLiteral("φ/n,1,2\r\n6,28,57\r\n8,-,101\r\n"));
-    EXPECT_EQ(CsvBytes({{QStringLiteral("a,b"), QStringLiteral("c")}}), QByteArray("\xEF\xBB\xBF\"a,b\",c\r\n"));
-    EXPECT_EQ(CsvBytes({}), QByteArray("\xEF\xBB\xBF"));
+    EXPECT_EQ(csvBytes({{QStringLiteral("a,b"), QStringLiteral("c")}}), QByteArray("\xEF\xBB\xBF\"a,b\",c\r\n"));
+    EXPECT_EQ(csvBytes({}), QByteArray("\xEF\xBB\xBF"));
 }
 
 struct FileCase {
@@ -84,7 +84,7 @@ class TableFileTest : public ::testing::TestWithParam<FileCase> {};
 
 TEST_P(TableFileTest, TheTypedExtensionWinsOverTheTypeChosen) {
     const FileCase& c = GetParam();
-    EXPECT_EQ(TableFileFor(QString::fromUtf8(c.typed), c.chosen), (TableFile{QString::fromUtf8(c.path), c.type}));
+    EXPECT_EQ(tableFileFor(QString::fromUtf8(c.typed), c.chosen), (TableFile{QString::fromUtf8(c.path), c.type}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, TableFileTest, ::testing::ValuesIn(kFiles), vz::testing::RowName());

@@ -34,70 +34,70 @@ namespace {
 // Beam bar table rows of some diameters.
 constexpr int kRow6 = 1, kRow20 = 8, kRow25 = 10, kRow40 = 15;
 
-QAccessibleInterface* Accessible(QObject* object) {
+QAccessibleInterface* accessible(QObject* object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
     EXPECT_NE(iface, nullptr);
     return iface;
 }
 
-QString Name(QObject* o) {
-    return Accessible(o)->text(QAccessible::Name);
+QString name(QObject* o) {
+    return accessible(o)->text(QAccessible::Name);
 }
-QString Value(QObject* o) {
-    return Accessible(o)->text(QAccessible::Value);
+QString value(QObject* o) {
+    return accessible(o)->text(QAccessible::Value);
 }
-QString Description(QObject* o) {
-    return Accessible(o)->text(QAccessible::Description);
+QString description(QObject* o) {
+    return accessible(o)->text(QAccessible::Description);
 }
 
 // The names of what labels the control: a label whose buddy it is, or its frame.
-QStringList LabelNames(QObject* control) {
+QStringList labelNames(QObject* control) {
     QStringList names;
-    for (const auto& [label, relation] : Accessible(control)->relations(QAccessible::Label)) {
+    for (const auto& [label, relation] : accessible(control)->relations(QAccessible::Label)) {
         names << label->text(QAccessible::Name);
     }
     return names;
 }
 
-void Press(QObject* object) {
-    QAccessibleActionInterface* actions = Accessible(object)->actionInterface();
+void press(QObject* object) {
+    QAccessibleActionInterface* actions = accessible(object)->actionInterface();
     ASSERT_NE(actions, nullptr);
     ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
 }
 
-bool IsUnavailable(QObject* object) {
-    return Accessible(object)->state().disabled;
+bool isUnavailable(QObject* object) {
+    return accessible(object)->state().disabled;
 }
 
 class AccessibilityTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = OpenWindow();
+        window = openWindow();
         beamBars = window->beamBarPage();
     }
     Cell beamBarCell(int r, int c) const { return Cell(beamBars->grid(), r, c); }
-    void show(PageId page) { PressToolbarButton(*window, page); }
+    void show(PageId page) { pressToolbarButton(*window, page); }
 
     std::unique_ptr<MainWindow> window;
     BeamBarPage* beamBars = nullptr;
 };
 
 // The accessible table of a grid and one of its cells.
-QAccessibleTableInterface* TableOf(const CellGrid* grid) {
-    QAccessibleInterface* table = Accessible(grid->view());
+QAccessibleTableInterface* tableOf(const CellGrid* grid) {
+    QAccessibleInterface* table = accessible(grid->view());
     return table != nullptr ? table->tableInterface() : nullptr;
 }
 
-QAccessibleInterface* AccessibleCell(const CellGrid* grid, int row, int column) {
-    QAccessibleTableInterface* table = TableOf(grid);
+QAccessibleInterface* accessibleCell(const CellGrid* grid, int row, int column) {
+    QAccessibleTableInterface* table = tableOf(grid);
     return table != nullptr ? table->cellAt(row, column) : nullptr;
 }
 
 // The names of the header cells a table cell reports. Qt makes those interfaces anew
 // for each call and leaves them to the caller, so they are handed to Qt's registry and
 // deleted through it once read.
-QStringList HeaderNames(const QList<QAccessibleInterface*>& headers) {
+QStringList headerNames(const QList<QAccessibleInterface*>& headers) {
     QStringList names;
     for (QAccessibleInterface* header : headers) {
         names << header->text(QAccessible::Name);
@@ -123,7 +123,7 @@ TEST_F(AccessibilityTest, EachGridIsATableNamedAfterItsPageTable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         show(c.page);
-        QAccessibleInterface* table = Accessible(c.grid->view());
+        QAccessibleInterface* table = accessible(c.grid->view());
         EXPECT_EQ(table->role(), QAccessible::Table);
         EXPECT_EQ(table->text(QAccessible::Name), QString::fromUtf8(c.name));
         ASSERT_NE(table->tableInterface(), nullptr);
@@ -153,7 +153,7 @@ TEST_F(AccessibilityTest, OnlyTheShownPagesCellsAreOnTheScreen) {
             for (const CellGrid* grid : page.grids) {
                 // The first and the last data cell of each table.
                 for (const CellPos at : {CellPos{1, 1}, CellPos{grid->rows() - 1, grid->columns() - 1}}) {
-                    QAccessibleInterface* cell = AccessibleCell(grid, at.row, at.column);
+                    QAccessibleInterface* cell = accessibleCell(grid, at.row, at.column);
                     ASSERT_NE(cell, nullptr) << page.page;
                     EXPECT_EQ(cell->state().invisible, &page != &shown)
                         << page.page << " " << at.row << "," << at.column;
@@ -164,13 +164,13 @@ TEST_F(AccessibilityTest, OnlyTheShownPagesCellsAreOnTheScreen) {
 }
 
 TEST_F(AccessibilityTest, CellIsNamedByItsTextAndDescribedByItsToolTip) {
-    QAccessibleInterface* cell = AccessibleCell(beamBars->grid(), kRow20, 4);
+    QAccessibleInterface* cell = accessibleCell(beamBars->grid(), kRow20, 4);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->role(), QAccessible::Cell);
     EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("1257"));
     EXPECT_EQ(cell->text(QAccessible::Description), QString());  // no tool tip before the first hover
 
-    MoveOver(beamBarCell(kRow20, 4));
+    moveOver(beamBarCell(kRow20, 4));
     EXPECT_EQ(cell->text(QAccessible::Description), QStringLiteral("4φ20 = 1257  230/220"));
 }
 
@@ -191,36 +191,36 @@ TEST_F(AccessibilityTest, CellsHaveTheHeaderRowAndColumnAsTheirHeaders) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QAccessibleInterface* cell = AccessibleCell(beamBars->grid(), c.row, c.column);
+        QAccessibleInterface* cell = accessibleCell(beamBars->grid(), c.row, c.column);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->text(QAccessible::Name), QString::fromUtf8(c.name));
         QAccessibleTableCellInterface* tableCell = cell->tableCellInterface();
         ASSERT_NE(tableCell, nullptr);
         EXPECT_EQ(tableCell->rowIndex(), c.row);
         EXPECT_EQ(tableCell->columnIndex(), c.column);
-        EXPECT_EQ(HeaderNames(tableCell->columnHeaderCells()), QStringList(QString::fromUtf8(c.columnHeader)));
-        EXPECT_EQ(HeaderNames(tableCell->rowHeaderCells()), QStringList(QString::fromUtf8(c.rowHeader)));
+        EXPECT_EQ(headerNames(tableCell->columnHeaderCells()), QStringList(QString::fromUtf8(c.columnHeader)));
+        EXPECT_EQ(headerNames(tableCell->rowHeaderCells()), QStringList(QString::fromUtf8(c.rowHeader)));
     }
 }
 
 TEST_F(AccessibilityTest, CellHeadersFollowTheSecondPage) {
-    Press(beamBars->arrow(1));
+    press(beamBars->arrow(1));
     ASSERT_TRUE(beamBars->secondPage());
-    QAccessibleInterface* cell = AccessibleCell(beamBars->grid(), kRow20, 3);
+    QAccessibleInterface* cell = accessibleCell(beamBars->grid(), kRow20, 3);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("4084"));
-    EXPECT_EQ(HeaderNames(cell->tableCellInterface()->columnHeaderCells()), QStringList(QStringLiteral("13")));
-    EXPECT_EQ(AccessibleCell(beamBars->grid(), kRow40, 1)->text(QAccessible::Name), QStringLiteral("13823"));
+    EXPECT_EQ(headerNames(cell->tableCellInterface()->columnHeaderCells()), QStringList(QStringLiteral("13")));
+    EXPECT_EQ(accessibleCell(beamBars->grid(), kRow40, 1)->text(QAccessible::Name), QStringLiteral("13823"));
 }
 
 TEST_F(AccessibilityTest, EveryPageNamesEveryCellItShows) {
-    for (const PageEntry& entry : PageCatalogue()) {
+    for (const PageEntry& entry : pageCatalogue()) {
         SCOPED_TRACE(entry.id);
         show(entry.id);
         const PageFrame* frame = window->page(window->currentPage())->frame();
         int cells = 0;
         for (const QTableView* view : frame->findChildren<QTableView*>()) {
-            QAccessibleTableInterface* table = Accessible(const_cast<QTableView*>(view))->tableInterface();
+            QAccessibleTableInterface* table = accessible(const_cast<QTableView*>(view))->tableInterface();
             ASSERT_NE(table, nullptr);
             for (int r = 0; r < table->rowCount(); ++r) {
                 for (int c = 0; c < table->columnCount(); ++c) {
@@ -234,18 +234,18 @@ TEST_F(AccessibilityTest, EveryPageNamesEveryCellItShows) {
 }
 
 TEST_F(AccessibilityTest, ResultAndSumBoxesAreNamedByTheirFrameCaptions) {
-    EXPECT_EQ(Name(beamBars->resultBox()), QStringLiteral("查询结果"));
-    EXPECT_EQ(Name(beamBars->sumBox()), QStringLiteral("面积合计"));
-    EXPECT_EQ(Name(window->slabBarPage()->resultBox()), QStringLiteral("查询结果"));
-    EXPECT_EQ(Name(window->slabBarPage()->sumBox()), QStringLiteral("面积合计"));
-    EXPECT_EQ(Name(window->anchoragePage()->resultBox()), QStringLiteral("查询结果"));
-    EXPECT_EQ(Name(window->slabBarPage()->areaBox()), QStringLiteral("面积(mm2):"));
+    EXPECT_EQ(name(beamBars->resultBox()), QStringLiteral("查询结果"));
+    EXPECT_EQ(name(beamBars->sumBox()), QStringLiteral("面积合计"));
+    EXPECT_EQ(name(window->slabBarPage()->resultBox()), QStringLiteral("查询结果"));
+    EXPECT_EQ(name(window->slabBarPage()->sumBox()), QStringLiteral("面积合计"));
+    EXPECT_EQ(name(window->anchoragePage()->resultBox()), QStringLiteral("查询结果"));
+    EXPECT_EQ(name(window->slabBarPage()->areaBox()), QStringLiteral("面积(mm2):"));
 
-    MoveOver(beamBarCell(kRow20, 4));
-    EXPECT_EQ(Value(beamBars->resultBox()), QStringLiteral("4φ20 = 1257"));
-    Click(beamBarCell(kRow20, 4));
-    Click(beamBarCell(kRow25, 3));
-    EXPECT_EQ(Value(beamBars->sumBox()), QStringLiteral("4φ20 + 3φ25 = 2730"));
+    moveOver(beamBarCell(kRow20, 4));
+    EXPECT_EQ(value(beamBars->resultBox()), QStringLiteral("4φ20 = 1257"));
+    click(beamBarCell(kRow20, 4));
+    click(beamBarCell(kRow25, 3));
+    EXPECT_EQ(value(beamBars->sumBox()), QStringLiteral("4φ20 + 3φ25 = 2730"));
 }
 
 TEST_F(AccessibilityTest, SelectorsOfferTheirEntryAndAreLabelled) {
@@ -274,15 +274,15 @@ TEST_F(AccessibilityTest, SelectorsOfferTheirEntryAndAreLabelled) {
     show(PageId::Anchorage);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(Accessible(c.selector)->role(), QAccessible::ComboBox);
+        EXPECT_EQ(accessible(c.selector)->role(), QAccessible::ComboBox);
         EXPECT_FALSE(c.selector->currentText().isEmpty());
-        EXPECT_EQ(Value(c.selector), c.selector->currentText());
-        EXPECT_TRUE(LabelNames(c.selector).contains(QString::fromUtf8(c.label)))
-            << LabelNames(c.selector).join(u'|').toStdString();
+        EXPECT_EQ(value(c.selector), c.selector->currentText());
+        EXPECT_TRUE(labelNames(c.selector).contains(QString::fromUtf8(c.label)))
+            << labelNames(c.selector).join(u'|').toStdString();
     }
 
-    Pick(beamBars->coverSelector(), 2);
-    EXPECT_EQ(Value(beamBars->coverSelector()), QStringLiteral("25"));
+    pick(beamBars->coverSelector(), 2);
+    EXPECT_EQ(value(beamBars->coverSelector()), QStringLiteral("25"));
 }
 
 TEST_F(AccessibilityTest, ToolbarButtonsAreNamedByTheirCaptions) {
@@ -305,29 +305,29 @@ TEST_F(AccessibilityTest, ToolbarButtonsAreNamedByTheirCaptions) {
         SCOPED_TRACE(c.caption);
         QWidget* button = window->toolbar()->widgetForAction(c.action);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(Accessible(button)->role(), QAccessible::Button);
-        EXPECT_EQ(Name(button), QString::fromUtf8(c.caption));
-        EXPECT_EQ(Description(button), QString::fromUtf8(c.toolTip));
+        EXPECT_EQ(accessible(button)->role(), QAccessible::Button);
+        EXPECT_EQ(name(button), QString::fromUtf8(c.caption));
+        EXPECT_EQ(description(button), QString::fromUtf8(c.toolTip));
     }
 }
 
 TEST_F(AccessibilityTest, BeamBarArrowsAreButtonsNamedByDirectionThatCanBePressed) {
     PagingArrow* back = beamBars->arrow(0);
     PagingArrow* forward = beamBars->arrow(1);
-    EXPECT_EQ(Accessible(back)->role(), QAccessible::Button);
-    EXPECT_EQ(Name(back), QStringLiteral("前一页"));
-    EXPECT_EQ(Name(forward), QStringLiteral("后一页"));
-    EXPECT_TRUE(IsUnavailable(back));
-    EXPECT_FALSE(IsUnavailable(forward));
-    EXPECT_TRUE(Accessible(back)->actionInterface()->actionNames().isEmpty());
+    EXPECT_EQ(accessible(back)->role(), QAccessible::Button);
+    EXPECT_EQ(name(back), QStringLiteral("前一页"));
+    EXPECT_EQ(name(forward), QStringLiteral("后一页"));
+    EXPECT_TRUE(isUnavailable(back));
+    EXPECT_FALSE(isUnavailable(forward));
+    EXPECT_TRUE(accessible(back)->actionInterface()->actionNames().isEmpty());
 
-    Press(forward);
+    press(forward);
     EXPECT_TRUE(beamBars->secondPage());
     EXPECT_EQ(beamBarCell(0, 1).text(), QStringLiteral("11"));
-    EXPECT_FALSE(IsUnavailable(back));
-    EXPECT_TRUE(IsUnavailable(forward));
+    EXPECT_FALSE(isUnavailable(back));
+    EXPECT_TRUE(isUnavailable(forward));
 
-    Press(back);
+    press(back);
     EXPECT_FALSE(beamBars->secondPage());
     EXPECT_EQ(beamBarCell(0, 1).text(), QStringLiteral("1"));
 }
@@ -352,35 +352,35 @@ TEST_F(AccessibilityTest, TwoWayArrowsAreNamedByTheirToolTips) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.page) + " " + c.name);
-        EXPECT_EQ(Accessible(c.arrow)->role(), QAccessible::Button);
-        EXPECT_EQ(Name(c.arrow), QString::fromUtf8(c.name));
+        EXPECT_EQ(accessible(c.arrow)->role(), QAccessible::Button);
+        EXPECT_EQ(name(c.arrow), QString::fromUtf8(c.name));
     }
 
     show(PageId::BeamRatio);
     PagingArrow* down = ratio->paging()->rowArrow(1);
-    MoveOver(down);
+    moveOver(down);
     ASSERT_TRUE(down->isHighlighted());
-    EXPECT_EQ(Description(down), QStringLiteral("下一页 (") +
+    EXPECT_EQ(description(down), QStringLiteral("下一页 (") +
                                      QKeySequence(Qt::ALT | Qt::Key_Down).toString(QKeySequence::NativeText) + u')');
-    Press(down);
+    press(down);
     EXPECT_EQ(Cell(ratio->grid(), 1, 0).text(), QStringLiteral("700"));
-    QAccessibleInterface* cell = AccessibleCell(ratio->grid(), 1, 1);
-    EXPECT_EQ(HeaderNames(cell->tableCellInterface()->rowHeaderCells()), QStringList(QStringLiteral("700")));
-    EXPECT_EQ(HeaderNames(cell->tableCellInterface()->columnHeaderCells()), QStringList(QStringLiteral("150")));
+    QAccessibleInterface* cell = accessibleCell(ratio->grid(), 1, 1);
+    EXPECT_EQ(headerNames(cell->tableCellInterface()->rowHeaderCells()), QStringList(QStringLiteral("700")));
+    EXPECT_EQ(headerNames(cell->tableCellInterface()->columnHeaderCells()), QStringList(QStringLiteral("150")));
 }
 
 TEST_F(AccessibilityTest, PinIsAButtonNamedByItsToolTipThatCanBePressed) {
     PinPicture* pin = window->pin();
-    EXPECT_EQ(Accessible(pin)->role(), QAccessible::Button);
-    EXPECT_EQ(Name(pin), QStringLiteral("总在最前"));
-    EXPECT_EQ(Description(pin), QStringLiteral("总在最前"));
+    EXPECT_EQ(accessible(pin)->role(), QAccessible::Button);
+    EXPECT_EQ(name(pin), QStringLiteral("总在最前"));
+    EXPECT_EQ(description(pin), QStringLiteral("总在最前"));
 
-    Press(pin);
+    press(pin);
     EXPECT_FALSE(pin->isPinned());
-    EXPECT_EQ(Name(pin), QStringLiteral("普通"));
-    Press(pin);
+    EXPECT_EQ(name(pin), QStringLiteral("普通"));
+    press(pin);
     EXPECT_TRUE(pin->isPinned());
-    EXPECT_EQ(Name(pin), QStringLiteral("总在最前"));
+    EXPECT_EQ(name(pin), QStringLiteral("总在最前"));
 }
 
 }  // namespace

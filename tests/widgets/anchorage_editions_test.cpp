@@ -29,8 +29,8 @@ constexpr int kHalf = 1, kFull = 2;
 class AnchorageEditionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = OpenWindow();
-        PressToolbarButton(*window, PageId::Anchorage);
+        window = openWindow();
+        pressToolbarButton(*window, PageId::Anchorage);
         page = window->anchoragePage();
     }
     QString anchorage(int row, int column) const { return Cell(page->anchorageTable(), row, column).text(); }
@@ -70,7 +70,7 @@ TEST_F(AnchorageEditionTest, OpensUnderThe2002EditionWithTheSmallestLapShare) {
 }
 
 TEST_F(AnchorageEditionTest, The2010EditionRenamesTheRowsAndRecomputesBothTables) {
-    Pick(page->editionSelector(), kGb2010);
+    pick(page->editionSelector(), kGb2010);
     for (const CellGrid* table : {page->anchorageTable(), page->lapTable()}) {
         EXPECT_EQ(rowHeaders(table), QStringList({"HPB300", "HRB335", "HRB400", "HRB500"}));
     }
@@ -81,7 +81,7 @@ TEST_F(AnchorageEditionTest, The2010EditionRenamesTheRowsAndRecomputesBothTables
     EXPECT_EQ(anchorage(kRow3, kD22), QStringLiteral("892"));
     EXPECT_EQ(lap(kRow3, kD22), QStringLiteral("1070"));
 
-    MoveOver(Cell(page->lapTable(), kRow3, kD22));
+    moveOver(Cell(page->lapTable(), kRow3, kD22));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("锚固长度: 892  搭接长度: 1070"));
 }
 
@@ -96,8 +96,8 @@ TEST_F(AnchorageEditionTest, TheLapShareSetsTheLapFactorInEitherEdition) {
         {0, 0, "1248"},            // 1.2 x 1040.31, the lap table of today
     };
     for (const auto& c : cases) {
-        Pick(page->editionSelector(), c.edition);
-        Pick(page->lapShareSelector(), c.share);
+        pick(page->editionSelector(), c.edition);
+        pick(page->lapShareSelector(), c.share);
         const bool current = c.edition == kGb2010;
         EXPECT_EQ(current ? lap(kRow3, kD22) : lap(kRow2, kD28), QString::fromLatin1(c.lap))
             << c.edition << "/" << c.share;
@@ -108,12 +108,12 @@ TEST_F(AnchorageEditionTest, TheLapShareSetsTheLapFactorInEitherEdition) {
 }
 
 TEST_F(AnchorageEditionTest, ARebuildKeepsTheEditionAndLapShareButResetsTheGrades) {
-    Pick(page->editionSelector(), kGb2010);
-    Pick(page->lapShareSelector(), kHalf);
-    Pick(page->concreteSelector(), 0);  // C15
-    Pick(page->seismicSelector(), 3);   // grade four
-    PressToolbarButton(*window, PageId::BeamBars);
-    PressToolbarButton(*window, PageId::Anchorage);
+    pick(page->editionSelector(), kGb2010);
+    pick(page->lapShareSelector(), kHalf);
+    pick(page->concreteSelector(), 0);  // C15
+    pick(page->seismicSelector(), 3);   // grade four
+    pressToolbarButton(*window, PageId::BeamBars);
+    pressToolbarButton(*window, PageId::Anchorage);
 
     EXPECT_EQ(page->editionSelector()->currentText(), QStringLiteral("GB 50010-2010"));
     EXPECT_EQ(page->lapShareSelector()->currentText(), QStringLiteral("50%"));
@@ -126,12 +126,12 @@ TEST_F(AnchorageEditionTest, ARebuildKeepsTheEditionAndLapShareButResetsTheGrade
 TEST_F(AnchorageEditionTest, ALengthThatAMinimumSetsIsToldApartAndExplained) {
     constexpr int kC40 = 5, kC60 = 9, kGradeFour = 3;
     // 2002, C40, grade four: HPB235 10 mm gives 0.16 x 210 / 1.71 x 10 = 196.5, held to 250.
-    Pick(page->concreteSelector(), kC40);
-    Pick(page->seismicSelector(), kGradeFour);
+    pick(page->concreteSelector(), kC40);
+    pick(page->seismicSelector(), kGradeFour);
     const Cell short2002(page->anchorageTable(), kRow1, kD10);
     EXPECT_EQ(short2002.text(), QStringLiteral("250"));
     EXPECT_EQ(short2002.foreground(), kDarkBlue);
-    EXPECT_EQ(ToolTipShownAt(short2002), QStringLiteral("计算值196，小于最小锚固长度250，取250"));
+    EXPECT_EQ(toolTipShownAt(short2002), QStringLiteral("计算值196，小于最小锚固长度250，取250"));
     // HRB335 10 mm: 0.14 x 300 / 1.71 x 10 = 245.6, also held; 12 mm (294.7) is computed.
     EXPECT_EQ(anchorage(kRow2, kD10), QStringLiteral("250"));
     const Cell computed(page->anchorageTable(), kRow2, kD10 + 1);
@@ -141,19 +141,19 @@ TEST_F(AnchorageEditionTest, ALengthThatAMinimumSetsIsToldApartAndExplained) {
 
     // 2010, C60 (ft 2.04), grade four: the laps of the 10 mm bars were 1.2 x 211.8 = 254,
     // 1.2 x 205.9 = 247 and 1.2 x 247.1 = 296; each is 300 now. HRB500's, 358, is not.
-    Pick(page->editionSelector(), kGb2010);
-    Pick(page->concreteSelector(), kC60);
+    pick(page->editionSelector(), kGb2010);
+    pick(page->concreteSelector(), kC60);
     for (int row : {kRow1, kRow2, kRow3}) {
         const Cell shortLap(page->lapTable(), row, kD10);
         EXPECT_EQ(shortLap.text(), QStringLiteral("300")) << row;
         EXPECT_EQ(shortLap.foreground(), kDarkBlue) << row;
     }
-    EXPECT_EQ(ToolTipShownAt(Cell(page->lapTable(), kRow3, kD10)),
+    EXPECT_EQ(toolTipShownAt(Cell(page->lapTable(), kRow3, kD10)),
               QStringLiteral("计算值296，小于最小搭接长度300，取300"));
     EXPECT_EQ(lap(kRow4, kD10), QStringLiteral("358"));
     EXPECT_EQ(anchorage(kRow3, kD10), QStringLiteral("247"));
     // The result box gives the values the cells show.
-    MoveOver(Cell(page->lapTable(), kRow3, kD10));
+    moveOver(Cell(page->lapTable(), kRow3, kD10));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("锚固长度: 247  搭接长度: 300"));
 }
 

@@ -65,15 +65,15 @@ const Row kDefaultLap[] = {
     {486, 584, 681, 778, 875, 973, 1070, 1216, 1498, 1605, 1712, 1926, 2140},
 };
 
-bool IsHeader(CellPos cell) {
+bool isHeader(CellPos cell) {
     return cell.row == 0 || cell.column == 0;
 }
-std::string Where(CellPos cell) {
+std::string where(CellPos cell) {
     return std::to_string(cell.row) + "," + std::to_string(cell.column);
 }
 
 // Every cell of the table but the corner, row by row.
-std::vector<CellPos> CellsOf(const CellGrid* table) {
+std::vector<CellPos> cellsOf(const CellGrid* table) {
     std::vector<CellPos> cells;
     for (int r = 0; r < table->rows(); ++r) {
         for (int c = 0; c < table->columns(); ++c) {
@@ -84,12 +84,12 @@ std::vector<CellPos> CellsOf(const CellGrid* table) {
 }
 
 // What a user sees of one cell.
-CellLook LookOf(const Cell& cell) {
+CellLook lookOf(const Cell& cell) {
     return {cell.text(), cell.background(), cell.foreground(), cell.bold(), cell.toolTip()};
 }
 
 // Whether any pixel of the picture passes the test.
-bool Shows(const QImage& picture, const std::function<bool(QColor)>& test) {
+bool shows(const QImage& picture, const std::function<bool(QColor)>& test) {
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             if (test(picture.pixelColor(x, y))) return true;
@@ -101,8 +101,8 @@ bool Shows(const QImage& picture, const std::function<bool(QColor)>& test) {
 class AnchoragePageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = OpenWindow();
-        PressToolbarButton(*window, PageId::Anchorage);
+        window = openWindow();
+        pressToolbarButton(*window, PageId::Anchorage);
         page = window->anchoragePage();
         mg = page->anchorageTable();
         dj = page->lapTable();
@@ -118,7 +118,7 @@ protected:
         std::vector<CellLook> looks;
         for (const CellGrid* table : {mg, dj}) {
             for (int r = 0; r < table->rows(); ++r) {
-                for (int c = 0; c < table->columns(); ++c) looks.push_back(LookOf(Cell(table, r, c)));
+                for (int c = 0; c < table->columns(); ++c) looks.push_back(lookOf(Cell(table, r, c)));
             }
         }
         return {looks, result()};
@@ -127,29 +127,29 @@ protected:
     // The hovered cell and its two headers are light blue, and only they in that table.
     static void expectMarkOn(const CellGrid* table, CellPos hovered) {
         EXPECT_EQ(table->hovered(), hovered);
-        for (const CellPos cell : CellsOf(table)) {
+        for (const CellPos cell : cellsOf(table)) {
             const bool lit = cell == hovered || cell == CellPos{0, hovered.column} || cell == CellPos{hovered.row, 0};
-            const QColor expected = lit ? kHoverBlue : IsHeader(cell) ? kHeaderYellow : kDataWhite;
-            EXPECT_EQ(background(table, cell), expected) << Where(cell);
+            const QColor expected = lit ? kHoverBlue : isHeader(cell) ? kHeaderYellow : kDataWhite;
+            EXPECT_EQ(background(table, cell), expected) << where(cell);
         }
     }
 
     // No cell of the table has a background of the mark.
     static void expectNoMarkOn(const CellGrid* table) {
         EXPECT_EQ(table->hovered(), kNoCell);
-        for (const CellPos cell : CellsOf(table)) {
-            EXPECT_EQ(background(table, cell), IsHeader(cell) ? kHeaderYellow : kDataWhite) << Where(cell);
+        for (const CellPos cell : cellsOf(table)) {
+            EXPECT_EQ(background(table, cell), isHeader(cell) ? kHeaderYellow : kDataWhite) << where(cell);
         }
     }
 
     // Only the twin cell shows dark red bold text; every other cell black, not bold, or
     // dark blue where a minimum sets its length, which its tool tip then explains.
     static void expectTwinText(const CellGrid* table, CellPos twin) {
-        for (const CellPos cell : CellsOf(table)) {
+        for (const CellPos cell : cellsOf(table)) {
             const Cell shown(table, cell.row, cell.column);
             const QColor own = shown.toolTip().isEmpty() ? kTextBlack : kDarkBlue;
-            EXPECT_EQ(shown.foreground(), cell == twin ? kDarkRed : own) << Where(cell);
-            EXPECT_EQ(shown.bold(), cell == twin) << Where(cell);
+            EXPECT_EQ(shown.foreground(), cell == twin ? kDarkRed : own) << where(cell);
+            EXPECT_EQ(shown.bold(), cell == twin) << where(cell);
         }
     }
 
@@ -207,20 +207,20 @@ TEST_F(AnchoragePageTest, TheCornerCellNamesAndPicturesItsLabels) {
         EXPECT_EQ(corner.background(), kHeaderYellow);
 
         // The picture: red labels and a dark diagonal on the header colour.
-        const QImage picture = CellPicture(corner).toImage();
-        EXPECT_TRUE(Shows(picture, [](QColor p) { return p == kHeaderYellow; }));
-        EXPECT_TRUE(Shows(picture, [](QColor p) { return p == kLabelRed; }));
-        EXPECT_TRUE(Shows(picture, [](QColor p) { return p.red() < 100 && p.green() < 100 && p.blue() < 100; }));
+        const QImage picture = cellPicture(corner).toImage();
+        EXPECT_TRUE(shows(picture, [](QColor p) { return p == kHeaderYellow; }));
+        EXPECT_TRUE(shows(picture, [](QColor p) { return p == kLabelRed; }));
+        EXPECT_TRUE(shows(picture, [](QColor p) { return p.red() < 100 && p.green() < 100 && p.blue() < 100; }));
     }
 }
 
 TEST_F(AnchoragePageTest, ElementsAreNumberedRowByRowInBothTables) {
     for (const CellGrid* table : {mg, dj}) {
-        EXPECT_EQ(Cell::AtIndex(table, 14).text(), QStringLiteral("HPB235"));
-        EXPECT_EQ(Cell::AtIndex(table, 13).text(), QStringLiteral("40"));
+        EXPECT_EQ(Cell::atIndex(table, 14).text(), QStringLiteral("HPB235"));
+        EXPECT_EQ(Cell::atIndex(table, 13).text(), QStringLiteral("40"));
     }
-    EXPECT_EQ(Cell::AtIndex(mg, 37).text(), QStringLiteral("1040"));
-    EXPECT_EQ(Cell::AtIndex(dj, 37).text(), QStringLiteral("1248"));
+    EXPECT_EQ(Cell::atIndex(mg, 37).text(), QStringLiteral("1040"));
+    EXPECT_EQ(Cell::atIndex(dj, 37).text(), QStringLiteral("1248"));
 }
 
 TEST_F(AnchoragePageTest, TitlesAreCentredAboveTheirTables) {
@@ -277,12 +277,12 @@ TEST_F(AnchoragePageTest, SelectorsOfferTheGradesWithC30AndGradeOneChosen) {
 }
 
 TEST_F(AnchoragePageTest, PickingAGradeRewritesEveryDataCellOnly) {
-    MoveOver(Cell(mg, kRRB400At12.row, kRRB400At12.column));
+    moveOver(Cell(mg, kRRB400At12.row, kRRB400At12.column));
     const QString shown = result();
     ASSERT_EQ(shown, QStringLiteral("锚固长度: 486  搭接长度: 584"));
 
-    Pick(page->concreteSelector(), kC15);
-    Pick(page->seismicSelector(), kGradeFour);
+    pick(page->concreteSelector(), kC15);
+    pick(page->seismicSelector(), kGradeFour);
     // C15 without seismic increase: every length is longer than the default one.
     for (int r = 1; r <= 4; ++r) {
         for (int c = 1; c <= 13; ++c) {
@@ -292,7 +292,7 @@ TEST_F(AnchoragePageTest, PickingAGradeRewritesEveryDataCellOnly) {
     }
     EXPECT_EQ(Cell(mg, kHRB400At40.row, kHRB400At40.column).text(), QStringLiteral("2437"));
     EXPECT_EQ(Cell(dj, kHRB400At40.row, kHRB400At40.column).text(), QStringLiteral("2924"));
-    Pick(page->concreteSelector(), kC80);
+    pick(page->concreteSelector(), kC80);
     // 196.5 by the rule, held to the least 250 mm; the lap 1.2 x 250.
     EXPECT_EQ(Cell(mg, kHPB235At10.row, kHPB235At10.column).text(), QStringLiteral("250"));
     EXPECT_EQ(Cell(dj, kHPB235At10.row, kHPB235At10.column).text(), QStringLiteral("300"));
@@ -307,13 +307,13 @@ TEST_F(AnchoragePageTest, PickingAGradeRewritesEveryDataCellOnly) {
                             .arg(Cell(mg, kRRB400At12.row, kRRB400At12.column).text(),
                                  Cell(dj, kRRB400At12.row, kRRB400At12.column).text()));
 
-    Pick(page->concreteSelector(), kC30);
-    Pick(page->seismicSelector(), 0);
+    pick(page->concreteSelector(), kC30);
+    pick(page->seismicSelector(), 0);
     expectDefaultTables();
 }
 
 TEST_F(AnchoragePageTest, HoverMarksTheCellItsHeadersAndItsTwin) {
-    MoveOver(Cell(mg, kHRB335At28.row, kHRB335At28.column));
+    moveOver(Cell(mg, kHRB335At28.row, kHRB335At28.column));
     expectMarkOn(mg, kHRB335At28);
     expectNoMarkOn(dj);
     expectTwinText(dj, kHRB335At28);
@@ -321,7 +321,7 @@ TEST_F(AnchoragePageTest, HoverMarksTheCellItsHeadersAndItsTwin) {
     EXPECT_EQ(result(), QStringLiteral("锚固长度: 1040  搭接长度: 1248"));
 
     // The same cell of the lap table: same lengths, the roles change tables.
-    MoveOver(Cell(dj, kHRB335At28.row, kHRB335At28.column));
+    moveOver(Cell(dj, kHRB335At28.row, kHRB335At28.column));
     expectMarkOn(dj, kHRB335At28);
     expectNoMarkOn(mg);
     expectTwinText(mg, kHRB335At28);
@@ -330,15 +330,15 @@ TEST_F(AnchoragePageTest, HoverMarksTheCellItsHeadersAndItsTwin) {
 }
 
 TEST_F(AnchoragePageTest, MovingFromAnAnchorageCellToALapCellMovesTheMark) {
-    MoveOver(Cell(mg, kHPB235At10.row, kHPB235At10.column));
-    MoveOver(Cell(dj, kHRB400At40.row, kHRB400At40.column));
+    moveOver(Cell(mg, kHPB235At10.row, kHPB235At10.column));
+    moveOver(Cell(dj, kHRB400At40.row, kHRB400At40.column));
     expectNoMarkOn(mg);  // the anchorage cell left behind is white again
     expectTwinText(dj, kNoCell);
     expectMarkOn(dj, kHRB400At40);
     expectTwinText(mg, kHRB400At40);
     EXPECT_EQ(result(), QStringLiteral("锚固长度: 1783  搭接长度: 2140"));
 
-    MoveOver(Cell(mg, kRRB400At12.row, kRRB400At12.column));
+    moveOver(Cell(mg, kRRB400At12.row, kRRB400At12.column));
     expectNoMarkOn(dj);
     expectMarkOn(mg, kRRB400At12);
     expectTwinText(dj, kRRB400At12);
@@ -348,8 +348,8 @@ TEST_F(AnchoragePageTest, MovingFromAnAnchorageCellToALapCellMovesTheMark) {
 
 TEST_F(AnchoragePageTest, MovingAlongARowKeepsTheSharedHeaderLit) {
     const CellPos next{kRRB400At12.row, kRRB400At12.column + 1};
-    MoveOver(Cell(dj, kRRB400At12.row, kRRB400At12.column));
-    MoveOver(Cell(dj, next.row, next.column));
+    moveOver(Cell(dj, kRRB400At12.row, kRRB400At12.column));
+    moveOver(Cell(dj, next.row, next.column));
     expectMarkOn(dj, next);
     expectTwinText(mg, next);
     EXPECT_EQ(result(), QStringLiteral("锚固长度: 567  搭接长度: 681"));
@@ -357,26 +357,26 @@ TEST_F(AnchoragePageTest, MovingAlongARowKeepsTheSharedHeaderLit) {
 
 TEST_F(AnchoragePageTest, HeadersCornersAndOtherControlsChangeNothing) {
     const Cell hovered(dj, kHRB335At28.row, kHRB335At28.column);
-    MoveOver(hovered);
+    moveOver(hovered);
     const auto before = screen();
     const Cell headersAndCorners[] = {Cell(mg, 0, 5),  Cell(mg, 3, 0), Cell(mg, 0, 0),
                                       Cell(dj, 0, 13), Cell(dj, 1, 0), Cell(dj, 0, 0)};
     QWidget* const controls[] = {page->resultBox(), page->concreteSelector(), page->frame()};
-    for (const Cell& cell : headersAndCorners) MoveOver(cell);
-    for (QWidget* control : controls) MoveOver(control, QPoint(1, 1));
+    for (const Cell& cell : headersAndCorners) moveOver(cell);
+    for (QWidget* control : controls) moveOver(control, QPoint(1, 1));
     EXPECT_TRUE(screen() == before);
-    MoveOver(hovered);  // the same cell again
+    moveOver(hovered);  // the same cell again
     EXPECT_TRUE(screen() == before);
 }
 
 TEST_F(AnchoragePageTest, PressingMgAgainRebuildsWithTheDefaultGrades) {
-    Pick(page->concreteSelector(), 7);
-    Pick(page->seismicSelector(), 2);
-    MoveOver(Cell(mg, kHRB335At28.row, kHRB335At28.column));
+    pick(page->concreteSelector(), 7);
+    pick(page->seismicSelector(), 2);
+    moveOver(Cell(mg, kHRB335At28.row, kHRB335At28.column));
     const QString shown = result();
     ASSERT_NE(shown, QStringLiteral("锚固长度: 1040  搭接长度: 1248"));
 
-    PressToolbarButton(*window, PageId::Anchorage);
+    pressToolbarButton(*window, PageId::Anchorage);
     EXPECT_EQ(page->concreteSelector()->currentIndex(), kC30);
     EXPECT_EQ(page->concreteSelector()->count(), 14);
     EXPECT_EQ(page->seismicSelector()->currentIndex(), 0);
@@ -387,7 +387,7 @@ TEST_F(AnchoragePageTest, PressingMgAgainRebuildsWithTheDefaultGrades) {
     expectTwinText(dj, kNoCell);
     EXPECT_EQ(result(), QString());
 
-    MoveOver(Cell(dj, kHPB235At10.row, kHPB235At10.column));
+    moveOver(Cell(dj, kHPB235At10.row, kHPB235At10.column));
     expectNoMarkOn(mg);
     expectMarkOn(dj, kHPB235At10);
     expectTwinText(mg, kHPB235At10);
@@ -396,29 +396,29 @@ TEST_F(AnchoragePageTest, PressingMgAgainRebuildsWithTheDefaultGrades) {
 
 TEST_F(AnchoragePageTest, LeavingThePageHidesBothTablesAndForgetsThePointer) {
     const Cell anchorageCell(mg, kHRB335At28.row, kHRB335At28.column);
-    MoveOver(anchorageCell);
+    moveOver(anchorageCell);
     const QTableView* anchorageView = mg->view();
     const QTableView* lapView = dj->view();
     const qsizetype widgets = window->findChildren<QWidget*>().size();
-    PressToolbarButton(*window, PageId::BeamBars);
+    pressToolbarButton(*window, PageId::BeamBars);
     EXPECT_FALSE(page->frame()->isVisible());
     EXPECT_FALSE(anchorageView->isVisible());
     EXPECT_FALSE(lapView->isVisible());
     EXPECT_EQ(window->findChildren<QWidget*>().size(), widgets);  // nothing made or removed
 
     // Back on the page, the pointer still on the same cell lights it at its first move.
-    PressToolbarButton(*window, PageId::Anchorage);
+    pressToolbarButton(*window, PageId::Anchorage);
     EXPECT_EQ(mg->view(), anchorageView);
     EXPECT_EQ(dj->view(), lapView);
     expectNoMarkOn(mg);
-    MoveOver(anchorageCell);
+    moveOver(anchorageCell);
     expectMarkOn(mg, kHRB335At28);
     expectTwinText(dj, kHRB335At28);
 }
 
 TEST_F(AnchoragePageTest, ATableThatCannotBeMadeIsLeftOutAndItsTwinStillWorks) {
     GridModelTestAccess::setCellLimit(*mg, kRows * kCols - 1);
-    PressToolbarButton(*window, PageId::Anchorage);
+    pressToolbarButton(*window, PageId::Anchorage);
 
     EXPECT_TRUE(page->frame()->isVisible());
     EXPECT_TRUE(window->toolbar()->isEnabled());
@@ -430,17 +430,17 @@ TEST_F(AnchoragePageTest, ATableThatCannotBeMadeIsLeftOutAndItsTwinStillWorks) {
     EXPECT_EQ(dj->columns(), kCols);
     EXPECT_EQ(Cell(dj, kHRB335At28.row, kHRB335At28.column).text(), QStringLiteral("1248"));
 
-    MoveOver(Cell(dj, kHRB335At28.row, kHRB335At28.column));
+    moveOver(Cell(dj, kHRB335At28.row, kHRB335At28.column));
     expectMarkOn(dj, kHRB335At28);
-    EXPECT_TRUE(MarkedCells(mg).empty());
+    EXPECT_TRUE(markedCells(mg).empty());
     EXPECT_EQ(result(), QStringLiteral("锚固长度:   搭接长度: 1248"));
 
     // With room again, the next build makes the table as before.
     GridModelTestAccess::setCellLimit(*mg, -1);
-    PressToolbarButton(*window, PageId::Anchorage);
+    pressToolbarButton(*window, PageId::Anchorage);
     EXPECT_TRUE(mg->view()->isVisible());
     expectDefaultTables();
-    MoveOver(Cell(mg, kHRB335At28.row, kHRB335At28.column - 1));
+    moveOver(Cell(mg, kHRB335At28.row, kHRB335At28.column - 1));
     EXPECT_EQ(background(mg, {kHRB335At28.row, kHRB335At28.column - 1}), kHoverBlue);
     EXPECT_EQ(result(), QStringLiteral("锚固长度: 844  搭接长度: 1013"));
 }

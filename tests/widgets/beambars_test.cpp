@@ -37,7 +37,7 @@ using Marks = std::vector<std::pair<int, int>>;
 class BeamBarPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = OpenWindow();
+        window = openWindow();
         page = window->beamBarPage();
         grid = page->grid();
     }
@@ -45,17 +45,17 @@ protected:
     QColor background(int r, int c) const { return cell(r, c).background(); }
     QString sum() const { return page->sumBox()->text(); }
     QString result() const { return page->resultBox()->text(); }
-    Marks marks() const { return MarkedCells(grid); }
-    void clickCell(int r, int c) { Click(cell(r, c)); }
-    void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { PressKeyInTable(grid, key, modifiers); }
+    Marks marks() const { return markedCells(grid); }
+    void clickCell(int r, int c) { click(cell(r, c)); }
+    void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { pressKeyInTable(grid, key, modifiers); }
     // The table's first key with no current cell lands on its first cell, 1φ6.
     void startKeyboardAtFirstCell() { pressKey(Qt::Key_Home, Qt::ControlModifier); }
     void pressKeyTimes(int key, int times) {
         for (int i = 0; i < times; ++i) pressKey(key);
     }
     void clickArrow(int index) {
-        MoveOver(page->arrow(index));
-        Click(page->arrow(index));
+        moveOver(page->arrow(index));
+        click(page->arrow(index));
     }
 
     std::unique_ptr<MainWindow> window;
@@ -99,7 +99,7 @@ TEST_F(BeamBarPageTest, CellsAreLaidOutInTwips) {
 }
 
 TEST_F(BeamBarPageTest, HoverHighlightsTheCellAndItsHeadersUntilAnotherDataCell) {
-    MoveOver(cell(kRow20, 4));
+    moveOver(cell(kRow20, 4));
     EXPECT_EQ(background(kRow20, 4), kHoverBlue);
     EXPECT_EQ(background(0, 4), kHoverBlue);
     EXPECT_EQ(background(kRow20, 0), kHoverBlue);
@@ -107,15 +107,15 @@ TEST_F(BeamBarPageTest, HoverHighlightsTheCellAndItsHeadersUntilAnotherDataCell)
     EXPECT_EQ(cell(kRow20, 4).toolTip(), QStringLiteral("4φ20 = 1257  230/220"));
 
     // Onto a header, the corner and the frame: the highlight stays.
-    MoveOver(cell(0, 7));
-    MoveOver(cell(0, 0));
-    MoveOver(page->frame(), QPoint(2, 2));
+    moveOver(cell(0, 7));
+    moveOver(cell(0, 0));
+    moveOver(page->frame(), QPoint(2, 2));
     EXPECT_EQ(background(kRow20, 4), kHoverBlue);
     EXPECT_EQ(background(0, 7), kHeaderYellow);
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("4φ20 = 1257"));
 
     // Along the same row: the old cell and column header go back, the row header stays lit.
-    MoveOver(cell(kRow20, 5));
+    moveOver(cell(kRow20, 5));
     EXPECT_EQ(background(kRow20, 4), kDataWhite);
     EXPECT_EQ(background(0, 4), kHeaderYellow);
     EXPECT_EQ(background(kRow20, 0), kHoverBlue);
@@ -126,9 +126,9 @@ TEST_F(BeamBarPageTest, HoverHighlightsTheCellAndItsHeadersUntilAnotherDataCell)
 
 TEST_F(BeamBarPageTest, ToolTipUsesTheCoverSelectedAtTheMoment) {
     EXPECT_TRUE(cell(kRow25, 3).toolTip().isEmpty());
-    Pick(page->coverSelector(), 2);                             // 25
+    pick(page->coverSelector(), 2);                             // 25
     EXPECT_EQ(cell(kRow25, 3).text(), QStringLiteral("1473"));  // the table does not change
-    MoveOver(cell(kRow25, 3));
+    moveOver(cell(kRow25, 3));
     EXPECT_EQ(cell(kRow25, 3).toolTip(), QStringLiteral("3φ25 = 1473  200/180"));
 }
 
@@ -173,7 +173,7 @@ TEST_F(BeamBarPageTest, SameDiameterStaysTwoTermsAndHeadersIgnoreClicks) {
     EXPECT_EQ(sum(), QStringLiteral("2φ20 + 3φ20 = 1570"));
     clickCell(0, 5);
     clickCell(kRow8, 0);
-    Click(cell(0, 0));
+    click(cell(0, 0));
     EXPECT_EQ(sum(), QStringLiteral("2φ20 + 3φ20 = 1570"));
 }
 
@@ -183,14 +183,14 @@ TEST_F(BeamBarPageTest, ArrowsPageBetweenTheCountsAndOnlyUsableOnesReact) {
     EXPECT_EQ(left->pictureKey(), QStringLiteral("zuod"));
     EXPECT_EQ(right->pictureKey(), QStringLiteral("youe"));
 
-    MoveOver(left);
+    moveOver(left);
     EXPECT_FALSE(left->isHighlighted());
     EXPECT_EQ(page->hoverArrow(), -1);
-    MoveOver(right);
+    moveOver(right);
     EXPECT_TRUE(right->isHighlighted());
     EXPECT_EQ(page->hoverArrow(), 1);
 
-    Click(right);
+    click(right);
     EXPECT_TRUE(page->secondPage());
     EXPECT_EQ(cell(0, 1).text(), QStringLiteral("11"));
     EXPECT_EQ(cell(0, 10).text(), QStringLiteral("20"));
@@ -202,11 +202,11 @@ TEST_F(BeamBarPageTest, ArrowsPageBetweenTheCountsAndOnlyUsableOnesReact) {
     EXPECT_EQ(right->pictureKey(), QStringLiteral("youd"));
     EXPECT_FALSE(right->isHighlighted());  // greyed now: its state picture shows
 
-    MoveOver(right);
+    moveOver(right);
     EXPECT_FALSE(right->isHighlighted());
-    MoveOver(left);
+    moveOver(left);
     EXPECT_TRUE(left->isHighlighted());
-    Click(left);
+    click(left);
     EXPECT_FALSE(page->secondPage());
     EXPECT_EQ(cell(0, 1).text(), QStringLiteral("1"));
     EXPECT_EQ(cell(kRow40, 10).text(), QStringLiteral("12566"));
@@ -214,17 +214,17 @@ TEST_F(BeamBarPageTest, ArrowsPageBetweenTheCountsAndOnlyUsableOnesReact) {
 
 TEST_F(BeamBarPageTest, TheFrameAndTheToolbarTakeTheArrowHighlightAway) {
     PagingArrow* right = page->arrow(1);
-    MoveOver(right);
+    moveOver(right);
     ASSERT_TRUE(right->isHighlighted());
     // The highlighted arrow names its key as Qt writes it on this desktop.
     EXPECT_EQ(right->toolTip(), QStringLiteral("后一页 (Alt+右方向)"));  // the key named in Qt's Chinese
-    MoveOver(page->frame(), QPoint(2, 2));
+    moveOver(page->frame(), QPoint(2, 2));
     EXPECT_FALSE(right->isHighlighted());
     EXPECT_TRUE(right->isVisible());
 
-    MoveOver(right);
+    moveOver(right);
     ASSERT_TRUE(right->isHighlighted());
-    MoveOver(window->toolbar(), QPoint(300, 5));
+    moveOver(window->toolbar(), QPoint(300, 5));
     EXPECT_FALSE(right->isHighlighted());
     EXPECT_TRUE(right->isVisible());  // its place is never left empty
 }
@@ -253,9 +253,9 @@ TEST_F(BeamBarPageTest, ARebuildKeepsTheSumAndMarksItsSelectionsAgain) {
     clickCell(kRow10, 2);
     clickCell(kRow8, 2);
     clickArrow(1);
-    Pick(page->coverSelector(), 5);
-    PressToolbarButton(*window, PageId::SlabBars);
-    PressToolbarButton(*window, PageId::BeamBars);
+    pick(page->coverSelector(), 5);
+    pressToolbarButton(*window, PageId::SlabBars);
+    pressToolbarButton(*window, PageId::BeamBars);
 
     EXPECT_FALSE(page->secondPage());
     EXPECT_EQ(cell(0, 1).text(), QStringLiteral("1"));
@@ -272,7 +272,7 @@ TEST_F(BeamBarPageTest, ARebuildKeepsTheSumAndMarksItsSelectionsAgain) {
 
 TEST_F(BeamBarPageTest, ATableThatCannotBeMadeEndsTheProgramWithAMessage) {
     GridModelTestAccess::setCellLimit(*grid, 40);
-    const MessageBoxSeen box = AcceptMessageBoxDuring([&] { PressToolbarButton(*window, PageId::BeamBars); });
+    const MessageBoxSeen box = acceptMessageBoxDuring([&] { pressToolbarButton(*window, PageId::BeamBars); });
 
     EXPECT_EQ(box.title, QStringLiteral("钢筋面积查询"));
     EXPECT_EQ(box.text, QStringLiteral("对不起!你运行的程序太多，请先关闭再运行"));

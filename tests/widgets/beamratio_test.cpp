@@ -39,22 +39,22 @@ constexpr int kH150 = 1, kH300 = 4, kH400 = 6, kH500 = 8, kH650 = 11;
 
 // The header texts of page 1, 2 or 3 of the section sizes, whose sequence the unit
 // tests pin: the window's headers must show that page.
-QStringList SizePage(int page) {
-    const std::vector<double> sizes = SectionSizes(beamratio::kSizeStart, beamratio::kSizeLimit);
+QStringList sizePage(int page) {
+    const std::vector<double> sizes = sectionSizes(beamratio::kSizeStart, beamratio::kSizeLimit);
     QStringList texts;
     for (int slot = 1; slot <= 11; ++slot) {
         double size = 0;
-        if (SectionSizeOnPage(sizes, page, 11, slot, size)) texts << QString::number(size);
+        if (sectionSizeOnPage(sizes, page, 11, slot, size)) texts << QString::number(size);
     }
     return texts;
 }
 
-std::string Std(const QString& text) {
+std::string stdString(const QString& text) {
     return text.toStdString();
 }
 
 // The highlighted arrow's tool tip: its text and the key that works it.
-QString WithKey(const char* text, QKeyCombination key) {
+QString withKey(const char* text, QKeyCombination key) {
     return QString::fromUtf8(text) + QStringLiteral(" (") + QKeySequence(key).toString(QKeySequence::NativeText) + u')';
 }
 
@@ -62,27 +62,27 @@ class BeamRatioPageTest : public ::testing::Test {
 protected:
     void SetUp() override { openWindow(); }
     void openWindow() {
-        window = OpenWindow();
+        window = test::openWindow();
         page = window->beamRatioPage();
         grid = page->grid();
     }
-    void openPage() { PressToolbarButton(*window, PageId::BeamRatio); }
-    void openBeamBars() { PressToolbarButton(*window, PageId::BeamBars); }
-    void clickBeamBar(int count, int row) { Click(Cell(window->beamBarPage()->grid(), row, count)); }
+    void openPage() { pressToolbarButton(*window, PageId::BeamRatio); }
+    void openBeamBars() { pressToolbarButton(*window, PageId::BeamBars); }
+    void clickBeamBar(int count, int row) { click(Cell(window->beamBarPage()->grid(), row, count)); }
     // On the beam bar page: 2φ20 and 3φ22, the sum 2φ20 + 3φ22 = 1768.
     void selectTwentiesAndTwentyTwos() {
         clickBeamBar(2, kMbRow20);
         clickBeamBar(3, kMbRow22);
-        ASSERT_EQ(Std(window->beamBarPage()->sumBox()->text()), "2φ20 + 3φ22 = 1768");
+        ASSERT_EQ(stdString(window->beamBarPage()->sumBox()->text()), "2φ20 + 3φ22 = 1768");
     }
 
     Cell cell(int r, int c) const { return Cell(grid, r, c); }
-    std::string text(int r, int c) const { return Std(cell(r, c).text()); }
-    std::string toolTip(int r, int c) const { return Std(cell(r, c).toolTip()); }
+    std::string text(int r, int c) const { return stdString(cell(r, c).text()); }
+    std::string toolTip(int r, int c) const { return stdString(cell(r, c).toolTip()); }
     QColor background(int r, int c) const { return cell(r, c).background(); }
     QColor foreground(int r, int c) const { return cell(r, c).foreground(); }
     QVariant data(int r, int c, int role) const { return grid->model()->data(grid->model()->index(r, c), role); }
-    std::string area() const { return Std(page->areaBox()->text()); }
+    std::string area() const { return stdString(page->areaBox()->text()); }
     QStringList selectorTexts() const {
         return {page->countSelector(0)->currentText(), page->diameterSelector(0)->currentText(),
                 page->countSelector(1)->currentText(), page->diameterSelector(1)->currentText()};
@@ -101,11 +101,11 @@ protected:
     static void pickEntry(QComboBox* selector, int value) {
         const int position = selector->findText(QString::number(value));
         ASSERT_GE(position, 0) << value;
-        Pick(selector, position);
+        pick(selector, position);
     }
     static void clickArrow(PagingArrow* arrow) {
-        MoveOver(arrow);
-        Click(arrow);
+        moveOver(arrow);
+        click(arrow);
     }
     QStringList arrowKeys() const {
         return {page->paging()->columnArrow(0)->pictureKey(), page->paging()->columnArrow(1)->pictureKey(),
@@ -125,8 +125,8 @@ TEST_F(BeamRatioPageTest, OpensAsATableOfElevenWidthsByElevenHeights) {
     EXPECT_EQ(grid->rows(), 12);
     EXPECT_EQ(grid->columns(), 12);
     EXPECT_EQ(window->findChildren<QWidget*>().size(), widgets);  // the table was there before
-    EXPECT_EQ(columnHeaders(), SizePage(1));
-    EXPECT_EQ(rowHeaders(), SizePage(1));
+    EXPECT_EQ(columnHeaders(), sizePage(1));
+    EXPECT_EQ(rowHeaders(), sizePage(1));
     for (int i = 1; i <= 11; ++i) {
         EXPECT_EQ(background(0, i), kHeaderYellow) << i;
         EXPECT_EQ(background(i, 0), kHeaderYellow) << i;
@@ -218,7 +218,7 @@ TEST_F(BeamRatioPageTest, AOneTermSumClearsTheSecondType) {
     EXPECT_EQ(text(kB150, kH150), "3.49");
 
     // A pick now counts the empty second type as nothing.
-    Pick(page->countSelector(0), 2);  // 3
+    pick(page->countSelector(0), 2);  // 3
     EXPECT_TRUE(page->inputsEdited());
     EXPECT_EQ(area(), "942");
 }
@@ -241,7 +241,7 @@ TEST_F(BeamRatioPageTest, PickingAnyBarSelectorSwitchesToThisPagesBars) {
         selectTwentiesAndTwentyTwos();
         openPage();
         QComboBox* selector = c.count ? page->countSelector(c.type) : page->diameterSelector(c.type);
-        Pick(selector, c.position);
+        pick(selector, c.position);
         EXPECT_TRUE(page->inputsEdited()) << c.area;
         EXPECT_EQ(area(), c.area);
         EXPECT_EQ(text(kB200, kH400), c.b200h400) << c.area;
@@ -251,9 +251,9 @@ TEST_F(BeamRatioPageTest, PickingAnyBarSelectorSwitchesToThisPagesBars) {
 TEST_F(BeamRatioPageTest, ABeamBarClickSwitchesTheSourceBack) {
     selectTwentiesAndTwentyTwos();
     openPage();
-    Pick(page->countSelector(0), 3);  // 4
+    pick(page->countSelector(0), 3);  // 4
     ASSERT_EQ(area(), "2397");
-    Pick(page->coverSelector(), 3);  // a refill keeps this page's bars
+    pick(page->coverSelector(), 3);  // a refill keeps this page's bars
     EXPECT_EQ(area(), "2397");
 
     // Reopened before any beam bar click: the defaults, not the beam bar sum.
@@ -266,7 +266,7 @@ TEST_F(BeamRatioPageTest, ABeamBarClickSwitchesTheSourceBack) {
 
     openBeamBars();
     clickBeamBar(1, kMbRow6);  // 2φ20 drops out
-    ASSERT_EQ(Std(window->beamBarPage()->sumBox()->text()), "3φ22 + 1φ6 = 1168");
+    ASSERT_EQ(stdString(window->beamBarPage()->sumBox()->text()), "3φ22 + 1φ6 = 1168");
     EXPECT_FALSE(page->inputsEdited());
     openPage();
     EXPECT_EQ(selectorTexts(), (QStringList{"3", "22", "1", "6"}));
@@ -277,7 +277,7 @@ TEST_F(BeamRatioPageTest, ABeamBarClickSwitchesTheSourceBack) {
 TEST_F(BeamRatioPageTest, ABeamBarClickThatEmptiesTheSumLeavesTheSourceAlone) {
     clickBeamBar(2, kMbRow20);
     openPage();
-    Pick(page->diameterSelector(1), 0);
+    pick(page->diameterSelector(1), 0);
     ASSERT_TRUE(page->inputsEdited());
     openBeamBars();
     clickBeamBar(2, kMbRow20);  // taken back: the sum is empty
@@ -288,7 +288,7 @@ TEST_F(BeamRatioPageTest, ABeamBarClickThatEmptiesTheSumLeavesTheSourceAlone) {
 TEST_F(BeamRatioPageTest, ACoverPickRefillsButNeverSwitchesTheSource) {
     selectTwentiesAndTwentyTwos();
     openPage();
-    Pick(page->coverSelector(), 2);  // 25
+    pick(page->coverSelector(), 2);  // 25
     EXPECT_FALSE(page->inputsEdited());
     EXPECT_EQ(area(), "1768");
     EXPECT_EQ(text(kB200, kH400), "2.36");
@@ -297,7 +297,7 @@ TEST_F(BeamRatioPageTest, ACoverPickRefillsButNeverSwitchesTheSource) {
 
 TEST_F(BeamRatioPageTest, OpensWithTheBeamBarPagesCover) {
     selectTwentiesAndTwentyTwos();
-    Pick(window->beamBarPage()->coverSelector(), 5);  // 40
+    pick(window->beamBarPage()->coverSelector(), 5);  // 40
     openPage();
     EXPECT_EQ(page->coverSelector()->currentText(), QStringLiteral("40"));
     EXPECT_EQ(text(kB200, kH400), "2.46");
@@ -306,12 +306,12 @@ TEST_F(BeamRatioPageTest, OpensWithTheBeamBarPagesCover) {
 
 TEST_F(BeamRatioPageTest, HoverLightsTheHeadersButKeepsDashCellsDarkRed) {
     openPage();
-    MoveOver(cell(kB200, kH400));
+    moveOver(cell(kB200, kH400));
     EXPECT_EQ(background(kB200, kH400), kHoverBlue);
     EXPECT_EQ(background(0, kH400), kHoverBlue);
     EXPECT_EQ(background(kB200, 0), kHoverBlue);
 
-    MoveOver(cell(kB650, kH650));
+    moveOver(cell(kB650, kH650));
     EXPECT_EQ(background(kB650, kH650), kDarkRed);
     EXPECT_EQ(background(0, kH650), kHoverBlue);
     EXPECT_EQ(background(kB650, 0), kHoverBlue);
@@ -319,15 +319,15 @@ TEST_F(BeamRatioPageTest, HoverLightsTheHeadersButKeepsDashCellsDarkRed) {
     EXPECT_EQ(background(0, kH400), kHeaderYellow);
     EXPECT_EQ(background(kB200, 0), kHeaderYellow);
 
-    MoveOver(cell(kB200, kH400));
+    moveOver(cell(kB200, kH400));
     EXPECT_EQ(background(kB650, kH650), kDarkRed);  // not reset to white
     EXPECT_EQ(background(0, kH650), kHeaderYellow);
 
     // Headers, the corner and the frame leave the highlight in place.
-    MoveOver(cell(0, 3));
-    MoveOver(cell(7, 0));
-    MoveOver(cell(0, 0));
-    MoveOver(page->frame(), QPoint(2, 2));
+    moveOver(cell(0, 3));
+    moveOver(cell(7, 0));
+    moveOver(cell(0, 0));
+    moveOver(page->frame(), QPoint(2, 2));
     EXPECT_EQ(background(kB200, kH400), kHoverBlue);
     EXPECT_EQ(background(0, 3), kHeaderYellow);
     EXPECT_EQ(background(7, 0), kHeaderYellow);
@@ -387,7 +387,7 @@ TEST_P(BeamRatioLimitTest, TheCellShowsWhichSideOfTheLimitTheRoundedRatioIsOn) {
     EXPECT_EQ(background(c.row, c.column), c.background);
     EXPECT_EQ(foreground(c.row, c.column), c.foreground);
     EXPECT_EQ(toolTip(c.row, c.column), c.toolTip);
-    EXPECT_EQ(Std(ToolTipShownAt(cell(c.row, c.column))), c.toolTip);
+    EXPECT_EQ(stdString(toolTipShownAt(cell(c.row, c.column))), c.toolTip);
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, BeamRatioLimitTest, ::testing::ValuesIn(kLimitCases),
@@ -412,13 +412,13 @@ TEST_F(BeamRatioPageTest, PagingColumnsForwardAndBackRestoresTheirHeaders) {
     for (const auto& s : steps) {
         clickArrow(page->paging()->columnArrow(s.arrow));
         EXPECT_EQ(page->paging()->columnPage(), s.page);
-        EXPECT_EQ(columnHeaders(), SizePage(s.page)) << s.page;
-        EXPECT_EQ(rowHeaders(), SizePage(1)) << s.page;
-        EXPECT_EQ(Std(page->paging()->columnArrow(0)->pictureKey()), s.keys[0]) << s.page;
-        EXPECT_EQ(Std(page->paging()->columnArrow(1)->pictureKey()), s.keys[1]) << s.page;
+        EXPECT_EQ(columnHeaders(), sizePage(s.page)) << s.page;
+        EXPECT_EQ(rowHeaders(), sizePage(1)) << s.page;
+        EXPECT_EQ(stdString(page->paging()->columnArrow(0)->pictureKey()), s.keys[0]) << s.page;
+        EXPECT_EQ(stdString(page->paging()->columnArrow(1)->pictureKey()), s.keys[1]) << s.page;
         EXPECT_EQ(text(kB150, 1), s.b150FirstColumn) << s.page;
-        EXPECT_EQ(Std(page->paging()->rowArrow(0)->pictureKey()), "upd");
-        EXPECT_EQ(Std(page->paging()->rowArrow(1)->pictureKey()), "downe");
+        EXPECT_EQ(stdString(page->paging()->rowArrow(0)->pictureKey()), "upd");
+        EXPECT_EQ(stdString(page->paging()->rowArrow(1)->pictureKey()), "downe");
     }
 }
 
@@ -426,10 +426,10 @@ TEST_F(BeamRatioPageTest, TheClickedArrowStaysLitOnlyWhileItLeadsSomewhere) {
     openPage();
     clickArrow(page->paging()->columnArrow(1));
     EXPECT_TRUE(page->paging()->columnArrow(1)->isHighlighted());
-    Click(page->paging()->columnArrow(1));  // still under the pointer
+    click(page->paging()->columnArrow(1));  // still under the pointer
     EXPECT_EQ(page->paging()->columnPage(), 3);
     EXPECT_FALSE(page->paging()->columnArrow(1)->isHighlighted());
-    EXPECT_EQ(columnHeaders(), SizePage(3));
+    EXPECT_EQ(columnHeaders(), sizePage(3));
 }
 
 TEST_F(BeamRatioPageTest, RowsPageIndependentlyOfColumns) {
@@ -437,24 +437,24 @@ TEST_F(BeamRatioPageTest, RowsPageIndependentlyOfColumns) {
     openPage();
     clickArrow(page->paging()->rowArrow(1));
     EXPECT_EQ(page->paging()->rowPage(), 2);
-    EXPECT_EQ(rowHeaders(), SizePage(2));
-    EXPECT_EQ(columnHeaders(), SizePage(1));
+    EXPECT_EQ(rowHeaders(), sizePage(2));
+    EXPECT_EQ(columnHeaders(), sizePage(1));
     EXPECT_EQ(text(1, 1), "2.1");  // b 700, h 150
     EXPECT_EQ(toolTip(1, 1), "700X150时配筋率是2.1%");
     EXPECT_EQ(arrowKeys(), (QStringList{"zuod", "youe", "upe", "downe"}));
 
     clickArrow(page->paging()->columnArrow(1));
-    EXPECT_EQ(rowHeaders(), SizePage(2));
-    EXPECT_EQ(columnHeaders(), SizePage(2));
+    EXPECT_EQ(rowHeaders(), sizePage(2));
+    EXPECT_EQ(columnHeaders(), sizePage(2));
     EXPECT_EQ(text(1, 1), "0.38");  // b 700, h 700
 
     clickArrow(page->paging()->rowArrow(1));
-    EXPECT_EQ(rowHeaders(), SizePage(3));
+    EXPECT_EQ(rowHeaders(), sizePage(3));
     EXPECT_EQ(arrowKeys(), (QStringList{"zuoe", "youe", "upe", "downd"}));
     clickArrow(page->paging()->rowArrow(0));
     clickArrow(page->paging()->rowArrow(0));
-    EXPECT_EQ(rowHeaders(), SizePage(1));
-    EXPECT_EQ(columnHeaders(), SizePage(2));
+    EXPECT_EQ(rowHeaders(), sizePage(1));
+    EXPECT_EQ(columnHeaders(), sizePage(2));
     EXPECT_EQ(text(1, 1), "1.76");  // b 150, h 700
     EXPECT_EQ(arrowKeys(), (QStringList{"zuoe", "youe", "upd", "downe"}));
 }
@@ -462,28 +462,28 @@ TEST_F(BeamRatioPageTest, RowsPageIndependentlyOfColumns) {
 TEST_F(BeamRatioPageTest, GreyedArrowsIgnoreThePointer) {
     openPage();
     for (PagingArrow* greyed : {page->paging()->columnArrow(0), page->paging()->rowArrow(0)}) {
-        MoveOver(greyed);
+        moveOver(greyed);
         EXPECT_FALSE(greyed->isHighlighted());
         EXPECT_TRUE(greyed->toolTip().isEmpty());
-        Click(greyed);
+        click(greyed);
     }
     EXPECT_EQ(page->paging()->columnPage(), 1);
     EXPECT_EQ(page->paging()->rowPage(), 1);
-    EXPECT_EQ(columnHeaders(), SizePage(1));
-    EXPECT_EQ(rowHeaders(), SizePage(1));
+    EXPECT_EQ(columnHeaders(), sizePage(1));
+    EXPECT_EQ(rowHeaders(), sizePage(1));
 }
 
 TEST_F(BeamRatioPageTest, ArrowsLightUpPerPairAndTheFrameResetsAllFour) {
     openPage();
-    MoveOver(page->paging()->columnArrow(1));
+    moveOver(page->paging()->columnArrow(1));
     EXPECT_TRUE(page->paging()->columnArrow(1)->isHighlighted());
-    EXPECT_EQ(page->paging()->columnArrow(1)->toolTip(), WithKey("后一页", Qt::ALT | Qt::Key_Right));
-    MoveOver(page->paging()->rowArrow(1));
+    EXPECT_EQ(page->paging()->columnArrow(1)->toolTip(), withKey("后一页", Qt::ALT | Qt::Key_Right));
+    moveOver(page->paging()->rowArrow(1));
     EXPECT_TRUE(page->paging()->rowArrow(1)->isHighlighted());
-    EXPECT_EQ(page->paging()->rowArrow(1)->toolTip(), WithKey("下一页", Qt::ALT | Qt::Key_Down));
+    EXPECT_EQ(page->paging()->rowArrow(1)->toolTip(), withKey("下一页", Qt::ALT | Qt::Key_Down));
     EXPECT_TRUE(page->paging()->columnArrow(1)->isHighlighted());  // the other pair is left alone
 
-    MoveOver(page->frame(), QPoint(2, 2));
+    moveOver(page->frame(), QPoint(2, 2));
     for (int i = 0; i < 2; ++i) {
         EXPECT_FALSE(page->paging()->columnArrow(i)->isHighlighted()) << i;
         EXPECT_FALSE(page->paging()->rowArrow(i)->isHighlighted()) << i;
@@ -491,10 +491,10 @@ TEST_F(BeamRatioPageTest, ArrowsLightUpPerPairAndTheFrameResetsAllFour) {
     EXPECT_TRUE(page->paging()->rowArrow(1)->toolTip().isEmpty());
 
     clickArrow(page->paging()->columnArrow(1));
-    MoveOver(page->paging()->columnArrow(0));
-    EXPECT_EQ(page->paging()->columnArrow(0)->toolTip(), WithKey("前一页", Qt::ALT | Qt::Key_Left));
+    moveOver(page->paging()->columnArrow(0));
+    EXPECT_EQ(page->paging()->columnArrow(0)->toolTip(), withKey("前一页", Qt::ALT | Qt::Key_Left));
     EXPECT_FALSE(page->paging()->columnArrow(1)->isHighlighted());
-    MoveOver(window->toolbar());
+    moveOver(window->toolbar());
     EXPECT_TRUE(
         page->paging()->columnArrow(0)->isHighlighted());  // the toolbar takes only the beam bar page's highlight
 
@@ -510,14 +510,14 @@ TEST_F(BeamRatioPageTest, ReopeningStartsBothDirectionsOnPageOne) {
     clickArrow(page->paging()->columnArrow(1));
     clickArrow(page->paging()->rowArrow(1));
     openBeamBars();
-    MoveOver(window->beamBarPage()->arrow(1));
+    moveOver(window->beamBarPage()->arrow(1));
     ASSERT_EQ(window->beamBarPage()->hoverArrow(), 1);
     openPage();
     EXPECT_EQ(window->beamBarPage()->hoverArrow(), -1);
     EXPECT_EQ(page->paging()->columnPage(), 1);
     EXPECT_EQ(page->paging()->rowPage(), 1);
-    EXPECT_EQ(columnHeaders(), SizePage(1));
-    EXPECT_EQ(rowHeaders(), SizePage(1));
+    EXPECT_EQ(columnHeaders(), sizePage(1));
+    EXPECT_EQ(rowHeaders(), sizePage(1));
     EXPECT_EQ(arrowKeys(), (QStringList{"zuod", "youe", "upd", "downe"}));
     EXPECT_EQ(text(kB150, kH150), "1.12");
 }

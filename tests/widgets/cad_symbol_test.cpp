@@ -28,23 +28,23 @@ namespace {
 const char* const kRuleItems[] = {"mnuCadSymbolByDiameter", "mnuCadSymbolHpb300", "mnuCadSymbolHrb335",
                                   "mnuCadSymbolHrb400"};
 
-QMenu* SymbolMenu(QLineEdit* box) {
+QMenu* symbolMenu(QLineEdit* box) {
     return box->findChild<QMenu*>(QStringLiteral("mnuCadSymbol"));
 }
-QAction* RuleItem(QLineEdit* box, const char* name) {
-    QMenu* menu = SymbolMenu(box);
+QAction* ruleItem(QLineEdit* box, const char* name) {
+    QMenu* menu = symbolMenu(box);
     return menu == nullptr ? nullptr : menu->findChild<QAction*>(QString::fromLatin1(name));
 }
 // The rule whose item the box's symbol menu shows checked when it opens ("" for none).
-QString CheckedRule(QLineEdit* box) {
-    QMenu* menu = SymbolMenu(box);
+QString checkedRule(QLineEdit* box) {
+    QMenu* menu = symbolMenu(box);
     emit menu->aboutToShow();
     for (const char* name : kRuleItems) {
-        if (RuleItem(box, name)->isChecked()) return QString::fromLatin1(name);
+        if (ruleItem(box, name)->isChecked()) return QString::fromLatin1(name);
     }
     return QString();
 }
-QString Clipboard() {
+QString clipboard() {
     return QApplication::clipboard()->text();
 }
 
@@ -57,7 +57,7 @@ protected:
         open();
     }
     void open() {
-        window = OpenWindow();
+        window = openWindow();
         beam = window->beamBarPage();
         slab = window->slabBarPage();
         QApplication::clipboard()->setText(QStringLiteral("held before"));
@@ -67,7 +67,7 @@ protected:
     }
     // The beam bar sum box after clicking 4φ20.
     QLineEdit* beamSumOf4Phi20() {
-        Click(Cell(beam->grid(), 8, 4));
+        click(Cell(beam->grid(), 8, 4));
         EXPECT_EQ(beam->sumBox()->text(), QStringLiteral("4φ20 = 1257"));
         return beam->sumBox();
     }
@@ -81,11 +81,11 @@ protected:
 TEST_F(CadSymbolTest, EveryBoxOffersTheRulesWithTheDiameterRuleChecked) {
     const char* const texts[] = {"按直径 (%%130 / %%131)", "HPB300 %%130", "HRB335 %%131", "HRB400 %%132"};
     for (QLineEdit* box : boxes()) {
-        QMenu* menu = SymbolMenu(box);
+        QMenu* menu = symbolMenu(box);
         ASSERT_NE(menu, nullptr) << box->objectName().toStdString();
         ASSERT_EQ(menu->actions().size(), 4);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(menu->actions()[i]->text(), QString::fromUtf8(texts[i]));
-        EXPECT_EQ(CheckedRule(box), QStringLiteral("mnuCadSymbolByDiameter"));
+        EXPECT_EQ(checkedRule(box), QStringLiteral("mnuCadSymbolByDiameter"));
         ASSERT_NE(box->findChild<QAction*>(QStringLiteral("mnuCadCopy")), nullptr);
         EXPECT_EQ(box->findChild<QAction*>(QStringLiteral("mnuCadCopy"))->text(), QStringLiteral("复制为CAD文字"));
     }
@@ -126,19 +126,19 @@ class CadSymbolRuleTest : public CadSymbolTest, public ::testing::WithParamInter
 TEST_P(CadSymbolRuleTest, TheRuleChosenInOneBoxHoldsForEveryCopy) {
     const RuleCase& rule = GetParam();
     // Chosen in the slab result box's menu: the beam sum box follows it.
-    RuleItem(slab->resultBox(), rule.item)->trigger();
+    ruleItem(slab->resultBox(), rule.item)->trigger();
     QLineEdit* sum = beamSumOf4Phi20();
     copyAsCad(sum);
-    EXPECT_EQ(Clipboard(), QString::fromUtf8(rule.beamSum));
+    EXPECT_EQ(clipboard(), QString::fromUtf8(rule.beamSum));
 
-    PressToolbarButton(*window, PageId::SlabBars);
-    Click(Cell(slab->grid(), 2, 6));
-    Click(Cell(slab->grid(), 4, 3));
+    pressToolbarButton(*window, PageId::SlabBars);
+    click(Cell(slab->grid(), 2, 6));
+    click(Cell(slab->grid(), 4, 3));
     slab->sumBox()->selectAll();
     QTest::keyRelease(slab->sumBox(), Qt::Key_Control);
-    EXPECT_EQ(Clipboard(), QString::fromUtf8(rule.slabSum));
+    EXPECT_EQ(clipboard(), QString::fromUtf8(rule.slabSum));
 
-    for (QLineEdit* box : boxes()) EXPECT_EQ(CheckedRule(box), QString::fromLatin1(rule.item));
+    for (QLineEdit* box : boxes()) EXPECT_EQ(checkedRule(box), QString::fromLatin1(rule.item));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, CadSymbolRuleTest, ::testing::ValuesIn(kRules), vz::testing::RowName());
@@ -147,28 +147,28 @@ TEST_F(CadSymbolTest, CopyAsCadTextTakesTheWholeTextWhateverIsSelected) {
     QLineEdit* sum = beamSumOf4Phi20();
     sum->setSelection(0, 1);
     copyAsCad(sum);
-    EXPECT_EQ(Clipboard(), QStringLiteral("4%%13120 = 1257"));
+    EXPECT_EQ(clipboard(), QStringLiteral("4%%13120 = 1257"));
     // An empty box leaves the clipboard alone.
     ASSERT_TRUE(slab->resultBox()->text().isEmpty());
     QApplication::clipboard()->setText(QStringLiteral("held before"));
     copyAsCad(slab->resultBox());
-    EXPECT_EQ(Clipboard(), QStringLiteral("held before"));
+    EXPECT_EQ(clipboard(), QStringLiteral("held before"));
 }
 
 TEST_F(CadSymbolTest, TheRuleIsKeptForTheNextRun) {
-    RuleItem(beam->sumBox(), "mnuCadSymbolHrb400")->trigger();
+    ruleItem(beam->sumBox(), "mnuCadSymbolHrb400")->trigger();
     window.reset();
     open();
-    for (QLineEdit* box : boxes()) EXPECT_EQ(CheckedRule(box), QStringLiteral("mnuCadSymbolHrb400"));
+    for (QLineEdit* box : boxes()) EXPECT_EQ(checkedRule(box), QStringLiteral("mnuCadSymbolHrb400"));
     QLineEdit* sum = beamSumOf4Phi20();
     sum->selectAll();
     QTest::keyRelease(sum, Qt::Key_Control);
-    EXPECT_EQ(Clipboard(), QStringLiteral("4%%13220 = 1257"));
+    EXPECT_EQ(clipboard(), QStringLiteral("4%%13220 = 1257"));
 
-    RuleItem(beam->resultBox(), "mnuCadSymbolByDiameter")->trigger();
+    ruleItem(beam->resultBox(), "mnuCadSymbolByDiameter")->trigger();
     window.reset();
     open();
-    EXPECT_EQ(CheckedRule(slab->sumBox()), QStringLiteral("mnuCadSymbolByDiameter"));
+    EXPECT_EQ(checkedRule(slab->sumBox()), QStringLiteral("mnuCadSymbolByDiameter"));
 }
 
 }  // namespace

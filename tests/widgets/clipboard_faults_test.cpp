@@ -30,12 +30,12 @@ const QString kSumCad = QStringLiteral("2%%13010 + 2%%1308 = 258");
 const QString kForeignText = QStringLiteral("another program's text");
 const QString kForeignFormat = QStringLiteral("application/x-another-program");
 
-QClipboard* Clipboard() {
+QClipboard* clipboard() {
     return QApplication::clipboard();
 }
 
 // Data another program may have left on the clipboard, none of it this program's text.
-QMimeData* ForeignData(bool withText) {
+QMimeData* foreignData(bool withText) {
     auto* data = new QMimeData;
     data->setData(kForeignFormat, QByteArrayLiteral("\x01\x02"));
     QImage image(4, 4, QImage::Format_RGB32);
@@ -45,24 +45,24 @@ QMimeData* ForeignData(bool withText) {
     return data;
 }
 
-bool HoldsForeignData() {
-    const QMimeData* data = Clipboard()->mimeData();
+bool holdsForeignData() {
+    const QMimeData* data = clipboard()->mimeData();
     return data != nullptr && data->hasFormat(kForeignFormat) && data->hasImage();
 }
 
-void ReleaseCtrl(QLineEdit* box) {
+void releaseCtrl(QLineEdit* box) {
     QTest::keyRelease(box, Qt::Key_Control);
 }
 
 class ClipboardFaultsTest : public ::testing::Test {
 protected:
-    void SetUp() override { window = OpenWindow(); }
+    void SetUp() override { window = openWindow(); }
 
     // The beam bar sum box after clicking 2φ10 and 2φ8, its whole text selected.
     QLineEdit* selectedBeamSum() {
         BeamBarPage* page = window->beamBarPage();
-        Click(Cell(page->grid(), 3, 2));
-        Click(Cell(page->grid(), 2, 2));
+        click(Cell(page->grid(), 3, 2));
+        click(Cell(page->grid(), 2, 2));
         QLineEdit* box = page->sumBox();
         box->selectAll();
         return box;
@@ -77,69 +77,69 @@ TEST_F(ClipboardFaultsTest, ACopyReplacesWhateverTheClipboardHeld) {
         const char* state;
         std::function<void()> leave;
     } states[] = {
-        {"cleared, no owner", [] { Clipboard()->clear(); }},
-        {"empty data", [] { Clipboard()->setMimeData(new QMimeData); }},
-        {"an image and another program's format", [] { Clipboard()->setMimeData(ForeignData(false)); }},
-        {"the same with text", [] { Clipboard()->setMimeData(ForeignData(true)); }},
+        {"cleared, no owner", [] { clipboard()->clear(); }},
+        {"empty data", [] { clipboard()->setMimeData(new QMimeData); }},
+        {"an image and another program's format", [] { clipboard()->setMimeData(foreignData(false)); }},
+        {"the same with text", [] { clipboard()->setMimeData(foreignData(true)); }},
     };
     QLineEdit* box = selectedBeamSum();
     ASSERT_EQ(box->selectedText(), kSum);
     for (const auto& s : states) {
         s.leave();
-        ReleaseCtrl(box);
-        const QMimeData* data = Clipboard()->mimeData();
+        releaseCtrl(box);
+        const QMimeData* data = clipboard()->mimeData();
         ASSERT_NE(data, nullptr) << s.state;
         EXPECT_EQ(data->text(), kSumCad) << s.state;
         EXPECT_FALSE(data->hasImage()) << s.state;
         EXPECT_FALSE(data->hasFormat(kForeignFormat)) << s.state;
 
         s.leave();
-        EXPECT_EQ(CopyCadText(kSum), kSumCad) << s.state;
-        EXPECT_EQ(Clipboard()->text(), kSumCad) << s.state;
+        EXPECT_EQ(copyCadText(kSum), kSumCad) << s.state;
+        EXPECT_EQ(clipboard()->text(), kSumCad) << s.state;
     }
 }
 
 TEST_F(ClipboardFaultsTest, AClipboardThatDropsTheTextLeavesTheCopyHarmless) {
     // Like a clipboard taken back by another program as soon as anyone writes to it.
     bool takingBack = false;
-    QObject::connect(Clipboard(), &QClipboard::dataChanged, &receiver, [&takingBack] {
+    QObject::connect(clipboard(), &QClipboard::dataChanged, &receiver, [&takingBack] {
         if (takingBack) return;
         takingBack = true;
-        Clipboard()->setMimeData(ForeignData(true));
+        clipboard()->setMimeData(foreignData(true));
         takingBack = false;
     });
     QLineEdit* box = selectedBeamSum();
-    ReleaseCtrl(box);
-    EXPECT_EQ(Clipboard()->text(), kForeignText);
-    EXPECT_EQ(CopyCadText(kSum), kSumCad);
-    EXPECT_EQ(Clipboard()->text(), kForeignText);
+    releaseCtrl(box);
+    EXPECT_EQ(clipboard()->text(), kForeignText);
+    EXPECT_EQ(copyCadText(kSum), kSumCad);
+    EXPECT_EQ(clipboard()->text(), kForeignText);
     EXPECT_EQ(box->text(), kSum);
     EXPECT_EQ(box->selectedText(), kSum);
 
     // Once the clipboard keeps what it is given, the same selection copies again.
-    Clipboard()->disconnect(&receiver);
-    ReleaseCtrl(box);
-    EXPECT_EQ(Clipboard()->text(), kSumCad);
+    clipboard()->disconnect(&receiver);
+    releaseCtrl(box);
+    EXPECT_EQ(clipboard()->text(), kSumCad);
 }
 
 TEST_F(ClipboardFaultsTest, BoxesWithNothingInThemLeaveTheClipboardAlone) {
-    Clipboard()->setMimeData(ForeignData(false));
+    clipboard()->setMimeData(foreignData(false));
     const auto expectNoCopyFrom = [](QLineEdit* box) {
         ASSERT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
         box->selectAll();
-        ReleaseCtrl(box);
-        EXPECT_TRUE(HoldsForeignData()) << box->objectName().toStdString();
+        releaseCtrl(box);
+        EXPECT_TRUE(holdsForeignData()) << box->objectName().toStdString();
     };
     BeamBarPage* beam = window->beamBarPage();
     expectNoCopyFrom(beam->sumBox());
     expectNoCopyFrom(beam->resultBox());
-    PressToolbarButton(*window, PageId::SlabBars);
+    pressToolbarButton(*window, PageId::SlabBars);
     SlabBarPage* slab = window->slabBarPage();
     expectNoCopyFrom(slab->sumBox());
     expectNoCopyFrom(slab->resultBox());
 
-    EXPECT_EQ(CopyCadText(QString()), QString());
-    EXPECT_TRUE(HoldsForeignData());
+    EXPECT_EQ(copyCadText(QString()), QString());
+    EXPECT_TRUE(holdsForeignData());
 }
 
 }  // namespace

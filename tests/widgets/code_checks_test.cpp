@@ -62,7 +62,7 @@ const CheckedPage kPages[] = {
      QStringList{"cboMtJiaohe", "cboMtConcrete", "cboMtGujin", "cboMtKangzhen", "cboMtZhouyabi", "cboMtXingshi"}},
 };
 
-QString CaptionOf(const QComboBox* selector) {
+QString captionOf(const QComboBox* selector) {
     for (const QLabel* label : selector->parentWidget()->findChildren<QLabel*>()) {
         if (label->buddy() == selector) return label->text();
     }
@@ -72,8 +72,8 @@ QString CaptionOf(const QComboBox* selector) {
 class CodeCheckTest : public ::testing::TestWithParam<CheckedPage> {
 protected:
     void SetUp() override {
-        window = OpenWindow();
-        PressToolbarButton(*window, GetParam().id);
+        window = openWindow();
+        pressToolbarButton(*window, GetParam().id);
         checks = GetParam().checks(*window);
     }
     std::vector<QComboBox*> selectors() const {
@@ -90,7 +90,7 @@ TEST_P(CodeCheckTest, OpensWithTheFixedCheckAndTheGradesHidden) {
     const CheckedPage& p = GetParam();
     QComboBox* check = checks->checkSelector();
     EXPECT_TRUE(check->isVisible());
-    EXPECT_EQ(CaptionOf(check), QStringLiteral("校核:"));
+    EXPECT_EQ(captionOf(check), QStringLiteral("校核:"));
     EXPECT_EQ(check->currentIndex(), 0);
     QStringList entries;
     for (int i = 0; i < check->count(); ++i) entries << check->itemText(i);
@@ -100,7 +100,7 @@ TEST_P(CodeCheckTest, OpensWithTheFixedCheckAndTheGradesHidden) {
     EXPECT_EQ(names, p.selectorNames);
     for (int g = 0; g < p.captions.size(); ++g) {
         EXPECT_FALSE(checks->gradeSelector(g)->isVisible()) << g;
-        EXPECT_EQ(CaptionOf(checks->gradeSelector(g)), p.captions[g]);
+        EXPECT_EQ(captionOf(checks->gradeSelector(g)), p.captions[g]);
         EXPECT_EQ(checks->gradeSelector(g)->currentText(), p.defaults[g]);
     }
 }
@@ -109,7 +109,7 @@ TEST_P(CodeCheckTest, TheCodesGradesShowWithinThePageCoveringNothing) {
     const CheckedPage& p = GetParam();
     const CellGrid* grid = p.page(*window)->grids().front();
     const QRect lastRowBefore = Cell(grid, grid->rows() - 1, 1).geometry();
-    Pick(checks->checkSelector(), 1);
+    pick(checks->checkSelector(), 1);
 
     const QRect frame(QPoint(0, 0), p.page(*window)->frame()->size());
     const QRect lowerFrame = p.lowerFrame(*window)->geometry();
@@ -132,19 +132,19 @@ TEST_P(CodeCheckTest, TheCodesGradesShowWithinThePageCoveringNothing) {
         }
     }
     // Back to the fixed check: the grades go and the table is as it was.
-    Pick(checks->checkSelector(), 0);
+    pick(checks->checkSelector(), 0);
     EXPECT_FALSE(checks->gradeSelector(0)->isVisible());
     EXPECT_EQ(Cell(grid, grid->rows() - 1, 1).geometry(), lastRowBefore);
 }
 
 TEST_P(CodeCheckTest, EveryPickIsKeptForTheNextRun) {
     const CheckedPage& p = GetParam();
-    Pick(checks->checkSelector(), 1);
-    for (int g = 0; g < p.captions.size(); ++g) Pick(checks->gradeSelector(g), 1);
+    pick(checks->checkSelector(), 1);
+    for (int g = 0; g < p.captions.size(); ++g) pick(checks->gradeSelector(g), 1);
     window.reset();
 
-    window = OpenWindow();
-    PressToolbarButton(*window, p.id);
+    window = openWindow();
+    pressToolbarButton(*window, p.id);
     checks = p.checks(*window);
     EXPECT_TRUE(checks->codeCheck());
     for (int g = 0; g < p.captions.size(); ++g) {
@@ -157,53 +157,53 @@ INSTANTIATE_TEST_SUITE_P(BothPages, CodeCheckTest, ::testing::ValuesIn(kPages), 
 
 class CodeCellsTest : public ::testing::Test {
 protected:
-    void SetUp() override { window = OpenWindow(); }
+    void SetUp() override { window = openWindow(); }
     std::unique_ptr<MainWindow> window;
 };
 
 // The beam ratio table's headers: b 150, 200, ... down, h 150, 200, ... across.
-int SizeIndex(int size) {
+int sizeIndex(int size) {
     return (size - 100) / 50;
 }
 
 TEST_F(CodeCellsTest, BeamRatioCellsFollowTheCodesLimits) {
-    PressToolbarButton(*window, PageId::BeamRatio);
+    pressToolbarButton(*window, PageId::BeamRatio);
     BeamRatioPage* page = window->beamRatioPage();
     CheckSelectors* checks = page->checks();
-    const auto cell = [page](int b, int h) { return Cell(page->grid(), SizeIndex(b), SizeIndex(h)); };
+    const auto cell = [page](int b, int h) { return Cell(page->grid(), sizeIndex(b), sizeIndex(h)); };
     // 2φ8 + 2φ8 = 201 mm², cover 30. Fixed: 201 / (350 x 270) = 0.21 % and 201 / (200 x 270) = 0.37 %.
     EXPECT_EQ(cell(350, 300).text(), QStringLiteral("0.21"));
     EXPECT_EQ(cell(200, 300).text(), QStringLiteral("0.37"));
 
     // C30, HRB400, non-seismic: at least 0.2 % of b x h, 210 mm² for 350 x 300.
-    Pick(checks->checkSelector(), 1);
+    pick(checks->checkSelector(), 1);
     EXPECT_EQ(cell(350, 300).text(), QStringLiteral("-"));
     EXPECT_EQ(cell(350, 300).background(), kDarkRed);
-    EXPECT_EQ(ToolTipShownAt(cell(350, 300)),
+    EXPECT_EQ(toolTipShownAt(cell(350, 300)),
               QStringLiteral("350X300时As/(b·h)是0.191%，小于最小配筋率0.2%（8.5.1，大于45ft/fy=0.179%，按b·h）"));
     EXPECT_EQ(cell(200, 300).text(), QStringLiteral("0.37"));
     // Grade one at a support: 0.4 %, 240 mm² for 200 x 300; 90 mm² for 150 x 150.
-    Pick(checks->gradeSelector(2), 1);
+    pick(checks->gradeSelector(2), 1);
     EXPECT_EQ(cell(200, 300).text(), QStringLiteral("-"));
     EXPECT_EQ(cell(150, 150).text(), QStringLiteral("1.12"));
 
     // 10φ8 + 2φ8 = 603 mm²: 603 / (150 x 170) = 2.37 %, above the balanced 2.06 % of C30 and HRB400
     // but within the 2.5 % of a seismic support.
-    Pick(page->countSelector(0), 9);
+    pick(page->countSelector(0), 9);
     const Cell high = cell(150, 200);
     EXPECT_EQ(high.text(), QStringLiteral("2.37"));
     EXPECT_EQ(high.foreground(), kTextBlack);
-    Pick(checks->gradeSelector(3), 1);  // midspan
+    pick(checks->gradeSelector(3), 1);  // midspan
     EXPECT_EQ(high.foreground(), kDarkRed);
-    EXPECT_EQ(ToolTipShownAt(high), QStringLiteral("150X200时配筋率是2.37%，大于最大配筋率2.056%（6.2.7，界限配筋率"
+    EXPECT_EQ(toolTipShownAt(high), QStringLiteral("150X200时配筋率是2.37%，大于最大配筋率2.056%（6.2.7，界限配筋率"
                                                    "ξb·α1·fc/fy，ξb=0.518）"));
     // HPB300's balanced ratio, 3.05 %, is above it.
-    Pick(checks->gradeSelector(1), 0);
+    pick(checks->gradeSelector(1), 0);
     EXPECT_EQ(high.foreground(), kTextBlack);
 }
 
 TEST_F(CodeCellsTest, StirrupCellsFollowTheConfinedColumnEnd) {
-    PressToolbarButton(*window, PageId::Stirrups);
+    pressToolbarButton(*window, PageId::Stirrups);
     StirrupPage* page = window->stirrupPage();
     CheckSelectors* checks = page->checks();
     // The stirrup table's headers: 300, 350, ... both ways.
@@ -211,13 +211,13 @@ TEST_F(CodeCellsTest, StirrupCellsFollowTheConfinedColumnEnd) {
     EXPECT_EQ(cell(600, 600).text(), QStringLiteral("0.745"));
 
     // Grade one: at least 0.8 %, legs at most 200 apart.
-    Pick(checks->checkSelector(), 1);
+    pick(checks->checkSelector(), 1);
     EXPECT_EQ(cell(600, 600).text(), QStringLiteral("-"));
     // The hidden ratio and its section are told, as on the beam ratio page.
-    EXPECT_TRUE(ToolTipShownAt(cell(600, 600)).startsWith(QStringLiteral("600X600时ρv是0.745%，小于0.8%（11.4.17：")));
+    EXPECT_TRUE(toolTipShownAt(cell(600, 600)).startsWith(QStringLiteral("600X600时ρv是0.745%，小于0.8%（11.4.17：")));
     EXPECT_EQ(cell(300, 300).text(), QStringLiteral("1.676"));
     EXPECT_EQ(
-        ToolTipShownAt(cell(300, 300)),
+        toolTipShownAt(cell(300, 300)),
         QStringLiteral(
             "配箍率等于1.676，要求0.8%（11.4.17：λv=0.1，λv·fc/fyv=0.1×16.7/360=0.464%（低于C35按C35的fc=16.7计算），"
             "一级不小于0.8%）"));
@@ -225,14 +225,14 @@ TEST_F(CodeCellsTest, StirrupCellsFollowTheConfinedColumnEnd) {
     EXPECT_EQ(cell(500, 500).foreground(), kMaroon);
 
     // An axial ratio of 1.0 is not allowed at grade one: no cell passes.
-    Pick(checks->gradeSelector(3), 7);
+    pick(checks->gradeSelector(3), 7);
     for (int r = 1; r < page->grid()->rows(); ++r) {
         for (int c = 1; c < page->grid()->columns(); ++c) EXPECT_EQ(Cell(page->grid(), r, c).text(), "-");
     }
-    EXPECT_EQ(ToolTipShownAt(cell(300, 300)),
+    EXPECT_EQ(toolTipShownAt(cell(300, 300)),
               QStringLiteral("一级框架柱的轴压比不应大于0.9（11.4.16），规范不允许此轴压比"));
     // Grade four at 1.0: 0.20 x 16.7 / 360 = 0.928 %; legs 300 apart again.
-    Pick(checks->gradeSelector(2), 3);
+    pick(checks->gradeSelector(2), 3);
     EXPECT_EQ(cell(300, 300).text(), QStringLiteral("1.676"));
     EXPECT_EQ(cell(500, 500).text(), QStringLiteral("-"));  // 0.914
     EXPECT_EQ(cell(500, 500).foreground(), kTextBlack);
@@ -240,8 +240,8 @@ TEST_F(CodeCellsTest, StirrupCellsFollowTheConfinedColumnEnd) {
 
 // The kept choices stand in a settings file; one that cannot be read gives the defaults.
 TEST_F(CodeCellsTest, ADamagedSettingsFileGivesTheDefaults) {
-    Pick(window->beamRatioPage()->checks()->checkSelector(), 1);
-    Pick(window->anchoragePage()->editionSelector(), 1);
+    pick(window->beamRatioPage()->checks()->checkSelector(), 1);
+    pick(window->anchoragePage()->editionSelector(), 1);
     window.reset();
     const QString file =
         QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Varavezu"), QStringLiteral("Varavezu"))
@@ -251,17 +251,17 @@ TEST_F(CodeCellsTest, ADamagedSettingsFileGivesTheDefaults) {
     damaged.write("[beamratio\ncheck=\x01\xff\nanchorage/edition=\"1");
     damaged.close();
 
-    window = OpenWindow();
+    window = openWindow();
     EXPECT_FALSE(window->beamRatioPage()->checks()->codeCheck());
     EXPECT_EQ(window->anchoragePage()->editionSelector()->currentIndex(), 0);
 }
 
 TEST_F(CodeCellsTest, TheAnchorageEditionAndLapShareAreKeptForTheNextRun) {
-    Pick(window->anchoragePage()->editionSelector(), 1);
-    Pick(window->anchoragePage()->lapShareSelector(), 2);
+    pick(window->anchoragePage()->editionSelector(), 1);
+    pick(window->anchoragePage()->lapShareSelector(), 2);
     window.reset();
-    window = OpenWindow();
-    PressToolbarButton(*window, PageId::Anchorage);
+    window = openWindow();
+    pressToolbarButton(*window, PageId::Anchorage);
     EXPECT_EQ(window->anchoragePage()->editionSelector()->currentText(), QStringLiteral("GB 50010-2010"));
     EXPECT_EQ(window->anchoragePage()->lapShareSelector()->currentText(), QStringLiteral("100%"));
     EXPECT_EQ(Cell(window->anchoragePage()->anchorageTable(), 1, 0).text(), QStringLiteral("HPB300"));

@@ -27,7 +27,7 @@ const QString kUntouched = QStringLiteral("held before");
 class CopyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = OpenWindow();
+        window = openWindow();
         QApplication::clipboard()->setText(kUntouched);
     }
     static QString clipboard() { return QApplication::clipboard()->text(); }
@@ -36,12 +36,12 @@ protected:
     // The beam bar sum box after clicking 2φ10 and 2φ8.
     QLineEdit* beamSumOfTwoPicks() {
         BeamBarPage* page = window->beamBarPage();
-        Click(Cell(page->grid(), 3, 2));
-        Click(Cell(page->grid(), 2, 2));
+        click(Cell(page->grid(), 3, 2));
+        click(Cell(page->grid(), 2, 2));
         return page->sumBox();
     }
     SlabBarPage* openSlabPage() {
-        PressToolbarButton(*window, PageId::SlabBars);
+        pressToolbarButton(*window, PageId::SlabBars);
         return window->slabBarPage();
     }
     static QMenu* visiblePopup() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
@@ -89,7 +89,7 @@ TEST_F(CopyTest, NothingSelectedOrAnotherKeyLeavesTheClipboardAlone) {
 
 TEST_F(CopyTest, TheBeamResultBoxCopiesToo) {
     BeamBarPage* page = window->beamBarPage();
-    MoveOver(Cell(page->grid(), 8, 4));
+    moveOver(Cell(page->grid(), 8, 4));
     QLineEdit* box = page->resultBox();
     ASSERT_EQ(box->text(), QStringLiteral("4φ20 = 1257"));
     box->selectAll();
@@ -99,13 +99,13 @@ TEST_F(CopyTest, TheBeamResultBoxCopiesToo) {
 
 TEST_F(CopyTest, TheSlabBoxesCopyTheirSelection) {
     SlabBarPage* page = openSlabPage();
-    MoveOver(Cell(page->grid(), 2, 6));
+    moveOver(Cell(page->grid(), 2, 6));
     page->resultBox()->selectAll();
     pressCtrlC(page->resultBox());
     EXPECT_EQ(clipboard(), QStringLiteral("%%1308 @ 200 = 251"));
 
-    Click(Cell(page->grid(), 2, 6));
-    Click(Cell(page->grid(), 4, 3));
+    click(Cell(page->grid(), 2, 6));
+    click(Cell(page->grid(), 4, 3));
     QLineEdit* sum = page->sumBox();
     ASSERT_EQ(sum->text(), QStringLiteral("φ8 @ 200 + φ12 @ 100 = 1382"));
     sum->selectAll();

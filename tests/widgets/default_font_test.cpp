@@ -24,9 +24,9 @@ protected:
     void SetUp() override {
         desktop_ = QApplication::font();
         // With the window's font as the desktop's, nothing here could tell the two apart.
-        if (desktop_.family() == MainWindow::WindowFont().family())
+        if (desktop_.family() == MainWindow::windowFont().family())
             GTEST_SKIP() << "the desktop's font is the window's";
-        UseAsDefaultFont(MainWindow::WindowFont());
+        useAsDefaultFont(MainWindow::windowFont());
     }
     void TearDown() override { QApplication::setFont(desktop_); }
 
@@ -34,9 +34,9 @@ protected:
 };
 
 TEST_F(DefaultFont, IsTheWindowsFontForNewWidgets) {
-    EXPECT_EQ(QApplication::font(), MainWindow::WindowFont());
+    EXPECT_EQ(QApplication::font(), MainWindow::windowFont());
     const QLineEdit box;
-    EXPECT_EQ(box.font(), MainWindow::WindowFont());
+    EXPECT_EQ(box.font(), MainWindow::windowFont());
 }
 
 TEST_F(DefaultFont, ToolTipsMenusAndDialogsKeepTheDesktopsFont) {
@@ -55,9 +55,9 @@ TEST_F(DefaultFont, ToolTipsMenusAndDialogsKeepTheDesktopsFont) {
 
 TEST_F(DefaultFont, LeavesTheWindowAsItWas) {
     MainWindow window;
-    EXPECT_EQ(window.font(), MainWindow::WindowFont());
+    EXPECT_EQ(window.font(), MainWindow::windowFont());
     QLineEdit* resultBox = window.beamBarPage()->resultBox();
-    EXPECT_EQ(resultBox->font(), CjkFont(QStringLiteral("宋体"), 9, true));
+    EXPECT_EQ(resultBox->font(), cjkFont(QStringLiteral("宋体"), 9, true));
 }
 
 }  // namespace

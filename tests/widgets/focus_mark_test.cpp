@@ -17,26 +17,26 @@ using namespace vz::test;
 
 namespace {
 
-QImage Look(QWidget* box) {
+QImage look(QWidget* box) {
     QApplication::processEvents();
     return box->grab().toImage();
 }
 
 TEST(FocusMarkTest, EveryFocusableBoxShowsItsFocusWhenEmpty) {
-    const auto window = OpenWindow();
+    const auto window = openWindow();
     QApplication::setActiveWindow(window.get());
     int boxes = 0;
-    for (const PageEntry& entry : PageCatalogue()) {
-        PressToolbarButton(*window, entry.id);
+    for (const PageEntry& entry : pageCatalogue()) {
+        pressToolbarButton(*window, entry.id);
         PageFrame* frame = window->page(window->currentPage())->frame();
         for (QLineEdit* box : frame->findChildren<QLineEdit*>()) {
             // The editable spacing box's line edit belongs to its combo box, which shows its focus.
             if (!box->isReadOnly() || box->focusPolicy() == Qt::NoFocus) continue;
             ++boxes;
             box->clear();
-            const QImage unfocused = Look(box);
-            ASSERT_TRUE(TabTo(window.get(), box)) << box->objectName().toStdString();
-            EXPECT_NE(Look(box), unfocused) << box->objectName().toStdString() << " shows no focus";
+            const QImage unfocused = look(box);
+            ASSERT_TRUE(tabTo(window.get(), box)) << box->objectName().toStdString();
+            EXPECT_NE(look(box), unfocused) << box->objectName().toStdString() << " shows no focus";
         }
     }
     // The result and sum boxes of the bar pages, the area boxes of the beam ratio and

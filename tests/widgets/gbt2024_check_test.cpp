@@ -63,20 +63,20 @@ const CheckedPage kPages[] = {
      [](MainWindow& w) { return w.stirrupPage()->checks(); }, "箍筋:"},
 };
 
-QStringList Entries(const QComboBox* selector) {
+QStringList entries(const QComboBox* selector) {
     QStringList entries;
     for (int i = 0; i < selector->count(); ++i) entries << selector->itemText(i);
     return entries;
 }
 
 // A user's pick of the entry that reads `text`.
-void PickText(QComboBox* selector, const QString& text) {
+void pickText(QComboBox* selector, const QString& text) {
     const int index = selector->findText(text);
     ASSERT_GE(index, 0) << selector->objectName().toStdString() << " has no " << text.toStdString();
-    Pick(selector, index);
+    pick(selector, index);
 }
 
-void Keep(const QString& key, int position) {
+void keep(const QString& key, int position) {
     QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Varavezu"), QStringLiteral("Varavezu"))
         .setValue(key, position);
 }
@@ -84,8 +84,8 @@ void Keep(const QString& key, int position) {
 class Gbt2024CheckTest : public ::testing::TestWithParam<CheckedPage> {
 protected:
     void open() {
-        window = OpenWindow();
-        PressToolbarButton(*window, GetParam().id);
+        window = openWindow();
+        pressToolbarButton(*window, GetParam().id);
         checks = GetParam().checks(*window);
     }
     QComboBox* concrete() const { return checks->gradeSelector(kConcrete); }
@@ -100,11 +100,11 @@ TEST_P(Gbt2024CheckTest, OffersTheGradesOfThe2024EditionAfterTheTwoChecksOfOld) 
     open();
     EXPECT_EQ(checks->checkSelector()->itemText(kGbt2024), QStringLiteral("GB/T 50010-2010 (2024)"));
     EXPECT_EQ(checks->checkSelector()->currentIndex(), 0);
-    Pick(checks->checkSelector(), kGbt2024);
+    pick(checks->checkSelector(), kGbt2024);
     EXPECT_TRUE(concrete()->isVisible());
-    EXPECT_EQ(Entries(concrete()), kConcretes2024);
+    EXPECT_EQ(entries(concrete()), kConcretes2024);
     EXPECT_EQ(concrete()->currentText(), QStringLiteral("30"));
-    EXPECT_EQ(Entries(steel()), kSteels2024);
+    EXPECT_EQ(entries(steel()), kSteels2024);
     EXPECT_EQ(steel()->currentText(), QStringLiteral("HRB400"));
     // The sheet's heading names the standard and the grades.
     const QStringList options = GetParam().page(*window)->tableOptions();
@@ -114,13 +114,13 @@ TEST_P(Gbt2024CheckTest, OffersTheGradesOfThe2024EditionAfterTheTwoChecksOfOld) 
         << options.join(u'|').toStdString();
 
     // GB 50010-2010 is the 2015 revision still, with its grades.
-    Pick(checks->checkSelector(), kGb50010);
-    EXPECT_EQ(Entries(concrete()), kConcretes2015);
-    EXPECT_EQ(Entries(steel()), kSteels2015);
+    pick(checks->checkSelector(), kGb50010);
+    EXPECT_EQ(entries(concrete()), kConcretes2015);
+    EXPECT_EQ(entries(steel()), kSteels2015);
 }
 
 // The width a selector of these entries asks for, beside the check selector.
-int WidthFor(const QComboBox* beside, const QStringList& entries) {
+int widthFor(const QComboBox* beside, const QStringList& entries) {
     QComboBox selector(beside->parentWidget());
     selector.addItems(entries);
     return selector.sizeHint().width();
@@ -128,7 +128,7 @@ int WidthFor(const QComboBox* beside, const QStringList& entries) {
 
 TEST_P(Gbt2024CheckTest, TheSavedSheetNamesTheStandard) {
     open();
-    Pick(checks->checkSelector(), kGbt2024);
+    pick(checks->checkSelector(), kGbt2024);
     const CellGrid* table = GetParam().page(*window)->grids().front();
     auto* out = table->view()->findChild<TableOut*>();
     ASSERT_NE(out, nullptr);
@@ -148,75 +148,75 @@ TEST_P(Gbt2024CheckTest, TheSavedSheetNamesTheStandard) {
 TEST_P(Gbt2024CheckTest, TheCheckSelectorWidensForThe2024EditionAlone) {
     open();
     QComboBox* check = checks->checkSelector();
-    const int ofOld = WidthFor(check, {check->itemText(0), check->itemText(kGb50010)});
+    const int ofOld = widthFor(check, {check->itemText(0), check->itemText(kGb50010)});
     EXPECT_EQ(check->width(), ofOld);
-    Pick(check, kGb50010);
+    pick(check, kGb50010);
     EXPECT_EQ(check->width(), ofOld);
-    Pick(check, kGbt2024);
-    EXPECT_EQ(check->width(), WidthFor(check, {check->itemText(kGbt2024)}));
+    pick(check, kGbt2024);
+    EXPECT_EQ(check->width(), widthFor(check, {check->itemText(kGbt2024)}));
     EXPECT_GT(check->width(), ofOld);
-    Pick(check, 0);
+    pick(check, 0);
     EXPECT_EQ(check->width(), ofOld);
 }
 
 TEST_P(Gbt2024CheckTest, AnotherStandardShowsTheSameGradesWhereItOffersThem) {
     open();
-    Pick(checks->checkSelector(), kGb50010);
-    PickText(concrete(), QStringLiteral("40"));
-    PickText(steel(), QStringLiteral("HPB300"));
-    Pick(checks->checkSelector(), kGbt2024);
+    pick(checks->checkSelector(), kGb50010);
+    pickText(concrete(), QStringLiteral("40"));
+    pickText(steel(), QStringLiteral("HPB300"));
+    pick(checks->checkSelector(), kGbt2024);
     EXPECT_EQ(concrete()->currentText(), QStringLiteral("40"));
     EXPECT_EQ(steel()->currentText(), QStringLiteral("HPB300"));
     // C15 and HRB335 are no grades of the 2024 edition: C30 and HRB400 instead.
-    Pick(checks->checkSelector(), kGb50010);
-    PickText(concrete(), QStringLiteral("15"));
-    PickText(steel(), QStringLiteral("HRB335"));
-    Pick(checks->checkSelector(), kGbt2024);
+    pick(checks->checkSelector(), kGb50010);
+    pickText(concrete(), QStringLiteral("15"));
+    pickText(steel(), QStringLiteral("HRB335"));
+    pick(checks->checkSelector(), kGbt2024);
     EXPECT_EQ(concrete()->currentText(), QStringLiteral("30"));
     EXPECT_EQ(steel()->currentText(), QStringLiteral("HRB400"));
 }
 
 TEST_P(Gbt2024CheckTest, Hrb500RaisesC25ToC30AndAnotherSteelOffersC25Again) {
     open();
-    Pick(checks->checkSelector(), kGbt2024);
-    PickText(concrete(), QStringLiteral("25"));
-    PickText(steel(), QStringLiteral("HRB500"));
-    EXPECT_EQ(Entries(concrete()), kConcretesWithHrb500);
+    pick(checks->checkSelector(), kGbt2024);
+    pickText(concrete(), QStringLiteral("25"));
+    pickText(steel(), QStringLiteral("HRB500"));
+    EXPECT_EQ(entries(concrete()), kConcretesWithHrb500);
     EXPECT_EQ(concrete()->currentText(), QStringLiteral("30"));
     EXPECT_EQ(concrete()->toolTip(), kRaisedNote);
     // The note stays with the raised grade: another pick leaves it, a concrete picked ends it.
-    Pick(checks->gradeSelector(2), 1);
+    pick(checks->gradeSelector(2), 1);
     EXPECT_EQ(concrete()->toolTip(), kRaisedNote);
-    PickText(concrete(), QStringLiteral("35"));
+    pickText(concrete(), QStringLiteral("35"));
     EXPECT_EQ(concrete()->toolTip(), QString());
-    PickText(concrete(), QStringLiteral("30"));
+    pickText(concrete(), QStringLiteral("30"));
 
-    PickText(steel(), QStringLiteral("HPB300"));
-    EXPECT_EQ(Entries(concrete()), kConcretes2024);
+    pickText(steel(), QStringLiteral("HPB300"));
+    EXPECT_EQ(entries(concrete()), kConcretes2024);
     EXPECT_EQ(concrete()->currentText(), QStringLiteral("30"));
     EXPECT_EQ(concrete()->toolTip(), QString());
     // A grade that HRB500 allows stays, and nothing is said.
-    PickText(concrete(), QStringLiteral("40"));
-    PickText(steel(), QStringLiteral("HRB500"));
+    pickText(concrete(), QStringLiteral("40"));
+    pickText(steel(), QStringLiteral("HRB500"));
     EXPECT_EQ(concrete()->currentText(), QStringLiteral("40"));
     EXPECT_EQ(concrete()->toolTip(), QString());
 
     // Under GB 50010-2010 HRB500 takes C25.
-    Pick(checks->checkSelector(), kGb50010);
-    PickText(concrete(), QStringLiteral("25"));
+    pick(checks->checkSelector(), kGb50010);
+    pickText(concrete(), QStringLiteral("25"));
     EXPECT_EQ(steel()->currentText(), QStringLiteral("HRB500"));
     EXPECT_EQ(concrete()->currentText(), QStringLiteral("25"));
     // Back under the 2024 edition the same C25 is raised, and said so.
-    Pick(checks->checkSelector(), kGbt2024);
+    pick(checks->checkSelector(), kGbt2024);
     EXPECT_EQ(concrete()->currentText(), QStringLiteral("30"));
     EXPECT_EQ(concrete()->toolTip(), kRaisedNote);
 }
 
 TEST_P(Gbt2024CheckTest, TheCheckAndItsGradesAreKeptForTheNextRun) {
     open();
-    Pick(checks->checkSelector(), kGbt2024);
-    PickText(concrete(), QStringLiteral("25"));
-    PickText(steel(), QStringLiteral("HRB500"));
+    pick(checks->checkSelector(), kGbt2024);
+    pickText(concrete(), QStringLiteral("25"));
+    pickText(steel(), QStringLiteral("HRB500"));
     window.reset();
     // The raised grade is kept: the next run starts with it and has nothing to say.
     open();
@@ -225,9 +225,9 @@ TEST_P(Gbt2024CheckTest, TheCheckAndItsGradesAreKeptForTheNextRun) {
     EXPECT_EQ(steel()->currentText(), QStringLiteral("HRB500"));
     EXPECT_EQ(concrete()->toolTip(), QString());
 
-    PickText(steel(), QStringLiteral("HPB300"));
-    PickText(concrete(), QStringLiteral("45"));
-    Pick(checks->gradeSelector(2), 1);
+    pickText(steel(), QStringLiteral("HPB300"));
+    pickText(concrete(), QStringLiteral("45"));
+    pick(checks->gradeSelector(2), 1);
     window.reset();
     open();
     EXPECT_EQ(checks->checkSelector()->currentIndex(), kGbt2024);
@@ -253,9 +253,9 @@ TEST_P(Gbt2024CheckTest, AKeptGradeThatThe2024ListsLackGivesTheDefault) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Keep(key("check"), kGbt2024);
-        Keep(key("concrete"), c.concrete);
-        Keep(key("steel"), c.steel);
+        keep(key("check"), kGbt2024);
+        keep(key("concrete"), c.concrete);
+        keep(key("steel"), c.steel);
         open();
         EXPECT_EQ(concrete()->currentText(), QString::fromLatin1(c.concreteShown));
         EXPECT_EQ(steel()->currentText(), QString::fromLatin1(c.steelShown));
@@ -276,7 +276,7 @@ struct CellSeen {
     QString toolTip;
 };
 
-std::vector<CellSeen> CellsSeen(const CellGrid* grid) {
+std::vector<CellSeen> cellsSeen(const CellGrid* grid) {
     std::vector<CellSeen> cells;
     for (int r = 0; r < grid->rows(); ++r) {
         for (int c = 0; c < grid->columns(); ++c) {
@@ -304,23 +304,23 @@ class Gbt2024CellsTest : public ::testing::TestWithParam<SharedGradesCase> {};
 
 TEST_P(Gbt2024CellsTest, AreThoseOfGb50010WithTheCitationsOf2024) {
     const SharedGradesCase& c = GetParam();
-    const std::unique_ptr<MainWindow> window = OpenWindow();
-    PressToolbarButton(*window, c.page->id);
+    const std::unique_ptr<MainWindow> window = openWindow();
+    pressToolbarButton(*window, c.page->id);
     const CellGrid* grid = c.page->page(*window)->grids().front();
     CheckSelectors* checks = c.page->checks(*window);
-    Pick(checks->checkSelector(), kGb50010);
+    pick(checks->checkSelector(), kGb50010);
     for (const auto& [name, entry] : c.picks) {
         auto* selector = window->findChild<QComboBox*>(QString::fromLatin1(name));
         ASSERT_NE(selector, nullptr) << name;
-        PickText(selector, QString::fromUtf8(entry));
+        pickText(selector, QString::fromUtf8(entry));
     }
     QStringList grades2015;
     for (int g = 0; g < 2; ++g) grades2015 << checks->gradeSelector(g)->currentText();
-    const std::vector<CellSeen> cells2015 = CellsSeen(grid);
+    const std::vector<CellSeen> cells2015 = cellsSeen(grid);
 
-    Pick(checks->checkSelector(), kGbt2024);
+    pick(checks->checkSelector(), kGbt2024);
     for (int g = 0; g < 2; ++g) EXPECT_EQ(checks->gradeSelector(g)->currentText(), grades2015[g]);
-    const std::vector<CellSeen> cells2024 = CellsSeen(grid);
+    const std::vector<CellSeen> cells2024 = cellsSeen(grid);
     ASSERT_EQ(cells2024.size(), cells2015.size());
     int citing = 0;
     for (std::size_t i = 0; i < cells2015.size(); ++i) {
@@ -334,7 +334,7 @@ TEST_P(Gbt2024CellsTest, AreThoseOfGb50010WithTheCitationsOf2024) {
         EXPECT_EQ(is.foreground, was.foreground) << where;
         EXPECT_EQ(is.bold, was.bold) << where;
         EXPECT_EQ(is.marked, was.marked) << where;
-        EXPECT_EQ(vz::testing::With2015Citations(is.toolTip), was.toolTip) << where;
+        EXPECT_EQ(vz::testing::with2015Citations(is.toolTip), was.toolTip) << where;
         if (is.toolTip != was.toolTip) ++citing;
     }
     // Every data cell's tip cites a rule.

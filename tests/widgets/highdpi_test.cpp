@@ -34,7 +34,7 @@ const bool kScaledScreen = qputenv("QT_SCALE_FACTOR", "2");
 
 // A picture drawn at the device's resolution has detail within the 2 x 2 device pixels
 // of one logical pixel; one drawn at 1x and doubled has none.
-bool HasDetailFinerThanLogicalPixels(const QImage& picture) {
+bool hasDetailFinerThanLogicalPixels(const QImage& picture) {
     const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y + 1 < image.height(); y += 2) {
         for (int x = 0; x + 1 < image.width(); x += 2) {
@@ -49,7 +49,7 @@ class HighDpiTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(kScaledScreen);
-        window = OpenWindow();
+        window = openWindow();
     }
     Cell beamBarCell(int r, int c) const { return Cell(window->beamBarPage()->grid(), r, c); }
 
@@ -90,19 +90,19 @@ class HighDpiGeometryTest : public HighDpiTest, public ::testing::WithParamInter
 TEST_P(HighDpiGeometryTest, BeamBarCellKeepsItsLogicalGeometry) {
     const GeometryCase& c = GetParam();
     EXPECT_EQ(beamBarCell(c.row, c.column).geometry(),
-              TwipsRect(c.twips.x(), c.twips.y(), c.twips.width(), c.twips.height()));
+              twipsRect(c.twips.x(), c.twips.y(), c.twips.width(), c.twips.height()));
 }
 
 INSTANTIATE_TEST_SUITE_P(BeamBarGrid, HighDpiGeometryTest, ::testing::ValuesIn(kGeometryCases), vz::testing::RowName());
 
 TEST_F(HighDpiTest, FramesArrowsAndPinKeepTheirLogicalGeometry) {
     BeamBarPage* page = window->beamBarPage();
-    EXPECT_EQ(page->frame()->geometry(), TwipsRect(60, 600, 8175, 5415));
-    EXPECT_EQ(page->arrow(0)->geometry(), TwipsRect(6960, 4920, 380, 200));
-    EXPECT_EQ(page->arrow(1)->geometry(), TwipsRect(7560, 4920, 380, 200));
-    EXPECT_EQ(page->resultBox()->geometry(), TwipsRect(120, 240, 1530, 270));
-    EXPECT_EQ(page->sumBox()->geometry(), TwipsRect(240, 240, 2655, 280));
-    EXPECT_EQ(window->pin()->size(), TwipsRect(0, 0, 255, 255).size());
+    EXPECT_EQ(page->frame()->geometry(), twipsRect(60, 600, 8175, 5415));
+    EXPECT_EQ(page->arrow(0)->geometry(), twipsRect(6960, 4920, 380, 200));
+    EXPECT_EQ(page->arrow(1)->geometry(), twipsRect(7560, 4920, 380, 200));
+    EXPECT_EQ(page->resultBox()->geometry(), twipsRect(120, 240, 1530, 270));
+    EXPECT_EQ(page->sumBox()->geometry(), twipsRect(240, 240, 2655, 280));
+    EXPECT_EQ(window->pin()->size(), twipsRect(0, 0, 255, 255).size());
     // The toolbar still ends above the page frames.
     EXPECT_LE(window->toolbar()->geometry().bottom(), page->frame()->geometry().top());
 }
@@ -113,11 +113,11 @@ struct Shot {
     QSize logicalSize;
 };
 
-Shot ShotOf(QWidget* widget) {
+Shot shotOf(QWidget* widget) {
     return {widget->grab(), widget->size()};
 }
-Shot ShotOf(const Cell& cell) {
-    return {CellPicture(cell), cell.geometry().size()};
+Shot shotOf(const Cell& cell) {
+    return {cellPicture(cell), cell.geometry().size()};
 }
 
 struct PictureCase {
@@ -126,13 +126,13 @@ struct PictureCase {
 };
 
 const PictureCase kPictureCases[] = {
-    {"UsableArrow", [](const MainWindow& w) { return ShotOf(w.beamBarPage()->arrow(1)); }},
-    {"GreyedArrow", [](const MainWindow& w) { return ShotOf(w.beamBarPage()->arrow(0)); }},
-    {"Pin", [](const MainWindow& w) { return ShotOf(w.pin()); }},
+    {"UsableArrow", [](const MainWindow& w) { return shotOf(w.beamBarPage()->arrow(1)); }},
+    {"GreyedArrow", [](const MainWindow& w) { return shotOf(w.beamBarPage()->arrow(0)); }},
+    {"Pin", [](const MainWindow& w) { return shotOf(w.pin()); }},
     // The corner cell's diagonal and labels, painted by the table.
-    {"CornerPicture", [](const MainWindow& w) { return ShotOf(Cell(w.beamBarPage()->grid(), 0, 0)); }},
+    {"CornerPicture", [](const MainWindow& w) { return shotOf(Cell(w.beamBarPage()->grid(), 0, 0)); }},
     // A data cell's number, painted by the table rather than drawn by a text box.
-    {"DataCellText", [](const MainWindow& w) { return ShotOf(Cell(w.beamBarPage()->grid(), 15, 10)); }},
+    {"DataCellText", [](const MainWindow& w) { return shotOf(Cell(w.beamBarPage()->grid(), 15, 10)); }},
 };
 
 class HighDpiPictureTest : public HighDpiTest, public ::testing::WithParamInterface<PictureCase> {};
@@ -141,7 +141,7 @@ TEST_P(HighDpiPictureTest, IsDrawnAtTheDeviceResolution) {
     const Shot shot = GetParam().shoot(*window);
     ASSERT_FALSE(shot.logicalSize.isEmpty());
     EXPECT_EQ(shot.picture.size(), shot.logicalSize * 2);
-    EXPECT_TRUE(HasDetailFinerThanLogicalPixels(shot.picture.toImage()));
+    EXPECT_TRUE(hasDetailFinerThanLogicalPixels(shot.picture.toImage()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, HighDpiPictureTest, ::testing::ValuesIn(kPictureCases), vz::testing::RowName());
@@ -152,12 +152,12 @@ struct ToolbarPictureCase {
 };
 
 const ToolbarPictureCase kToolbarPictures[] = {
-    {"BeamBars", [] { return ToolbarIcon(PageId::BeamBars); }},
-    {"BeamRatio", [] { return ToolbarIcon(PageId::BeamRatio); }},
-    {"SlabBars", [] { return ToolbarIcon(PageId::SlabBars); }},
-    {"Stirrups", [] { return ToolbarIcon(PageId::Stirrups); }},
-    {"Anchorage", [] { return ToolbarIcon(PageId::Anchorage); }},
-    {"Exit", ExitIcon},
+    {"BeamBars", [] { return toolbarIcon(PageId::BeamBars); }},
+    {"BeamRatio", [] { return toolbarIcon(PageId::BeamRatio); }},
+    {"SlabBars", [] { return toolbarIcon(PageId::SlabBars); }},
+    {"Stirrups", [] { return toolbarIcon(PageId::Stirrups); }},
+    {"Anchorage", [] { return toolbarIcon(PageId::Anchorage); }},
+    {"Exit", exitIcon},
 };
 
 class HighDpiToolbarPictureTest : public HighDpiTest, public ::testing::WithParamInterface<ToolbarPictureCase> {};
@@ -173,7 +173,7 @@ TEST_P(HighDpiToolbarPictureTest, IsDrawnAtTheDeviceResolution) {
     EXPECT_EQ(pixmap.size(), QSize(32, 32));  // drawn at the device resolution, not larger
     painter.drawPixmap(QRect(0, 0, 16, 16), pixmap);
     painter.end();
-    EXPECT_TRUE(HasDetailFinerThanLogicalPixels(onButton));
+    EXPECT_TRUE(hasDetailFinerThanLogicalPixels(onButton));
 }
 
 INSTANTIATE_TEST_SUITE_P(Toolbar, HighDpiToolbarPictureTest, ::testing::ValuesIn(kToolbarPictures),

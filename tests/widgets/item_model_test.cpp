@@ -35,7 +35,7 @@ namespace {
 // finds is a warning of the category qt.modeltest. Other messages go on as before.
 class ModelTesterReports {
 public:
-    ModelTesterReports() : previous_(qInstallMessageHandler(&Collect)) { current_ = this; }
+    ModelTesterReports() : previous_(qInstallMessageHandler(&collect)) { current_ = this; }
     ~ModelTesterReports() {
         qInstallMessageHandler(previous_);
         current_ = nullptr;
@@ -46,7 +46,7 @@ public:
     const QStringList& reports() const { return reports_; }
 
 private:
-    static void Collect(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    static void collect(QtMsgType type, const QMessageLogContext& context, const QString& message) {
         const bool fault = type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
         if (current_ != nullptr && fault && qstrcmp(context.category, "qt.modeltest") == 0) {
             current_->reports_ << message;
@@ -60,7 +60,7 @@ private:
     QStringList reports_;
 };
 
-std::unique_ptr<QAbstractItemModelTester> Watch(QAbstractItemModel* model) {
+std::unique_ptr<QAbstractItemModelTester> watch(QAbstractItemModel* model) {
     return std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::Warning);
 }
 
@@ -78,16 +78,16 @@ public:
 TEST(ModelTesterReportsTest, AFaultTheTesterFindsIsReported) {
     ModelTesterReports seen;
     ModelWithAFault model;
-    const auto tester = Watch(&model);
+    const auto tester = watch(&model);
     EXPECT_TRUE(seen.reports().isEmpty()) << seen.reports().join(u'\n').toStdString();
     model.changeCellsOutside();
     EXPECT_FALSE(seen.reports().isEmpty());
 }
 
 // A cell function whose texts tell the cells and the refill apart.
-GridModel::CellFunction NumberedCells(int refill) {
+GridModel::CellFunction numberedCells(int refill) {
     return [refill](int row, int column) {
-        CellView cell = PlainCell(QStringLiteral("%1:%2,%3").arg(refill).arg(row).arg(column));
+        CellView cell = plainCell(QStringLiteral("%1:%2,%3").arg(refill).arg(row).arg(column));
         if ((row + column) % 3 == 0) cell.background = CellColour::DarkRed;
         if ((row * column) % 4 == 0) cell.foreground = CellColour::Maroon;
         cell.toolTip = cell.text;
@@ -95,7 +95,7 @@ GridModel::CellFunction NumberedCells(int refill) {
     };
 }
 
-QStringList Numbers(int from, int count) {
+QStringList numbers(int from, int count) {
     QStringList texts;
     for (int i = 0; i < count; ++i) texts << QString::number(from + i);
     return texts;
@@ -104,7 +104,7 @@ QStringList Numbers(int from, int count) {
 TEST(GridModelUnderTheModelTesterTest, EveryChangeKeepsTheModelSound) {
     ModelTesterReports seen;
     GridModel model(QStringLiteral("b"), QStringLiteral("h"), nullptr);
-    const auto tester = Watch(&model);
+    const auto tester = watch(&model);
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
 
@@ -117,8 +117,8 @@ TEST(GridModelUnderTheModelTesterTest, EveryChangeKeepsTheModelSound) {
     };
 
     model.setShape(4, 5);
-    model.setHeaders(Numbers(150, 4), Numbers(6, 3));
-    model.setCellFunction(NumberedCells(1));
+    model.setHeaders(numbers(150, 4), numbers(6, 3));
+    model.setCellFunction(numberedCells(1));
     expectSound("shape 4 x 5", 4, 5, {});
     model.refill();
     expectSound("fill", 4, 5, {});
@@ -136,7 +136,7 @@ TEST(GridModelUnderTheModelTesterTest, EveryChangeKeepsTheModelSound) {
     expectSound("mark two data cells and a header", 4, 5, {2, 4});
     model.setToolTip({3, 4}, QStringLiteral("tip"));
     expectSound("tool tip of a cell", 4, 5, {2, 4});
-    model.setCellFunction(NumberedCells(2));
+    model.setCellFunction(numberedCells(2));
     model.refill();
     expectSound("refill", 4, 5, {2, 4});
     model.clearHovered();
@@ -148,9 +148,9 @@ TEST(GridModelUnderTheModelTesterTest, EveryChangeKeepsTheModelSound) {
     model.setHovered({1, 1});
     model.setMarked({1, 2}, true);
     model.setShape(7, 3);
-    model.setHeaders(Numbers(300, 2), Numbers(8, 6));
+    model.setHeaders(numbers(300, 2), numbers(8, 6));
     expectSound("lit and marked, reshaped to 7 x 3", 7, 3, {});
-    model.setCellFunction(NumberedCells(3));
+    model.setCellFunction(numberedCells(3));
     model.refill();
     model.setHovered({6, 2});
     model.setMarked({6, 2}, true);
@@ -180,10 +180,10 @@ TEST(GridModelUnderTheModelTesterTest, EveryChangeKeepsTheModelSound) {
 class PageModelsUnderTheModelTesterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = OpenWindow();
+        window = openWindow();
         for (int id = 0; id < kPageCount; ++id) {
             for (CellGrid* grid : window->page(static_cast<PageId>(id))->grids())
-                testers.push_back(Watch(grid->model()));
+                testers.push_back(watch(grid->model()));
         }
     }
     void TearDown() override {
@@ -191,15 +191,15 @@ protected:
         testers.clear();
         window.reset();
     }
-    void show(PageId page) { PressToolbarButton(*window, page); }
+    void show(PageId page) { pressToolbarButton(*window, page); }
     static void clickArrow(PagingArrow* arrow) {
-        MoveOver(arrow);
-        Click(arrow);
+        moveOver(arrow);
+        click(arrow);
     }
     // The pointer goes over every data cell of the table, row by row.
     static void sweep(const CellGrid* grid) {
         for (int r = 1; r < grid->rows(); ++r) {
-            for (int c = 1; c < grid->columns(); ++c) MoveOver(Cell(grid, r, c));
+            for (int c = 1; c < grid->columns(); ++c) moveOver(Cell(grid, r, c));
         }
     }
 
@@ -212,20 +212,20 @@ TEST_F(PageModelsUnderTheModelTesterTest, BeamBarsPickedPagedAndHovered) {
     BeamBarPage* page = window->beamBarPage();
     CellGrid* grid = page->grid();
     sweep(grid);
-    MoveOver(Cell(grid, 0, 3));
-    Click(Cell(grid, 8, 4));
-    Click(Cell(grid, 10, 3));
-    Click(Cell(grid, 2, 2));  // the oldest pick drops out
-    EXPECT_EQ(MarkedCells(grid), (std::vector<std::pair<int, int>>{{2, 2}, {10, 3}}));
+    moveOver(Cell(grid, 0, 3));
+    click(Cell(grid, 8, 4));
+    click(Cell(grid, 10, 3));
+    click(Cell(grid, 2, 2));  // the oldest pick drops out
+    EXPECT_EQ(markedCells(grid), (std::vector<std::pair<int, int>>{{2, 2}, {10, 3}}));
     clickArrow(page->arrow(1));
     EXPECT_TRUE(page->secondPage());
     sweep(grid);
-    Click(Cell(grid, 10, 3));  // a third pick on the second page
+    click(Cell(grid, 10, 3));  // a third pick on the second page
     clickArrow(page->arrow(0));
     EXPECT_FALSE(page->secondPage());
-    Pick(page->coverSelector(), 3);
-    PressKeyInTable(grid, Qt::Key_End, Qt::ControlModifier);
-    PressKeyInTable(grid, Qt::Key_Space);
+    pick(page->coverSelector(), 3);
+    pressKeyInTable(grid, Qt::Key_End, Qt::ControlModifier);
+    pressKeyInTable(grid, Qt::Key_Space);
     EXPECT_EQ(grid->hovered(), (CellPos{15, 10}));
     EXPECT_FALSE(page->sumBox()->text().isEmpty());
 }
@@ -234,9 +234,9 @@ TEST_F(PageModelsUnderTheModelTesterTest, BeamRatioAndStirrupsPickedAndPagedBoth
     show(PageId::BeamRatio);
     BeamRatioPage* ratio = window->beamRatioPage();
     sweep(ratio->grid());
-    Pick(ratio->countSelector(0), 4);
-    Pick(ratio->diameterSelector(1), 6);
-    Pick(ratio->coverSelector(), 2);
+    pick(ratio->countSelector(0), 4);
+    pick(ratio->diameterSelector(1), 6);
+    pick(ratio->coverSelector(), 2);
     clickArrow(ratio->paging()->columnArrow(1));
     clickArrow(ratio->paging()->rowArrow(1));
     EXPECT_EQ(ratio->paging()->columnPage(), 2);
@@ -249,16 +249,16 @@ TEST_F(PageModelsUnderTheModelTesterTest, BeamRatioAndStirrupsPickedAndPagedBoth
     show(PageId::Stirrups);
     StirrupPage* stirrups = window->stirrupPage();
     sweep(stirrups->grid());
-    Pick(stirrups->legsAcrossBSelector(), 2);
-    Pick(stirrups->spacingSelector(), 4);
+    pick(stirrups->legsAcrossBSelector(), 2);
+    pick(stirrups->spacingSelector(), 4);
     clickArrow(stirrups->paging()->columnArrow(1));
     clickArrow(stirrups->paging()->rowArrow(1));
     EXPECT_EQ(stirrups->grid()->text({0, 1}), QStringLiteral("800"));
     EXPECT_EQ(stirrups->grid()->text({1, 0}), QStringLiteral("800"));
     sweep(stirrups->grid());
-    Click(Cell(stirrups->grid(), 4, 4));
-    PressKeyInTable(stirrups->grid(), Qt::Key_Up, Qt::AltModifier);
-    PressKeyInTable(stirrups->grid(), Qt::Key_Left, Qt::AltModifier);
+    click(Cell(stirrups->grid(), 4, 4));
+    pressKeyInTable(stirrups->grid(), Qt::Key_Up, Qt::AltModifier);
+    pressKeyInTable(stirrups->grid(), Qt::Key_Left, Qt::AltModifier);
     EXPECT_EQ(stirrups->grid()->text({0, 1}), QStringLiteral("300"));
 }
 
@@ -266,21 +266,21 @@ TEST_F(PageModelsUnderTheModelTesterTest, SlabBarsAndAnchoragePickedAndHovered) 
     show(PageId::SlabBars);
     SlabBarPage* slab = window->slabBarPage();
     sweep(slab->grid());
-    Click(Cell(slab->grid(), 3, 4));
-    Click(Cell(slab->grid(), 5, 6));
-    Click(Cell(slab->grid(), 5, 6));  // taken back
-    EXPECT_EQ(MarkedCells(slab->grid()), (std::vector<std::pair<int, int>>{{3, 4}}));
-    Pick(slab->diameterSelector(), 2);
+    click(Cell(slab->grid(), 3, 4));
+    click(Cell(slab->grid(), 5, 6));
+    click(Cell(slab->grid(), 5, 6));  // taken back
+    EXPECT_EQ(markedCells(slab->grid()), (std::vector<std::pair<int, int>>{{3, 4}}));
+    pick(slab->diameterSelector(), 2);
 
     show(PageId::Anchorage);
     AnchoragePage* anchorage = window->anchoragePage();
     sweep(anchorage->anchorageTable());
     sweep(anchorage->lapTable());
-    Pick(anchorage->concreteSelector(), 4);
-    Pick(anchorage->seismicSelector(), 1);
-    Pick(anchorage->editionSelector(), 1);
-    Pick(anchorage->lapShareSelector(), 2);
-    MoveOver(Cell(anchorage->anchorageTable(), 2, 5));
+    pick(anchorage->concreteSelector(), 4);
+    pick(anchorage->seismicSelector(), 1);
+    pick(anchorage->editionSelector(), 1);
+    pick(anchorage->lapShareSelector(), 2);
+    moveOver(Cell(anchorage->anchorageTable(), 2, 5));
     EXPECT_EQ(anchorage->anchorageTable()->hovered(), (CellPos{2, 5}));
     EXPECT_FALSE(anchorage->resultBox()->text().isEmpty());
 }
@@ -295,7 +295,7 @@ TEST_F(PageModelsUnderTheModelTesterTest, PageSwitchesRefillTheModelsWhileTheyAr
             const Page* page = window->page(window->currentPage());
             for (CellGrid* grid : page->grids()) {
                 ASSERT_GT(grid->rows(), 1);
-                MoveOver(Cell(grid, grid->rows() - 1, grid->columns() - 1));
+                moveOver(Cell(grid, grid->rows() - 1, grid->columns() - 1));
                 EXPECT_EQ(grid->hovered(), (CellPos{grid->rows() - 1, grid->columns() - 1}));
             }
         }

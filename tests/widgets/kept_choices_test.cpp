@@ -23,13 +23,13 @@ using namespace vz::test;
 
 namespace {
 
-QSettings Store() {
+QSettings store() {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Varavezu"),
                      QStringLiteral("Varavezu"));
 }
 
 // The entry a selector shows, found by its name.
-std::function<QString(MainWindow&)> Selector(const char* objectName) {
+std::function<QString(MainWindow&)> selector(const char* objectName) {
     return [objectName](MainWindow& window) {
         const auto* selector = window.findChild<QComboBox*>(QString::fromLatin1(objectName));
         return selector == nullptr ? QStringLiteral("(no %1)").arg(QString::fromLatin1(objectName))
@@ -38,7 +38,7 @@ std::function<QString(MainWindow&)> Selector(const char* objectName) {
 }
 
 // The CAD symbol rule that the beam bar result box's menu shows checked when it opens.
-QString CheckedCadSymbol(MainWindow& window) {
+QString checkedCadSymbol(MainWindow& window) {
     auto* menu = window.beamBarPage()->resultBox()->findChild<QMenu*>(QStringLiteral("mnuCadSymbol"));
     if (menu == nullptr) return QStringLiteral("(no mnuCadSymbol)");
     emit menu->aboutToShow();
@@ -63,38 +63,38 @@ void PrintTo(const KeptChoice& choice, std::ostream* os) {
 }
 
 // The entry the user sees picked, on the choice's page.
-QString Shown(MainWindow& window, const KeptChoice& choice) {
-    PressToolbarButton(window, choice.page);
+QString shown(MainWindow& window, const KeptChoice& choice) {
+    pressToolbarButton(window, choice.page);
     return choice.shown(window);
 }
 
 const KeptChoice kKeptChoices[] = {
     {"BeamRatioCheck", PageId::BeamRatio, "beamratio/check", 3, "0.2% / 2.5% / 5%", "GB/T 50010-2010 (2024)",
-     Selector("cboMpJiaohe")},
-    {"BeamRatioConcrete", PageId::BeamRatio, "beamratio/concrete", 14, "30", "80", Selector("cboMpConcrete")},
-    {"BeamRatioSteel", PageId::BeamRatio, "beamratio/steel", 4, "HRB400", "HRB500", Selector("cboMpGangjin")},
-    {"BeamRatioSeismic", PageId::BeamRatio, "beamratio/seismic", 5, "非抗震", "四级", Selector("cboMpKangzhen")},
-    {"BeamRatioPlace", PageId::BeamRatio, "beamratio/place", 2, "支座", "跨中", Selector("cboMpWeizhi")},
-    {"StirrupCheck", PageId::Stirrups, "stirrups/check", 3, "0.4%", "GB/T 50010-2010 (2024)", Selector("cboMtJiaohe")},
-    {"StirrupConcrete", PageId::Stirrups, "stirrups/concrete", 14, "30", "80", Selector("cboMtConcrete")},
-    {"StirrupSteel", PageId::Stirrups, "stirrups/steel", 4, "HRB400", "HRB500", Selector("cboMtGujin")},
-    {"StirrupSeismic", PageId::Stirrups, "stirrups/seismic", 4, "一级", "四级", Selector("cboMtKangzhen")},
-    {"StirrupAxialRatio", PageId::Stirrups, "stirrups/axialRatio", 9, "≤0.3", "1.05", Selector("cboMtZhouyabi")},
+     selector("cboMpJiaohe")},
+    {"BeamRatioConcrete", PageId::BeamRatio, "beamratio/concrete", 14, "30", "80", selector("cboMpConcrete")},
+    {"BeamRatioSteel", PageId::BeamRatio, "beamratio/steel", 4, "HRB400", "HRB500", selector("cboMpGangjin")},
+    {"BeamRatioSeismic", PageId::BeamRatio, "beamratio/seismic", 5, "非抗震", "四级", selector("cboMpKangzhen")},
+    {"BeamRatioPlace", PageId::BeamRatio, "beamratio/place", 2, "支座", "跨中", selector("cboMpWeizhi")},
+    {"StirrupCheck", PageId::Stirrups, "stirrups/check", 3, "0.4%", "GB/T 50010-2010 (2024)", selector("cboMtJiaohe")},
+    {"StirrupConcrete", PageId::Stirrups, "stirrups/concrete", 14, "30", "80", selector("cboMtConcrete")},
+    {"StirrupSteel", PageId::Stirrups, "stirrups/steel", 4, "HRB400", "HRB500", selector("cboMtGujin")},
+    {"StirrupSeismic", PageId::Stirrups, "stirrups/seismic", 4, "一级", "四级", selector("cboMtKangzhen")},
+    {"StirrupAxialRatio", PageId::Stirrups, "stirrups/axialRatio", 9, "≤0.3", "1.05", selector("cboMtZhouyabi")},
     {"StirrupForm", PageId::Stirrups, "stirrups/form", 2, "普通箍、复合箍", "螺旋箍、复合螺旋箍",
-     Selector("cboMtXingshi")},
+     selector("cboMtXingshi")},
     {"AnchorageEdition", PageId::Anchorage, "anchorage/edition", 2, "GB 50010-2002", "GB 50010-2010",
-     Selector("cboMgGuifan")},
-    {"AnchorageLapShare", PageId::Anchorage, "anchorage/lapShare", 3, "≤25%", "100%", Selector("cboMgJietou")},
-    {"CadSymbol", PageId::BeamBars, "copy/cadSymbol", 4, "按直径 (%%130 / %%131)", "HRB400 %%132", CheckedCadSymbol},
+     selector("cboMgGuifan")},
+    {"AnchorageLapShare", PageId::Anchorage, "anchorage/lapShare", 3, "≤25%", "100%", selector("cboMgJietou")},
+    {"CadSymbol", PageId::BeamBars, "copy/cadSymbol", 4, "按直径 (%%130 / %%131)", "HRB400 %%132", checkedCadSymbol},
 };
 
 // The window opened on a settings file that keeps `position` for the choice.
 class KeptPositionTest : public ::testing::TestWithParam<KeptChoice> {
 protected:
     QString shownWhenKept(int position) {
-        Store().setValue(QString::fromLatin1(GetParam().key), position);
-        window = OpenWindow();
-        return Shown(*window, GetParam());
+        store().setValue(QString::fromLatin1(GetParam().key), position);
+        window = openWindow();
+        return shown(*window, GetParam());
     }
     std::unique_ptr<MainWindow> window;
 };
@@ -112,33 +112,33 @@ INSTANTIATE_TEST_SUITE_P(EveryKeptChoice, KeptPositionTest, ::testing::ValuesIn(
 // Every choice kept at its last entry, in a file whose last line, a section without its
 // closing bracket, makes the settings reader report it damaged (QSettings::FormatError);
 // the reader still takes in the entries above that line.
-void WriteADamagedFileKeepingEveryLastEntry() {
+void writeADamagedFileKeepingEveryLastEntry() {
     {
-        QSettings store = Store();
+        QSettings settings = store();
         for (const KeptChoice& choice : kKeptChoices)
-            store.setValue(QString::fromLatin1(choice.key), choice.entries - 1);
+            settings.setValue(QString::fromLatin1(choice.key), choice.entries - 1);
     }
-    QFile file(Store().fileName());
+    QFile file(store().fileName());
     ASSERT_TRUE(file.open(QIODevice::Append));
     file.write("[unclosed\n");
 }
 
 TEST(KeptChoices, ADamagedFileGivesEveryDefaultAndTakesTheNextChoiceAlone) {
-    ASSERT_NO_FATAL_FAILURE(WriteADamagedFileKeepingEveryLastEntry());
-    auto window = OpenWindow();
+    ASSERT_NO_FATAL_FAILURE(writeADamagedFileKeepingEveryLastEntry());
+    auto window = openWindow();
     for (const KeptChoice& choice : kKeptChoices)
-        EXPECT_EQ(Shown(*window, choice), QString::fromUtf8(choice.defaultEntry)) << choice.name;
+        EXPECT_EQ(shown(*window, choice), QString::fromUtf8(choice.defaultEntry)) << choice.name;
 
     // The next choice starts the file anew: the next run has it, and nothing of the
     // damaged file.
     auto* lapShare = window->findChild<QComboBox*>(QStringLiteral("cboMgJietou"));
     ASSERT_NE(lapShare, nullptr);
-    Pick(lapShare, 1);
+    pick(lapShare, 1);
     window.reset();
-    window = OpenWindow();
+    window = openWindow();
     for (const KeptChoice& choice : kKeptChoices) {
         const char* expected = choice.key == std::string("anchorage/lapShare") ? "50%" : choice.defaultEntry;
-        EXPECT_EQ(Shown(*window, choice), QString::fromUtf8(expected)) << choice.name;
+        EXPECT_EQ(shown(*window, choice), QString::fromUtf8(expected)) << choice.name;
     }
 }
 

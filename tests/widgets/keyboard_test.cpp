@@ -33,14 +33,14 @@ namespace {
 class KeyboardTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = OpenWindow();
+        window = openWindow();
         QApplication::setActiveWindow(window.get());
         page = window->beamBarPage();
         grid = page->grid();
     }
-    bool tabTo(QWidget* target) { return TabTo(window.get(), target); }
+    bool tabTo(QWidget* target) { return test::tabTo(window.get(), target); }
     void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        PressKey(window.get(), QKeyCombination(modifiers, static_cast<Qt::Key>(k)));
+        pressKey(window.get(), QKeyCombination(modifiers, static_cast<Qt::Key>(k)));
     }
 
     std::unique_ptr<MainWindow> window;
@@ -102,7 +102,7 @@ TEST_F(KeyboardTest, MovesStayInsideTheDataCells) {
         // clang-format on
     };
     for (const auto& s : steps) {
-        PressKeyInTable(grid, s.key, s.modifiers);
+        pressKeyInTable(grid, s.key, s.modifiers);
         EXPECT_EQ(grid->hovered(), s.to) << QKeySequence(s.key | s.modifiers.toInt()).toString().toStdString();
     }
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("1φ6 = 28"));
@@ -111,15 +111,15 @@ TEST_F(KeyboardTest, MovesStayInsideTheDataCells) {
 TEST_F(KeyboardTest, CtrlCCopiesTheCurrentCellsText) {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     grid->view()->setFocus(Qt::TabFocusReason);
-    PressKeyInTable(grid, Qt::Key_PageDown);  // 40 mm, 1 bar
-    PressKeyInTable(grid, Qt::Key_C, Qt::ControlModifier);
+    pressKeyInTable(grid, Qt::Key_PageDown);  // 40 mm, 1 bar
+    pressKeyInTable(grid, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1257"));
 }
 
 TEST_F(KeyboardTest, PointerAndKeyboardShareOneCurrentCell) {
-    MoveOver(Cell(grid, 8, 4));
+    moveOver(Cell(grid, 8, 4));
     grid->view()->setFocus(Qt::OtherFocusReason);
-    PressKeyInTable(grid, Qt::Key_Right);
+    pressKeyInTable(grid, Qt::Key_Right);
     EXPECT_EQ(grid->hovered(), (CellPos{8, 5}));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("5φ20 = 1571"));
     EXPECT_EQ(Cell(grid, 8, 4).background(), kDataWhite);
@@ -127,30 +127,30 @@ TEST_F(KeyboardTest, PointerAndKeyboardShareOneCurrentCell) {
 }
 
 // What the current cell looks like on the screen.
-QImage Picture(const Cell& cell) {
-    return CellPicture(cell).toImage().convertToFormat(QImage::Format_RGB32);
+QImage picture(const Cell& cell) {
+    return cellPicture(cell).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 TEST_F(KeyboardTest, TheCurrentCellShowsAFocusCueWhileTheKeyboardWorksTheTable) {
-    PressKeyInTable(grid, Qt::Key_Home);
-    PressKeyInTable(grid, Qt::Key_Right);
+    pressKeyInTable(grid, Qt::Key_Home);
+    pressKeyInTable(grid, Qt::Key_Right);
     const Cell current(grid, 1, 2);
     ASSERT_EQ(grid->hovered(), current.pos());
-    const QImage withCue = Picture(current);
+    const QImage withCue = picture(current);
 
     // The pointer takes over: the same cell, lit, without the cue.
-    Click(current);
+    click(current);
     EXPECT_EQ(grid->hovered(), current.pos());
-    const QImage withoutCue = Picture(current);
+    const QImage withoutCue = picture(current);
     EXPECT_NE(withCue, withoutCue);
 
     // The keys bring the cue back (on the cell the click marked); out of the table it goes.
-    PressKeyInTable(grid, Qt::Key_Left);
-    PressKeyInTable(grid, Qt::Key_Right);
-    EXPECT_NE(Picture(current), withoutCue);
+    pressKeyInTable(grid, Qt::Key_Left);
+    pressKeyInTable(grid, Qt::Key_Right);
+    EXPECT_NE(picture(current), withoutCue);
     page->sumBox()->setFocus(Qt::TabFocusReason);
     ASSERT_FALSE(grid->view()->hasFocus());
-    EXPECT_EQ(Picture(current), withoutCue);
+    EXPECT_EQ(picture(current), withoutCue);
 }
 
 // The pages whose table Alt+↑ and Alt+↓ page, with their code check picked so that
@@ -173,15 +173,15 @@ const PagedPage kPagedPages[] = {
 class SelectorKeysTest : public ::testing::TestWithParam<PagedPage> {
 protected:
     void SetUp() override {
-        window = OpenWindow();
+        window = openWindow();
         QApplication::setActiveWindow(window.get());
-        PressToolbarButton(*window, GetParam().id);
-        Pick(window->findChild<QComboBox*>(QString::fromLatin1(GetParam().check)), 1);
+        pressToolbarButton(*window, GetParam().id);
+        pick(window->findChild<QComboBox*>(QString::fromLatin1(GetParam().check)), 1);
         paging = GetParam().paging(*window);
         // From the table Alt+↓ pages down, and from the second page a page back would show too.
         QTableView* table = GetParam().grid(*window)->view();
         table->setFocus(Qt::TabFocusReason);
-        PressKey(window.get(), Qt::ALT | Qt::Key_Down);
+        pressKey(window.get(), Qt::ALT | Qt::Key_Down);
         ASSERT_EQ(paging->rowPage(), 2);
     }
     // The selectors the page shows.
@@ -192,7 +192,7 @@ protected:
         }
         return shown;
     }
-    void key(QKeyCombination k) { PressKey(window.get(), k); }
+    void key(QKeyCombination k) { pressKey(window.get(), k); }
 
     std::unique_ptr<MainWindow> window;
     TwoWayPaging* paging = nullptr;

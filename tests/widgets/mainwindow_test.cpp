@@ -23,12 +23,12 @@ using namespace vz::test;
 
 namespace {
 
-PageId PageAt(int i) {
+PageId pageAt(int i) {
     return static_cast<PageId>(i);
 }
 
 TEST(MainWindow, HasItsCaptionFixedSizeAndNoMaximiseButton) {
-    auto w = OpenWindow();
+    auto w = openWindow();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Varavezu"));
     EXPECT_EQ(w->size(), QSize(554, 405));
     // The size hints that the platform hands on to the window manager: the size, both.
@@ -46,7 +46,7 @@ TEST(MainWindow, HasItsCaptionFixedSizeAndNoMaximiseButton) {
 }
 
 TEST(MainWindow, ToolbarButtonsInOrderWithCaptionsAndToolTips) {
-    auto w = OpenWindow();
+    auto w = openWindow();
     const struct {
         const char* caption;
         QAction* button;
@@ -81,9 +81,9 @@ TEST(MainWindow, ToolbarButtonsInOrderWithCaptionsAndToolTips) {
 }
 
 TEST(MainWindow, StartsOnTheBeamBarPagePinned) {
-    auto w = OpenWindow();
+    auto w = openWindow();
     EXPECT_EQ(w->currentPage(), PageId::BeamBars);
-    for (int i = 0; i < kPageCount; ++i) EXPECT_EQ(w->page(PageAt(i))->frame()->isVisible(), i == 0) << i;
+    for (int i = 0; i < kPageCount; ++i) EXPECT_EQ(w->page(pageAt(i))->frame()->isVisible(), i == 0) << i;
     EXPECT_EQ(w->pin()->tag(), QStringLiteral("unpin"));
     EXPECT_EQ(w->pin()->toolTip(), QStringLiteral("总在最前"));
     EXPECT_EQ(w->pin()->frameShape(), QFrame::Box);
@@ -94,15 +94,15 @@ TEST(MainWindow, StartsOnTheBeamBarPagePinned) {
 }
 
 TEST(MainWindow, PinTogglesOnTopAndBackWhileStayingShown) {
-    auto w = OpenWindow();
-    Click(w->pin());
+    auto w = openWindow();
+    click(w->pin());
     EXPECT_EQ(w->pin()->tag(), QStringLiteral("pin"));
     EXPECT_EQ(w->pin()->toolTip(), QStringLiteral("普通"));
     EXPECT_EQ(w->pin()->frameShape(), QFrame::NoFrame);
     EXPECT_FALSE(w->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(w->isVisible());
 
-    Click(w->pin());
+    click(w->pin());
     EXPECT_EQ(w->pin()->tag(), QStringLiteral("unpin"));
     EXPECT_EQ(w->pin()->toolTip(), QStringLiteral("总在最前"));
     EXPECT_EQ(w->pin()->frameShape(), QFrame::Box);
@@ -111,15 +111,15 @@ TEST(MainWindow, PinTogglesOnTopAndBackWhileStayingShown) {
 }
 
 TEST(MainWindow, EachPageButtonShowsOnlyItsFrameAndEnablesTheToolbarAgain) {
-    auto w = OpenWindow();
+    auto w = openWindow();
     // Visit every page from every page, the page shown included.
     for (int from = 0; from < 5; ++from) {
         for (int to = 0; to < 5; ++to) {
-            PressToolbarButton(*w, PageAt(from));
-            PressToolbarButton(*w, PageAt(to));
-            EXPECT_EQ(w->currentPage(), PageAt(to));
+            pressToolbarButton(*w, pageAt(from));
+            pressToolbarButton(*w, pageAt(to));
+            EXPECT_EQ(w->currentPage(), pageAt(to));
             for (int i = 0; i < 5; ++i) {
-                EXPECT_EQ(w->page(PageAt(i))->frame()->isVisible(), i == to) << "from " << from << " to " << to;
+                EXPECT_EQ(w->page(pageAt(i))->frame()->isVisible(), i == to) << "from " << from << " to " << to;
             }
             EXPECT_TRUE(w->toolbar()->isEnabled());
         }
@@ -127,28 +127,28 @@ TEST(MainWindow, EachPageButtonShowsOnlyItsFrameAndEnablesTheToolbarAgain) {
 }
 
 TEST(MainWindow, ToolbarIsDisabledWhileAPageIsBuilt) {
-    auto w = OpenWindow();
+    auto w = openWindow();
     int changes = 0;
     int changesWhileEnabled = 0;
     QObject::connect(w->beamBarPage()->grid()->model(), &QAbstractItemModel::dataChanged, w.get(), [&] {
         ++changes;
         changesWhileEnabled += w->toolbar()->isEnabled() ? 1 : 0;
     });
-    PressToolbarButton(*w, PageId::BeamBars);
+    pressToolbarButton(*w, PageId::BeamBars);
     EXPECT_GT(changes, 0);
     EXPECT_EQ(changesWhileEnabled, 0);
     EXPECT_TRUE(w->toolbar()->isEnabled());
 }
 
 TEST(MainWindow, PageSwitchesMakeAndRemoveNoWidgets) {
-    auto w = OpenWindow();
+    auto w = openWindow();
     CellGrid* grid = w->beamBarPage()->grid();
     const QTableView* view = grid->view();
     // A page is made when it is first shown; from then on switches make nothing.
-    for (int i = 0; i < kPageCount; ++i) PressToolbarButton(*w, PageAt(i));
+    for (int i = 0; i < kPageCount; ++i) pressToolbarButton(*w, pageAt(i));
     const qsizetype widgets = w->findChildren<QWidget*>().size();
-    for (int i = 0; i < kPageCount; ++i) PressToolbarButton(*w, PageAt(i));
-    PressToolbarButton(*w, PageId::BeamBars);
+    for (int i = 0; i < kPageCount; ++i) pressToolbarButton(*w, pageAt(i));
+    pressToolbarButton(*w, PageId::BeamBars);
     EXPECT_EQ(w->findChildren<QWidget*>().size(), widgets);
     EXPECT_EQ(grid->view(), view);
     EXPECT_EQ(grid->rows(), 16);
@@ -156,24 +156,24 @@ TEST(MainWindow, PageSwitchesMakeAndRemoveNoWidgets) {
 }
 
 TEST(MainWindow, PressingTheShownPageRebuildsIt) {
-    auto w = OpenWindow();
+    auto w = openWindow();
     QComboBox* cover = w->beamBarPage()->coverSelector();
-    Pick(cover, 0);
+    pick(cover, 0);
     EXPECT_EQ(cover->currentText(), QStringLiteral("15"));
-    PressToolbarButton(*w, PageId::BeamBars);
+    pressToolbarButton(*w, PageId::BeamBars);
     EXPECT_EQ(cover->currentText(), QStringLiteral("30"));
 }
 
 TEST(MainWindow, ExitClosesTheWindowAtOnce) {
-    auto w = OpenWindow();
-    PressExitButton(*w);
+    auto w = openWindow();
+    pressExitButton(*w);
     EXPECT_FALSE(w->isVisible());
 }
 
 // Tests and accessibility tools find the controls by their objectNames.
 TEST(MainWindow, ControlsCarryTheirObjectNames) {
-    auto w = OpenWindow();
-    for (int i = 0; i < kPageCount; ++i) PressToolbarButton(*w, PageAt(i));  // each page made
+    auto w = openWindow();
+    for (int i = 0; i < kPageCount; ++i) pressToolbarButton(*w, pageAt(i));  // each page made
     const char* const names[] = {
         "frmTextGrid", "Toolbar1", "picPin", "Fra(0)", "Fra(1)", "Fra(2)", "Fra(3)", "Fra(4)",
         // beam bars

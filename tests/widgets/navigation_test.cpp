@@ -31,7 +31,7 @@ using namespace vz::test;
 namespace {
 
 // The objectNames of the widgets, "" for none.
-QStringList ObjectNames(const QList<QWidget*>& widgets) {
+QStringList objectNames(const QList<QWidget*>& widgets) {
     QStringList names;
     for (const QWidget* widget : widgets) names << (widget != nullptr ? widget->objectName() : QString());
     return names;
@@ -39,15 +39,15 @@ QStringList ObjectNames(const QList<QWidget*>& widgets) {
 
 // From the first widget of the order, Tab goes through the rest and back to the first,
 // and Shift+Tab the same way back.
-void ExpectTabGoesRoundInOrder(QWidget* window, const QStringList& order) {
+void expectTabGoesRoundInOrder(QWidget* window, const QStringList& order) {
     QWidget* first = window->findChild<QWidget*>(order.front());
     ASSERT_NE(first, nullptr);
     first->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), first);
-    const QStringList forward = ObjectNames(WalkFocus(window, order.size(), TabWay::Forward));
+    const QStringList forward = objectNames(walkFocus(window, order.size(), TabWay::Forward));
     EXPECT_EQ(forward, order.mid(1) + QStringList{order.front()});
 
-    const QStringList back = ObjectNames(WalkFocus(window, order.size(), TabWay::Backward));
+    const QStringList back = objectNames(walkFocus(window, order.size(), TabWay::Backward));
     const QStringList reversed(order.rbegin(), order.rend());
     EXPECT_EQ(back, reversed);
 }
@@ -55,12 +55,12 @@ void ExpectTabGoesRoundInOrder(QWidget* window, const QStringList& order) {
 class NavigationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = OpenWindow();
+        window = openWindow();
         QApplication::setActiveWindow(window.get());
     }
     static QWidget* focused() { return QApplication::focusWidget(); }
-    void press(QKeyCombination key) { PressKey(window.get(), key); }
-    void show(PageId page) { PressToolbarButton(*window, page); }
+    void press(QKeyCombination key) { pressKey(window.get(), key); }
+    void show(PageId page) { pressToolbarButton(*window, page); }
 
     std::unique_ptr<MainWindow> window;
 };
@@ -156,7 +156,7 @@ TEST_F(NavigationTest, TabGoesOnceRoundEachPageInReadingOrder) {
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page);
         show(p.page);
-        ExpectTabGoesRoundInOrder(window.get(), p.order);
+        expectTabGoesRoundInOrder(window.get(), p.order);
     }
 }
 
@@ -210,8 +210,8 @@ TEST_P(CheckedTabOrderTest, TabGoesOnceRoundThePageInReadingOrder) {
     show(row.page);
     auto* check = window->findChild<QComboBox*>(QString::fromLatin1(row.checkSelector));
     ASSERT_NE(check, nullptr);
-    for (int pick : row.picks) Pick(check, pick);
-    ExpectTabGoesRoundInOrder(window.get(), row.order);
+    for (int entry : row.picks) pick(check, entry);
+    expectTabGoesRoundInOrder(window.get(), row.order);
 }
 
 INSTANTIATE_TEST_SUITE_P(CheckedPages, CheckedTabOrderTest, ::testing::ValuesIn(kCheckedTabOrders),
@@ -222,7 +222,7 @@ TEST_F(NavigationTest, ShiftTabIntoATableComesOntoItsFirstCellWithTheFocusCue) {
     CellGrid* grid = page->grid();
     page->resultBox()->setFocus(Qt::OtherFocusReason);
     ASSERT_FALSE(grid->hovered().isValid());
-    WalkFocus(window.get(), 1, TabWay::Backward);
+    walkFocus(window.get(), 1, TabWay::Backward);
     ASSERT_EQ(focused(), grid->view());
     EXPECT_EQ(grid->hovered(), (CellPos{1, 1}));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("1φ6 = 28"));
@@ -244,23 +244,23 @@ TEST_F(NavigationTest, APressOnOneCellAndAReleaseOnAnotherPicksNothing) {
         QWidget* viewport = p.grid->view()->viewport();
         const Cell pressed(p.grid, 2, 2);
         const Cell released(p.grid, 3, 4);
-        MoveOver(pressed);
+        moveOver(pressed);
         QTest::mousePress(viewport, Qt::LeftButton, {}, pressed.centre());
         QMouseEvent drag(QEvent::MouseMove, QPointF(released.centre()),
                          viewport->mapToGlobal(QPointF(released.centre())), Qt::NoButton, Qt::LeftButton,
                          Qt::NoModifier);
         QApplication::sendEvent(viewport, &drag);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, released.centre());
-        EXPECT_TRUE(MarkedCells(p.grid).empty());
+        EXPECT_TRUE(markedCells(p.grid).empty());
         EXPECT_EQ(p.sum->text(), QString());
         // A press and release on one cell still picks it.
-        Click(released);
-        EXPECT_EQ(MarkedCells(p.grid), (std::vector<std::pair<int, int>>{{3, 4}}));
+        click(released);
+        EXPECT_EQ(markedCells(p.grid), (std::vector<std::pair<int, int>>{{3, 4}}));
     }
 }
 
 // The row and column of the cell the accessible table reports as its current one.
-CellPos AccessibleCurrentCell(const CellGrid* grid) {
+CellPos accessibleCurrentCell(const CellGrid* grid) {
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid->view());
     QAccessibleInterface* current = table != nullptr ? table->focusChild() : nullptr;
     QAccessibleTableCellInterface* cell = current != nullptr ? current->tableCellInterface() : nullptr;
@@ -272,15 +272,15 @@ TEST_F(NavigationTest, TheAccessibleCurrentCellFollowsTheLitCell) {
     AnchoragePage* page = window->anchoragePage();
     CellGrid* grid = page->anchorageTable();
     grid->view()->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(AccessibleCurrentCell(grid), (CellPos{1, 1}));
-    PressKeyInTable(grid, Qt::Key_Right);
-    PressKeyInTable(grid, Qt::Key_Down);
-    EXPECT_EQ(AccessibleCurrentCell(grid), (CellPos{2, 2}));
-    MoveOver(Cell(grid, 4, 7));
-    EXPECT_EQ(AccessibleCurrentCell(grid), (CellPos{4, 7}));
+    EXPECT_EQ(accessibleCurrentCell(grid), (CellPos{1, 1}));
+    pressKeyInTable(grid, Qt::Key_Right);
+    pressKeyInTable(grid, Qt::Key_Down);
+    EXPECT_EQ(accessibleCurrentCell(grid), (CellPos{2, 2}));
+    moveOver(Cell(grid, 4, 7));
+    EXPECT_EQ(accessibleCurrentCell(grid), (CellPos{4, 7}));
     // The pointer also lights cells of a table that does not have the keyboard.
-    MoveOver(Cell(page->lapTable(), 3, 9));
-    EXPECT_EQ(AccessibleCurrentCell(page->lapTable()), (CellPos{3, 9}));
+    moveOver(Cell(page->lapTable(), 3, 9));
+    EXPECT_EQ(accessibleCurrentCell(page->lapTable()), (CellPos{3, 9}));
 }
 
 }  // namespace

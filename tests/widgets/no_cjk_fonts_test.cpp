@@ -30,25 +30,25 @@ const QString kFontsConf =
     QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../e2e/no_cjk_fonts.conf"));
 const bool kFontsConfSet = qputenv("FONTCONFIG_FILE", QFile::encodeName(kFontsConf));
 
-bool IsNumberCharacter(QChar c) {
+bool isNumberCharacter(QChar c) {
     return c.isDigit() || c == u'.' || c == u'-';
 }
-bool IsNumber(const QString& text) {
-    return !text.isEmpty() && IsNumberCharacter(text.front());
+bool isNumber(const QString& text) {
+    return !text.isEmpty() && isNumberCharacter(text.front());
 }
 
 // Every number character of the text has a glyph in the font it is drawn with.
-void ExpectDrawable(const QString& text, const QFont& font, const std::string& where) {
+void expectDrawable(const QString& text, const QFont& font, const std::string& where) {
     const QFontMetrics metrics(font);
     for (QChar c : text) {
-        if (IsNumberCharacter(c)) {
+        if (isNumberCharacter(c)) {
             EXPECT_TRUE(metrics.inFontUcs4(c.unicode())) << where << ": '" << c.toLatin1() << "'";
         }
     }
 }
 
 // The font a cell's text is painted in: the table's own, bold for a marked cell.
-QFont CellFont(const Cell& cell) {
+QFont cellFont(const Cell& cell) {
     QFont font = cell.grid()->view()->font();
     font.setBold(cell.bold());
     return font;
@@ -56,16 +56,16 @@ QFont CellFont(const Cell& cell) {
 
 // The number cells of the page's shown tables, each checked against the font it is
 // painted in; the count of cells with a number is returned.
-int ExpectTableNumbersDrawable(const QWidget* frame, const std::string& page) {
+int expectTableNumbersDrawable(const QWidget* frame, const std::string& page) {
     int cells = 0;
     for (const CellGrid* grid : frame->findChildren<CellGrid*>()) {
         if (!grid->view()->isVisible()) continue;
         for (int r = 0; r < grid->rows(); ++r) {
             for (int c = 0; c < grid->columns(); ++c) {
                 const Cell cell(grid, r, c);
-                if (!IsNumber(cell.text())) continue;
+                if (!isNumber(cell.text())) continue;
                 ++cells;
-                ExpectDrawable(cell.text(), CellFont(cell),
+                expectDrawable(cell.text(), cellFont(cell),
                                page + " cell " + std::to_string(r) + "," + std::to_string(c));
             }
         }
@@ -74,10 +74,10 @@ int ExpectTableNumbersDrawable(const QWidget* frame, const std::string& page) {
 }
 
 // The same for the page's visible boxes (results, sums, typed values).
-void ExpectBoxNumbersDrawable(const QWidget* frame, const std::string& page) {
+void expectBoxNumbersDrawable(const QWidget* frame, const std::string& page) {
     for (const QLineEdit* box : frame->findChildren<QLineEdit*>()) {
-        if (box->isVisible() && IsNumber(box->text())) {
-            ExpectDrawable(box->text(), box->font(), page + " " + box->objectName().toStdString());
+        if (box->isVisible() && isNumber(box->text())) {
+            expectDrawable(box->text(), box->font(), page + " " + box->objectName().toStdString());
         }
     }
 }
@@ -87,7 +87,7 @@ TEST(NoCjkFonts, TheFontSetHasNoCjkFace) {
     ASSERT_TRUE(QFileInfo::exists(kFontsConf)) << kFontsConf.toStdString();
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
     EXPECT_TRUE(QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty());
-    auto window = OpenWindow();
+    auto window = openWindow();
     // The first caption's first character, which only a CJK face has.
     EXPECT_FALSE(QFontMetrics(window->font()).inFontUcs4(U'梁'));
 }
@@ -106,13 +106,13 @@ class NoCjkFontsPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(NoCjkFontsPage, DrawsItsNumbers) {
     const PageCase& c = GetParam();
-    auto window = OpenWindow();
-    PressToolbarButton(*window, c.page);
+    auto window = openWindow();
+    pressToolbarButton(*window, c.page);
     ASSERT_EQ(window->currentPage(), c.page);
     const PageFrame* frame = window->page(c.page)->frame();
     // Each page shows a table of at least six rows of five numbers.
-    EXPECT_GE(ExpectTableNumbersDrawable(frame, c.name), 6 * 5);
-    ExpectBoxNumbersDrawable(frame, c.name);
+    EXPECT_GE(expectTableNumbersDrawable(frame, c.name), 6 * 5);
+    expectBoxNumbersDrawable(frame, c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, NoCjkFontsPage, ::testing::ValuesIn(kPages), vz::testing::RowName());

@@ -28,9 +28,9 @@ using namespace vz::test;
 
 namespace {
 
-void ClickArrow(PagingArrow* arrow) {
-    MoveOver(arrow);
-    Click(arrow);
+void clickArrow(PagingArrow* arrow) {
+    moveOver(arrow);
+    click(arrow);
 }
 
 struct Action {
@@ -45,63 +45,63 @@ void PrintTo(const Action& action, std::ostream* os) {
 }
 
 // A user's pick of another entry than the default one.
-std::function<void(MainWindow&)> PickIn(std::function<QComboBox*(MainWindow&)> selector, int index) {
-    return [selector = std::move(selector), index](MainWindow& w) { Pick(selector(w), index); };
+std::function<void(MainWindow&)> pickIn(std::function<QComboBox*(MainWindow&)> selector, int index) {
+    return [selector = std::move(selector), index](MainWindow& w) { pick(selector(w), index); };
 }
 
 const Action kActions[] = {
     {"BeamBarsChosen", PageId::Anchorage, PageId::BeamBars,
-     [](MainWindow& w) { PressToolbarButton(w, PageId::BeamBars); }},
+     [](MainWindow& w) { pressToolbarButton(w, PageId::BeamBars); }},
     {"BeamBarCover", PageId::BeamBars, PageId::BeamBars,
-     PickIn([](MainWindow& w) { return w.beamBarPage()->coverSelector(); }, 0)},
+     pickIn([](MainWindow& w) { return w.beamBarPage()->coverSelector(); }, 0)},
     {"BeamBarPageTurn", PageId::BeamBars, PageId::BeamBars,
-     [](MainWindow& w) { ClickArrow(w.beamBarPage()->arrow(1)); }},
+     [](MainWindow& w) { clickArrow(w.beamBarPage()->arrow(1)); }},
     {"BeamRatioChosen", PageId::BeamBars, PageId::BeamRatio,
-     [](MainWindow& w) { PressToolbarButton(w, PageId::BeamRatio); }},
+     [](MainWindow& w) { pressToolbarButton(w, PageId::BeamRatio); }},
     {"BeamRatioCount", PageId::BeamRatio, PageId::BeamRatio,
-     PickIn([](MainWindow& w) { return w.beamRatioPage()->countSelector(1); }, 4)},
+     pickIn([](MainWindow& w) { return w.beamRatioPage()->countSelector(1); }, 4)},
     {"BeamRatioDiameter", PageId::BeamRatio, PageId::BeamRatio,
-     PickIn([](MainWindow& w) { return w.beamRatioPage()->diameterSelector(0); }, 4)},
+     pickIn([](MainWindow& w) { return w.beamRatioPage()->diameterSelector(0); }, 4)},
     {"BeamRatioCover", PageId::BeamRatio, PageId::BeamRatio,
-     PickIn([](MainWindow& w) { return w.beamRatioPage()->coverSelector(); }, 0)},
+     pickIn([](MainWindow& w) { return w.beamRatioPage()->coverSelector(); }, 0)},
     {"BeamRatioPageTurn", PageId::BeamRatio, PageId::BeamRatio,
-     [](MainWindow& w) { ClickArrow(w.beamRatioPage()->paging()->columnArrow(1)); }},
+     [](MainWindow& w) { clickArrow(w.beamRatioPage()->paging()->columnArrow(1)); }},
     {"BeamRatioCheck", PageId::BeamRatio, PageId::BeamRatio,
-     PickIn([](MainWindow& w) { return w.beamRatioPage()->checks()->checkSelector(); }, 1)},
+     pickIn([](MainWindow& w) { return w.beamRatioPage()->checks()->checkSelector(); }, 1)},
     {"BeamRatioSeismic", PageId::BeamRatio, PageId::BeamRatio,
-     PickIn([](MainWindow& w) { return w.beamRatioPage()->checks()->gradeSelector(2); }, 1)},
+     pickIn([](MainWindow& w) { return w.beamRatioPage()->checks()->gradeSelector(2); }, 1)},
     {"SlabBarsChosen", PageId::BeamBars, PageId::SlabBars,
-     [](MainWindow& w) { PressToolbarButton(w, PageId::SlabBars); }},
+     [](MainWindow& w) { pressToolbarButton(w, PageId::SlabBars); }},
     {"StirrupsChosen", PageId::BeamBars, PageId::Stirrups,
-     [](MainWindow& w) { PressToolbarButton(w, PageId::Stirrups); }},
+     [](MainWindow& w) { pressToolbarButton(w, PageId::Stirrups); }},
     {"StirrupLegs", PageId::Stirrups, PageId::Stirrups,
-     PickIn([](MainWindow& w) { return w.stirrupPage()->legsAcrossBSelector(); }, 4)},
+     pickIn([](MainWindow& w) { return w.stirrupPage()->legsAcrossBSelector(); }, 4)},
     {"StirrupSpacing", PageId::Stirrups, PageId::Stirrups,
-     PickIn([](MainWindow& w) { return w.stirrupPage()->spacingSelector(); }, 4)},
+     pickIn([](MainWindow& w) { return w.stirrupPage()->spacingSelector(); }, 4)},
     {"StirrupPageTurn", PageId::Stirrups, PageId::Stirrups,
-     [](MainWindow& w) { ClickArrow(w.stirrupPage()->paging()->rowArrow(1)); }},
+     [](MainWindow& w) { clickArrow(w.stirrupPage()->paging()->rowArrow(1)); }},
     {"StirrupCheck", PageId::Stirrups, PageId::Stirrups,
-     PickIn([](MainWindow& w) { return w.stirrupPage()->checks()->checkSelector(); }, 1)},
+     pickIn([](MainWindow& w) { return w.stirrupPage()->checks()->checkSelector(); }, 1)},
     {"StirrupAxialRatio", PageId::Stirrups, PageId::Stirrups,
-     PickIn([](MainWindow& w) { return w.stirrupPage()->checks()->gradeSelector(3); }, 7)},
+     pickIn([](MainWindow& w) { return w.stirrupPage()->checks()->gradeSelector(3); }, 7)},
     {"AnchorageChosen", PageId::BeamBars, PageId::Anchorage,
-     [](MainWindow& w) { PressToolbarButton(w, PageId::Anchorage); }},
+     [](MainWindow& w) { pressToolbarButton(w, PageId::Anchorage); }},
     {"AnchorageConcrete", PageId::Anchorage, PageId::Anchorage,
-     PickIn([](MainWindow& w) { return w.anchoragePage()->concreteSelector(); }, 6)},
+     pickIn([](MainWindow& w) { return w.anchoragePage()->concreteSelector(); }, 6)},
     {"AnchorageSeismic", PageId::Anchorage, PageId::Anchorage,
-     PickIn([](MainWindow& w) { return w.anchoragePage()->seismicSelector(); }, 2)},
+     pickIn([](MainWindow& w) { return w.anchoragePage()->seismicSelector(); }, 2)},
     {"AnchorageEdition", PageId::Anchorage, PageId::Anchorage,
-     PickIn([](MainWindow& w) { return w.anchoragePage()->editionSelector(); }, 1)},
+     pickIn([](MainWindow& w) { return w.anchoragePage()->editionSelector(); }, 1)},
     {"AnchorageLapShare", PageId::Anchorage, PageId::Anchorage,
-     PickIn([](MainWindow& w) { return w.anchoragePage()->lapShareSelector(); }, 2)},
+     pickIn([](MainWindow& w) { return w.anchoragePage()->lapShareSelector(); }, 2)},
 };
 
 class RefillTest : public ::testing::TestWithParam<Action> {};
 
 TEST_P(RefillTest, OneUserActionFillsEachTableOnce) {
     const Action& action = GetParam();
-    const std::unique_ptr<MainWindow> window = OpenWindow();
-    PressToolbarButton(*window, action.shownFirst);
+    const std::unique_ptr<MainWindow> window = openWindow();
+    pressToolbarButton(*window, action.shownFirst);
     std::vector<std::unique_ptr<QSignalSpy>> refills;
     for (CellGrid* grid : window->page(action.page)->grids()) {
         refills.push_back(std::make_unique<QSignalSpy>(grid, &CellGrid::refilled));

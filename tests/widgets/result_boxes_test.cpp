@@ -29,13 +29,13 @@ namespace {
 // What the box of a page should say for a cell, from what the page's tables show.
 using ExpectedText = std::function<QString(const MainWindow&, CellPos)>;
 
-QString AnchorageText(const MainWindow& w, CellPos cell) {
+QString anchorageText(const MainWindow& w, CellPos cell) {
     const AnchoragePage* page = w.anchoragePage();
     return QStringLiteral("锚固长度: %1  搭接长度: %2")
         .arg(page->anchorageTable()->text(cell), page->lapTable()->text(cell));
 }
 
-QString StirrupText(const MainWindow& w, CellPos cell) {
+QString stirrupText(const MainWindow& w, CellPos cell) {
     return w.stirrupPage()->grid()->text(cell);
 }
 
@@ -52,23 +52,23 @@ struct Change {
     ExpectedText expected;
 };
 
-void PickIn(QComboBox* combo, int index) {
-    Pick(combo, index);
+void pickIn(QComboBox* combo, int index) {
+    pick(combo, index);
 }
 
-CellGrid* AnchorageTable(const MainWindow& w) {
+CellGrid* anchorageTable(const MainWindow& w) {
     return w.anchoragePage()->anchorageTable();
 }
-CellGrid* LapTable(const MainWindow& w) {
+CellGrid* lapTable(const MainWindow& w) {
     return w.anchoragePage()->lapTable();
 }
-CellGrid* StirrupTable(const MainWindow& w) {
+CellGrid* stirrupTable(const MainWindow& w) {
     return w.stirrupPage()->grid();
 }
-QLineEdit* AnchorageBox(const MainWindow& w) {
+QLineEdit* anchorageBox(const MainWindow& w) {
     return w.anchoragePage()->resultBox();
 }
-QLineEdit* StirrupBox(const MainWindow& w) {
+QLineEdit* stirrupBox(const MainWindow& w) {
     return w.stirrupPage()->resultBox();
 }
 
@@ -76,40 +76,40 @@ constexpr CellPos kHrb400At20{3, 6};
 constexpr CellPos kB400H500{3, 5};
 
 const Change kChanges[] = {
-    {"AnchorageConcrete", PageId::Anchorage, AnchorageTable, AnchorageBox, false, kHrb400At20,
-     [](MainWindow& w) { PickIn(w.anchoragePage()->concreteSelector(), 5); }, AnchorageText},
-    {"AnchorageSeismicGrade", PageId::Anchorage, AnchorageTable, AnchorageBox, false, kHrb400At20,
-     [](MainWindow& w) { PickIn(w.anchoragePage()->seismicSelector(), 3); }, AnchorageText},
-    {"AnchorageEdition", PageId::Anchorage, AnchorageTable, AnchorageBox, false, CellPos{1, 6},
-     [](MainWindow& w) { PickIn(w.anchoragePage()->editionSelector(), 1); }, AnchorageText},
-    {"AnchorageLapShare", PageId::Anchorage, AnchorageTable, AnchorageBox, false, kHrb400At20,
-     [](MainWindow& w) { PickIn(w.anchoragePage()->lapShareSelector(), 2); }, AnchorageText},
-    {"LapTableConcrete", PageId::Anchorage, LapTable, AnchorageBox, false, kHrb400At20,
-     [](MainWindow& w) { PickIn(w.anchoragePage()->concreteSelector(), 0); }, AnchorageText},
-    {"StirrupLegsAcrossB", PageId::Stirrups, StirrupTable, StirrupBox, true, kB400H500,
-     [](MainWindow& w) { PickIn(w.stirrupPage()->legsAcrossBSelector(), 3); }, StirrupText},
-    {"StirrupLegsAcrossH", PageId::Stirrups, StirrupTable, StirrupBox, true, kB400H500,
-     [](MainWindow& w) { PickIn(w.stirrupPage()->legsAcrossHSelector(), 0); }, StirrupText},
-    {"StirrupDiameter", PageId::Stirrups, StirrupTable, StirrupBox, true, kB400H500,
-     [](MainWindow& w) { PickIn(w.stirrupPage()->diameterSelector(), 3); }, StirrupText},
-    {"StirrupSpacing", PageId::Stirrups, StirrupTable, StirrupBox, true, kB400H500,
-     [](MainWindow& w) { PickIn(w.stirrupPage()->spacingSelector(), 2); }, StirrupText},
-    {"StirrupCover", PageId::Stirrups, StirrupTable, StirrupBox, true, kB400H500,
-     [](MainWindow& w) { PickIn(w.stirrupPage()->coverSelector(), 0); }, StirrupText},
-    {"StirrupPageTurn", PageId::Stirrups, StirrupTable, StirrupBox, true, kB400H500,
+    {"AnchorageConcrete", PageId::Anchorage, anchorageTable, anchorageBox, false, kHrb400At20,
+     [](MainWindow& w) { pickIn(w.anchoragePage()->concreteSelector(), 5); }, anchorageText},
+    {"AnchorageSeismicGrade", PageId::Anchorage, anchorageTable, anchorageBox, false, kHrb400At20,
+     [](MainWindow& w) { pickIn(w.anchoragePage()->seismicSelector(), 3); }, anchorageText},
+    {"AnchorageEdition", PageId::Anchorage, anchorageTable, anchorageBox, false, CellPos{1, 6},
+     [](MainWindow& w) { pickIn(w.anchoragePage()->editionSelector(), 1); }, anchorageText},
+    {"AnchorageLapShare", PageId::Anchorage, anchorageTable, anchorageBox, false, kHrb400At20,
+     [](MainWindow& w) { pickIn(w.anchoragePage()->lapShareSelector(), 2); }, anchorageText},
+    {"LapTableConcrete", PageId::Anchorage, lapTable, anchorageBox, false, kHrb400At20,
+     [](MainWindow& w) { pickIn(w.anchoragePage()->concreteSelector(), 0); }, anchorageText},
+    {"StirrupLegsAcrossB", PageId::Stirrups, stirrupTable, stirrupBox, true, kB400H500,
+     [](MainWindow& w) { pickIn(w.stirrupPage()->legsAcrossBSelector(), 3); }, stirrupText},
+    {"StirrupLegsAcrossH", PageId::Stirrups, stirrupTable, stirrupBox, true, kB400H500,
+     [](MainWindow& w) { pickIn(w.stirrupPage()->legsAcrossHSelector(), 0); }, stirrupText},
+    {"StirrupDiameter", PageId::Stirrups, stirrupTable, stirrupBox, true, kB400H500,
+     [](MainWindow& w) { pickIn(w.stirrupPage()->diameterSelector(), 3); }, stirrupText},
+    {"StirrupSpacing", PageId::Stirrups, stirrupTable, stirrupBox, true, kB400H500,
+     [](MainWindow& w) { pickIn(w.stirrupPage()->spacingSelector(), 2); }, stirrupText},
+    {"StirrupCover", PageId::Stirrups, stirrupTable, stirrupBox, true, kB400H500,
+     [](MainWindow& w) { pickIn(w.stirrupPage()->coverSelector(), 0); }, stirrupText},
+    {"StirrupPageTurn", PageId::Stirrups, stirrupTable, stirrupBox, true, kB400H500,
      [](MainWindow& w) {
          PagingArrow* forward = w.stirrupPage()->paging()->columnArrow(1);
-         MoveOver(forward);
-         Click(forward);
+         moveOver(forward);
+         click(forward);
      },
-     StirrupText},
+     stirrupText},
 };
 
 class ResultBoxTest : public ::testing::TestWithParam<Change> {
 protected:
     void SetUp() override {
-        window = OpenWindow();
-        PressToolbarButton(*window, GetParam().page);
+        window = openWindow();
+        pressToolbarButton(*window, GetParam().page);
     }
     std::unique_ptr<MainWindow> window;
 };
@@ -117,7 +117,7 @@ protected:
 TEST_P(ResultBoxTest, TheExplainedCellsBoxFollowsItsNewValue) {
     const Change& change = GetParam();
     const Cell cell(change.table(*window), change.cell.row, change.cell.column);
-    change.byClick ? Click(cell) : MoveOver(cell);
+    change.byClick ? click(cell) : moveOver(cell);
     const QString before = change.box(*window)->text();
     ASSERT_EQ(before, change.expected(*window, change.cell));
 
@@ -130,47 +130,47 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfChange, ResultBoxTest, ::testing::ValuesIn(k
 
 class ResultBoxWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { window = OpenWindow(); }
+    void SetUp() override { window = openWindow(); }
     std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(ResultBoxWindowTest, ConcreteGradeFortyRewritesTheAnchorageResult) {
-    PressToolbarButton(*window, PageId::Anchorage);
+    pressToolbarButton(*window, PageId::Anchorage);
     AnchoragePage* page = window->anchoragePage();
-    MoveOver(Cell(page->anchorageTable(), kHrb400At20.row, kHrb400At20.column));
+    moveOver(Cell(page->anchorageTable(), kHrb400At20.row, kHrb400At20.column));
     // Off the cell within the frame: the cell stays lit.
-    MoveOver(page->frame(), QPoint(5, 5));
+    moveOver(page->frame(), QPoint(5, 5));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("锚固长度: 811  搭接长度: 973"));
-    Pick(page->concreteSelector(), 5);  // C40
+    pick(page->concreteSelector(), 5);  // C40
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("锚固长度: 678  搭接长度: 813"));
 }
 
 TEST_F(ResultBoxWindowTest, SpacingHundredRewritesTheStirrupResult) {
-    PressToolbarButton(*window, PageId::Stirrups);
+    pressToolbarButton(*window, PageId::Stirrups);
     StirrupPage* page = window->stirrupPage();
-    Click(Cell(page->grid(), kB400H500.row, kB400H500.column));
+    click(Cell(page->grid(), kB400H500.row, kB400H500.column));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("1.048"));
-    Pick(page->spacingSelector(), 2);  // 100 mm
+    pick(page->spacingSelector(), 2);  // 100 mm
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("0.786"));
 }
 
 TEST_F(ResultBoxWindowTest, ABeamBarPageTurnRewritesTheResultAndANewCoverTheWidths) {
     BeamBarPage* page = window->beamBarPage();
     const Cell threeOf25(page->grid(), 10, 3);
-    MoveOver(threeOf25);
+    moveOver(threeOf25);
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("3φ25 = 1473"));
-    const QString widthsAtCover30 = ToolTipShownAt(threeOf25);
+    const QString widthsAtCover30 = toolTipShownAt(threeOf25);
 
-    Pick(page->coverSelector(), 0);
-    const QString widthsAfterPick = ToolTipShownAt(threeOf25);
+    pick(page->coverSelector(), 0);
+    const QString widthsAfterPick = toolTipShownAt(threeOf25);
     EXPECT_NE(widthsAfterPick, widthsAtCover30);
     // The same as the cell explains when the pointer comes onto it afresh.
-    MoveOver(Cell(page->grid(), 1, 1));
-    MoveOver(threeOf25);
-    EXPECT_EQ(ToolTipShownAt(threeOf25), widthsAfterPick);
+    moveOver(Cell(page->grid(), 1, 1));
+    moveOver(threeOf25);
+    EXPECT_EQ(toolTipShownAt(threeOf25), widthsAfterPick);
 
-    MoveOver(page->arrow(1));
-    Click(page->arrow(1));
+    moveOver(page->arrow(1));
+    click(page->arrow(1));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("13φ25 = 6381"));
 }
 
@@ -182,19 +182,19 @@ TEST_F(ResultBoxWindowTest, ARebuildEmptiesTheBoxesThatExplainedACell) {
     };
     const Shown pages[] = {
         {PageId::BeamBars, window->beamBarPage()->resultBox(),
-         [this] { MoveOver(Cell(window->beamBarPage()->grid(), 2, 2)); }},
+         [this] { moveOver(Cell(window->beamBarPage()->grid(), 2, 2)); }},
         {PageId::SlabBars, window->slabBarPage()->resultBox(),
-         [this] { MoveOver(Cell(window->slabBarPage()->grid(), 2, 2)); }},
+         [this] { moveOver(Cell(window->slabBarPage()->grid(), 2, 2)); }},
         {PageId::Stirrups, window->stirrupPage()->resultBox(),
-         [this] { Click(Cell(window->stirrupPage()->grid(), 2, 2)); }},
+         [this] { click(Cell(window->stirrupPage()->grid(), 2, 2)); }},
         {PageId::Anchorage, window->anchoragePage()->resultBox(),
-         [this] { MoveOver(Cell(window->anchoragePage()->lapTable(), 2, 2)); }},
+         [this] { moveOver(Cell(window->anchoragePage()->lapTable(), 2, 2)); }},
     };
     for (const Shown& shown : pages) {
-        PressToolbarButton(*window, shown.page);
+        pressToolbarButton(*window, shown.page);
         shown.explain();
         EXPECT_FALSE(shown.box->text().isEmpty()) << shown.page;
-        PressToolbarButton(*window, shown.page);
+        pressToolbarButton(*window, shown.page);
         EXPECT_EQ(shown.box->text(), QString()) << shown.page;
     }
 }

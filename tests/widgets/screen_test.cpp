@@ -26,7 +26,7 @@ using namespace vz::test;
 namespace {
 
 // The window as it is on the screen now, after every pending paint.
-QImage ScreenOf(QWidget* window) {
+QImage screenOf(QWidget* window) {
     QApplication::processEvents();
     QTest::qWait(1);
     QApplication::processEvents();
@@ -35,13 +35,13 @@ QImage ScreenOf(QWidget* window) {
 }
 
 // The part of the window where a cell shows, in the window's logical pixels.
-QRect CellOnWindow(const Cell& cell, const QWidget* window) {
+QRect cellOnWindow(const Cell& cell, const QWidget* window) {
     const QTableView* view = cell.grid()->view();
     const QRect inViewport = view->visualRect(view->model()->index(cell.pos().row, cell.pos().column));
     return QRect(view->viewport()->mapTo(window, inViewport.topLeft()), inViewport.size());
 }
 
-QImage Part(const QImage& screen, const QRect& logical, qreal ratio) {
+QImage part(const QImage& screen, const QRect& logical, qreal ratio) {
     return screen.copy(QRect((logical.topLeft() * ratio), logical.size() * ratio));
 }
 
@@ -54,14 +54,14 @@ const struct {
 
 class ScreenTest : public ::testing::Test {
 protected:
-    void SetUp() override { window = OpenWindow(); }
+    void SetUp() override { window = openWindow(); }
     std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(ScreenTest, AHoverMovedOnRepaintsTheCellAndHeadersLitBefore) {
     for (const auto& p : kPages) {
         SCOPED_TRACE(p.page);
-        PressToolbarButton(*window, p.page);
+        pressToolbarButton(*window, p.page);
         const CellGrid* grid = window->page(p.page)->grids().front();
         ASSERT_NE(grid, nullptr);
         const Cell first(grid, 2, 2);
@@ -69,24 +69,24 @@ TEST_F(ScreenTest, AHoverMovedOnRepaintsTheCellAndHeadersLitBefore) {
         const Cell parts[] = {first, Cell(grid, 0, 2), Cell(grid, 2, 0)};
         const qreal ratio = window->devicePixelRatioF();
 
-        const QImage unlit = ScreenOf(window.get());
-        MoveOver(first);
-        const QImage lit = ScreenOf(window.get());
-        MoveOver(second);
-        const QImage after = ScreenOf(window.get());
-        for (const Cell& part : parts) {
-            const QRect at = CellOnWindow(part, window.get());
-            EXPECT_NE(Part(lit, at, ratio), Part(unlit, at, ratio)) << part.pos().row << "," << part.pos().column;
-            EXPECT_EQ(Part(after, at, ratio), Part(unlit, at, ratio)) << part.pos().row << "," << part.pos().column;
+        const QImage unlit = screenOf(window.get());
+        moveOver(first);
+        const QImage lit = screenOf(window.get());
+        moveOver(second);
+        const QImage after = screenOf(window.get());
+        for (const Cell& cell : parts) {
+            const QRect at = cellOnWindow(cell, window.get());
+            EXPECT_NE(part(lit, at, ratio), part(unlit, at, ratio)) << cell.pos().row << "," << cell.pos().column;
+            EXPECT_EQ(part(after, at, ratio), part(unlit, at, ratio)) << cell.pos().row << "," << cell.pos().column;
         }
-        const QRect now = CellOnWindow(second, window.get());
-        EXPECT_NE(Part(after, now, ratio), Part(unlit, now, ratio));
+        const QRect now = cellOnWindow(second, window.get());
+        EXPECT_NE(part(after, now, ratio), part(unlit, now, ratio));
     }
 }
 
 // The topmost row of the frame's left line, as drawn on the screen: the frame's own
 // background down to there.
-int TopOfLeftLine(const QImage& screen, const QRect& frame, qreal ratio) {
+int topOfLeftLine(const QImage& screen, const QRect& frame, qreal ratio) {
     const QRgb background = screen.pixel(QPoint(frame.left() + frame.width() - 2, frame.top()) * ratio);
     const int x = static_cast<int>(frame.left() * ratio);
     for (int y = static_cast<int>(frame.top() * ratio); y < (frame.bottom() + 1) * ratio; ++y) {
@@ -100,13 +100,13 @@ TEST_F(ScreenTest, CaptionedFramesHoldTheirControlsWithinTheirLines) {
     int framesSeen = 0;
     for (const auto& p : kPages) {
         SCOPED_TRACE(p.page);
-        PressToolbarButton(*window, p.page);
-        const QImage screen = ScreenOf(window.get());
+        pressToolbarButton(*window, p.page);
+        const QImage screen = screenOf(window.get());
         for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
             if (!frame->isVisible() || frame->title().isEmpty()) continue;
             ++framesSeen;
             const QRect box(frame->mapTo(window.get(), QPoint(0, 0)), frame->size());
-            const int topLine = TopOfLeftLine(screen, box, ratio);
+            const int topLine = topOfLeftLine(screen, box, ratio);
             // The caption's middle is on the top line.
             EXPECT_GT(topLine, box.top()) << frame->title().toStdString();
             EXPECT_LT(topLine, box.top() + frame->fontMetrics().height()) << frame->title().toStdString();
@@ -124,13 +124,13 @@ TEST_F(ScreenTest, CaptionedFramesHoldTheirControlsWithinTheirLines) {
 }
 
 // Pixels of the corner labels' red: the letters and their anti-aliased edges.
-bool IsLabelRed(QRgb pixel) {
+bool isLabelRed(QRgb pixel) {
     return qRed(pixel) > 160 && qGreen(pixel) < 150 && qBlue(pixel) < 150;
 }
 
 TEST_F(ScreenTest, CornerLabelsAreDrawnWholeAtScaleOneAndTwo) {
     for (const auto& p : kPages) {
-        PressToolbarButton(*window, p.page);
+        pressToolbarButton(*window, p.page);
         const CellGrid* grid = window->page(p.page)->grids().front();
         ASSERT_NE(grid, nullptr);
         const QTableView* view = grid->view();
@@ -143,13 +143,13 @@ TEST_F(ScreenTest, CornerLabelsAreDrawnWholeAtScaleOneAndTwo) {
             image.setDevicePixelRatio(ratio);
             image.fill(Qt::white);
             QPainter painter(&image);
-            PaintCornerPicture(painter, box, shown, grid->rowLabel(), grid->columnLabel(), Qt::black);
+            paintCornerPicture(painter, box, shown, grid->rowLabel(), grid->columnLabel(), Qt::black);
             painter.end();
             int inside = 0;
             int outside = 0;
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x) {
-                    if (!IsLabelRed(image.pixel(x, y))) continue;
+                    if (!isLabelRed(image.pixel(x, y))) continue;
                     const bool within = QRectF(shown).contains(QPointF(x + 0.5, y + 0.5) / ratio);
                     ++(within ? inside : outside);
                 }

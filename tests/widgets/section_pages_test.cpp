@@ -85,7 +85,7 @@ const SectionPageCase kSectionPages[] = {
 };
 
 // The highlighted arrow's tool tip: its text and the key that works it.
-QString WithKey(const char* text, QKeyCombination key) {
+QString withKey(const char* text, QKeyCombination key) {
     return QString::fromUtf8(text) + QStringLiteral(" (") + QKeySequence(key).toString(QKeySequence::NativeText) + u')';
 }
 
@@ -104,8 +104,8 @@ const Direction kDown{"down", false, "上一页", "下一页", Qt::ALT | Qt::Key
 class SectionPageKeyboardTest : public ::testing::TestWithParam<SectionPageCase> {
 protected:
     void SetUp() override {
-        window = OpenWindow();
-        PressToolbarButton(*window, GetParam().id);
+        window = openWindow();
+        pressToolbarButton(*window, GetParam().id);
         page = GetParam().page(*window);
         grid = page->grid();
         view = grid->view();
@@ -126,15 +126,15 @@ protected:
     }
     void press(QKeyCombination key) const { QTest::keyClick(view, key.key(), key.keyboardModifiers()); }
     void moveOverFrameBackground() const {
-        const QPoint free = TwipsRect(7000, 3780, 15, 15).topLeft();  // between the grid and the arrows
+        const QPoint free = twipsRect(7000, 3780, 15, 15).topLeft();  // between the grid and the arrows
         ASSERT_EQ(page->frame()->childAt(free), nullptr);
-        MoveOver(page->frame(), free);
+        moveOver(page->frame(), free);
     }
     // The pointer lights the arrow and its tool tip names its key.
     void expectKeyInToolTip(PagingArrow* a, const char* text, QKeyCombination key) const {
-        MoveOver(a);
+        moveOver(a);
         ASSERT_TRUE(a->isHighlighted()) << text;
-        EXPECT_EQ(a->toolTip(), WithKey(text, key));
+        EXPECT_EQ(a->toolTip(), withKey(text, key));
         moveOverFrameBackground();
     }
     // A key worked the arrow to page `expected` of the direction: the other direction
@@ -148,7 +148,7 @@ protected:
         EXPECT_EQ(headers(d.across), GetParam().sizePages[static_cast<std::size_t>(expected - 1)]);
         EXPECT_EQ(a->isUsable(), a->isHighlighted());
         if (a->isHighlighted()) {
-            EXPECT_EQ(a->toolTip(), WithKey(text, key));
+            EXPECT_EQ(a->toolTip(), withKey(text, key));
         }
     }
     // Forward to the last page, where the key does nothing more, and back to the first.
@@ -204,7 +204,7 @@ TEST_P(SectionPageKeyboardTest, TheKeyboardMovesTheLitCellAndPagesBothWays) {
         ASSERT_TRUE(QToolTip::isVisible());
         const QString shown = QToolTip::text();
         EXPECT_EQ(shown.toStdString(), m.toolTip);
-        EXPECT_EQ(shown, ToolTipShownAt(cell(m.row, m.column)));
+        EXPECT_EQ(shown, toolTipShownAt(cell(m.row, m.column)));
     }
 
     // The forward arrows name their keys on page 1; each direction pages on its own.

@@ -59,7 +59,7 @@ protected:
     }
     void TearDown() override { qputenv("XDG_RUNTIME_DIR", kept_); }
 
-    QString socketPath() const { return UserInstanceAddress().serverName; }
+    QString socketPath() const { return userInstanceAddress().serverName; }
 
     QTemporaryDir runtime_;
     QByteArray kept_;
@@ -100,7 +100,7 @@ TEST_F(SingleInstanceTest, ListensOnASocketOfTheUsersAloneAndTakesItAwayAtTheEnd
 }
 
 // How many of this process's open files are the file at the path.
-int TimesOpen(const QString& path) {
+int timesOpen(const QString& path) {
     const QString file = QFileInfo(path).canonicalFilePath();
     int times = 0;
     for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System)) {
@@ -113,20 +113,20 @@ int TimesOpen(const QString& path) {
 // no instance, waits for the lock, and once the first has begun to listen and let the
 // lock go, hands over to it instead of listening too.
 TEST_F(SingleInstanceTest, AClaimWhileAnotherStartHoldsTheLockHandsOverOnceThatOneListens) {
-    const InstanceAddress address = UserInstanceAddress();
-    std::unique_ptr<InstanceLock> firstsLock = TakeInstanceLock(address.lockPath, 0);
+    const InstanceAddress address = userInstanceAddress();
+    std::unique_ptr<InstanceLock> firstsLock = takeInstanceLock(address.lockPath, 0);
     ASSERT_NE(firstsLock, nullptr);
 
     SecondStart second;
     // The second start has asked for an instance and found none once it opens the lock file.
     QElapsedTimer waited;
     waited.start();
-    while (TimesOpen(address.lockPath) < 2 && !second.thread->isFinished() && !waited.hasExpired(5000))
+    while (timesOpen(address.lockPath) < 2 && !second.thread->isFinished() && !waited.hasExpired(5000))
         QThread::msleep(1);
-    ASSERT_EQ(TimesOpen(address.lockPath), 2) << "the second start does not wait for the lock";
+    ASSERT_EQ(timesOpen(address.lockPath), 2) << "the second start does not wait for the lock";
 
     QLocalServer first;
-    ASSERT_TRUE(ListenPrivately(first, address.serverName));
+    ASSERT_TRUE(listenPrivately(first, address.serverName));
     QByteArray received;
     QObject::connect(&first, &QLocalServer::newConnection, [&] {
         QLocalSocket* socket = first.nextPendingConnection();
@@ -141,7 +141,7 @@ TEST_F(SingleInstanceTest, AClaimWhileAnotherStartHoldsTheLockHandsOverOnceThatO
     EXPECT_FALSE(second.listens);
     EXPECT_EQ(received, QByteArrayLiteral("raise\n"));
     first.close();
-    RemoveServerName(address.serverName);
+    removeServerName(address.serverName);
 }
 
 TEST_F(SingleInstanceTest, ReplacesTheSocketADeadInstanceLeft) {
@@ -204,7 +204,7 @@ protected:
 };
 
 TEST_P(LinkedLockTest, IsNotFollowedAndTheStartRunsWithoutTheCheck) {
-    const QString lockPath = UserInstanceAddress().lockPath;
+    const QString lockPath = userInstanceAddress().lockPath;
     ASSERT_TRUE(lockPath.startsWith(sharedTemp_.path() + u'/')) << lockPath.toStdString();
     const QString target = own_.filePath(QStringLiteral("notes.txt"));
     const QByteArray text = QByteArrayLiteral("the user's own\n");

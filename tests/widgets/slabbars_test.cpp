@@ -37,18 +37,18 @@ using Marks = std::vector<std::pair<int, int>>;
 class SlabBarPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = OpenWindow();
+        window = openWindow();
         page = window->slabBarPage();
         grid = page->grid();
-        PressToolbarButton(*window, PageId::SlabBars);
+        pressToolbarButton(*window, PageId::SlabBars);
     }
     Cell cell(int r, int c) const { return Cell(grid, r, c); }
     QColor background(int r, int c) const { return cell(r, c).background(); }
-    Marks marks() const { return MarkedCells(grid); }
+    Marks marks() const { return markedCells(grid); }
     QString sum() const { return page->sumBox()->text(); }
     QString area() const { return page->areaBox()->text(); }
     QComboBox* spacing() const { return page->spacingSelector(); }
-    void clickCell(int r, int c) { Click(cell(r, c)); }
+    void clickCell(int r, int c) { click(cell(r, c)); }
     // The user types into the spacing box, replacing its text, without pressing Enter:
     // key by key, and what is not on the keyboard (full-width digits) as an input
     // method commits it.
@@ -144,21 +144,21 @@ TEST_F(SlabBarPageTest, SelectorsOfTheCustomFrameStartAtTheSecondEntry) {
 }
 
 TEST_F(SlabBarPageTest, HoverHighlightsTheCellAndItsHeadersAndExplainsIt) {
-    MoveOver(cell(kRow8, kCol200));
+    moveOver(cell(kRow8, kCol200));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("φ8 @ 200 = 251"));
     EXPECT_EQ(background(kRow8, kCol200), kHoverBlue);
     EXPECT_EQ(background(0, kCol200), kHoverBlue);
     EXPECT_EQ(background(kRow8, 0), kHoverBlue);
 
     // Headers and the corner change nothing, not even the last highlight.
-    MoveOver(cell(0, 3));
-    MoveOver(cell(5, 0));
-    MoveOver(cell(0, 0));
+    moveOver(cell(0, 3));
+    moveOver(cell(5, 0));
+    moveOver(cell(0, 0));
     EXPECT_EQ(background(kRow8, kCol200), kHoverBlue);
     EXPECT_EQ(background(0, 3), kHeaderYellow);
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("φ8 @ 200 = 251"));
 
-    MoveOver(cell(kRow10, kCol150));
+    moveOver(cell(kRow10, kCol150));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("φ10 @ 150 = 524"));
     EXPECT_EQ(background(kRow8, kCol200), kDataWhite);
     EXPECT_EQ(background(0, kCol200), kHeaderYellow);
@@ -207,7 +207,7 @@ TEST_F(SlabBarPageTest, ClicksOnHeadersAndTheCornerChangeNothing) {
     clickCell(kRow8, kCol200);
     clickCell(0, kCol150);
     clickCell(kRow10, 0);
-    Click(cell(0, 0));
+    click(cell(0, 0));
     EXPECT_EQ(sum(), QStringLiteral("φ8 @ 200 = 251"));
     EXPECT_FALSE(cell(0, kCol150).isMarked());
     clickCell(kRow10, kCol150);
@@ -215,15 +215,15 @@ TEST_F(SlabBarPageTest, ClicksOnHeadersAndTheCornerChangeNothing) {
 }
 
 TEST_F(SlabBarPageTest, PicksInTheCustomFrameGiveTheArea) {
-    Pick(page->diameterSelector(), 2);  // 10
+    pick(page->diameterSelector(), 2);  // 10
     EXPECT_EQ(area(), QStringLiteral("1047"));
-    Pick(spacing(), 4);  // 150
+    pick(spacing(), 4);  // 150
     EXPECT_EQ(area(), QStringLiteral("524"));
 }
 
 TEST_F(SlabBarPageTest, TheAreaFollowsTheTypedSpacingAtEveryEdit) {
-    Pick(page->diameterSelector(), 2);  // 10
-    Pick(spacing(), 4);                 // 150
+    pick(page->diameterSelector(), 2);  // 10
+    pick(spacing(), 4);                 // 150
     const struct {
         const char* typed;
         const char* area;
@@ -274,29 +274,29 @@ TEST_F(SlabBarPageTest, ASecondTypedSpacingReplacesTheFirstArea) {
 }
 
 TEST_F(SlabBarPageTest, APickOrAPointerMoveOverTheFrameReadsTheTypedSpacing) {
-    Pick(page->diameterSelector(), 2);  // 10
-    Pick(spacing(), 4);                 // 150: 524
+    pick(page->diameterSelector(), 2);  // 10
+    pick(spacing(), 4);                 // 150: 524
     typeSpacing(QStringLiteral("0"));
     EXPECT_EQ(area(), QString());
-    MoveOver(page->frame(), QPoint(2, 2));
+    moveOver(page->frame(), QPoint(2, 2));
     EXPECT_EQ(area(), QString());
 
     typeSpacing(QStringLiteral("150"));
-    Pick(page->diameterSelector(), 3);  // 12, read with the typed spacing
+    pick(page->diameterSelector(), 3);  // 12, read with the typed spacing
     EXPECT_EQ(area(), QStringLiteral("754"));
-    MoveOver(page->frame(), QPoint(2, 2));
+    moveOver(page->frame(), QPoint(2, 2));
     EXPECT_EQ(area(), QStringLiteral("754"));
 }
 
 TEST_F(SlabBarPageTest, ARebuildResetsTheCustomFrameAndMarksTheKeptPicksAgain) {
     clickCell(kRow8, kCol200);
     clickCell(kRow10, kCol150);
-    MoveOver(cell(kRow25, kCol50));
-    Pick(page->diameterSelector(), 9);
+    moveOver(cell(kRow25, kCol50));
+    pick(page->diameterSelector(), 9);
     typeSpacing(QStringLiteral("112.5"));
     releaseEnterInSpacing();
-    PressToolbarButton(*window, PageId::BeamBars);
-    PressToolbarButton(*window, PageId::SlabBars);
+    pressToolbarButton(*window, PageId::BeamBars);
+    pressToolbarButton(*window, PageId::SlabBars);
 
     EXPECT_EQ(cell(kRow8, kCol200).text(), QStringLiteral("251"));
     EXPECT_EQ(page->diameterSelector()->currentText(), QStringLiteral("8"));
@@ -315,7 +315,7 @@ TEST_F(SlabBarPageTest, ARebuildResetsTheCustomFrameAndMarksTheKeptPicksAgain) {
 TEST_F(SlabBarPageTest, ChoosingThePageAgainWhileShownGivesTheSameTable) {
     const QTableView* view = grid->view();
     const qsizetype widgets = window->findChildren<QWidget*>().size();
-    PressToolbarButton(*window, PageId::SlabBars);
+    pressToolbarButton(*window, PageId::SlabBars);
     EXPECT_EQ(grid->rows(), 11);
     EXPECT_EQ(grid->columns(), 9);
     EXPECT_EQ(grid->view(), view);
@@ -326,10 +326,10 @@ TEST_F(SlabBarPageTest, ChoosingThePageAgainWhileShownGivesTheSameTable) {
 }
 
 TEST_F(SlabBarPageTest, ATableThatCannotBeMadeEndsTheProgramWithAMessage) {
-    Pick(page->diameterSelector(), 9);  // 25 at 75: 6545
-    PressToolbarButton(*window, PageId::BeamBars);
+    pick(page->diameterSelector(), 9);  // 25 at 75: 6545
+    pressToolbarButton(*window, PageId::BeamBars);
     GridModelTestAccess::setCellLimit(*grid, 30);
-    const MessageBoxSeen box = AcceptMessageBoxDuring([&] { PressToolbarButton(*window, PageId::SlabBars); });
+    const MessageBoxSeen box = acceptMessageBoxDuring([&] { pressToolbarButton(*window, PageId::SlabBars); });
 
     EXPECT_EQ(box.title, QStringLiteral("钢筋面积查询"));
     EXPECT_EQ(box.text, QStringLiteral("对不起!你运行的程序太多，请先关闭再运行"));
@@ -381,21 +381,21 @@ TEST_F(SlabBarPageTest, TakingBackTheNewerPickAndThenTheOlderEmptiesTheSum) {
 TEST_F(SlabBarPageTest, EnterOnTheCurrentCellDoesWhatAClickDoes) {
     // The first key lands on the first cell, φ6 @ 50: then down to φ8, to the end of the
     // row (@ 300), back to @ 200.
-    for (int key : {Qt::Key_Home, Qt::Key_Down, Qt::Key_End, Qt::Key_Left, Qt::Key_Left}) PressKeyInTable(grid, key);
+    for (int key : {Qt::Key_Home, Qt::Key_Down, Qt::Key_End, Qt::Key_Left, Qt::Key_Left}) pressKeyInTable(grid, key);
     ASSERT_EQ(grid->hovered(), (CellPos{kRow8, kCol200}));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("φ8 @ 200 = 251"));  // 251.33
 
-    PressKeyInTable(grid, Qt::Key_Return);
+    pressKeyInTable(grid, Qt::Key_Return);
     EXPECT_EQ(sum(), QStringLiteral("φ8 @ 200 = 251"));
     EXPECT_EQ(marks(), (Marks{{kRow8, kCol200}}));
 
-    PressKeyInTable(grid, Qt::Key_Down);
+    pressKeyInTable(grid, Qt::Key_Down);
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("φ10 @ 200 = 393"));
-    PressKeyInTable(grid, Qt::Key_Enter, Qt::KeypadModifier);
+    pressKeyInTable(grid, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(sum(), QStringLiteral("φ8 @ 200 + φ10 @ 200 = 644"));
     EXPECT_EQ(marks(), (Marks{{kRow8, kCol200}, {kRow10, kCol200}}));
 
-    PressKeyInTable(grid, Qt::Key_Return);  // on a marked cell: taken back
+    pressKeyInTable(grid, Qt::Key_Return);  // on a marked cell: taken back
     EXPECT_EQ(sum(), QStringLiteral("φ8 @ 200 = 251"));
     EXPECT_EQ(marks(), (Marks{{kRow8, kCol200}}));
 }

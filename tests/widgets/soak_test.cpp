@@ -59,10 +59,10 @@ constexpr std::uint64_t kDefaultSeed = 20240611;
 constexpr long kDefaultActions = 20000;
 constexpr size_t kActionsShownOnFailure = 30;
 
-int Slot(PageId page) {
+int slot(PageId page) {
     return static_cast<int>(page);
 }
-PageId PageAt(int slot) {
+PageId pageAt(int slot) {
     return static_cast<PageId>(slot);
 }
 
@@ -95,7 +95,7 @@ struct Settings {
     std::uint64_t seed = kDefaultSeed;
     long actions = kDefaultActions;
 
-    static Settings FromEnvironment() {
+    static Settings fromEnvironment() {
         Settings s;
         bool ok = false;
         const qulonglong seed = qEnvironmentVariable("VZ_SOAK_SEED").toULongLong(&ok);
@@ -123,7 +123,7 @@ private:
 };
 
 // What a user may type or paste into the spacing box beyond plain numbers.
-std::vector<QString> HostileTexts() {
+std::vector<QString> hostileTexts() {
     return {
         QString(),
         QString(100000, u'9'),
@@ -177,7 +177,7 @@ std::vector<QString> HostileTexts() {
 }
 
 // A short text of number-like and other characters.
-QString RandomText(Dice& dice) {
+QString randomText(Dice& dice) {
     static const QStringList pieces =
         QStringLiteral("0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 . - + e E a φ @ ٣ 🧱 , \t").split(u' ')
         << QStringLiteral(" ");
@@ -188,7 +188,7 @@ QString RandomText(Dice& dice) {
 }
 
 // A text as the action log shows it: control characters escaped, long texts cut.
-QString Shown(const QString& text) {
+QString shown(const QString& text) {
     constexpr qsizetype kShownChars = 60;
     QString shown;
     for (qsizetype i = 0; i < text.size() && i < kShownChars; ++i) {
@@ -200,13 +200,13 @@ QString Shown(const QString& text) {
     return u'"' + shown + u'"';
 }
 
-std::vector<CellGrid*> GridsOf(const MainWindow& window, PageId page) {
+std::vector<CellGrid*> gridsOf(const MainWindow& window, PageId page) {
     return window.page(page)->grids();
 }
 
 // The paging arrows of a page by pair: the beam bar page has one pair (back, forward),
 // the beam ratio and stirrup pages two (across: back, forward; down: up, down).
-std::vector<std::array<PagingArrow*, 2>> ArrowPairsOf(const MainWindow& window, PageId page) {
+std::vector<std::array<PagingArrow*, 2>> arrowPairsOf(const MainWindow& window, PageId page) {
     switch (page) {
         case PageId::BeamBars: return {{window.beamBarPage()->arrow(0), window.beamBarPage()->arrow(1)}};
         case PageId::BeamRatio: {
@@ -223,25 +223,25 @@ std::vector<std::array<PagingArrow*, 2>> ArrowPairsOf(const MainWindow& window, 
     }
 }
 
-std::vector<PagingArrow*> ArrowsOf(const MainWindow& window, PageId page) {
+std::vector<PagingArrow*> arrowsOf(const MainWindow& window, PageId page) {
     std::vector<PagingArrow*> arrows;
-    for (const auto& pair : ArrowPairsOf(window, page)) arrows.insert(arrows.end(), pair.begin(), pair.end());
+    for (const auto& pair : arrowPairsOf(window, page)) arrows.insert(arrows.end(), pair.begin(), pair.end());
     return arrows;
 }
 
 // The result and sum boxes that copy their selection as CAD text.
-std::vector<QLineEdit*> CopyBoxesOf(const MainWindow& window, PageId page) {
+std::vector<QLineEdit*> copyBoxesOf(const MainWindow& window, PageId page) {
     if (page == PageId::BeamBars) return {window.beamBarPage()->resultBox(), window.beamBarPage()->sumBox()};
     if (page == PageId::SlabBars) return {window.slabBarPage()->resultBox(), window.slabBarPage()->sumBox()};
     return {};
 }
 
-bool IsBarPage(PageId page) {
+bool isBarPage(PageId page) {
     return page == PageId::BeamBars || page == PageId::SlabBars;
 }
 
 template <class W>
-std::vector<W*> VisibleChildren(QWidget* parent) {
+std::vector<W*> visibleChildren(QWidget* parent) {
     std::vector<W*> found;
     for (W* w : parent->findChildren<W*>()) {
         if (w->isVisible()) found.push_back(w);
@@ -250,7 +250,7 @@ std::vector<W*> VisibleChildren(QWidget* parent) {
 }
 
 // Widgets of the window that are not windows themselves (tool tips and pop-ups are).
-int WidgetCount(const MainWindow& window) {
+int widgetCount(const MainWindow& window) {
     int count = 0;
     for (const QWidget* w : window.findChildren<QWidget*>()) {
         if (!w->isWindow()) ++count;
@@ -258,7 +258,7 @@ int WidgetCount(const MainWindow& window) {
     return count;
 }
 
-QString CellName(CellPos cell) {
+QString cellName(CellPos cell) {
     return QStringLiteral("(%1,%2)").arg(cell.row).arg(cell.column);
 }
 
@@ -324,18 +324,18 @@ class WindowModel {
 public:
     WindowModel() {
         // Two pages of counts; three pages of sizes each way on the beam ratio page, two on the stirrup page.
-        pagings_[Slot(PageId::BeamBars)] = {Paging{2}};
-        pagings_[Slot(PageId::BeamRatio)] = {Paging{3}, Paging{3}};
-        pagings_[Slot(PageId::Stirrups)] = {Paging{2}, Paging{2}};
-        for (int page = 0; page < kPageCount; ++page) tables_[page].resize(page == Slot(PageId::Anchorage) ? 2 : 1);
+        pagings_[slot(PageId::BeamBars)] = {Paging{2}};
+        pagings_[slot(PageId::BeamRatio)] = {Paging{3}, Paging{3}};
+        pagings_[slot(PageId::Stirrups)] = {Paging{2}, Paging{2}};
+        for (int page = 0; page < kPageCount; ++page) tables_[page].resize(page == slot(PageId::Anchorage) ? 2 : 1);
     }
 
     PageId page() const { return page_; }
-    const Table& table(int index) const { return tables_[Slot(page_)][static_cast<size_t>(index)]; }
+    const Table& table(int index) const { return tables_[slot(page_)][static_cast<size_t>(index)]; }
     const Picks& beamPicks() const { return beamPicks_; }
     const Picks& slabPicks() const { return slabPicks_; }
-    // The pairs of arrows of the page shown, in the order of ArrowPairsOf.
-    const std::vector<Paging>& pagings() const { return pagings_[Slot(page_)]; }
+    // The pairs of arrows of the page shown, in the order of arrowPairsOf.
+    const std::vector<Paging>& pagings() const { return pagings_[slot(page_)]; }
     // What the clipboard holds after the last action, when that action decided it.
     const std::optional<QString>& clipboard() const { return clipboard_; }
     void clipboardUnknown() { clipboard_.reset(); }
@@ -344,9 +344,9 @@ public:
     // The page is left and the one chosen built: no cell lit, arrows on page 1; the
     // picks of the bar pages are kept.
     void showPage(PageId page) {
-        for (Table& t : tables_[Slot(page_)]) t.pointerCell = CellPos{};
+        for (Table& t : tables_[slot(page_)]) t.pointerCell = CellPos{};
         page_ = page;
-        for (Table& t : tables_[Slot(page_)]) t = Table{};
+        for (Table& t : tables_[slot(page_)]) t = Table{};
         for (Paging& p : pagingsShown()) p.reset();
     }
 
@@ -372,7 +372,7 @@ public:
     void key(int table, int key, Qt::KeyboardModifiers modifiers) {
         if (modifiers & Qt::AltModifier) return pagingKey(key);
         const Table& t = mutableTable(table);
-        const GridShape shape = kShapes[Slot(page_)];
+        const GridShape shape = kShapes[slot(page_)];
         const int lastRow = shape.rows - 1;
         const int lastColumn = shape.columns - 1;
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) return work(t.hovered);
@@ -402,24 +402,24 @@ public:
         for (Paging& p : pagingsShown()) p.highlighted = -1;
     }
     // The pointer over the toolbar: the beam bar page's arrows show their state pictures.
-    void toolbarPointer() { pagings_[Slot(PageId::BeamBars)][0].highlighted = -1; }
+    void toolbarPointer() { pagings_[slot(PageId::BeamBars)][0].highlighted = -1; }
 
     // The header texts the page shows now.
     QString columnHeader(int column) const {
         switch (page_) {
             case PageId::BeamBars: return QString::number(countOf(column));
-            case PageId::BeamRatio: return SizeOnPage(kBeamRatioSizes, pagings()[0].page, 11, column);
+            case PageId::BeamRatio: return sizeOnPage(kBeamRatioSizes, pagings()[0].page, 11, column);
             case PageId::SlabBars: return kSlabSpacings.at(column - 1);
-            case PageId::Stirrups: return SizeOnPage(kStirrupSizes, pagings()[0].page, 10, column);
+            case PageId::Stirrups: return sizeOnPage(kStirrupSizes, pagings()[0].page, 10, column);
             default: return QString();
         }
     }
     QString rowHeader(int row) const {
         switch (page_) {
             case PageId::BeamBars: return kBeamDiameters.at(row - 1);
-            case PageId::BeamRatio: return SizeOnPage(kBeamRatioSizes, pagings()[1].page, 11, row);
+            case PageId::BeamRatio: return sizeOnPage(kBeamRatioSizes, pagings()[1].page, 11, row);
             case PageId::SlabBars: return kSlabDiameters.at(row - 1);
-            case PageId::Stirrups: return SizeOnPage(kStirrupSizes, pagings()[1].page, 10, row);
+            case PageId::Stirrups: return sizeOnPage(kStirrupSizes, pagings()[1].page, 10, row);
             default: return QString();
         }
     }
@@ -447,16 +447,16 @@ public:
     }
 
 private:
-    static QString SizeOnPage(const QStringList& sizes, int page, int perPage, int slot) {
+    static QString sizeOnPage(const QStringList& sizes, int page, int perPage, int slot) {
         return sizes.at((page - 1) * perPage + slot - 1);
     }
 
     int countOf(int column) const {
-        return column + (pagings_[Slot(PageId::BeamBars)][0].page - 1) * kBeamCountsPerPage;
+        return column + (pagings_[slot(PageId::BeamBars)][0].page - 1) * kBeamCountsPerPage;
     }
-    Table& mutableTable(int index) { return tables_[Slot(page_)][static_cast<size_t>(index)]; }
+    Table& mutableTable(int index) { return tables_[slot(page_)][static_cast<size_t>(index)]; }
 
-    std::vector<Paging>& pagingsShown() { return pagings_[Slot(page_)]; }
+    std::vector<Paging>& pagingsShown() { return pagings_[slot(page_)]; }
 
     // A data cell lights up; on the anchorage page its twin in the other table is
     // marked instead of lit, and nothing else of either table shows a mark.
@@ -495,7 +495,7 @@ class ControlNames {
 public:
     explicit ControlNames(const MainWindow& window) : window_(window) {
         const char* const frameNames[] = {"Fra(0)", "Fra(1)", "Fra(2)", "Fra(3)", "Fra(4)"};
-        for (int i = 0; i < kPageCount; ++i) add(window.page(PageAt(i))->frame(), frameNames[i]);
+        for (int i = 0; i < kPageCount; ++i) add(window.page(pageAt(i))->frame(), frameNames[i]);
         addGrids();
         addBarPages();
         addTablePages();
@@ -514,15 +514,15 @@ public:
         if (widget == nullptr) return QStringLiteral("nothing");
         if (const auto found = names_.constFind(widget); found != names_.constEnd()) return found.value();
         QString name = QString::fromLatin1(widget->metaObject()->className());
-        if (const auto* label = qobject_cast<const QLabel*>(widget)) name += u' ' + Shown(label->text());
-        if (const auto* group = qobject_cast<const QGroupBox*>(widget)) name += u' ' + Shown(group->title());
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) name += u' ' + shown(label->text());
+        if (const auto* group = qobject_cast<const QGroupBox*>(widget)) name += u' ' + shown(group->title());
         if (widget->parentWidget() != nullptr && widget != &window_)
             name += QStringLiteral(" in ") + of(widget->parentWidget());
         return name;
     }
 
     QString of(const CellGrid* grid) const { return grids_.value(grid); }
-    QString of(const CellGrid* grid, CellPos cell) const { return of(grid) + CellName(cell); }
+    QString of(const CellGrid* grid, CellPos cell) const { return of(grid) + cellName(cell); }
 
 private:
     void add(const QWidget* widget, const char* name) { names_.insert(widget, QString::fromUtf8(name)); }
@@ -531,7 +531,7 @@ private:
         const char* const gridNames[] = {"txtMb", "txtMp", "txtMs", "txtMt", "txtMg", "txtDj"};
         size_t g = 0;
         for (int page = 0; page < kPageCount; ++page) {
-            for (const CellGrid* grid : GridsOf(window_, PageAt(page))) {
+            for (const CellGrid* grid : gridsOf(window_, pageAt(page))) {
                 const QString name = QString::fromLatin1(gridNames[g++]);
                 grids_.insert(grid, name);
                 names_.insert(grid->view(), name);
@@ -599,22 +599,22 @@ private:
 
 using Broken = QStringList;
 
-void CheckFrames(const MainWindow& window, const WindowModel& model, Broken& broken) {
+void checkFrames(const MainWindow& window, const WindowModel& model, Broken& broken) {
     if (window.currentPage() != model.page())
         broken << QStringLiteral("the current page is %1, the user chose %2")
-                      .arg(Slot(window.currentPage()))
-                      .arg(Slot(model.page()));
+                      .arg(slot(window.currentPage()))
+                      .arg(slot(model.page()));
     int visible = 0;
     for (int i = 0; i < kPageCount; ++i) {
-        if (!window.page(PageAt(i))->frame()->isVisible()) continue;
+        if (!window.page(pageAt(i))->frame()->isVisible()) continue;
         ++visible;
-        if (PageAt(i) != model.page()) broken << QStringLiteral("Fra(%1) is visible").arg(i);
+        if (pageAt(i) != model.page()) broken << QStringLiteral("Fra(%1) is visible").arg(i);
     }
     if (visible != 1) broken << QStringLiteral("%1 frames are visible").arg(visible);
 }
 
 // A header cell is lit when it heads the lit cell's row or column; the corner never.
-QColor ExpectedBackground(CellPos cell, CellPos lit, const QString& text) {
+QColor expectedBackground(CellPos cell, CellPos lit, const QString& text) {
     if (!cell.isDataCell()) {
         const bool heads = lit.isValid() && cell != CellPos{0, 0} &&
                            ((cell.row == 0 && cell.column == lit.column) || (cell.column == 0 && cell.row == lit.row));
@@ -625,21 +625,21 @@ QColor ExpectedBackground(CellPos cell, CellPos lit, const QString& text) {
     return cell == lit ? kHoverBlue : kDataWhite;
 }
 
-QString ExpectedHeader(const WindowModel& model, CellPos cell) {
+QString expectedHeader(const WindowModel& model, CellPos cell) {
     if (cell.row == 0 && cell.column > 0) return model.columnHeader(cell.column);
     if (cell.column == 0 && cell.row > 0) return model.rowHeader(cell.row);
     return QString();
 }
 
-void CheckCell(const Cell& cell, const WindowModel& model, int table, const std::set<PickKey>& marks,
+void checkCell(const Cell& cell, const WindowModel& model, int table, const std::set<PickKey>& marks,
                const QString& name, Broken& broken) {
     const CellPos pos = cell.pos();
     const QString text = cell.text();
     if (pos.isDataCell() && text.isEmpty()) broken << name + QStringLiteral(" is empty");
     // The anchorage page's headers follow its selectors; its own tests read them.
-    if (!pos.isDataCell() && model.page() != PageId::Anchorage && text != ExpectedHeader(model, pos))
-        broken << name + QStringLiteral(" heads with %1, not %2").arg(Shown(text), Shown(ExpectedHeader(model, pos)));
-    const QColor background = ExpectedBackground(pos, model.table(table).hovered, text);
+    if (!pos.isDataCell() && model.page() != PageId::Anchorage && text != expectedHeader(model, pos))
+        broken << name + QStringLiteral(" heads with %1, not %2").arg(shown(text), shown(expectedHeader(model, pos)));
+    const QColor background = expectedBackground(pos, model.table(table).hovered, text);
     if (cell.background() != background)
         broken << name +
                       QStringLiteral(" has the background %1, not %2").arg(cell.background().name(), background.name());
@@ -658,9 +658,9 @@ void CheckCell(const Cell& cell, const WindowModel& model, int table, const std:
         broken << name + QStringLiteral(" is not marked but in %1").arg(cell.foreground().name());
 }
 
-void CheckTables(const MainWindow& window, const WindowModel& model, const ControlNames& names, Broken& broken) {
-    const GridShape shape = kShapes[Slot(model.page())];
-    const std::vector<CellGrid*> grids = GridsOf(window, model.page());
+void checkTables(const MainWindow& window, const WindowModel& model, const ControlNames& names, Broken& broken) {
+    const GridShape shape = kShapes[slot(model.page())];
+    const std::vector<CellGrid*> grids = gridsOf(window, model.page());
     for (int t = 0; t < static_cast<int>(grids.size()); ++t) {
         const CellGrid* grid = grids[static_cast<size_t>(t)];
         if (grid->rows() != shape.rows || grid->columns() != shape.columns || !grid->view()->isVisible()) {
@@ -673,18 +673,18 @@ void CheckTables(const MainWindow& window, const WindowModel& model, const Contr
         }
         if (grid->hovered() != model.table(t).hovered)
             broken << QStringLiteral("%1 lights %2, the model %3")
-                          .arg(names.of(grid), CellName(grid->hovered()), CellName(model.table(t).hovered));
+                          .arg(names.of(grid), cellName(grid->hovered()), cellName(model.table(t).hovered));
         const std::set<PickKey> marks = model.marks(t);
         for (int r = 0; r < shape.rows; ++r) {
             for (int c = 0; c < shape.columns; ++c) {
-                CheckCell(Cell(grid, r, c), model, t, marks, names.of(grid, {r, c}), broken);
+                checkCell(Cell(grid, r, c), model, t, marks, names.of(grid, {r, c}), broken);
             }
         }
     }
 }
 
-void CheckArrows(const MainWindow& window, const WindowModel& model, Broken& broken) {
-    const auto pairs = ArrowPairsOf(window, model.page());
+void checkArrows(const MainWindow& window, const WindowModel& model, Broken& broken) {
+    const auto pairs = arrowPairsOf(window, model.page());
     const std::vector<Paging>& pagings = model.pagings();
     for (size_t p = 0; p < pairs.size() && p < pagings.size(); ++p) {
         for (int a = 0; a < 2; ++a) {
@@ -701,7 +701,7 @@ void CheckArrows(const MainWindow& window, const WindowModel& model, Broken& bro
     }
 }
 
-QString PicksText(const TwoSlotSelection& picks) {
+QString picksText(const TwoSlotSelection& picks) {
     return QStringLiteral("(%1,%2) (%3,%4)")
         .arg(picks.slot(0).first)
         .arg(picks.slot(0).second)
@@ -709,12 +709,12 @@ QString PicksText(const TwoSlotSelection& picks) {
         .arg(picks.slot(1).second);
 }
 
-void ComparePicks(const TwoSlotSelection& shown, const Picks& expected, const char* page, Broken& broken) {
+void comparePicks(const TwoSlotSelection& shown, const Picks& expected, const char* page, Broken& broken) {
     for (int s = 0; s < 2; ++s) {
         const PickKey& pick = expected.held[static_cast<size_t>(s)];
         if (shown.slot(s).first != pick.first || shown.slot(s).second != pick.second)
             broken << QStringLiteral("%1 holds the picks %2, the model (%3,%4) (%5,%6)")
-                          .arg(QString::fromLatin1(page), PicksText(shown))
+                          .arg(QString::fromLatin1(page), picksText(shown))
                           .arg(expected.held[0].first)
                           .arg(expected.held[0].second)
                           .arg(expected.held[1].first)
@@ -724,7 +724,7 @@ void ComparePicks(const TwoSlotSelection& shown, const Picks& expected, const ch
 
 // Beam bar picks are (bar count, table row). The sum expression: the picks in use,
 // slot 0 first, each term's area made whole before adding.
-QString BeamSumOf(const Picks& picks) {
+QString beamSumOf(const Picks& picks) {
     QStringList terms;
     long long total = 0;
     for (const PickKey& pick : picks.held) {
@@ -739,7 +739,7 @@ QString BeamSumOf(const Picks& picks) {
 }
 
 // Slab picks are (table row, table column).
-QString SlabSumOf(const Picks& picks) {
+QString slabSumOf(const Picks& picks) {
     QStringList terms;
     long long total = 0;
     for (const PickKey& pick : picks.held) {
@@ -753,40 +753,40 @@ QString SlabSumOf(const Picks& picks) {
                            : terms.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + QString::number(total);
 }
 
-void CheckBarPages(const MainWindow& window, const WindowModel& model, Broken& broken) {
+void checkBarPages(const MainWindow& window, const WindowModel& model, Broken& broken) {
     const BeamBarPage* beam = window.beamBarPage();
-    ComparePicks(beam->selection(), model.beamPicks(), "the beam bar page", broken);
-    if (const QString sum = BeamSumOf(model.beamPicks()); beam->sumBox()->text() != sum)
+    comparePicks(beam->selection(), model.beamPicks(), "the beam bar page", broken);
+    if (const QString sum = beamSumOf(model.beamPicks()); beam->sumBox()->text() != sum)
         broken
-            << QStringLiteral("beam bar sum box %1, the picks give %2").arg(Shown(beam->sumBox()->text()), Shown(sum));
+            << QStringLiteral("beam bar sum box %1, the picks give %2").arg(shown(beam->sumBox()->text()), shown(sum));
 
     const SlabBarPage* slab = window.slabBarPage();
-    ComparePicks(slab->selection(), model.slabPicks(), "the slab bar page", broken);
-    if (const QString sum = SlabSumOf(model.slabPicks()); slab->sumBox()->text() != sum)
+    comparePicks(slab->selection(), model.slabPicks(), "the slab bar page", broken);
+    if (const QString sum = slabSumOf(model.slabPicks()); slab->sumBox()->text() != sum)
         broken
-            << QStringLiteral("slab bar sum box %1, the picks give %2").arg(Shown(slab->sumBox()->text()), Shown(sum));
+            << QStringLiteral("slab bar sum box %1, the picks give %2").arg(shown(slab->sumBox()->text()), shown(sum));
     static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]+$"));
     const QString area = slab->areaBox()->text();
     if (!area.isEmpty() && !wholeNumber.match(area).hasMatch())
-        broken << QStringLiteral("txtMsArea shows %1").arg(Shown(area));
+        broken << QStringLiteral("txtMsArea shows %1").arg(shown(area));
 }
 
-void CheckClipboard(const WindowModel& model, Broken& broken) {
+void checkClipboard(const WindowModel& model, Broken& broken) {
     const std::optional<QString>& expected = model.clipboard();
     if (const QString text = QApplication::clipboard()->text(); expected && text != *expected)
-        broken << QStringLiteral("the clipboard holds %1, not %2").arg(Shown(text), Shown(*expected));
+        broken << QStringLiteral("the clipboard holds %1, not %2").arg(shown(text), shown(*expected));
 }
 
-Broken BrokenRules(const MainWindow& window, const WindowModel& model, const ControlNames& names, int widgets) {
+Broken brokenRules(const MainWindow& window, const WindowModel& model, const ControlNames& names, int widgets) {
     Broken broken;
-    CheckFrames(window, model, broken);
-    CheckTables(window, model, names, broken);
-    CheckArrows(window, model, broken);
-    CheckBarPages(window, model, broken);
-    CheckClipboard(model, broken);
+    checkFrames(window, model, broken);
+    checkTables(window, model, names, broken);
+    checkArrows(window, model, broken);
+    checkBarPages(window, model, broken);
+    checkClipboard(model, broken);
     if (!window.toolbar()->isEnabled()) broken << QStringLiteral("the toolbar is disabled");
     // The tables are made once: no action makes or removes a widget.
-    if (const int count = WidgetCount(window); count != widgets)
+    if (const int count = widgetCount(window); count != widgets)
         broken << QStringLiteral("the window has %1 widgets instead of %2").arg(count).arg(widgets);
     return broken;
 }
@@ -815,7 +815,7 @@ public:
             }
             under_ = hit;
         }
-        MoveOver(hit, at);
+        moveOver(hit, at);
         return left;
     }
 
@@ -830,7 +830,7 @@ private:
 class RandomUser {
 public:
     RandomUser(MainWindow& window, WindowModel& model, const ControlNames& names, std::uint64_t seed)
-        : window_(window), model_(model), names_(names), dice_(seed), hostile_(HostileTexts()) {}
+        : window_(window), model_(model), names_(names), dice_(seed), hostile_(hostileTexts()) {}
 
     QString act() {
         struct Choice {
@@ -847,7 +847,7 @@ public:
             {2, &RandomUser::copyCell},
             {10, &RandomUser::pickEntry},
             {page == PageId::SlabBars ? 12 : 0, &RandomUser::typeSpacing},
-            {CopyBoxesOf(window_, page).empty() ? 0 : 5, &RandomUser::releaseCtrl},
+            {copyBoxesOf(window_, page).empty() ? 0 : 5, &RandomUser::releaseCtrl},
             {3, &RandomUser::switchPage},
             {1, &RandomUser::togglePin},
         };
@@ -863,7 +863,7 @@ public:
 
 private:
     QWidget* shownFrame() const { return window_.page(window_.currentPage())->frame(); }
-    std::vector<CellGrid*> grids() const { return GridsOf(window_, window_.currentPage()); }
+    std::vector<CellGrid*> grids() const { return gridsOf(window_, window_.currentPage()); }
 
     // The pointer onto the widget that lies on top at a point of the window; the model
     // learns which table cell, arrow or background it reached and which tables it left.
@@ -890,7 +890,7 @@ private:
             const QModelIndex index = view->indexAt(at);
             model_.pointerOn(static_cast<int>(t), index.isValid() ? CellPos{index.row(), index.column()} : CellPos{});
         }
-        const auto pairs = ArrowPairsOf(window_, window_.currentPage());
+        const auto pairs = arrowPairsOf(window_, window_.currentPage());
         for (size_t p = 0; p < pairs.size(); ++p) {
             for (int a = 0; a < 2; ++a) {
                 if (hit == pairs[p][static_cast<size_t>(a)]) model_.arrowHovered(static_cast<int>(p), a);
@@ -915,10 +915,10 @@ private:
 
     // The pointer over any visible control of the page shown or of the toolbar.
     QString movePointer() {
-        std::vector<QWidget*> targets = VisibleChildren<QWidget>(shownFrame());
+        std::vector<QWidget*> targets = visibleChildren<QWidget>(shownFrame());
         targets.push_back(shownFrame());
         targets.push_back(window_.toolbar());
-        for (QWidget* w : VisibleChildren<QWidget>(window_.toolbar())) targets.push_back(w);
+        for (QWidget* w : visibleChildren<QWidget>(window_.toolbar())) targets.push_back(w);
         QWidget* target = dice_.oneOf(targets);
         const QPoint at(dice_.below(target->width()), dice_.below(target->height()));
         const QString reached = pointTo(target->mapTo(&window_, at));
@@ -948,7 +948,7 @@ private:
     // A click on a cell (header cells and the corner included) after moving onto it, or
     // on an arrow, mostly after moving onto the arrow.
     QString click() {
-        const std::vector<PagingArrow*> arrows = ArrowsOf(window_, window_.currentPage());
+        const std::vector<PagingArrow*> arrows = arrowsOf(window_, window_.currentPage());
         if (dice_.below(10) < 2 && !arrows.empty()) return clickArrow(dice_.oneOf(arrows));
         const std::vector<CellGrid*> tables = grids();
         const int t = dice_.below(static_cast<int>(tables.size()));
@@ -960,7 +960,7 @@ private:
         const QString reached = pointTo(viewport->mapTo(&window_, cell.centre()));
         if (window_.childAt(viewport->mapTo(&window_, cell.centre())) != viewport)
             return QStringLiteral("no click: %1 lies under %2").arg(reached, names_.of(grid, pos));
-        Click(cell);
+        test::click(cell);
         if (pos != CellPos{0, 0}) model_.work(pos);
         return QStringLiteral("click %1").arg(names_.of(grid, pos));
     }
@@ -968,8 +968,8 @@ private:
     QString clickArrow(PagingArrow* arrow) {
         const bool hoverFirst = dice_.chance(75);
         if (hoverFirst) pointTo(arrow->mapTo(&window_, arrow->rect().center()));
-        Click(arrow);
-        const auto pairs = ArrowPairsOf(window_, window_.currentPage());
+        test::click(arrow);
+        const auto pairs = arrowPairsOf(window_, window_.currentPage());
         for (size_t p = 0; p < pairs.size(); ++p) {
             for (int a = 0; a < 2; ++a) {
                 if (arrow == pairs[p][static_cast<size_t>(a)]) model_.arrowClicked(static_cast<int>(p), a);
@@ -1008,11 +1008,11 @@ private:
             {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"},
             {Qt::Key_Space, Qt::NoModifier, "Space"},
         };
-        const bool pick = IsBarPage(window_.currentPage()) && dice_.chance(30);
+        const bool pick = isBarPage(window_.currentPage()) && dice_.chance(30);
         const Key& key = dice_.oneOf(pick ? picks : moves);
         const std::vector<CellGrid*> tables = grids();
         const int t = dice_.below(static_cast<int>(tables.size()));
-        PressKeyInTable(tables[static_cast<size_t>(t)], key.key, key.modifiers);
+        pressKeyInTable(tables[static_cast<size_t>(t)], key.key, key.modifiers);
         model_.key(t, key.key, key.modifiers);
         return QStringLiteral("%1 in %2").arg(QString::fromLatin1(key.name), names_.of(tables[static_cast<size_t>(t)]));
     }
@@ -1025,22 +1025,22 @@ private:
         const CellGrid* grid = tables[static_cast<size_t>(t)];
         const QString before = QStringLiteral("before Ctrl+C");
         QApplication::clipboard()->setText(before);
-        PressKeyInTable(grid, Qt::Key_C, Qt::ControlModifier);
+        pressKeyInTable(grid, Qt::Key_C, Qt::ControlModifier);
         const CellPos lit = model_.table(t).hovered;
         model_.clipboardHolds(lit.isDataCell() ? Cell(grid, lit.row, lit.column).text() : before);
         return QStringLiteral("Ctrl+C in %1").arg(names_.of(grid));
     }
 
     QString pickEntry() {
-        const std::vector<QComboBox*> selectors = VisibleChildren<QComboBox>(shownFrame());
+        const std::vector<QComboBox*> selectors = visibleChildren<QComboBox>(shownFrame());
         if (selectors.empty()) return QStringLiteral("no selector to pick from");
         QComboBox* selector = dice_.oneOf(selectors);
         const int index = dice_.below(selector->count());
-        vz::test::Pick(selector, index);
+        vz::test::pick(selector, index);
         return QStringLiteral("pick %1 entry %2 %3")
             .arg(names_.of(selector))
             .arg(index)
-            .arg(Shown(selector->itemText(index)));
+            .arg(shown(selector->itemText(index)));
     }
 
     // Text typed key by key, in one go (as an input method commits it) or pasted,
@@ -1052,23 +1052,23 @@ private:
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             steps << QStringLiteral("select all");
         }
-        const QString text = dice_.chance(60) ? dice_.oneOf(hostile_) : RandomText(dice_);
+        const QString text = dice_.chance(60) ? dice_.oneOf(hostile_) : randomText(dice_);
         switch (dice_.below(3)) {
             case 0:
                 if (text.size() <= 64) {
                     typeKeyByKey(box, text);
-                    steps << QStringLiteral("type %1 key by key").arg(Shown(text));
+                    steps << QStringLiteral("type %1 key by key").arg(shown(text));
                     break;
                 }
                 [[fallthrough]];
             case 1:
                 typeAtOnce(box, text);
-                steps << QStringLiteral("type %1 at once").arg(Shown(text));
+                steps << QStringLiteral("type %1 at once").arg(shown(text));
                 break;
             default:
                 QApplication::clipboard()->setText(text);
                 QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-                steps << QStringLiteral("paste %1").arg(Shown(text));
+                steps << QStringLiteral("paste %1").arg(shown(text));
         }
         if (dice_.chance(50)) {
             const bool keypad = dice_.chance(20);
@@ -1086,7 +1086,7 @@ private:
     }
 
     // A printable ASCII character comes with its key; anything else with no key.
-    static int KeyOf(QChar ch) {
+    static int keyOf(QChar ch) {
         if (ch.unicode() < 0x20 || ch.unicode() > 0x7e) return 0;
         return ch.toUpper().unicode();
     }
@@ -1095,7 +1095,7 @@ private:
         for (qsizetype i = 0; i < text.size(); ++i) {
             const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
             const QString ch = text.mid(i, pair ? 2 : 1);
-            sendKey(widget, KeyOf(ch.at(0)), ch);
+            sendKey(widget, keyOf(ch.at(0)), ch);
             if (pair) ++i;
         }
     }
@@ -1105,7 +1105,7 @@ private:
     // Ctrl released in a result or sum box after selecting part of its text, alone or
     // as the end of Ctrl+C.
     QString releaseCtrl() {
-        QLineEdit* box = dice_.oneOf(CopyBoxesOf(window_, window_.currentPage()));
+        QLineEdit* box = dice_.oneOf(copyBoxesOf(window_, window_.currentPage()));
         const int length = static_cast<int>(box->text().size());
         const int start = dice_.below(length + 1);
         const int selected = dice_.below(length - start + 1);
@@ -1124,16 +1124,16 @@ private:
 
     // The pointer onto a page's toolbar button, then a click on it.
     QString switchPage() {
-        const PageId page = PageAt(dice_.below(kPageCount));
+        const PageId page = pageAt(dice_.below(kPageCount));
         QWidget* button = window_.toolbar()->widgetForAction(window_.button(page));
         pointTo(button->mapTo(&window_, button->rect().center()));
-        PressToolbarButton(window_, page);
+        pressToolbarButton(window_, page);
         model_.showPage(page);
-        return QStringLiteral("toolbar button \"%1\"").arg(QString::fromLatin1(PageEntryOf(page).key));
+        return QStringLiteral("toolbar button \"%1\"").arg(QString::fromLatin1(pageEntryOf(page).key));
     }
 
     QString togglePin() {
-        Click(window_.pin());
+        test::click(window_.pin());
         return QStringLiteral("click picPin");
     }
 
@@ -1145,41 +1145,41 @@ private:
     std::vector<QString> hostile_;
 };
 
-QString Recent(const std::deque<QString>& actions) {
+QString recent(const std::deque<QString>& actions) {
     QString text;
     for (const QString& a : actions) text += QStringLiteral("    ") + a + u'\n';
     return text;
 }
 
 TEST(SoakTest, RandomUserActionsKeepTheWindowAsItsModelSays) {
-    const Settings settings = Settings::FromEnvironment();
+    const Settings settings = Settings::fromEnvironment();
     std::cout << "[   soak   ] seed " << settings.seed << ", " << settings.actions
               << " actions (replay: VZ_SOAK_SEED=" << settings.seed << " VZ_SOAK_ACTIONS=" << settings.actions << ")"
               << std::endl;
     RecordProperty("seed", std::to_string(settings.seed));
 
-    auto window = OpenWindow();
+    auto window = openWindow();
     WindowModel model;
     const ControlNames names(*window);
-    const int widgets = WidgetCount(*window);
-    const Broken atStart = BrokenRules(*window, model, names, widgets);
+    const int widgets = widgetCount(*window);
+    const Broken atStart = brokenRules(*window, model, names, widgets);
     ASSERT_TRUE(atStart.isEmpty()) << "before any action: " << atStart.join(QStringLiteral("; ")).toStdString();
 
     RandomUser user(*window, model, names, settings.seed);
-    std::deque<QString> recent;
+    std::deque<QString> lastActions;
     QElapsedTimer timer;
     timer.start();
     long done = 0;
     while (done < settings.actions) {
         ++done;
-        recent.push_back(QStringLiteral("#%1 %2").arg(done).arg(user.act()));
-        if (recent.size() > kActionsShownOnFailure) recent.pop_front();
+        lastActions.push_back(QStringLiteral("#%1 %2").arg(done).arg(user.act()));
+        if (lastActions.size() > kActionsShownOnFailure) lastActions.pop_front();
         QCoreApplication::processEvents();
-        const Broken broken = BrokenRules(*window, model, names, widgets);
+        const Broken broken = brokenRules(*window, model, names, widgets);
         if (!broken.isEmpty()) {
             ADD_FAILURE() << "seed " << settings.seed << ", after action " << done << ":\n  "
                           << broken.join(QStringLiteral("\n  ")).toStdString() << "\n  the last actions:\n"
-                          << Recent(recent).toStdString();
+                          << recent(lastActions).toStdString();
             break;
         }
     }

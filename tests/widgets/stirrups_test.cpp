@@ -30,7 +30,7 @@ using namespace vz::test;
 namespace {
 
 // The highlighted arrow's tool tip: its text and the key that works it.
-QString WithKey(const char* text, QKeyCombination key) {
+QString withKey(const char* text, QKeyCombination key) {
     return QString::fromUtf8(text) + QStringLiteral(" (") + QKeySequence(key).toString(QKeySequence::NativeText) + u')';
 }
 
@@ -43,8 +43,8 @@ constexpr stirrups::Arrangement kDefaults{3, 3, 8, 75, 30};
 class StirrupPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = OpenWindow();
-        PressToolbarButton(*window, PageId::Stirrups);
+        window = openWindow();
+        pressToolbarButton(*window, PageId::Stirrups);
         page = window->stirrupPage();
         grid = page->grid();
     }
@@ -101,8 +101,8 @@ protected:
                 const Cell x = cell(r, c);
                 SCOPED_TRACE(testing::Message() << "b " << b << ", h " << h);
                 EXPECT_EQ(x.text(), expected.text);
-                EXPECT_EQ(x.background(), ExpectedColour(expected.background));
-                EXPECT_EQ(x.foreground(), ExpectedColour(expected.foreground));
+                EXPECT_EQ(x.background(), expectedColour(expected.background));
+                EXPECT_EQ(x.foreground(), expectedColour(expected.foreground));
                 EXPECT_EQ(x.toolTip(), expected.toolTip);
             }
         }
@@ -122,13 +122,13 @@ protected:
     }
     // Moves the pointer onto the arrow, then clicks its highlighted look.
     static void clickArrow(PagingArrow* arrow) {
-        MoveOver(arrow);
-        Click(arrow);
+        moveOver(arrow);
+        click(arrow);
     }
     void moveOverFrameBackground() const {
-        const QPoint free = TwipsRect(7000, 3780, 15, 15).topLeft();  // between the grid and the arrows
+        const QPoint free = twipsRect(7000, 3780, 15, 15).topLeft();  // between the grid and the arrows
         ASSERT_EQ(page->frame()->childAt(free), nullptr);
-        MoveOver(page->frame(), free);
+        moveOver(page->frame(), free);
     }
 
     std::unique_ptr<MainWindow> window;
@@ -178,13 +178,13 @@ TEST_F(StirrupPageTest, CellsAreLaidOutInTwips) {
     EXPECT_EQ(grid->model()->data(data, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
 
     EXPECT_EQ(page->parameterFrame()->title(), QStringLiteral("当前配筋:"));
-    EXPECT_EQ(page->parameterFrame()->geometry(), TwipsRect(120, 3960, 6435, 1335));
-    EXPECT_EQ(page->resultBox()->geometry(), TwipsRect(5400, 832, 855, 300));
+    EXPECT_EQ(page->parameterFrame()->geometry(), twipsRect(120, 3960, 6435, 1335));
+    EXPECT_EQ(page->resultBox()->geometry(), twipsRect(5400, 832, 855, 300));
     EXPECT_TRUE(page->resultBox()->isReadOnly());
-    EXPECT_EQ(page->paging()->columnArrow(0)->geometry(), TwipsRect(6915, 4560, 380, 200));
-    EXPECT_EQ(page->paging()->columnArrow(1)->geometry(), TwipsRect(7575, 4560, 380, 200));
-    EXPECT_EQ(page->paging()->rowArrow(0)->geometry(), TwipsRect(7335, 4155, 200, 380));
-    EXPECT_EQ(page->paging()->rowArrow(1)->geometry(), TwipsRect(7335, 4800, 200, 380));
+    EXPECT_EQ(page->paging()->columnArrow(0)->geometry(), twipsRect(6915, 4560, 380, 200));
+    EXPECT_EQ(page->paging()->columnArrow(1)->geometry(), twipsRect(7575, 4560, 380, 200));
+    EXPECT_EQ(page->paging()->rowArrow(0)->geometry(), twipsRect(7335, 4155, 200, 380));
+    EXPECT_EQ(page->paging()->rowArrow(1)->geometry(), twipsRect(7335, 4800, 200, 380));
 }
 
 TEST_F(StirrupPageTest, SelectorsOfferTheirEntriesUnderTheirLabels) {
@@ -228,14 +228,14 @@ TEST_F(StirrupPageTest, EachSelectorRecomputesEveryCellAndKeepsThePages) {
         {page->spacingSelector(), 2, "2.273", "1.273", "0.856*"},        // s 100
         {page->coverSelector(), 5, "2.439", "1.321", "0.877*"},          // c 40
     };
-    for (const auto& pick : picks) {
+    for (const auto& picked : picks) {
         const QStringList before = allCellTexts();
-        Pick(pick.selector, pick.position);
+        pick(picked.selector, picked.position);
         const QStringList after = allCellTexts();
         for (int i = 0; i < after.size(); ++i) EXPECT_NE(after[i], before[i]) << "cell " << i << " not recomputed";
-        expectCell(1, 1, pick.b300h800);
-        expectCell(5, 6, pick.b500h1300);
-        expectCell(10, 10, pick.b750h1700);
+        expectCell(1, 1, picked.b300h800);
+        expectCell(5, 6, picked.b500h1300);
+        expectCell(10, 10, picked.b750h1700);
         EXPECT_EQ(headerRow(), kSecondPageSizes);
         EXPECT_EQ(headerColumn(), kFirstPageSizes);
         expectArrowPictures("zuoe", "youd", "upd", "downe");
@@ -243,14 +243,14 @@ TEST_F(StirrupPageTest, EachSelectorRecomputesEveryCellAndKeepsThePages) {
 }
 
 TEST_F(StirrupPageTest, ColumnsPageForwardAndBackWhileTheRowsStay) {
-    MoveOver(page->paging()->columnArrow(0));  // greyed on the first page: no reaction
+    moveOver(page->paging()->columnArrow(0));  // greyed on the first page: no reaction
     EXPECT_FALSE(page->paging()->columnArrow(0)->isHighlighted());
     EXPECT_TRUE(page->paging()->columnArrow(0)->toolTip().isEmpty());
 
-    MoveOver(page->paging()->columnArrow(1));
+    moveOver(page->paging()->columnArrow(1));
     ASSERT_TRUE(page->paging()->columnArrow(1)->isHighlighted());
-    EXPECT_EQ(page->paging()->columnArrow(1)->toolTip(), WithKey("后一页", Qt::ALT | Qt::Key_Right));
-    Click(page->paging()->columnArrow(1));
+    EXPECT_EQ(page->paging()->columnArrow(1)->toolTip(), withKey("后一页", Qt::ALT | Qt::Key_Right));
+    click(page->paging()->columnArrow(1));
     EXPECT_EQ(page->paging()->columnPage(), 2);
     EXPECT_EQ(headerRow(), kSecondPageSizes);
     EXPECT_EQ(headerColumn(), kFirstPageSizes);
@@ -259,9 +259,9 @@ TEST_F(StirrupPageTest, ColumnsPageForwardAndBackWhileTheRowsStay) {
     expectCell(1, 1, "1.109*");  // b 300, h 800
     expectCell(1, 6, "1*");      // b 300, h 1300: 0.9999...
 
-    MoveOver(page->paging()->columnArrow(0));
-    EXPECT_EQ(page->paging()->columnArrow(0)->toolTip(), WithKey("前一页", Qt::ALT | Qt::Key_Left));
-    Click(page->paging()->columnArrow(0));
+    moveOver(page->paging()->columnArrow(0));
+    EXPECT_EQ(page->paging()->columnArrow(0)->toolTip(), withKey("前一页", Qt::ALT | Qt::Key_Left));
+    click(page->paging()->columnArrow(0));
     EXPECT_EQ(page->paging()->columnPage(), 1);
     EXPECT_EQ(headerRow(), kFirstPageSizes);
     EXPECT_EQ(headerColumn(), kFirstPageSizes);
@@ -271,9 +271,9 @@ TEST_F(StirrupPageTest, ColumnsPageForwardAndBackWhileTheRowsStay) {
 
 TEST_F(StirrupPageTest, RowsPageDownAndUpWhileTheColumnsStay) {
     clickArrow(page->paging()->columnArrow(1));
-    MoveOver(page->paging()->rowArrow(1));
-    EXPECT_EQ(page->paging()->rowArrow(1)->toolTip(), WithKey("下一页", Qt::ALT | Qt::Key_Down));
-    Click(page->paging()->rowArrow(1));
+    moveOver(page->paging()->rowArrow(1));
+    EXPECT_EQ(page->paging()->rowArrow(1)->toolTip(), withKey("下一页", Qt::ALT | Qt::Key_Down));
+    click(page->paging()->rowArrow(1));
     EXPECT_EQ(page->paging()->rowPage(), 2);
     EXPECT_EQ(page->paging()->columnPage(), 2);
     EXPECT_EQ(headerColumn(), kSecondPageSizes);
@@ -288,9 +288,9 @@ TEST_F(StirrupPageTest, RowsPageDownAndUpWhileTheColumnsStay) {
     expectCell(10, 1, "-*");     // b 1700, h 800
     expectCell(10, 10, "-*");    // b 1700, h 1700
 
-    MoveOver(page->paging()->rowArrow(0));
-    EXPECT_EQ(page->paging()->rowArrow(0)->toolTip(), WithKey("上一页", Qt::ALT | Qt::Key_Up));
-    Click(page->paging()->rowArrow(0));
+    moveOver(page->paging()->rowArrow(0));
+    EXPECT_EQ(page->paging()->rowArrow(0)->toolTip(), withKey("上一页", Qt::ALT | Qt::Key_Up));
+    click(page->paging()->rowArrow(0));
     EXPECT_EQ(headerColumn(), kFirstPageSizes);
     EXPECT_EQ(headerRow(), kSecondPageSizes);
     expectArrowPictures("zuoe", "youd", "upd", "downe");
@@ -298,11 +298,11 @@ TEST_F(StirrupPageTest, RowsPageDownAndUpWhileTheColumnsStay) {
 }
 
 TEST_F(StirrupPageTest, TheFrameResetsAllFourArrowsAndEachPairKeepsToItself) {
-    MoveOver(page->paging()->columnArrow(1));
-    MoveOver(page->paging()->rowArrow(1));
+    moveOver(page->paging()->columnArrow(1));
+    moveOver(page->paging()->rowArrow(1));
     EXPECT_TRUE(page->paging()->columnArrow(1)->isHighlighted());  // the other pair is not touched
     EXPECT_TRUE(page->paging()->rowArrow(1)->isHighlighted());
-    MoveOver(page->paging()->rowArrow(0));  // greyed: changes nothing
+    moveOver(page->paging()->rowArrow(0));  // greyed: changes nothing
     EXPECT_TRUE(page->paging()->rowArrow(1)->isHighlighted());
 
     moveOverFrameBackground();
@@ -314,12 +314,12 @@ TEST_F(StirrupPageTest, TheFrameResetsAllFourArrowsAndEachPairKeepsToItself) {
 TEST_F(StirrupPageTest, HoverHighlightsTheCellAndItsHeadersButLeavesDashCellsDarkRed) {
     clickArrow(page->paging()->columnArrow(1));
     clickArrow(page->paging()->rowArrow(1));
-    MoveOver(cell(2, 3));
+    moveOver(cell(2, 3));
     EXPECT_EQ(background(2, 3), kHoverBlue);
     EXPECT_EQ(background(0, 3), kHoverBlue);
     EXPECT_EQ(background(2, 0), kHoverBlue);
 
-    MoveOver(cell(10, 1));  // "-"
+    moveOver(cell(10, 1));  // "-"
     EXPECT_EQ(background(10, 1), kDarkRed);
     EXPECT_EQ(background(0, 1), kHoverBlue);
     EXPECT_EQ(background(10, 0), kHoverBlue);
@@ -328,59 +328,59 @@ TEST_F(StirrupPageTest, HoverHighlightsTheCellAndItsHeadersButLeavesDashCellsDar
     EXPECT_EQ(background(2, 0), kHeaderYellow);
     EXPECT_EQ(grid->hovered(), (CellPos{10, 1}));
 
-    MoveOver(cell(0, 5));  // a header keeps the last highlight
+    moveOver(cell(0, 5));  // a header keeps the last highlight
     EXPECT_EQ(background(0, 1), kHoverBlue);
-    MoveOver(cell(1, 1));
+    moveOver(cell(1, 1));
     EXPECT_EQ(background(10, 1), kDarkRed);
     EXPECT_EQ(background(10, 0), kHeaderYellow);
     EXPECT_EQ(background(1, 1), kHoverBlue);
 }
 
 TEST_F(StirrupPageTest, TheResultBoxShowsTheClickedCellWhileItIsLit) {
-    Click(cell(0, 4));
+    click(cell(0, 4));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("450"));
-    Click(cell(7, 0));
+    click(cell(7, 0));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("600"));
-    Click(cell(5, 5));
+    click(cell(5, 5));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("0.914"));
 
     // The clicked cell stays lit while the arrows work: the box follows its new value.
-    Pick(page->diameterSelector(), 0);
+    pick(page->diameterSelector(), 0);
     EXPECT_EQ(page->resultBox()->text(), cell(5, 5).text());
     EXPECT_NE(page->resultBox()->text(), QStringLiteral("0.914"));
     clickArrow(page->paging()->columnArrow(1));
     EXPECT_EQ(cell(0, 5).text(), QStringLiteral("1200"));
     EXPECT_EQ(page->resultBox()->text(), cell(5, 5).text());
 
-    Pick(page->diameterSelector(), 1);
+    pick(page->diameterSelector(), 1);
     clickArrow(page->paging()->rowArrow(1));
-    Click(cell(10, 1));  // b 1700, h 800
+    click(cell(10, 1));  // b 1700, h 800
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("-"));
     // Another cell lit, then a pick: the box explained a cell that is no longer lit.
-    MoveOver(cell(9, 1));
-    Pick(page->spacingSelector(), 2);
+    moveOver(cell(9, 1));
+    pick(page->spacingSelector(), 2);
     EXPECT_EQ(page->resultBox()->text(), QString());
 
     // A header clicked is not lit; a refill takes it out of the box too.
-    Click(cell(0, 2));
+    click(cell(0, 2));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("900"));
-    Pick(page->spacingSelector(), 1);
+    pick(page->spacingSelector(), 1);
     EXPECT_EQ(page->resultBox()->text(), QString());
 
-    Click(cell(10, 1));
-    PressToolbarButton(*window, PageId::Stirrups);
+    click(cell(10, 1));
+    pressToolbarButton(*window, PageId::Stirrups);
     EXPECT_EQ(page->resultBox()->text(), QString());
 }
 
 TEST_F(StirrupPageTest, ChoosingThePageAgainRestoresDefaultsAndFirstPages) {
-    Pick(page->legsAcrossBSelector(), 5);
-    Pick(page->spacingSelector(), 7);
-    Pick(page->coverSelector(), 0);
+    pick(page->legsAcrossBSelector(), 5);
+    pick(page->spacingSelector(), 7);
+    pick(page->coverSelector(), 0);
     clickArrow(page->paging()->columnArrow(1));
     clickArrow(page->paging()->rowArrow(1));
 
     const qsizetype widgets = window->findChildren<QWidget*>().size();
-    PressToolbarButton(*window, PageId::Stirrups);
+    pressToolbarButton(*window, PageId::Stirrups);
     EXPECT_EQ(grid->rows(), 11);
     EXPECT_EQ(grid->columns(), 11);
     expectDefaultSelectors();
@@ -392,8 +392,8 @@ TEST_F(StirrupPageTest, ChoosingThePageAgainRestoresDefaultsAndFirstPages) {
     expectCellsOf(kDefaults);
 
     clickArrow(page->paging()->rowArrow(1));
-    PressToolbarButton(*window, PageId::BeamBars);
-    PressToolbarButton(*window, PageId::Stirrups);
+    pressToolbarButton(*window, PageId::BeamBars);
+    pressToolbarButton(*window, PageId::Stirrups);
     EXPECT_EQ(window->findChildren<QWidget*>().size(), widgets);  // no table made or removed
     EXPECT_EQ(grid->rows(), 11);
     EXPECT_EQ(grid->columns(), 11);
@@ -436,7 +436,7 @@ protected:
     static void pickEntry(QComboBox* selector, int value) {
         const int position = selector->findText(QString::number(value));
         ASSERT_GE(position, 0) << value;
-        Pick(selector, position);
+        pick(selector, position);
     }
 };
 
@@ -448,16 +448,16 @@ TEST_P(StirrupLimitTest, TheCellShowsWhichSideOfTheLimitItIsOn) {
     pickEntry(page->spacingSelector(), c.spacing);
     pickEntry(page->coverSelector(), c.cover);
     expectCell(c.row, c.column, c.printed);
-    EXPECT_EQ(ToolTipShownAt(cell(c.row, c.column)), cell(c.row, c.column).toolTip());
+    EXPECT_EQ(toolTipShownAt(cell(c.row, c.column)), cell(c.row, c.column).toolTip());
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, StirrupLimitTest, ::testing::ValuesIn(kLimitCases),
                          [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StirrupPageTest, PickedLegCountsGoToTheirOwnDirection) {
-    Pick(page->legsAcrossBSelector(), 2);  // 4 legs across b
+    pick(page->legsAcrossBSelector(), 2);  // 4 legs across b
     expectCellsOf(stirrups::Arrangement{4, 3, 8, 75, 30});
-    Pick(page->legsAcrossHSelector(), 3);  // 5 legs across h
+    pick(page->legsAcrossHSelector(), 3);  // 5 legs across h
     expectCellsOf(stirrups::Arrangement{4, 5, 8, 75, 30});
 }
 

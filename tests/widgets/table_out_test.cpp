@@ -58,19 +58,19 @@ struct TableCase {
     const char* searched = "";
 };
 
-void PickTheCodeCheck(CheckSelectors* checks) {
-    Pick(checks->checkSelector(), 1);
+void pickTheCodeCheck(CheckSelectors* checks) {
+    pick(checks->checkSelector(), 1);
 }
 
 const TableCase kTables[] = {
     {"BeamBars", PageId::BeamBars, [](MainWindow& w) { return w.beamBarPage()->grid(); }, "φ/n"},
     {"BeamRatio", PageId::BeamRatio, [](MainWindow& w) { return w.beamRatioPage()->grid(); }, "b/h", nullptr, "面积"},
     {"BeamRatioCodeCheck", PageId::BeamRatio, [](MainWindow& w) { return w.beamRatioPage()->grid(); }, "b/h",
-     [](MainWindow& w) { PickTheCodeCheck(w.beamRatioPage()->checks()); }, "混凝土等级"},
+     [](MainWindow& w) { pickTheCodeCheck(w.beamRatioPage()->checks()); }, "混凝土等级"},
     {"SlabBars", PageId::SlabBars, [](MainWindow& w) { return w.slabBarPage()->grid(); }, "φ/@"},
     {"Stirrups", PageId::Stirrups, [](MainWindow& w) { return w.stirrupPage()->grid(); }, "b/h"},
     {"StirrupsCodeCheck", PageId::Stirrups, [](MainWindow& w) { return w.stirrupPage()->grid(); }, "b/h",
-     [](MainWindow& w) { PickTheCodeCheck(w.stirrupPage()->checks()); }, "混凝土等级 轴压比"},
+     [](MainWindow& w) { pickTheCodeCheck(w.stirrupPage()->checks()); }, "混凝土等级 轴压比"},
     {"Anchorage", PageId::Anchorage, [](MainWindow& w) { return w.anchoragePage()->anchorageTable(); }, "等级/φ",
      nullptr, "混凝土等级 长度"},
     {"Lap", PageId::Anchorage, [](MainWindow& w) { return w.anchoragePage()->lapTable(); }, "等级/φ", nullptr,
@@ -78,7 +78,7 @@ const TableCase kTables[] = {
 };
 
 // The clipboard's text as rows of cells; every line must end in a newline.
-QList<QStringList> PastedRows() {
+QList<QStringList> pastedRows() {
     QString text = QApplication::clipboard()->text();
     EXPECT_TRUE(text.endsWith(u'\n'));
     text.chop(1);
@@ -88,7 +88,7 @@ QList<QStringList> PastedRows() {
 }
 
 // The pasted rows hold the table cell by cell as the user sees it, the corner by its name.
-void ExpectTheTableShown(const QList<QStringList>& rows, const CellGrid* table, const QString& corner) {
+void expectTheTableShown(const QList<QStringList>& rows, const CellGrid* table, const QString& corner) {
     ASSERT_EQ(rows.size(), table->rows());
     for (int r = 0; r < table->rows(); ++r) {
         ASSERT_EQ(rows[r].size(), table->columns()) << "row " << r;
@@ -102,8 +102,8 @@ void ExpectTheTableShown(const QList<QStringList>& rows, const CellGrid* table, 
 class TableOutTest : public ::testing::TestWithParam<TableCase> {
 protected:
     void SetUp() override {
-        window = OpenWindow();
-        PressToolbarButton(*window, GetParam().page);
+        window = openWindow();
+        pressToolbarButton(*window, GetParam().page);
         if (GetParam().prepare) GetParam().prepare(*window);
         table = GetParam().table(*window);
         QApplication::clipboard()->setText(QStringLiteral("held before"));
@@ -113,8 +113,8 @@ protected:
 };
 
 TEST_P(TableOutTest, CtrlShiftCCopiesTheWholeTableAsShown) {
-    PressKeyInTable(table, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    ExpectTheTableShown(PastedRows(), table, QString::fromUtf8(GetParam().corner));
+    pressKeyInTable(table, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    expectTheTableShown(pastedRows(), table, QString::fromUtf8(GetParam().corner));
 }
 
 TEST_P(TableOutTest, TheContextMenuCopiesTheSameTable) {
@@ -131,29 +131,29 @@ TEST_P(TableOutTest, TheContextMenuCopiesTheSameTable) {
     ASSERT_TRUE(menu->isVisible());
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
     EXPECT_FALSE(menu->isVisible());
-    ExpectTheTableShown(PastedRows(), table, QString::fromUtf8(GetParam().corner));
+    expectTheTableShown(pastedRows(), table, QString::fromUtf8(GetParam().corner));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTable, TableOutTest, ::testing::ValuesIn(kTables), vz::testing::RowName());
 
 TEST(TableOut, TheAnchoragePageCopiesTheTableThatHasTheFocus) {
-    auto window = OpenWindow();
-    PressToolbarButton(*window, PageId::Anchorage);
+    auto window = openWindow();
+    pressToolbarButton(*window, PageId::Anchorage);
     AnchoragePage* page = window->anchoragePage();
     for (CellGrid* table : {page->lapTable(), page->anchorageTable()}) {
-        PressKeyInTable(table, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        ExpectTheTableShown(PastedRows(), table, QStringLiteral("等级/φ"));
+        pressKeyInTable(table, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        expectTheTableShown(pastedRows(), table, QStringLiteral("等级/φ"));
     }
     // The two tables differ, so the copy above could not pass for the wrong one.
     EXPECT_NE(Cell(page->lapTable(), 1, 1).text(), Cell(page->anchorageTable(), 1, 1).text());
 }
 
 TEST(TableOut, CellsShownAsADashAreCopiedAsADash) {
-    auto window = OpenWindow();
-    PressToolbarButton(*window, PageId::BeamRatio);
+    auto window = openWindow();
+    pressToolbarButton(*window, PageId::BeamRatio);
     const CellGrid* table = window->beamRatioPage()->grid();
-    PressKeyInTable(table, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    const QList<QStringList> rows = PastedRows();
+    pressKeyInTable(table, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QList<QStringList> rows = pastedRows();
     int dashes = 0;
     for (const QStringList& row : rows) dashes += static_cast<int>(row.count(QStringLiteral("-")));
     EXPECT_GT(dashes, 0);
@@ -180,11 +180,11 @@ const PageByKey kPagesByKey[] = {
 class TableKeysTest : public ::testing::TestWithParam<PageByKey> {
 protected:
     void SetUp() override {
-        window = OpenWindow();
+        window = openWindow();
         QApplication::setActiveWindow(window.get());
         QApplication::clipboard()->setText(QStringLiteral("held before"));
     }
-    void press(QKeyCombination key) { PressKey(window.get(), key); }
+    void press(QKeyCombination key) { pressKey(window.get(), key); }
     void copyTable() { press(Qt::CTRL | Qt::SHIFT | Qt::Key_C); }
     // A selector of the page shown takes the focus.
     void focusASelector() {
@@ -201,12 +201,12 @@ TEST_P(TableKeysTest, CtrlShiftCCopiesThePagesTableAfterItsKeyAndFromASelector) 
     const CellGrid* table = GetParam().table(*window);
     const QString corner = QString::fromUtf8(GetParam().corner);
     copyTable();
-    ExpectTheTableShown(PastedRows(), table, corner);
+    expectTheTableShown(pastedRows(), table, corner);
 
     QApplication::clipboard()->setText(QStringLiteral("held before"));
     focusASelector();
     copyTable();
-    ExpectTheTableShown(PastedRows(), table, corner);
+    expectTheTableShown(pastedRows(), table, corner);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, TableKeysTest, ::testing::ValuesIn(kPagesByKey), vz::testing::RowName());
@@ -237,14 +237,14 @@ TEST_F(WindowTableKeysTest, TheAnchoragePageKeepsToTheTableUsedLast) {
     page->lapTable()->view()->setFocus(Qt::OtherFocusReason);
     focusASelector();
     copyTable();
-    ExpectTheTableShown(PastedRows(), page->lapTable(), QStringLiteral("等级/φ"));
+    expectTheTableShown(pastedRows(), page->lapTable(), QStringLiteral("等级/φ"));
 
     // Away and back by the keys: the table used last is still the lap table.
     press(Qt::CTRL | Qt::Key_1);
     press(Qt::CTRL | Qt::Key_5);
     QApplication::clipboard()->setText(QStringLiteral("held before"));
     copyTable();
-    ExpectTheTableShown(PastedRows(), page->lapTable(), QStringLiteral("等级/φ"));
+    expectTheTableShown(pastedRows(), page->lapTable(), QStringLiteral("等级/φ"));
 }
 
 TEST_F(WindowTableKeysTest, CtrlSAndCtrlPAskForThePagesTableFromASelector) {
@@ -278,7 +278,7 @@ TEST_F(WindowTableKeysTest, TypingGoesOnInTheSpacingBoxAfterCtrlSAndCtrlP) {
 
 TEST_F(WindowTableKeysTest, CtrlCInAResultBoxCopiesItsText) {
     press(Qt::CTRL | Qt::Key_4);
-    Click(Cell(window->stirrupPage()->grid(), 5, 5));  // shown in the result box
+    click(Cell(window->stirrupPage()->grid(), 5, 5));  // shown in the result box
     QLineEdit* box = window->stirrupPage()->resultBox();
     ASSERT_FALSE(box->text().isEmpty());
     box->setFocus(Qt::OtherFocusReason);
@@ -292,7 +292,7 @@ TEST_F(WindowTableKeysTest, CtrlCInAResultBoxCopiesItsText) {
 namespace {
 
 // The records of a CSV text, each a list of fields, quotes taken off.
-QList<QStringList> CsvRecords(const QString& text) {
+QList<QStringList> csvRecords(const QString& text) {
     QList<QStringList> records;
     QStringList record;
     QString field;
@@ -328,7 +328,7 @@ QList<QStringList> CsvRecords(const QString& text) {
 }
 
 // The words of a PDF's text as pdftotext lays it out, line by line.
-QStringList PdfWords(const QString& path) {
+QStringList pdfWords(const QString& path) {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     EXPECT_TRUE(pdftotext.waitForFinished(20000)) << "pdftotext (poppler-utils) runs";
@@ -342,7 +342,7 @@ QStringList PdfWords(const QString& path) {
 // Each object that the PDF's cross-reference table lists starts where the table says,
 // and the table where the file's end says. (A reader mends a table that is wrong without
 // a word, and finds its text all the same.)
-void ExpectObjectsWhereTheTableSays(const QByteArray& pdf) {
+void expectObjectsWhereTheTableSays(const QByteArray& pdf) {
     const qsizetype startxref = pdf.lastIndexOf("startxref\n");
     ASSERT_GE(startxref, 0);
     const QByteArray table = pdf.mid(pdf.mid(startxref + 10).split('\n').front().trimmed().toLongLong());
@@ -361,12 +361,12 @@ void ExpectObjectsWhereTheTableSays(const QByteArray& pdf) {
 // The PDF shows the table's name, what it was made under (with the words `searched`,
 // separated by spaces) and, in reading order, every header and cell (the corner's two
 // labels stand apart).
-void ExpectTheSheet(const QString& path, const CellGrid* table, const QStringList& options, const QString& searched) {
+void expectTheSheet(const QString& path, const CellGrid* table, const QStringList& options, const QString& searched) {
     QFile pdf(path);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF-")) << path.toStdString();
-    ExpectObjectsWhereTheTableSays(bytes);
+    expectObjectsWhereTheTableSays(bytes);
     // The fonts' ToUnicode CMaps, which name the characters of the PDF's text, stand
     // uncompressed in the file, so that this holds where pdftotext cannot run: none names
     // a radical (U+2E80 to U+2FDF), as the sheet shows the ideographs.
@@ -376,7 +376,7 @@ void ExpectTheSheet(const QString& path, const CellGrid* table, const QStringLis
     // The Windows build's tests run under Wine, where poppler's pdftotext, a program of
     // the Linux side, cannot be started: there the sheet's text is read on Linux only.
     if (QSysInfo::productType() == QLatin1String("windows")) GTEST_SKIP() << "no pdftotext on Windows";
-    const QStringList words = PdfWords(path);
+    const QStringList words = pdfWords(path);
     const QString all = words.join(u' ');
     EXPECT_TRUE(words.contains(table->view()->accessibleName())) << all.toStdString();
     for (const QString& option : options) EXPECT_TRUE(all.contains(option)) << option.toStdString();
@@ -413,12 +413,12 @@ protected:
 
 TEST_P(TableFilesTest, CtrlSSavesTheTableAsCsvThatReadsBackCellByCell) {
     answerSaveWith(dir.filePath(QStringLiteral("table")), TableFileType::Csv);
-    PressKeyInTable(table, Qt::Key_S, Qt::ControlModifier);
+    pressKeyInTable(table, Qt::Key_S, Qt::ControlModifier);
     QFile file(dir.filePath(QStringLiteral("table.csv")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
-    ExpectTheTableShown(CsvRecords(QString::fromUtf8(bytes.mid(3))), table, QString::fromUtf8(GetParam().corner));
+    expectTheTableShown(csvRecords(QString::fromUtf8(bytes.mid(3))), table, QString::fromUtf8(GetParam().corner));
 }
 
 TEST_P(TableFilesTest, ATypedPdfNameSavesThePdfWhateverTypeWasChosen) {
@@ -433,7 +433,7 @@ TEST_P(TableFilesTest, ATypedPdfNameSavesThePdfWhateverTypeWasChosen) {
     QFile file(dir.filePath(QStringLiteral("table.pdf")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
-    ExpectTheSheet(file.fileName(), table, optionsShown(), searched());
+    expectTheSheet(file.fileName(), table, optionsShown(), searched());
 }
 
 TEST_P(TableFilesTest, CtrlPPrintsThePdfsSheet) {
@@ -443,9 +443,9 @@ TEST_P(TableFilesTest, CtrlPPrintsThePdfsSheet) {
         printer.setOutputFileName(printed);
         return true;
     });
-    PressKeyInTable(table, Qt::Key_P, Qt::ControlModifier);
+    pressKeyInTable(table, Qt::Key_P, Qt::ControlModifier);
     ASSERT_TRUE(QFile::exists(printed));
-    ExpectTheSheet(printed, table, optionsShown(), searched());
+    expectTheSheet(printed, table, optionsShown(), searched());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTable, TableFilesTest, ::testing::ValuesIn(kTables), vz::testing::RowName());
@@ -453,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(EveryTable, TableFilesTest, ::testing::ValuesIn(kTables
 class TableSaveFaultsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = OpenWindow();
+        window = openWindow();
         table = window->beamBarPage()->grid();
         out = table->view()->findChild<TableOut*>();
         ASSERT_NE(out, nullptr);
@@ -476,7 +476,7 @@ TEST_F(TableSaveFaultsTest, AFileThatCannotBeWrittenIsSaidSoAndNothingIsLeft) {
     };
     for (const auto& fault : faults) {
         bool saved = true;
-        const MessageBoxSeen seen = AcceptMessageBoxDuring([&] { saved = out->save(fault.file); });
+        const MessageBoxSeen seen = acceptMessageBoxDuring([&] { saved = out->save(fault.file); });
         EXPECT_FALSE(saved) << fault.name;
         EXPECT_EQ(seen.icon, QMessageBox::Warning) << fault.name;
         EXPECT_TRUE(seen.text.contains(QDir::toNativeSeparators(fault.file.path))) << seen.text.toStdString();
@@ -537,7 +537,7 @@ TEST_F(TableSaveFaultsTest, ASaveThatFailsHalfwayLeavesTheEarlierFileWholeAndSay
         {
             const FileSizeLimit limit(static_cast<rlim_t>(size / 2));
             ASSERT_TRUE(limit.isSet());
-            seen = AcceptMessageBoxDuring([&] { saved = out->save(file); });
+            seen = acceptMessageBoxDuring([&] { saved = out->save(file); });
         }
         EXPECT_FALSE(saved) << name;
         EXPECT_EQ(seen.icon, QMessageBox::Warning) << name;
@@ -564,14 +564,14 @@ TEST_F(TableSaveFaultsTest, CancellingTheDialogsWritesNothing) {
         return false;
     });
     EXPECT_FALSE(out->saveAs());
-    PressKeyInTable(table, Qt::Key_P, Qt::ControlModifier);
+    pressKeyInTable(table, Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
 TEST_F(TableSaveFaultsTest, ASecondSaveReplacesTheFileWhole) {
     const TableFile file{dir.filePath(QStringLiteral("table.csv")), TableFileType::Csv};
     ASSERT_TRUE(out->save(file));
-    Pick(window->beamBarPage()->coverSelector(), 0);
+    pick(window->beamBarPage()->coverSelector(), 0);
     ASSERT_TRUE(out->save({file.path, TableFileType::Pdf}));
     QFile saved(file.path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));

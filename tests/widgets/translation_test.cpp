@@ -14,7 +14,7 @@
 namespace {
 
 // The menu's entries as they read, without the shortcut Qt adds after a tab.
-QStringList EntryTexts(const QMenu& menu) {
+QStringList entryTexts(const QMenu& menu) {
     QStringList texts;
     for (const QAction* action : menu.actions()) {
         if (!action->isSeparator()) texts << action->text().section(QLatin1Char('\t'), 0, 0);
@@ -26,7 +26,7 @@ TEST(translation, TheContextMenuOfAReadOnlyBoxIsInChinese) {
     QLineEdit box(QStringLiteral("2φ10 + 2φ8 = 258"));
     box.setReadOnly(true);
     const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
-    EXPECT_EQ(EntryTexts(*menu), QStringList({QStringLiteral("复制(&C)"), QStringLiteral("全选")}));
+    EXPECT_EQ(entryTexts(*menu), QStringList({QStringLiteral("复制(&C)"), QStringLiteral("全选")}));
 }
 
 TEST(translation, MessageBoxButtonsAreInChinese) {
