@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 
 #include "anchorage/AnchoragePage.h"
 #include "app/MainWindow.h"
@@ -108,6 +109,30 @@ TEST_F(NavigationTest, CtrlTabGoesRoundThePagesBothWays) {
     for (PageId expected : backward) {
         press(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab);
         EXPECT_EQ(window->currentPage(), expected);
+    }
+}
+
+// The keyboard leaves with the page: Qt finds no control to hand it to while the page
+// hides, and a key pressed after the switch must not reach the hidden page's controls.
+TEST_F(NavigationTest, NoKeyReachesThePageLeft) {
+    QComboBox* cover = window->beamBarPage()->coverSelector();
+    const struct {
+        const char* how;
+        std::function<void()> leave;
+    } switches[] = {
+        {"its key", [this] { press(Qt::CTRL | Qt::Key_3); }},
+        {"the next page's key", [this] { press(Qt::CTRL | Qt::Key_Tab); }},
+        {"a toolbar button", [this] { show(PageId::Stirrups); }},
+    };
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.how);
+        show(PageId::BeamBars);
+        cover->setFocus(Qt::TabFocusReason);
+        s.leave();
+        ASSERT_FALSE(cover->isVisible());
+        EXPECT_TRUE(focused() == nullptr || focused()->isVisible());
+        press(Qt::Key_Down);
+        EXPECT_EQ(cover->currentText(), QStringLiteral("30"));
     }
 }
 
