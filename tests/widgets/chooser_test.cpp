@@ -22,9 +22,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 
 #include "app/MainWindow.h"
 #include "chooser/AnswerTable.h"
@@ -33,6 +36,7 @@
 #include "pages/PageFrame.h"
 #include "pages/PagingArrow.h"
 #include "support/CellDriver.h"
+#include "support/GridModelTestAccess.h"
 #include "support/WindowDriver.h"
 #include "unit/NamedCases.h"
 
@@ -505,6 +509,31 @@ TEST_F(ChooserPageTest, AnEditUnderTheLitRowRewritesItsExplanation) {
     EXPECT_EQ(result(), QString());
 }
 
+// One edit answers its own part's table once and leaves the other part's alone.
+TEST_F(ChooserPageTest, AnEditFillsTheTableOfItsPartOnce) {
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+        int beamRefills, slabRefills;
+    } edits[] = {
+        {"a key in 需要面积", [this] { type(page->beamAreaBox(), QStringLiteral("1")); }, 1, 0},
+        {"Backspace in 需要面积", [this] { backspace(page->beamAreaBox()); }, 1, 0},
+        {"a key in 梁宽", [this] { type(page->beamWidthBox(), QStringLiteral("0")); }, 1, 0},
+        {"a pick of 位置", [this] { pickFromList(page->positionSelector(), kTop); }, 1, 0},
+        {"a pick of 保护层厚度", [this] { pickFromList(page->coverSelector(), kCover35); }, 1, 0},
+        {"a key in 每米需要面积", [this] { type(page->slabAreaBox(), QStringLiteral("5")); }, 0, 1},
+        {"a page turn", [this] { clickArrow(beam, 1); }, 1, 0},
+    };
+    type(page->beamAreaBox(), QStringLiteral("152"));
+    for (const auto& e : edits) {
+        QSignalSpy beamRefills(beam->grid(), &CellGrid::refilled);
+        QSignalSpy slabRefills(slab->grid(), &CellGrid::refilled);
+        e.edit();
+        EXPECT_EQ(beamRefills.count(), e.beamRefills) << e.what;
+        EXPECT_EQ(slabRefills.count(), e.slabRefills) << e.what;
+    }
+}
+
 class ChooserCadCopyTest : public ChooserPageTest {
 protected:
     QLineEdit* box() const { return page->resultBox(); }
@@ -577,6 +606,16 @@ TEST_F(ChooserPageTest, ShownThePagePutsTheKeyboardInTheAreaBox) {
     PressToolbarButton(*window, PageId::SlabBars);
     PressToolbarButton(*window, PageId::Chooser);
     EXPECT_EQ(QApplication::focusWidget(), page->beamAreaBox());
+}
+
+TEST_F(ChooserPageTest, ATableThatCannotBeMadeEndsTheProgramWithAMessage) {
+    PressToolbarButton(*window, PageId::BeamBars);
+    GridModelTestAccess::setCellLimit(*slab->grid(), 30);
+    const MessageBoxSeen box = AcceptMessageBoxDuring([&] { PressToolbarButton(*window, PageId::Chooser); });
+    EXPECT_EQ(box.title, QStringLiteral("钢筋面积查询"));
+    EXPECT_EQ(box.text, QStringLiteral("对不起!你运行的程序太多，请先关闭再运行"));
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_FALSE(page->frame()->isVisible());
 }
 
 QSettings Store() {
