@@ -157,6 +157,7 @@ const ToolbarPictureCase kToolbarPictures[] = {
     {"SlabBars", [] { return ToolbarIcon(PageId::SlabBars); }},
     {"Stirrups", [] { return ToolbarIcon(PageId::Stirrups); }},
     {"Anchorage", [] { return ToolbarIcon(PageId::Anchorage); }},
+    {"Chooser", [] { return ToolbarIcon(PageId::Chooser); }},
     {"Exit", ExitIcon},
 };
 

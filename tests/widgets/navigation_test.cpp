@@ -73,6 +73,7 @@ TEST_F(NavigationTest, CtrlAndANumberShowThePagesInToolbarOrder) {
         const char* toolTip;
     } pages[] = {
         {Qt::Key_3, PageId::SlabBars, "板钢筋面积查询表 (Ctrl+3)"},
+        {Qt::Key_6, PageId::Chooser, "由所需面积选择钢筋 (Ctrl+6)"},
         {Qt::Key_5, PageId::Anchorage, "锚固长度 (Ctrl+5)"},
         {Qt::Key_2, PageId::BeamRatio, "梁配筋率查询表 (Ctrl+2)"},
         {Qt::Key_4, PageId::Stirrups, "体积配箍率 (Ctrl+4)"},
@@ -93,6 +94,7 @@ TEST_F(NavigationTest, CtrlTabGoesRoundThePagesBothWays) {
         PageId::SlabBars,
         PageId::Stirrups,
         PageId::Anchorage,
+        PageId::Chooser,
         PageId::BeamBars,
         PageId::BeamRatio,
         // clang-format on
@@ -103,8 +105,8 @@ TEST_F(NavigationTest, CtrlTabGoesRoundThePagesBothWays) {
     }
     const PageId backward[] = {
         PageId::BeamBars,
+        PageId::Chooser,
         PageId::Anchorage,
-        PageId::Stirrups,
     };
     for (PageId expected : backward) {
         press(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab);
@@ -154,7 +156,7 @@ const PreviousPageKey kPreviousPageKeys[] = {
 class PreviousPageKeyTest : public NavigationTest, public ::testing::WithParamInterface<PreviousPageKey> {};
 
 TEST_P(PreviousPageKeyTest, StepsOnePageBackRoundTheToolbar) {
-    const PageId backward[] = {PageId::Anchorage, PageId::Stirrups, PageId::SlabBars};
+    const PageId backward[] = {PageId::Chooser, PageId::Anchorage, PageId::Stirrups};
     for (PageId expected : backward) {
         press(Qt::CTRL | Qt::SHIFT | GetParam().key);
         EXPECT_EQ(window->currentPage(), expected);
@@ -177,6 +179,9 @@ TEST_F(NavigationTest, TabGoesOnceRoundEachPageInReadingOrder) {
                                        "cboMtZhiNumh", "cboMtSpace", "txtMtResult"}},
         {PageId::Anchorage,
          QStringList{"txtMg", "txtDj", "cboMgGuifan", "cboMgJietou", "cboMgConcrete", "cboMgKangzhen", "txtMgJieguo"}},
+        // The tables side by side, then the inputs above them row by row, the result box last.
+        {PageId::Chooser, QStringList{"txtPjLiang", "txtPjBan", "txtPjMianji", "txtPjLiangKuan", "txtPjBanMianji",
+                                      "cboPjWeiZhi", "cboPjBaoHuCeng", "txtPjJieguo"}},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page);
