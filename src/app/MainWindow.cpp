@@ -271,6 +271,7 @@ void MainWindow::showPage(PageId id) {
     ToolbarDisabled disabled(toolbar_);
     hidePages();
     buildAndShow(id);
+    dropFocusOfHiddenControl();
 }
 
 void MainWindow::exitProgram() {
@@ -283,6 +284,14 @@ void MainWindow::exitProgram() {
 void MainWindow::hidePages() {
     leavePage(currentPage_);
     for (Page* page : pages_->made()) page->frame()->hide();
+}
+
+// While a page hides, Qt looks for a control to hand the keyboard to and finds none (the
+// other frames are hidden, the toolbar is disabled), so a control of the page left would
+// keep it and take the keys pressed on the page shown.
+void MainWindow::dropFocusOfHiddenControl() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && isAncestorOf(focus) && !focus->isVisible()) focus->clearFocus();
 }
 
 void MainWindow::buildAndShow(PageId id) {

@@ -71,7 +71,6 @@ bool AnswerTable::build() {
         return TwipsBox{left, setup_.top + row * (kRowHeight - kCellOverlap),
                         setup_.columnWidths[static_cast<std::size_t>(column)], kRowHeight};
     });
-    show(0, {}, {}, QString());
     return true;
 }
 

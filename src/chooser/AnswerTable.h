@@ -40,7 +40,8 @@ public:
 
     AnswerTable(QWidget* frame, const Setup& setup);
 
-    // The table made and laid out, still empty. False when it cannot be made.
+    // The table made and laid out, to be filled by the show() that follows: one build
+    // and its answers fill the table once. False when it cannot be made.
     bool build();
     // New answers, shown from the first page on; none with the reason why.
     void show(int count, RowTexts rowTexts, Explanation explanation, const QString& reason);
