@@ -15,11 +15,15 @@ namespace vz::bench {
 namespace {
 
 // The inputs under which the most arrangements are kept and ordered: an area every
-// arrangement reaches, in a beam wide enough for all of them.
+// arrangement reaches, in a beam wide enough for all of them. The page is left with the
+// inputs it had, for the benchmarks that follow.
 void BM_ChooserEdit(benchmark::State& state) {
     const PageEntry& entry = pageEntryOf(PageId::Chooser);
     showPage(entry);
     auto& page = dynamic_cast<ChooserPage&>(*window().page(entry.id));
+    QLineEdit* const boxes[] = {page.beamAreaBox(), page.beamWidthBox(), page.slabAreaBox()};
+    QStringList before;
+    for (const QLineEdit* box : boxes) before << box->text();
     page.beamWidthBox()->setText(QStringLiteral("2000"));
     page.slabAreaBox()->setText(QStringLiteral("1"));
     // Two texts in turn, so that every edit is a change.
@@ -29,6 +33,8 @@ void BM_ChooserEdit(benchmark::State& state) {
         page.beamAreaBox()->setText(areas[edit++ % 2]);
         page.answer();
     }
+    for (int i = 0; i < 3; ++i) boxes[i]->setText(before[i]);
+    page.answer();
     state.SetLabel(entry.key);
 }
 BENCHMARK(BM_ChooserEdit)->Unit(benchmark::kMicrosecond)->ComputeStatistics("fastest", fastest);

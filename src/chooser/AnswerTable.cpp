@@ -79,7 +79,14 @@ void AnswerTable::show(int count, RowTexts rowTexts, Explanation explanation, co
     rowTexts_ = std::move(rowTexts);
     explanation_ = std::move(explanation);
     reasonLine_->setText(reason);
+    // An empty line is hidden, so that a page switch has one control fewer to show.
+    reasonLine_->setVisible(!reason.isEmpty());
     paging_->restart(std::max(1, (count + kAnswersPerPage - 1) / kAnswersPerPage));
+    showPage();
+}
+
+void AnswerTable::showFirstPage() {
+    paging_->setPage(1);
     showPage();
 }
 
@@ -94,16 +101,18 @@ QString AnswerTable::explanation(CellPos cell) const {
 }
 
 CellView AnswerTable::cellView(int row, int column) const {
-    const int answer = answerAt(row);
-    return plainCell(answer < 0 ? QString() : rowTexts_(answer).value(column - 1));
+    return plainCell(pageTexts_[static_cast<std::size_t>(row - 1)].value(column - 1));
 }
 
 void AnswerTable::showPage() {
-    // Ranks stand only beside answers, so an empty row reads as empty.
+    // Ranks stand only beside answers, so an empty row reads as empty. Each row's texts
+    // are made once, not once for each of its cells.
     QStringList ranks;
+    pageTexts_.clear();
     for (int row = 1; row < rows(); ++row) {
         const int answer = answerAt(row);
         ranks << (answer < 0 ? QString() : QString::number(answer + 1));
+        pageTexts_.push_back(answer < 0 ? QStringList() : rowTexts_(answer));
     }
     grid_->setHeaders(setup_.columnTitles, ranks);
     grid_->refill();

@@ -45,6 +45,8 @@ public:
     bool build();
     // New answers, shown from the first page on; none with the reason why.
     void show(int count, RowTexts rowTexts, Explanation explanation, const QString& reason);
+    // The same answers again, from the first page on.
+    void showFirstPage();
     // The explanation of the answer in the row of a cell; "" for a row without one.
     QString explanation(CellPos cell) const;
     int answerCount() const { return count_; }
@@ -67,6 +69,8 @@ private:
     int count_ = 0;
     RowTexts rowTexts_;
     Explanation explanation_;
+    // The cells' texts of the rows of the page shown.
+    std::vector<QStringList> pageTexts_;
 };
 
 }  // namespace vz

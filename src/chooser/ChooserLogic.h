@@ -31,6 +31,7 @@ struct BeamRequest {
     QString widthText;  // the beam width in mm, as typed
     int cover = 30;     // mm
     BarPosition position = BarPosition::Bottom;
+    bool operator==(const BeamRequest&) const = default;
 };
 
 // What the beam table shows for a request: the arrangements best first, or none and

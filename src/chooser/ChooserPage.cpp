@@ -194,7 +194,18 @@ void ChooserPage::build() {
         onCreationFailure_(frame_);
         return;
     }
-    answer();
+    // Shown again with the inputs it was left with, the page shows the answers it had,
+    // from their first page as every page shows its tables.
+    if (beamAsked_ == beamRequest()) {
+        beamTable_->showFirstPage();
+    } else {
+        answerBeam();
+    }
+    if (slabAsked_ == slabAreaBox_->text()) {
+        slabTable_->showFirstPage();
+    } else {
+        answerSlab();
+    }
     // The page is there to be typed into: shown, it takes the keys in the area box,
     // unless the keyboard is already on one of its controls.
     if (!frame_->isAncestorOf(QApplication::focusWidget())) beamAreaBox_->setFocus();
@@ -216,7 +227,8 @@ chooser::BeamRequest ChooserPage::beamRequest() const {
 }
 
 void ChooserPage::answerBeam() {
-    beamAnswer_ = chooser::answerBeam(beamRequest());
+    beamAsked_ = beamRequest();
+    beamAnswer_ = chooser::answerBeam(*beamAsked_);
     const auto& answer = beamAnswer_;
     beamTable_->show(
         static_cast<int>(answer.arrangements.size()),
@@ -226,7 +238,8 @@ void ChooserPage::answerBeam() {
 }
 
 void ChooserPage::answerSlab() {
-    slabAnswer_ = chooser::answerSlab(slabAreaBox_->text());
+    slabAsked_ = slabAreaBox_->text();
+    slabAnswer_ = chooser::answerSlab(*slabAsked_);
     const auto& answer = slabAnswer_;
     slabTable_->show(
         static_cast<int>(answer.arrangements.size()),

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "chooser/ChooserLogic.h"
@@ -81,9 +82,11 @@ private:
     QGroupBox* resultFrame_ = nullptr;
     QLineEdit* resultBox_ = nullptr;
 
-    // The answers the tables show.
+    // The answers the tables show, and what they answer.
     chooser::BeamAnswer beamAnswer_;
     chooser::SlabAnswer slabAnswer_;
+    std::optional<chooser::BeamRequest> beamAsked_;
+    std::optional<QString> slabAsked_;
 };
 
 }  // namespace vz

@@ -282,7 +282,9 @@ TEST_F(AccessibilityTest, TheChoosersInputsAreNamedByTheirLabels) {
         EXPECT_EQ(c.control->accessibleName(), QString::fromUtf8(c.name));
         // A selector's accessible name on Linux is the entry it shows (Qt leaves its name
         // to the label it is labelled by); a box's is its own.
-        if (qobject_cast<QLineEdit*>(c.control) != nullptr) EXPECT_EQ(name(c.control), QString::fromUtf8(c.name));
+        if (qobject_cast<QLineEdit*>(c.control) != nullptr) {
+            EXPECT_EQ(name(c.control), QString::fromUtf8(c.name));
+        }
         EXPECT_TRUE(labelNames(c.control).contains(QString::fromUtf8(c.label)))
             << labelNames(c.control).join(u'|').toStdString();
     }
