@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTableView>
 
 #include "app/MainWindow.h"
+#include "chooser/ChooserPage.h"
 #include "grid/CellGrid.h"
 #include "pages/PageFrame.h"
 
@@ -33,6 +35,10 @@ const PageEntry& pageAt(std::int64_t place) {
 MainWindow& window() {
     static MainWindow* window = [] {
         auto* w = new MainWindow;
+        // The bar chooser as it is used, with an answer in each table, rather than empty.
+        auto& chooser = dynamic_cast<ChooserPage&>(*w->page(PageId::Chooser));
+        chooser.beamAreaBox()->setText(QStringLiteral("1520"));
+        chooser.slabAreaBox()->setText(QStringLiteral("390"));
         w->show();
         QApplication::processEvents();
         return w;

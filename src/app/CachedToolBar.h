@@ -2,6 +2,8 @@
 // The window's toolbar. The style draws its background line by line, at several times
 // what a page's table costs to paint, and the background is repainted under every
 // button the pointer crosses: it is drawn once per size and state and copied after.
+// Its buttons are as narrow as their symbol and caption allow, so that all of them fit
+// the window's fixed width.
 
 #include <QPixmap>
 #include <QToolBar>
@@ -14,6 +16,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void actionEvent(QActionEvent* event) override;
 
 private:
     struct Drawn {

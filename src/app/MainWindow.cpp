@@ -205,7 +205,7 @@ void MainWindow::createToolbar() {
 
 void MainWindow::addPageButton(const PageEntry& entry) {
     QAction* action = toolbar_->addAction(toolbarIcon(entry.id), QString::fromUtf8(entry.caption));
-    // Ctrl+1 to Ctrl+5 show the pages in the toolbar's order.
+    // Ctrl+1 to Ctrl+6 show the pages in the toolbar's order.
     const int place = slot(entry.id);
     const QKeySequence shortcut(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + place));
     action->setShortcut(shortcut);
@@ -271,6 +271,7 @@ void MainWindow::showPage(PageId id) {
     ToolbarDisabled disabled(toolbar_);
     hidePages();
     buildAndShow(id);
+    dropFocusOfHiddenControl();
 }
 
 void MainWindow::exitProgram() {
@@ -283,6 +284,14 @@ void MainWindow::exitProgram() {
 void MainWindow::hidePages() {
     leavePage(currentPage_);
     for (Page* page : pages_->made()) page->frame()->hide();
+}
+
+// While a page hides, Qt looks for a control to hand the keyboard to and finds none (the
+// other frames are hidden, the toolbar is disabled), so a control of the page left would
+// keep it and take the keys pressed on the page shown.
+void MainWindow::dropFocusOfHiddenControl() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && isAncestorOf(focus) && !focus->isVisible()) focus->clearFocus();
 }
 
 void MainWindow::buildAndShow(PageId id) {

@@ -75,6 +75,8 @@ private:
     // Hides every page made, the page shown left first.
     void hidePages();
     void buildAndShow(PageId id);
+    // No control of a hidden page keeps the keyboard.
+    void dropFocusOfHiddenControl();
     void togglePin();
     void setStaysOnTop(bool onTop);
     void endAfterCreationFailure(class PageFrame* frame);

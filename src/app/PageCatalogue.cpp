@@ -5,6 +5,8 @@
 #include "anchorage/AnchoragePage.h"
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioPage.h"
+#include "chooser/ChooserPage.h"
+#include "general/NumbersAndLists.h"
 #include "slabbars/SlabBarPage.h"
 #include "stirrups/StirrupPage.h"
 
@@ -12,8 +14,7 @@ namespace vz {
 
 namespace {
 
-// The diameters and spacings of the slab bar page; the stirrup page offers the spacings too.
-const QString kSlabDiameterList = QStringLiteral("6,8,10,12,14,16,18,20,22,25");
+// The spacings of the slab bar page; the stirrup page offers them too.
 const QString kSpacingList = QStringLiteral("50,75,100,125,150,200,250,300");
 
 constexpr std::array<PageEntry, kPageCount> kCatalogue = {{
@@ -33,6 +34,10 @@ constexpr std::array<PageEntry, kPageCount> kCatalogue = {{
      [](const PageContext& c) -> std::unique_ptr<Page> { return std::make_unique<StirrupPage>(c.area, kSpacingList); }},
     {PageId::Anchorage, "锚固长度", "锚固长度", drawAnchorage, "Fra(4)", "mg",
      [](const PageContext& c) -> std::unique_ptr<Page> { return std::make_unique<AnchoragePage>(c.area); }},
+    {PageId::Chooser, "配筋选择", "由所需面积选择钢筋", drawChooser, "Fra(5)", "pjxz",
+     [](const PageContext& c) -> std::unique_ptr<Page> {
+         return std::make_unique<ChooserPage>(c.area, c.onCreationFailure);
+     }},
 }};
 
 constexpr bool rowsInPageIdOrder() {

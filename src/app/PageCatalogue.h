@@ -15,8 +15,8 @@ class QWidget;
 namespace vz {
 
 // The pages, in the order of the toolbar.
-enum class PageId { BeamBars, BeamRatio, SlabBars, Stirrups, Anchorage };
-inline constexpr int kPageCount = 5;
+enum class PageId { BeamBars, BeamRatio, SlabBars, Stirrups, Anchorage, Chooser };
+inline constexpr int kPageCount = 6;
 
 // What a page is made with.
 struct PageContext {

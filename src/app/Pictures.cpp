@@ -129,6 +129,20 @@ void drawAnchorage(QPainter& p, const QRectF& b) {
     p.drawPath(bar);
 }
 
+void drawChooser(QPainter& p, const QRectF& b) {
+    p.setPen(QPen(kInk, gridUnit(b)));
+    p.setBrush(kConcrete);
+    p.drawRect(gridRect(b, 7, 1.5, 8, 13));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kSteel);
+    for (double x : {9.0, 13.0}) p.drawEllipse(gridPoint(b, x, 12), 1.3 * gridUnit(b), 1.3 * gridUnit(b));
+    p.drawEllipse(gridPoint(b, 11.0, 12.3), 0.9 * gridUnit(b), 0.9 * gridUnit(b));
+    p.setPen(QPen(kInk, 1.6 * gridUnit(b), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(gridPoint(b, 1, 8), gridPoint(b, 5.5, 8));
+    p.drawLine(gridPoint(b, 3.5, 5.5), gridPoint(b, 5.5, 8));
+    p.drawLine(gridPoint(b, 3.5, 10.5), gridPoint(b, 5.5, 8));
+}
+
 void drawExit(QPainter& p, const QRectF& b) {
     p.setPen(QPen(kInk, gridUnit(b)));
     p.setBrush(QColor(230, 210, 160));

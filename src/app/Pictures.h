@@ -16,12 +16,14 @@ enum class PageId;
 using Drawing = void (*)(QPainter& painter, const QRectF& box);
 
 // The toolbar symbols: a beam section with its bars, a percent sign, a slab with its
-// bars, a stirrup, a bar anchored in a support, and the exit door.
+// bars, a stirrup, a bar anchored in a support, bars chosen for a need (an arrow to a
+// beam's bars), and the exit door.
 void drawBeamSection(QPainter& painter, const QRectF& box);
 void drawPercent(QPainter& painter, const QRectF& box);
 void drawSlab(QPainter& painter, const QRectF& box);
 void drawStirrup(QPainter& painter, const QRectF& box);
 void drawAnchorage(QPainter& painter, const QRectF& box);
+void drawChooser(QPainter& painter, const QRectF& box);
 void drawExit(QPainter& painter, const QRectF& box);
 
 // An icon that draws the picture at whatever size and scale it is asked for.

@@ -38,6 +38,21 @@ bool isDamaged(const QSettings& store) {
     return damaged == now;
 }
 
+// Writes one choice; a store that cannot be read or written is left as it is, and a
+// damaged one is replaced by one that keeps this choice alone.
+void keep(const QString& key, const QVariant& value) {
+    QSettings settings = store();
+    if (isDamaged(settings)) {
+        // Nothing half read from a damaged store is written back: it starts anew.
+        settings.clear();
+    } else if (settings.status() != QSettings::NoError) {
+        // A store that cannot be read at all is left as it is rather than written anew.
+        return;
+    }
+    settings.setValue(key, value);
+    settings.sync();
+}
+
 }  // namespace
 
 int remembered(const QString& key, int fallback, int count) {
@@ -49,16 +64,19 @@ int remembered(const QString& key, int fallback, int count) {
 }
 
 void remember(const QString& key, int position) {
-    QSettings settings = store();
-    if (isDamaged(settings)) {
-        // Nothing half read from a damaged store is written back: it starts anew.
-        settings.clear();
-    } else if (settings.status() != QSettings::NoError) {
-        // A store that cannot be read at all is left as it is rather than written anew.
-        return;
-    }
-    settings.setValue(key, position);
-    settings.sync();
+    keep(key, position);
+}
+
+QString rememberedText(const QString& key, const QString& fallback) {
+    const QSettings settings = store();
+    if (isDamaged(settings) || settings.status() != QSettings::NoError) return fallback;
+    const QVariant value = settings.value(key);
+    // A text with a comma in it reads back as a list: only a text is a kept text.
+    return value.typeId() == QMetaType::QString ? value.toString() : fallback;
+}
+
+void rememberText(const QString& key, const QString& text) {
+    keep(key, text);
 }
 
 }  // namespace vz::choices

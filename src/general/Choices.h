@@ -1,9 +1,9 @@
 #pragma once
 // Choices a user makes that the program keeps from one run to the next (the code
-// edition, the checks, the CAD symbol), in one settings file in the platform's standard
+// edition, the checks, the CAD symbol, the bar chooser's inputs), in one settings file in the platform's standard
 // place: ~/.config/Varavezu/Varavezu.ini on Linux, %APPDATA%\Varavezu\Varavezu.ini on
 // Windows (a file there, rather than the registry, reads the same everywhere). A choice is
-// the position of an entry in its selector. A store that is missing, cannot be read,
+// the position of an entry in its selector, or a text as typed. A store that is missing, cannot be read,
 // holds something else or cannot be written gives the defaults, and says nothing. So
 // does a damaged one (a file the settings reader cannot make out whole): every default
 // for as long as it stands, until the next choice made starts it anew.
@@ -19,5 +19,11 @@ int remembered(const QString& key, int fallback, int count);
 // Keeps the position under `key`; a store that cannot be read or written is left as
 // it is, and a damaged one is replaced by one that keeps this choice alone.
 void remember(const QString& key, int position);
+
+// The text kept under `key`, or `fallback` when there is none or it cannot be read.
+QString rememberedText(const QString& key, const QString& fallback);
+
+// Keeps the text under `key`, as Remember keeps a position.
+void rememberText(const QString& key, const QString& text);
 
 }  // namespace vz::choices

@@ -30,6 +30,8 @@ QStringList listItems(const QString& list, const QString& delimiter = QStringLit
 
 // The bar diameters in mm of the beam tables and of the bar and stirrup selectors.
 inline const QString kBarDiameterList = QStringLiteral("6,8,10,12,14,16,18,20,22,25,28,30,32,36,40");
+// The bar diameters in mm of the slab bar table and of the bar chooser's slab bars.
+inline const QString kSlabDiameterList = QStringLiteral("6,8,10,12,14,16,18,20,22,25");
 // The concrete covers in mm that the cover selectors offer.
 inline const QString kCoverList = QStringLiteral("15,20,25,30,35,40,45,50,55,60,65,70,75,80");
 

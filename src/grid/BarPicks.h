@@ -11,6 +11,7 @@ namespace vz {
 struct BarTerm {
     int count = 0;
     int diameter = 0;
+    bool operator==(const BarTerm&) const = default;
 };
 
 class BarPicks {

@@ -174,6 +174,11 @@ void ArrowPair::setPage(int page) {
     showStatePictures();
 }
 
+void ArrowPair::restart(int pageCount) {
+    pageCount_ = pageCount;
+    setPage(1);
+}
+
 void ArrowPair::showStatePictures() {
     for (PagingArrow* a : arrows_) a->showStatePicture();
 }

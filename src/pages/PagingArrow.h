@@ -81,6 +81,8 @@ public:
 
     // Shows the state pictures for this page, neither arrow highlighted.
     void setPage(int page);
+    // Pages 1 .. pageCount from now on, on page 1: a table whose length changes.
+    void restart(int pageCount);
     // Both arrows back to their state pictures.
     void showStatePictures();
     // Keys that work the arrows as a click does, while the keyboard is within scope.

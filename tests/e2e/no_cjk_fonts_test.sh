@@ -13,7 +13,7 @@ export FONTCONFIG_FILE
 [[ -z "$(fc-list :lang=zh family)" ]] || e2e_fail "the font set of $FONTCONFIG_FILE has CJK fonts: $(fc-list :lang=zh family)"
 e2e_start_x
 
-readonly page_count=5
+readonly page_count=6
 readonly least_colours=100 # a page with its numbers has hundreds, an empty one a handful
 
 # Window pixels of twips, 15 twips a pixel. The page frame is 8175 x 5415 twips at
@@ -52,14 +52,15 @@ differing_pixels() {
 }
 
 # The toolbar buttons' horizontal centres, left to right: runs of columns with anything
-# drawn in the toolbar's middle rows (icon, caption) that lie less than 10 pixels apart
-# are one button.
+# drawn in the toolbar's middle rows (icon, caption) that lie less than 6 pixels apart
+# are one button (a symbol stands 2 to 4 pixels before its caption, the narrow buttons'
+# drawings 7 or more apart).
 toolbar_button_centres() {
     convert "$shot_file" -crop "$(px 8310)x16+0+10" +repage -colorspace Gray -threshold 80% -negate \
         -scale "$(px 8310)x1!" -depth 8 txt:- |
         awk -F'[,: ()]+' -v left="$toolbar_buttons_left" '
             NR > 1 && $1 >= left && $4 > 0 {
-                if (start == "" || $1 - end >= 10) { if (start != "") print int((start + end) / 2); start = $1 }
+                if (start == "" || $1 - end >= 6) { if (start != "") print int((start + end) / 2); start = $1 }
                 end = $1
             }
             END { if (start != "") print int((start + end) / 2) }'
@@ -115,7 +116,10 @@ mapfile -t buttons < <(toolbar_button_centres)
 toolbar_y=$(px 270)
 previous="$E2E_WORK/page-1.png"
 # Every page once, then back to the first; the last button, the exit, is never pressed.
-for page in 2 3 4 5 1; do
+# The bar chooser page (6) shows its numbers once an area is typed where it puts the
+# keyboard.
+xdotool windowfocus --sync "$window"
+for page in 2 3 4 5 6 1; do
     sweep_pointer
     expect_running "pointer moves before page $page"
     xdotool mousemove --window "$window" "${buttons[page - 1]}" "$toolbar_y" click 1
@@ -126,6 +130,14 @@ for page in 2 3 4 5 1; do
     frame="$E2E_WORK/page-$page-shown-$shot.png"
     expect_page_drawn "$frame" "page $page"
     (($(differing_pixels "$previous" "$frame") > 1000)) || e2e_fail "the toolbar button of page $page did not switch the page"
+    if ((page == 6)); then
+        xdotool type --delay 30 1520
+        sleep 0.2
+        answered="$E2E_WORK/page-6-answered.png"
+        expect_page_drawn "$answered" "page 6 with 1520 typed"
+        (($(differing_pixels "$frame" "$answered") > 1000)) || e2e_fail "1520 typed on page 6 shows no answers"
+        frame=$answered
+    fi
     previous=$frame
 done
 sleep 0.5

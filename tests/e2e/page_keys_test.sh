@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Ctrl+Tab and Ctrl+Shift+Tab pressed on the X server's keyboard go round the pages,
+# Ctrl+Tab and Ctrl+Shift+Tab pressed on the X server's keyboard go round the six pages,
 # forward and back: X gives Shift+Tab as the back-tab symbol, so the shortcut must
-# take the key as X reports it. Which page is shown is read as a screen reader reads
+# take the key as X reports it; Ctrl and a digit show the page of its number. Which page is shown is read as a screen reader reads
 # it, through AT-SPI, on a session bus of this test's own.
 
 source "$(dirname "$0")/lib.sh"
@@ -19,12 +19,16 @@ expect_page 梁钢筋表 15 "the program does not start on the beam bar page"
 
 # Each step: the keys as xdotool names them, and the page they lead to.
 steps=(
+    "ctrl+shift+Tab 配筋选择"
     "ctrl+shift+Tab 锚固长度"
-    "ctrl+shift+Tab 体积配箍率"
-    "ctrl+Tab 锚固长度"
+    "ctrl+Tab 配筋选择"
     "ctrl+Tab 梁钢筋表"
     "ctrl+Tab 梁配筋率表"
     "ctrl+shift+Tab 梁钢筋表"
+    "ctrl+6 配筋选择"
+    "ctrl+4 体积配箍率"
+    "ctrl+6 配筋选择"
+    "ctrl+1 梁钢筋表"
 )
 for step in "${steps[@]}"; do
     read -r keys page <<<"$step"

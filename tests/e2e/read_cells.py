@@ -146,8 +146,8 @@ def check_only_shown_page_showing(app):
     counts = showing_cells(app)
     expected = {name: (ROWS * COLUMNS if name == TABLE_NAME else 0) for name in counts}
     print(f"cells showing by table: {counts}")
-    if len(counts) != 6:
-        print(f"FAIL: {len(counts)} tables found, expected the 6 of the five pages")
+    if len(counts) != 8:
+        print(f"FAIL: {len(counts)} tables found, expected the 8 of the six pages")
         return False
     if counts != expected:
         print(f"FAIL: only the {ROWS * COLUMNS} cells of '{TABLE_NAME}' may be showing")

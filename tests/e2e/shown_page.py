@@ -16,7 +16,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-PAGES = ["梁钢筋表", "梁配筋率表", "板钢筋表", "体积配箍率", "锚固长度"]
+PAGES = ["梁钢筋表", "梁配筋率表", "板钢筋表", "体积配箍率", "锚固长度", "配筋选择"]
 
 
 def children(accessible):

@@ -7,8 +7,10 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -17,6 +19,8 @@
 #include "app/PinPicture.h"
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioPage.h"
+#include "chooser/AnswerTable.h"
+#include "chooser/ChooserPage.h"
 #include "grid/CellGrid.h"
 #include "pages/PageFrame.h"
 #include "pages/PagingArrow.h"
@@ -78,6 +82,11 @@ protected:
     }
     Cell beamBarCell(int r, int c) const { return Cell(beamBars->grid(), r, c); }
     void show(PageId page) { pressToolbarButton(*window, page); }
+    ChooserPage* chooser() const { return dynamic_cast<ChooserPage*>(window->page(PageId::Chooser)); }
+    // The chooser's tables answer an area typed into both its area boxes.
+    void typeChooserAreas() const {
+        for (QLineEdit* box : {chooser()->beamAreaBox(), chooser()->slabAreaBox()}) QTest::keyClicks(box, "1520");
+    }
 
     std::unique_ptr<MainWindow> window;
     BeamBarPage* beamBars = nullptr;
@@ -119,6 +128,8 @@ TEST_F(AccessibilityTest, EachGridIsATableNamedAfterItsPageTable) {
         {PageId::Stirrups, window->stirrupPage()->grid(), "体积配箍率表", 11, 11},
         {PageId::Anchorage, window->anchoragePage()->anchorageTable(), "钢筋锚固长度表", 5, 14},
         {PageId::Anchorage, window->anchoragePage()->lapTable(), "钢筋搭接长度表", 5, 14},
+        {PageId::Chooser, chooser()->beamTable()->grid(), "梁配筋方案", 11, 5},
+        {PageId::Chooser, chooser()->slabTable()->grid(), "板配筋方案", 11, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,6 +154,7 @@ TEST_F(AccessibilityTest, OnlyTheShownPagesCellsAreOnTheScreen) {
         {PageId::SlabBars, {window->slabBarPage()->grid()}},
         {PageId::Stirrups, {window->stirrupPage()->grid()}},
         {PageId::Anchorage, {window->anchoragePage()->anchorageTable(), window->anchoragePage()->lapTable()}},
+        {PageId::Chooser, {chooser()->beamTable()->grid(), chooser()->slabTable()->grid()}},
     };
     // Each page built once, so that every table has its cells.
     for (const auto& page : pages) show(page.page);
@@ -217,6 +229,7 @@ TEST_F(AccessibilityTest, EveryPageNamesEveryCellItShows) {
     for (const PageEntry& entry : pageCatalogue()) {
         SCOPED_TRACE(entry.id);
         show(entry.id);
+        if (entry.id == PageId::Chooser) typeChooserAreas();
         const PageFrame* frame = window->page(window->currentPage())->frame();
         int cells = 0;
         for (const QTableView* view : frame->findChildren<QTableView*>()) {
@@ -240,12 +253,56 @@ TEST_F(AccessibilityTest, ResultAndSumBoxesAreNamedByTheirFrameCaptions) {
     EXPECT_EQ(name(window->slabBarPage()->sumBox()), QStringLiteral("面积合计"));
     EXPECT_EQ(name(window->anchoragePage()->resultBox()), QStringLiteral("查询结果"));
     EXPECT_EQ(name(window->slabBarPage()->areaBox()), QStringLiteral("面积(mm2):"));
+    EXPECT_EQ(name(chooser()->resultBox()), QStringLiteral("查询结果"));
 
     moveOver(beamBarCell(kRow20, 4));
     EXPECT_EQ(value(beamBars->resultBox()), QStringLiteral("4φ20 = 1257"));
     click(beamBarCell(kRow20, 4));
     click(beamBarCell(kRow25, 3));
     EXPECT_EQ(value(beamBars->sumBox()), QStringLiteral("4φ20 + 3φ25 = 2730"));
+}
+
+// Each input of the chooser is named by its label without the colon and labelled by that
+// label; a box reads what is typed.
+TEST_F(AccessibilityTest, TheChoosersInputsAreNamedByTheirLabels) {
+    const struct {
+        QWidget* control;
+        const char* name;
+        const char* label;
+    } cases[] = {
+        {chooser()->beamAreaBox(), "需要面积", "需要面积:"},
+        {chooser()->beamWidthBox(), "梁宽", "梁宽:"},
+        {chooser()->positionSelector(), "位置", "位置:"},
+        {chooser()->coverSelector(), "保护层厚度", "保护层厚度:"},
+        {chooser()->slabAreaBox(), "每米需要面积", "每米需要面积:"},
+    };
+    show(PageId::Chooser);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.control->accessibleName(), QString::fromUtf8(c.name));
+        // A selector's accessible name on Linux is the entry it shows (Qt leaves its name
+        // to the label it is labelled by); a box's is its own.
+        if (qobject_cast<QLineEdit*>(c.control) != nullptr) {
+            EXPECT_EQ(name(c.control), QString::fromUtf8(c.name));
+        }
+        EXPECT_TRUE(labelNames(c.control).contains(QString::fromUtf8(c.label)))
+            << labelNames(c.control).join(u'|').toStdString();
+    }
+    QTest::keyClicks(chooser()->beamAreaBox(), "1520");
+    EXPECT_EQ(accessible(chooser()->beamAreaBox())->role(), QAccessible::EditableText);
+    EXPECT_EQ(value(chooser()->beamAreaBox()), QStringLiteral("1520"));
+    EXPECT_EQ(value(chooser()->beamWidthBox()), QStringLiteral("250"));
+    // The reason under a table is read as it stands.
+    QTest::keyClicks(chooser()->slabAreaBox(), "abc");
+    EXPECT_EQ(name(chooser()->slabTable()->reasonLine()), QStringLiteral("请输入所需面积"));
+    // The arrows are buttons named by their direction, unavailable at the ends.
+    const AnswerTable* beam = chooser()->beamTable();
+    EXPECT_EQ(name(beam->arrow(0)), QStringLiteral("前一页"));
+    EXPECT_EQ(name(beam->arrow(1)), QStringLiteral("后一页"));
+    EXPECT_TRUE(isUnavailable(beam->arrow(0)));
+    press(beam->arrow(1));
+    EXPECT_EQ(Cell(beam->grid(), 1, 0).text(), QStringLiteral("11"));
+    EXPECT_FALSE(isUnavailable(beam->arrow(0)));
 }
 
 TEST_F(AccessibilityTest, SelectorsOfferTheirEntryAndAreLabelled) {
@@ -267,6 +324,8 @@ TEST_F(AccessibilityTest, SelectorsOfferTheirEntryAndAreLabelled) {
         {"beam ratio cover", window->beamRatioPage()->coverSelector(), "保护层厚度:"},
         {"stirrup legs across b", window->stirrupPage()->legsAcrossBSelector(), "肢数b:"},
         {"stirrup spacing", window->stirrupPage()->spacingSelector(), "箍筋间距:"},
+        {"chooser position", chooser()->positionSelector(), "位置:"},
+        {"chooser cover", chooser()->coverSelector(), "保护层厚度:"},
     };
     show(PageId::BeamRatio);
     show(PageId::Stirrups);
@@ -298,6 +357,7 @@ TEST_F(AccessibilityTest, ToolbarButtonsAreNamedByTheirCaptions) {
         {window->button(PageId::SlabBars), "板钢筋表", "板钢筋面积查询表 (Ctrl+3)"},
         {window->button(PageId::Stirrups), "体积配箍率", "体积配箍率 (Ctrl+4)"},
         {window->button(PageId::Anchorage), "锚固长度", "锚固长度 (Ctrl+5)"},
+        {window->button(PageId::Chooser), "配筋选择", "由所需面积选择钢筋 (Ctrl+6)"},
         {window->exitButton(), "退出", ""},
         // clang-format on
     };

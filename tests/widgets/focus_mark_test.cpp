@@ -40,8 +40,8 @@ TEST(FocusMarkTest, EveryFocusableBoxShowsItsFocusWhenEmpty) {
         }
     }
     // The result and sum boxes of the bar pages, the area boxes of the beam ratio and
-    // slab pages and the result boxes of the stirrup and anchorage pages.
-    EXPECT_EQ(boxes, 8);
+    // slab pages and the result boxes of the stirrup, anchorage and chooser pages.
+    EXPECT_EQ(boxes, 9);
 }
 
 }  // namespace

@@ -157,6 +157,7 @@ const ToolbarPictureCase kToolbarPictures[] = {
     {"SlabBars", [] { return toolbarIcon(PageId::SlabBars); }},
     {"Stirrups", [] { return toolbarIcon(PageId::Stirrups); }},
     {"Anchorage", [] { return toolbarIcon(PageId::Anchorage); }},
+    {"Chooser", [] { return toolbarIcon(PageId::Chooser); }},
     {"Exit", exitIcon},
 };
 

@@ -85,6 +85,7 @@ const KeptChoice kKeptChoices[] = {
     {"AnchorageEdition", PageId::Anchorage, "anchorage/edition", 2, "GB 50010-2002", "GB 50010-2010",
      selector("cboMgGuifan")},
     {"AnchorageLapShare", PageId::Anchorage, "anchorage/lapShare", 3, "≤25%", "100%", selector("cboMgJietou")},
+    {"ChooserCover", PageId::Chooser, "chooser/cover", 14, "30", "80", selector("cboPjBaoHuCeng")},
     {"CadSymbol", PageId::BeamBars, "copy/cadSymbol", 4, "按直径 (%%130 / %%131)", "HRB400 %%132", checkedCadSymbol},
 };
 

@@ -57,6 +57,7 @@ TEST(MainWindow, ToolbarButtonsInOrderWithCaptionsAndToolTips) {
         {"板钢筋表", w->button(PageId::SlabBars), "板钢筋面积查询表 (Ctrl+3)"},
         {"体积配箍率", w->button(PageId::Stirrups), "体积配箍率 (Ctrl+4)"},
         {"锚固长度", w->button(PageId::Anchorage), "锚固长度 (Ctrl+5)"},
+        {"配筋选择", w->button(PageId::Chooser), "由所需面积选择钢筋 (Ctrl+6)"},
         {nullptr, nullptr, nullptr},  // separator
         {"退出", w->exitButton(), ""},
     };
@@ -66,8 +67,8 @@ TEST(MainWindow, ToolbarButtonsInOrderWithCaptionsAndToolTips) {
     EXPECT_EQ(w->pin()->parentWidget(), w->toolbar());
     EXPECT_EQ(w->pin()->geometry(), QRect(8, 8, 17, 17));
     EXPECT_LT(w->pin()->geometry().right(), w->toolbar()->widgetForAction(actions.front())->geometry().left());
-    ASSERT_EQ(actions.size(), 7);
-    for (int i = 0; i < 7; ++i) {
+    ASSERT_EQ(actions.size(), 8);
+    for (int i = 0; i < 8; ++i) {
         if (expected[i].caption == nullptr) {
             EXPECT_TRUE(actions[i]->isSeparator());
             continue;
@@ -78,6 +79,28 @@ TEST(MainWindow, ToolbarButtonsInOrderWithCaptionsAndToolTips) {
         EXPECT_EQ(w->toolbar()->widgetForAction(actions[i])->toolTip(), QString::fromUtf8(expected[i].toolTip));
         EXPECT_FALSE(actions[i]->icon().isNull());
     }
+}
+
+// Seven buttons fit the window's width: none is pushed into the toolbar's overflow, and
+// each shows its symbol and its whole caption.
+TEST(MainWindow, EveryToolbarButtonShowsWholeWithinTheWindow) {
+    auto w = openWindow();
+    int buttons = 0;
+    int right = 0;
+    for (QAction* action : w->toolbar()->actions()) {
+        auto* button = qobject_cast<QToolButton*>(w->toolbar()->widgetForAction(action));
+        if (button == nullptr || action->isSeparator()) continue;
+        ++buttons;
+        SCOPED_TRACE(action->text().toStdString());
+        EXPECT_TRUE(button->isVisible());
+        const QRect onWindow(button->mapTo(w.get(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(w->rect().contains(onWindow));
+        EXPECT_GE(onWindow.left(), right);  // side by side
+        right = onWindow.right();
+        EXPECT_GE(button->width(),
+                  button->iconSize().width() + button->fontMetrics().horizontalAdvance(action->text()));
+    }
+    EXPECT_EQ(buttons, kPageCount + 1);
 }
 
 TEST(MainWindow, StartsOnTheBeamBarPagePinned) {
@@ -113,12 +136,12 @@ TEST(MainWindow, PinTogglesOnTopAndBackWhileStayingShown) {
 TEST(MainWindow, EachPageButtonShowsOnlyItsFrameAndEnablesTheToolbarAgain) {
     auto w = openWindow();
     // Visit every page from every page, the page shown included.
-    for (int from = 0; from < 5; ++from) {
-        for (int to = 0; to < 5; ++to) {
+    for (int from = 0; from < kPageCount; ++from) {
+        for (int to = 0; to < kPageCount; ++to) {
             pressToolbarButton(*w, pageAt(from));
             pressToolbarButton(*w, pageAt(to));
             EXPECT_EQ(w->currentPage(), pageAt(to));
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < kPageCount; ++i) {
                 EXPECT_EQ(w->page(pageAt(i))->frame()->isVisible(), i == to) << "from " << from << " to " << to;
             }
             EXPECT_TRUE(w->toolbar()->isEnabled());
@@ -175,7 +198,7 @@ TEST(MainWindow, ControlsCarryTheirObjectNames) {
     auto w = openWindow();
     for (int i = 0; i < kPageCount; ++i) pressToolbarButton(*w, pageAt(i));  // each page made
     const char* const names[] = {
-        "frmTextGrid", "Toolbar1", "picPin", "Fra(0)", "Fra(1)", "Fra(2)", "Fra(3)", "Fra(4)",
+        "frmTextGrid", "Toolbar1", "picPin", "Fra(0)", "Fra(1)", "Fra(2)", "Fra(3)", "Fra(4)", "Fra(5)",
         // beam bars
         "txtMb", "fraMbJieguo", "txtMbJieguo", "fraMbMianji", "txtMbMianji", "fraMbBaoHuCeng", "cboMbBaoHuCeng",
         "picMbMove(0)", "picMbMove(1)",
@@ -194,7 +217,12 @@ TEST(MainWindow, ControlsCarryTheirObjectNames) {
         "lblMtZhouyabi", "cboMtXingshi", "lblMtXingshi",
         // anchorage
         "lblMaogu", "lblDajie", "txtMg", "txtDj", "fraMgConcrete", "cboMgConcrete", "fraMgKangZhen", "cboMgKangzhen",
-        "Frame2", "txtMgJieguo", "lblMgGuifan", "cboMgGuifan", "lblMgJietou", "cboMgJietou"};
+        "Frame2", "txtMgJieguo", "lblMgGuifan", "cboMgGuifan", "lblMgJietou", "cboMgJietou",
+        // bar chooser
+        "fraPjLiang", "lblPjMianji", "txtPjMianji", "lblPjLiangKuan", "txtPjLiangKuan", "lblPjWeiZhi", "cboPjWeiZhi",
+        "lblPjBaoHuCeng", "cboPjBaoHuCeng", "txtPjLiang", "lblPjLiangShuoMing", "picPjLiangMove(0)",
+        "picPjLiangMove(1)", "fraPjBan", "lblPjBanMianji", "txtPjBanMianji", "txtPjBan", "lblPjBanShuoMing",
+        "picPjBanMove(0)", "picPjBanMove(1)", "fraPjJieguo", "txtPjJieguo"};
     for (const char* name : names) {
         const QString objectName = QString::fromLatin1(name);
         const bool found = objectName == w->objectName() || w->findChild<QWidget*>(objectName) != nullptr;
@@ -203,6 +231,8 @@ TEST(MainWindow, ControlsCarryTheirObjectNames) {
     }
     EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("Fra(2)")), w->slabBarPage()->frame());
     EXPECT_EQ(w->page(PageId::Anchorage)->frame()->accessibleName(), QStringLiteral("锚固长度"));
+    EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("Fra(5)")), w->page(PageId::Chooser)->frame());
+    EXPECT_EQ(w->page(PageId::Chooser)->frame()->accessibleName(), QStringLiteral("配筋选择"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 
 #include "anchorage/AnchoragePage.h"
 #include "app/MainWindow.h"
@@ -72,6 +73,7 @@ TEST_F(NavigationTest, CtrlAndANumberShowThePagesInToolbarOrder) {
         const char* toolTip;
     } pages[] = {
         {Qt::Key_3, PageId::SlabBars, "板钢筋面积查询表 (Ctrl+3)"},
+        {Qt::Key_6, PageId::Chooser, "由所需面积选择钢筋 (Ctrl+6)"},
         {Qt::Key_5, PageId::Anchorage, "锚固长度 (Ctrl+5)"},
         {Qt::Key_2, PageId::BeamRatio, "梁配筋率查询表 (Ctrl+2)"},
         {Qt::Key_4, PageId::Stirrups, "体积配箍率 (Ctrl+4)"},
@@ -92,6 +94,7 @@ TEST_F(NavigationTest, CtrlTabGoesRoundThePagesBothWays) {
         PageId::SlabBars,
         PageId::Stirrups,
         PageId::Anchorage,
+        PageId::Chooser,
         PageId::BeamBars,
         PageId::BeamRatio,
         // clang-format on
@@ -102,12 +105,36 @@ TEST_F(NavigationTest, CtrlTabGoesRoundThePagesBothWays) {
     }
     const PageId backward[] = {
         PageId::BeamBars,
+        PageId::Chooser,
         PageId::Anchorage,
-        PageId::Stirrups,
     };
     for (PageId expected : backward) {
         press(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab);
         EXPECT_EQ(window->currentPage(), expected);
+    }
+}
+
+// The keyboard leaves with the page: Qt finds no control to hand it to while the page
+// hides, and a key pressed after the switch must not reach the hidden page's controls.
+TEST_F(NavigationTest, NoKeyReachesThePageLeft) {
+    QComboBox* cover = window->beamBarPage()->coverSelector();
+    const struct {
+        const char* how;
+        std::function<void()> leave;
+    } switches[] = {
+        {"its key", [this] { press(Qt::CTRL | Qt::Key_3); }},
+        {"the next page's key", [this] { press(Qt::CTRL | Qt::Key_Tab); }},
+        {"a toolbar button", [this] { show(PageId::Stirrups); }},
+    };
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.how);
+        show(PageId::BeamBars);
+        cover->setFocus(Qt::TabFocusReason);
+        s.leave();
+        ASSERT_FALSE(cover->isVisible());
+        EXPECT_TRUE(focused() == nullptr || focused()->isVisible());
+        press(Qt::Key_Down);
+        EXPECT_EQ(cover->currentText(), QStringLiteral("30"));
     }
 }
 
@@ -129,7 +156,7 @@ const PreviousPageKey kPreviousPageKeys[] = {
 class PreviousPageKeyTest : public NavigationTest, public ::testing::WithParamInterface<PreviousPageKey> {};
 
 TEST_P(PreviousPageKeyTest, StepsOnePageBackRoundTheToolbar) {
-    const PageId backward[] = {PageId::Anchorage, PageId::Stirrups, PageId::SlabBars};
+    const PageId backward[] = {PageId::Chooser, PageId::Anchorage, PageId::Stirrups};
     for (PageId expected : backward) {
         press(Qt::CTRL | Qt::SHIFT | GetParam().key);
         EXPECT_EQ(window->currentPage(), expected);
@@ -152,6 +179,9 @@ TEST_F(NavigationTest, TabGoesOnceRoundEachPageInReadingOrder) {
                                        "cboMtZhiNumh", "cboMtSpace", "txtMtResult"}},
         {PageId::Anchorage,
          QStringList{"txtMg", "txtDj", "cboMgGuifan", "cboMgJietou", "cboMgConcrete", "cboMgKangzhen", "txtMgJieguo"}},
+        // The tables side by side, then the inputs above them row by row, the result box last.
+        {PageId::Chooser, QStringList{"txtPjLiang", "txtPjBan", "txtPjMianji", "txtPjLiangKuan", "txtPjBanMianji",
+                                      "cboPjWeiZhi", "cboPjBaoHuCeng", "txtPjJieguo"}},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page);

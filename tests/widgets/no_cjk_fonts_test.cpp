@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 
 #include "app/MainWindow.h"
 #include "app/PageCatalogue.h"
@@ -92,14 +93,28 @@ TEST(NoCjkFonts, TheFontSetHasNoCjkFace) {
     EXPECT_FALSE(QFontMetrics(window->font()).inFontUcs4(U'梁'));
 }
 
+// The chooser's tables show answers once an area is typed into its area boxes, and its
+// result box explains the row under the pointer.
+void typeChooserAreas(MainWindow& window) {
+    for (const char* name : {"txtPjMianji", "txtPjBanMianji"}) {
+        auto* box = window.findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        QTest::keyClicks(box, "1520");
+    }
+    auto* table = window.findChild<QTableView*>(QStringLiteral("txtPjLiang"));
+    ASSERT_NE(table, nullptr);
+    moveOver(table->viewport(), table->visualRect(table->model()->index(1, 1)).center());
+}
+
 struct PageCase {
     const char* name;
     PageId page;
+    void (*prepare)(MainWindow&) = nullptr;  // what the page needs to show its numbers
 };
 
 const PageCase kPages[] = {
     {"BeamBars", PageId::BeamBars}, {"BeamRatio", PageId::BeamRatio}, {"SlabBars", PageId::SlabBars},
-    {"Stirrups", PageId::Stirrups}, {"Anchorage", PageId::Anchorage},
+    {"Stirrups", PageId::Stirrups}, {"Anchorage", PageId::Anchorage}, {"Chooser", PageId::Chooser, typeChooserAreas},
 };
 
 class NoCjkFontsPage : public ::testing::TestWithParam<PageCase> {};
@@ -109,6 +124,9 @@ TEST_P(NoCjkFontsPage, DrawsItsNumbers) {
     auto window = openWindow();
     pressToolbarButton(*window, c.page);
     ASSERT_EQ(window->currentPage(), c.page);
+    if (c.prepare != nullptr) {
+        ASSERT_NO_FATAL_FAILURE(c.prepare(*window));
+    }
     const PageFrame* frame = window->page(c.page)->frame();
     // Each page shows a table of at least six rows of five numbers.
     EXPECT_GE(expectTableNumbersDrawable(frame, c.name), 6 * 5);

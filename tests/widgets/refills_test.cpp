@@ -94,6 +94,8 @@ const Action kActions[] = {
      pickIn([](MainWindow& w) { return w.anchoragePage()->editionSelector(); }, 1)},
     {"AnchorageLapShare", PageId::Anchorage, PageId::Anchorage,
      pickIn([](MainWindow& w) { return w.anchoragePage()->lapShareSelector(); }, 2)},
+    // An edit on the chooser page answers its own part's table alone: chooser_test counts those.
+    {"ChooserChosen", PageId::BeamBars, PageId::Chooser, [](MainWindow& w) { pressToolbarButton(w, PageId::Chooser); }},
 };
 
 class RefillTest : public ::testing::TestWithParam<Action> {};

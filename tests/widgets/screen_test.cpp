@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
 #include <QTableView>
@@ -45,11 +46,22 @@ QImage part(const QImage& screen, const QRect& logical, qreal ratio) {
     return screen.copy(QRect((logical.topLeft() * ratio), logical.size() * ratio));
 }
 
-// The five pages.
+// The chooser's tables show answers once an area is typed into its area boxes.
+void typeChooserAreas(MainWindow& window) {
+    for (const char* name : {"txtPjMianji", "txtPjBanMianji"}) {
+        auto* box = window.findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        QTest::keyClicks(box, "1520");
+    }
+}
+
+// The six pages, each shown with what its tables need to show answers.
 const struct {
     PageId page;
+    void (*prepare)(MainWindow&);
 } kPages[] = {
-    {PageId::BeamBars}, {PageId::BeamRatio}, {PageId::SlabBars}, {PageId::Stirrups}, {PageId::Anchorage},
+    {PageId::BeamBars, nullptr}, {PageId::BeamRatio, nullptr}, {PageId::SlabBars, nullptr},
+    {PageId::Stirrups, nullptr}, {PageId::Anchorage, nullptr}, {PageId::Chooser, typeChooserAreas},
 };
 
 class ScreenTest : public ::testing::Test {
@@ -62,10 +74,11 @@ TEST_F(ScreenTest, AHoverMovedOnRepaintsTheCellAndHeadersLitBefore) {
     for (const auto& p : kPages) {
         SCOPED_TRACE(p.page);
         pressToolbarButton(*window, p.page);
+        if (p.prepare != nullptr) p.prepare(*window);
         const CellGrid* grid = window->page(p.page)->grids().front();
         ASSERT_NE(grid, nullptr);
         const Cell first(grid, 2, 2);
-        const Cell second(grid, 4, 5);
+        const Cell second(grid, 4, 4);
         const Cell parts[] = {first, Cell(grid, 0, 2), Cell(grid, 2, 0)};
         const qreal ratio = window->devicePixelRatioF();
 
@@ -101,6 +114,7 @@ TEST_F(ScreenTest, CaptionedFramesHoldTheirControlsWithinTheirLines) {
     for (const auto& p : kPages) {
         SCOPED_TRACE(p.page);
         pressToolbarButton(*window, p.page);
+        if (p.prepare != nullptr) p.prepare(*window);
         const QImage screen = screenOf(window.get());
         for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
             if (!frame->isVisible() || frame->title().isEmpty()) continue;
@@ -120,7 +134,7 @@ TEST_F(ScreenTest, CaptionedFramesHoldTheirControlsWithinTheirLines) {
             }
         }
     }
-    EXPECT_GE(framesSeen, 11);
+    EXPECT_GE(framesSeen, 14);
 }
 
 // Pixels of the corner labels' red: the letters and their anti-aliased edges.
@@ -131,6 +145,7 @@ bool isLabelRed(QRgb pixel) {
 TEST_F(ScreenTest, CornerLabelsAreDrawnWholeAtScaleOneAndTwo) {
     for (const auto& p : kPages) {
         pressToolbarButton(*window, p.page);
+        if (p.prepare != nullptr) p.prepare(*window);
         const CellGrid* grid = window->page(p.page)->grids().front();
         ASSERT_NE(grid, nullptr);
         const QTableView* view = grid->view();

@@ -40,6 +40,8 @@
 #include "app/PinPicture.h"
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioPage.h"
+#include "chooser/AnswerTable.h"
+#include "chooser/ChooserPage.h"
 #include "grid/CellGrid.h"
 #include "pages/PageFrame.h"
 #include "pages/PagingArrow.h"
@@ -71,7 +73,9 @@ struct GridShape {
     int columns;
 };
 // Rows and columns of every grid of each page, headers included.
-constexpr GridShape kShapes[] = {{16, 11}, {12, 12}, {11, 9}, {11, 11}, {5, 14}};
+const std::vector<GridShape> kShapes[] = {
+    {{16, 11}}, {{12, 12}}, {{11, 9}}, {{11, 11}}, {{5, 14}, {5, 14}}, {{11, 5}, {11, 4}},
+};
 
 // The values the bar pages' tables are made of.
 const QStringList kBeamDiameters = QStringLiteral("6,8,10,12,14,16,18,20,22,25,28,30,32,36,40").split(u',');
@@ -90,6 +94,29 @@ const QStringList kBeamRatioSizes =
 const QStringList kStirrupSizes =
     QStringLiteral("300,350,400,450,500,550,600,650,700,750,800,900,1000,1100,1200,1300,1400,1500,1600,1700,1800,1900")
         .split(u',');
+
+// The bar chooser: beam bars of 12 to 40 mm, two to twenty in one layer, the larger at the
+// corners, a second diameter one of the two next below; slab bars of the slab table's
+// diameters at 70 to 200 mm; ten answers a page, under the column titles of each table.
+const std::vector<int> kChooserBeamDiameters = {12, 14, 16, 18, 20, 22, 25, 28, 30, 32, 36, 40};
+const QStringList kCovers = QStringLiteral("15,20,25,30,35,40,45,50,55,60,65,70,75,80").split(u',');
+constexpr int kChooserAnswersPerPage = 10;
+const QStringList kChooserTitles[] = {QStringLiteral("配筋,面积,超配,梁宽").split(u','),
+                                      QStringLiteral("配筋,每米面积,超配").split(u',')};
+
+// Texts typed into the chooser's boxes, each with the number it starts with: the
+// full-width digits of a Chinese input method read as the digits they show.
+struct TypedNumber {
+    const char* text;
+    double number;
+};
+const std::vector<TypedNumber> kChooserTexts = {
+    {"", 0},         {"  ", 0},      {"abc", 0},     {"φ8", 0},          {"0", 0},       {"-5", -5},
+    {"1", 1},        {"12.5", 12.5}, {"100", 100},   {"109", 109},       {"110", 110},   {"150mm", 150},
+    {"１５０", 150}, {"152", 152},   {"200", 200},   {"250", 250},       {"300", 300},   {"400", 400},
+    {"500", 500},    {"800", 800},   {"1520", 1520}, {"１５２０", 1520}, {"2500", 2500}, {"3054", 3054},
+    {"3055", 3055},  {"5000", 5000}, {"7012", 7012}, {"7013", 7013},
+};
 
 struct Settings {
     std::uint64_t seed = kDefaultSeed;
@@ -204,8 +231,17 @@ std::vector<CellGrid*> gridsOf(const MainWindow& window, PageId page) {
     return window.page(page)->grids();
 }
 
+ChooserPage* chooserOf(const MainWindow& window) {
+    return dynamic_cast<ChooserPage*>(window.page(PageId::Chooser));
+}
+// The chooser's tables: 0 the beam's, 1 the slab's.
+const AnswerTable* chooserTable(const MainWindow& window, int table) {
+    return table == 0 ? chooserOf(window)->beamTable() : chooserOf(window)->slabTable();
+}
+
 // The paging arrows of a page by pair: the beam bar page has one pair (back, forward),
-// the beam ratio and stirrup pages two (across: back, forward; down: up, down).
+// the beam ratio and stirrup pages two (across: back, forward; down: up, down), the
+// chooser one for each table (back, forward).
 std::vector<std::array<PagingArrow*, 2>> arrowPairsOf(const MainWindow& window, PageId page) {
     switch (page) {
         case PageId::BeamBars: return {{window.beamBarPage()->arrow(0), window.beamBarPage()->arrow(1)}};
@@ -218,6 +254,11 @@ std::vector<std::array<PagingArrow*, 2>> arrowPairsOf(const MainWindow& window, 
             const StirrupPage* p = window.stirrupPage();
             return {{p->paging()->columnArrow(0), p->paging()->columnArrow(1)},
                     {p->paging()->rowArrow(0), p->paging()->rowArrow(1)}};
+        }
+        case PageId::Chooser: {
+            const AnswerTable* beam = chooserTable(window, 0);
+            const AnswerTable* slab = chooserTable(window, 1);
+            return {{beam->arrow(0), beam->arrow(1)}, {slab->arrow(0), slab->arrow(1)}};
         }
         default: return {};
     }
@@ -233,6 +274,7 @@ std::vector<PagingArrow*> arrowsOf(const MainWindow& window, PageId page) {
 std::vector<QLineEdit*> copyBoxesOf(const MainWindow& window, PageId page) {
     if (page == PageId::BeamBars) return {window.beamBarPage()->resultBox(), window.beamBarPage()->sumBox()};
     if (page == PageId::SlabBars) return {window.slabBarPage()->resultBox(), window.slabBarPage()->sumBox()};
+    if (page == PageId::Chooser) return {chooserOf(window)->resultBox()};
     return {};
 }
 
@@ -260,6 +302,65 @@ int widgetCount(const MainWindow& window) {
 
 QString cellName(CellPos cell) {
     return QStringLiteral("(%1,%2)").arg(cell.row).arg(cell.column);
+}
+
+// ---------------------------------------------------------------------------------
+// Areas and widths, as the tables give them: each term's area made whole.
+
+long long beamTermArea(int n, int d) {
+    return static_cast<long long>(std::nearbyint(kTablePi * n * d * d / 4));
+}
+long long slabArea(int d, int spacing) {
+    return static_cast<long long>(std::nearbyint(1000 * kTablePi * d * d / (4 * spacing)));
+}
+// The least width of a beam that takes n1 φ d1 + n2 φ d2 in one layer, the clear spacing
+// that of the larger bars, made whole and raised to a multiple of 10.
+int layerWidth(int n1, int d1, int n2, int d2, int cover, bool top) {
+    const double spacing = top ? std::max(30.0, 1.5 * d1) : std::max(25.0, static_cast<double>(d1));
+    const double width = std::nearbyint(2.0 * cover + n1 * d1 + n2 * d2 + (n1 + n2 - 1) * spacing);
+    return static_cast<int>(std::ceil(width / 10)) * 10;
+}
+
+// What the chooser's inputs hold: the texts typed, with the numbers they start with.
+struct ChooserInputs {
+    TypedNumber beamArea{"", 0};
+    TypedNumber beamWidth{"250", 250};
+    bool top = false;
+    int cover = 30;
+    TypedNumber slabArea{"", 0};
+};
+
+// How many beam arrangements reach the area and fit the width, each weighed on its own.
+int beamAnswerCount(const ChooserInputs& in) {
+    const double area = in.beamArea.number;
+    const double width = in.beamWidth.number;
+    if (!(area > 0) || !(width > 0)) return 0;
+    int count = 0;
+    const auto weigh = [&](int n1, int d1, int n2, int d2) {
+        if (beamTermArea(n1, d1) + beamTermArea(n2, d2) >= area &&
+            layerWidth(n1, d1, n2, d2, in.cover, in.top) <= width)
+            ++count;
+    };
+    for (size_t i = 0; i < kChooserBeamDiameters.size(); ++i) {
+        const int d1 = kChooserBeamDiameters[i];
+        for (int n1 = 2; n1 <= kMaxBarCount; ++n1) {
+            weigh(n1, d1, 0, 0);
+            for (size_t below = 1; below <= 2 && below <= i; ++below) {
+                for (int n2 = 1; n1 + n2 <= kMaxBarCount; ++n2) weigh(n1, d1, n2, kChooserBeamDiameters[i - below]);
+            }
+        }
+    }
+    return count;
+}
+
+// How many slab arrangements of 70 to 200 mm reach the area per metre.
+int slabAnswerCount(double area) {
+    if (!(area > 0)) return 0;
+    int count = 0;
+    for (const QString& d : kSlabDiameters) {
+        for (int spacing = 70; spacing <= 200; spacing += 10) count += slabArea(d.toInt(), spacing) >= area ? 1 : 0;
+    }
+    return count;
 }
 
 // ---------------------------------------------------------------------------------
@@ -327,7 +428,9 @@ public:
         pagings_[slot(PageId::BeamBars)] = {Paging{2}};
         pagings_[slot(PageId::BeamRatio)] = {Paging{3}, Paging{3}};
         pagings_[slot(PageId::Stirrups)] = {Paging{2}, Paging{2}};
-        for (int page = 0; page < kPageCount; ++page) tables_[page].resize(page == slot(PageId::Anchorage) ? 2 : 1);
+        // The chooser's tables, empty at the start, have one page each.
+        pagings_[slot(PageId::Chooser)] = {Paging{1}, Paging{1}};
+        for (int page = 0; page < kPageCount; ++page) tables_[page].resize(kShapes[page].size());
     }
 
     PageId page() const { return page_; }
@@ -340,6 +443,28 @@ public:
     const std::optional<QString>& clipboard() const { return clipboard_; }
     void clipboardUnknown() { clipboard_.reset(); }
     void clipboardHolds(const QString& text) { clipboard_ = text; }
+    const ChooserInputs& chooserInputs() const { return chooser_; }
+    // How many answers a table of the chooser has.
+    int chooserAnswers(int table) const { return chooserAnswers_[static_cast<size_t>(table)]; }
+
+    // Text typed over one of the chooser's boxes (0 需要面积, 1 梁宽, 2 每米需要面积), a
+    // pick of its 位置 or 保护层厚度: the table of that part answers anew, from its first page.
+    void chooserTyped(int box, const TypedNumber& typed) {
+        if (box == 2) {
+            chooser_.slabArea = typed;
+            return chooserAnswered(1, slabAnswerCount(typed.number));
+        }
+        (box == 0 ? chooser_.beamArea : chooser_.beamWidth) = typed;
+        chooserAnswered(0, beamAnswerCount(chooser_));
+    }
+    void positionPicked(int index) {
+        chooser_.top = index == 0;
+        chooserAnswered(0, beamAnswerCount(chooser_));
+    }
+    void coverPicked(int index) {
+        chooser_.cover = kCovers.at(index).toInt();
+        chooserAnswered(0, beamAnswerCount(chooser_));
+    }
 
     // The page is left and the one chosen built: no cell lit, arrows on page 1; the
     // picks of the bar pages are kept.
@@ -370,9 +495,9 @@ public:
     // none is lit) and stay within the data cells; with no cell lit, an arrow key comes
     // onto the first data cell. Alt with an arrow works a paging arrow.
     void key(int table, int key, Qt::KeyboardModifiers modifiers) {
-        if (modifiers & Qt::AltModifier) return pagingKey(key);
+        if (modifiers & Qt::AltModifier) return pagingKey(table, key);
         const Table& t = mutableTable(table);
-        const GridShape shape = kShapes[slot(page_)];
+        const GridShape shape = kShapes[slot(page_)][static_cast<size_t>(table)];
         const int lastRow = shape.rows - 1;
         const int lastColumn = shape.columns - 1;
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) return work(t.hovered);
@@ -405,23 +530,31 @@ public:
     void toolbarPointer() { pagings_[slot(PageId::BeamBars)][0].highlighted = -1; }
 
     // The header texts the page shows now.
-    QString columnHeader(int column) const {
+    QString columnHeader(int table, int column) const {
         switch (page_) {
             case PageId::BeamBars: return QString::number(countOf(column));
             case PageId::BeamRatio: return sizeOnPage(kBeamRatioSizes, pagings()[0].page, 11, column);
             case PageId::SlabBars: return kSlabSpacings.at(column - 1);
             case PageId::Stirrups: return sizeOnPage(kStirrupSizes, pagings()[0].page, 10, column);
+            case PageId::Chooser: return kChooserTitles[table].at(column - 1);
             default: return QString();
         }
     }
-    QString rowHeader(int row) const {
+    QString rowHeader(int table, int row) const {
         switch (page_) {
             case PageId::BeamBars: return kBeamDiameters.at(row - 1);
             case PageId::BeamRatio: return sizeOnPage(kBeamRatioSizes, pagings()[1].page, 11, row);
             case PageId::SlabBars: return kSlabDiameters.at(row - 1);
             case PageId::Stirrups: return sizeOnPage(kStirrupSizes, pagings()[1].page, 10, row);
+            // A rank stands only beside an answer.
+            case PageId::Chooser: return rowHasAnswer(table, row) ? QString::number(rankOf(table, row)) : QString();
             default: return QString();
         }
+    }
+    // Whether the row's cells show something: on the chooser, a row beyond its answers
+    // shows nothing.
+    bool rowHasAnswer(int table, int row) const {
+        return page_ != PageId::Chooser || rankOf(table, row) <= chooserAnswers(table);
     }
 
     // The cells that show a pick or a twin, by (row, column).
@@ -451,6 +584,15 @@ private:
         return sizes.at((page - 1) * perPage + slot - 1);
     }
 
+    int rankOf(int table, int row) const {
+        return (pagings()[static_cast<size_t>(table)].page - 1) * kChooserAnswersPerPage + row;
+    }
+    void chooserAnswered(int table, int answers) {
+        chooserAnswers_[static_cast<size_t>(table)] = answers;
+        const int pages = std::max(1, (answers + kChooserAnswersPerPage - 1) / kChooserAnswersPerPage);
+        pagings_[slot(PageId::Chooser)][static_cast<size_t>(table)] = Paging{pages};
+    }
+
     int countOf(int column) const {
         return column + (pagings_[slot(PageId::BeamBars)][0].page - 1) * kBeamCountsPerPage;
     }
@@ -469,13 +611,17 @@ private:
         mutableTable(table).twinMarks.clear();
     }
 
-    // Alt+Left and Alt+Right page across (the beam bar page's counts, the heights),
-    // Alt+Up and Alt+Down down the widths.
-    void pagingKey(int key) {
+    // Alt+Left and Alt+Right page across (the beam bar page's counts, the heights, the
+    // chooser's table that has the keyboard), Alt+Up and Alt+Down down the widths.
+    void pagingKey(int table, int key) {
         std::vector<Paging>& pairs = pagingsShown();
         const bool across = key == Qt::Key_Left || key == Qt::Key_Right;
         const bool down = key == Qt::Key_Up || key == Qt::Key_Down;
         const int arrow = key == Qt::Key_Left || key == Qt::Key_Up ? 0 : 1;
+        if (page_ == PageId::Chooser) {
+            if (across) pairs[static_cast<size_t>(table)].press(arrow);
+            return;
+        }
         if (across && !pairs.empty()) pairs[0].press(arrow);
         if (down && pairs.size() > 1) pairs[1].press(arrow);
     }
@@ -485,6 +631,8 @@ private:
     std::array<std::vector<Paging>, kPageCount> pagings_;
     Picks beamPicks_;
     Picks slabPicks_;
+    ChooserInputs chooser_;
+    std::array<int, 2> chooserAnswers_{0, 0};
     std::optional<QString> clipboard_;
 };
 
@@ -494,11 +642,12 @@ private:
 class ControlNames {
 public:
     explicit ControlNames(const MainWindow& window) : window_(window) {
-        const char* const frameNames[] = {"Fra(0)", "Fra(1)", "Fra(2)", "Fra(3)", "Fra(4)"};
+        const char* const frameNames[] = {"Fra(0)", "Fra(1)", "Fra(2)", "Fra(3)", "Fra(4)", "Fra(5)"};
         for (int i = 0; i < kPageCount; ++i) add(window.page(pageAt(i))->frame(), frameNames[i]);
         addGrids();
         addBarPages();
         addTablePages();
+        addChooserPage();
         add(window.toolbar(), "Toolbar1");
         add(window.pin(), "picPin");
         for (QAction* action : window.toolbar()->actions()) {
@@ -528,7 +677,8 @@ private:
     void add(const QWidget* widget, const char* name) { names_.insert(widget, QString::fromUtf8(name)); }
 
     void addGrids() {
-        const char* const gridNames[] = {"txtMb", "txtMp", "txtMs", "txtMt", "txtMg", "txtDj"};
+        const char* const gridNames[] = {"txtMb", "txtMp", "txtMs",      "txtMt",
+                                         "txtMg", "txtDj", "txtPjLiang", "txtPjBan"};
         size_t g = 0;
         for (int page = 0; page < kPageCount; ++page) {
             for (const CellGrid* grid : gridsOf(window_, pageAt(page))) {
@@ -588,6 +738,22 @@ private:
         add(mg->resultBox(), "txtMgJieguo");
     }
 
+    void addChooserPage() {
+        const ChooserPage* pj = chooserOf(window_);
+        add(pj->beamAreaBox(), "txtPjMianji");
+        add(pj->beamWidthBox(), "txtPjLiangKuan");
+        add(pj->positionSelector(), "cboPjWeiZhi");
+        add(pj->coverSelector(), "cboPjBaoHuCeng");
+        add(pj->slabAreaBox(), "txtPjBanMianji");
+        add(pj->resultBox(), "txtPjJieguo");
+        add(pj->beamTable()->reasonLine(), "lblPjLiangShuoMing");
+        add(pj->beamTable()->arrow(0), "picPjLiangMove(0)");
+        add(pj->beamTable()->arrow(1), "picPjLiangMove(1)");
+        add(pj->slabTable()->reasonLine(), "lblPjBanShuoMing");
+        add(pj->slabTable()->arrow(0), "picPjBanMove(0)");
+        add(pj->slabTable()->arrow(1), "picPjBanMove(1)");
+    }
+
     const MainWindow& window_;
     QHash<const QWidget*, QString> names_;
     QHash<const CellGrid*, QString> grids_;
@@ -625,9 +791,9 @@ QColor expectedBackground(CellPos cell, CellPos lit, const QString& text) {
     return cell == lit ? kHoverBlue : kDataWhite;
 }
 
-QString expectedHeader(const WindowModel& model, CellPos cell) {
-    if (cell.row == 0 && cell.column > 0) return model.columnHeader(cell.column);
-    if (cell.column == 0 && cell.row > 0) return model.rowHeader(cell.row);
+QString expectedHeader(const WindowModel& model, int table, CellPos cell) {
+    if (cell.row == 0 && cell.column > 0) return model.columnHeader(table, cell.column);
+    if (cell.column == 0 && cell.row > 0) return model.rowHeader(table, cell.row);
     return QString();
 }
 
@@ -635,10 +801,13 @@ void checkCell(const Cell& cell, const WindowModel& model, int table, const std:
                const QString& name, Broken& broken) {
     const CellPos pos = cell.pos();
     const QString text = cell.text();
-    if (pos.isDataCell() && text.isEmpty()) broken << name + QStringLiteral(" is empty");
+    if (pos.isDataCell() && text.isEmpty() == model.rowHasAnswer(table, pos.row))
+        broken << name + (text.isEmpty() ? QStringLiteral(" is empty")
+                                         : QStringLiteral(" shows %1 in a row without an answer").arg(shown(text)));
     // The anchorage page's headers follow its selectors; its own tests read them.
-    if (!pos.isDataCell() && model.page() != PageId::Anchorage && text != expectedHeader(model, pos))
-        broken << name + QStringLiteral(" heads with %1, not %2").arg(shown(text), shown(expectedHeader(model, pos)));
+    const QString header = expectedHeader(model, table, pos);
+    if (!pos.isDataCell() && model.page() != PageId::Anchorage && text != header)
+        broken << name + QStringLiteral(" heads with %1, not %2").arg(shown(text), shown(header));
     const QColor background = expectedBackground(pos, model.table(table).hovered, text);
     if (cell.background() != background)
         broken << name +
@@ -659,10 +828,10 @@ void checkCell(const Cell& cell, const WindowModel& model, int table, const std:
 }
 
 void checkTables(const MainWindow& window, const WindowModel& model, const ControlNames& names, Broken& broken) {
-    const GridShape shape = kShapes[slot(model.page())];
     const std::vector<CellGrid*> grids = gridsOf(window, model.page());
     for (int t = 0; t < static_cast<int>(grids.size()); ++t) {
         const CellGrid* grid = grids[static_cast<size_t>(t)];
+        const GridShape shape = kShapes[slot(model.page())][static_cast<size_t>(t)];
         if (grid->rows() != shape.rows || grid->columns() != shape.columns || !grid->view()->isVisible()) {
             broken << QStringLiteral("%1 is %2 x %3%4")
                           .arg(names.of(grid))
@@ -731,7 +900,7 @@ QString beamSumOf(const Picks& picks) {
         if (pick == kNoPick) continue;
         const int n = pick.first;
         const int d = kBeamDiameters.at(pick.second - 1).toInt();
-        total += static_cast<long long>(std::nearbyint(kTablePi * n * d * d / 4));
+        total += beamTermArea(n, d);
         terms << QStringLiteral("%1φ%2").arg(n).arg(d);
     }
     return terms.isEmpty() ? QString()
@@ -746,7 +915,7 @@ QString slabSumOf(const Picks& picks) {
         if (pick == kNoPick) continue;
         const int d = kSlabDiameters.at(pick.first - 1).toInt();
         const int spacing = kSlabSpacings.at(pick.second - 1).toInt();
-        total += static_cast<long long>(std::nearbyint(1000 * kTablePi * d * d / (4 * spacing)));
+        total += slabArea(d, spacing);
         terms << QStringLiteral("φ%1 @ %2").arg(d).arg(spacing);
     }
     return terms.isEmpty() ? QString()
@@ -771,6 +940,36 @@ void checkBarPages(const MainWindow& window, const WindowModel& model, Broken& b
         broken << QStringLiteral("txtMsArea shows %1").arg(shown(area));
 }
 
+// The chooser's inputs hold what the user typed and picked, and a line under a table
+// says why it is empty: when an area was typed and nothing answers it.
+void checkChooser(const MainWindow& window, const WindowModel& model, Broken& broken) {
+    const ChooserPage* page = chooserOf(window);
+    const ChooserInputs& in = model.chooserInputs();
+    const std::pair<const QLineEdit*, const char*> boxes[] = {{page->beamAreaBox(), in.beamArea.text},
+                                                              {page->beamWidthBox(), in.beamWidth.text},
+                                                              {page->slabAreaBox(), in.slabArea.text}};
+    for (const auto& [box, typed] : boxes) {
+        if (box->text() != QString::fromUtf8(typed))
+            broken << QStringLiteral("%1 holds %2, the user typed %3")
+                          .arg(box->objectName(), shown(box->text()), shown(QString::fromUtf8(typed)));
+    }
+    const QString position = in.top ? QStringLiteral("上部") : QStringLiteral("下部");
+    if (page->positionSelector()->currentText() != position || page->coverSelector()->currentText().toInt() != in.cover)
+        broken << QStringLiteral("the chooser shows %1 and %2, the user picked %3 and %4")
+                      .arg(page->positionSelector()->currentText(), page->coverSelector()->currentText(), position)
+                      .arg(in.cover);
+    const char* const areas[] = {in.beamArea.text, in.slabArea.text};
+    for (int t = 0; t < 2; ++t) {
+        const QString reason = chooserTable(window, t)->reasonLine()->text();
+        const bool why = model.chooserAnswers(t) == 0 && !QString::fromUtf8(areas[t]).trimmed().isEmpty();
+        if (reason.isEmpty() == why)
+            broken << QStringLiteral("the reason under chooser table %1 is %2 with %3 answers")
+                          .arg(t)
+                          .arg(shown(reason))
+                          .arg(model.chooserAnswers(t));
+    }
+}
+
 void checkClipboard(const WindowModel& model, Broken& broken) {
     const std::optional<QString>& expected = model.clipboard();
     if (const QString text = QApplication::clipboard()->text(); expected && text != *expected)
@@ -783,6 +982,7 @@ Broken brokenRules(const MainWindow& window, const WindowModel& model, const Con
     checkTables(window, model, names, broken);
     checkArrows(window, model, broken);
     checkBarPages(window, model, broken);
+    checkChooser(window, model, broken);
     checkClipboard(model, broken);
     if (!window.toolbar()->isEnabled()) broken << QStringLiteral("the toolbar is disabled");
     // The tables are made once: no action makes or removes a widget.
@@ -847,6 +1047,7 @@ public:
             {2, &RandomUser::copyCell},
             {10, &RandomUser::pickEntry},
             {page == PageId::SlabBars ? 12 : 0, &RandomUser::typeSpacing},
+            {page == PageId::Chooser ? 12 : 0, &RandomUser::typeChooserInput},
             {copyBoxesOf(window_, page).empty() ? 0 : 5, &RandomUser::releaseCtrl},
             {3, &RandomUser::switchPage},
             {1, &RandomUser::togglePin},
@@ -1037,6 +1238,8 @@ private:
         QComboBox* selector = dice_.oneOf(selectors);
         const int index = dice_.below(selector->count());
         vz::test::pick(selector, index);
+        if (selector == chooserOf(window_)->positionSelector()) model_.positionPicked(index);
+        if (selector == chooserOf(window_)->coverSelector()) model_.coverPicked(index);
         return QStringLiteral("pick %1 entry %2 %3")
             .arg(names_.of(selector))
             .arg(index)
@@ -1076,6 +1279,36 @@ private:
             steps << QStringLiteral("Enter");
         }
         return QStringLiteral("cboMsSpace: ") + steps.join(QStringLiteral(", "));
+    }
+
+    // A new text over the whole old one in one of the chooser's boxes: key by key, at once
+    // (as an input method commits it) or pasted; an empty one by deleting the old.
+    QString typeChooserInput() {
+        const ChooserPage* page = chooserOf(window_);
+        QLineEdit* const boxes[] = {page->beamAreaBox(), page->beamWidthBox(), page->slabAreaBox()};
+        const int b = dice_.below(3);
+        QLineEdit* box = boxes[b];
+        const TypedNumber& typed = dice_.oneOf(kChooserTexts);
+        const QString text = QString::fromUtf8(typed.text);
+        if (text == box->text()) return QStringLiteral("%1 holds %2 already").arg(names_.of(box), shown(text));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QString how;
+        if (text.isEmpty()) {
+            QTest::keyClick(box, Qt::Key_Backspace);
+            how = QStringLiteral("delete");
+        } else if (const int way = dice_.below(3); way == 0) {
+            typeKeyByKey(box, text);
+            how = QStringLiteral("type %1 key by key").arg(shown(text));
+        } else if (way == 1) {
+            typeAtOnce(box, text);
+            how = QStringLiteral("type %1 at once").arg(shown(text));
+        } else {
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            how = QStringLiteral("paste %1").arg(shown(text));
+        }
+        model_.chooserTyped(b, typed);
+        return QStringLiteral("%1: select all, %2").arg(names_.of(box), how);
     }
 
     static void sendKey(QWidget* widget, int key, const QString& text) {

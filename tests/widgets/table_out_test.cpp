@@ -24,6 +24,8 @@
 #include "app/MainWindow.h"
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioPage.h"
+#include "chooser/AnswerTable.h"
+#include "chooser/ChooserPage.h"
 #include "copy/TableOut.h"
 #include "grid/CellGrid.h"
 #include "pages/CheckSelectors.h"
@@ -62,6 +64,15 @@ void pickTheCodeCheck(CheckSelectors* checks) {
     pick(checks->checkSelector(), 1);
 }
 
+ChooserPage* chooser(MainWindow& window) {
+    return dynamic_cast<ChooserPage*>(window.page(PageId::Chooser));
+}
+// The chooser's tables answer an area typed into both its area boxes: ten answers each.
+void typeChooserAreas(MainWindow& window) {
+    for (QLineEdit* box : {chooser(window)->beamAreaBox(), chooser(window)->slabAreaBox()})
+        QTest::keyClicks(box, QStringLiteral("1520"));
+}
+
 const TableCase kTables[] = {
     {"BeamBars", PageId::BeamBars, [](MainWindow& w) { return w.beamBarPage()->grid(); }, "φ/n"},
     {"BeamRatio", PageId::BeamRatio, [](MainWindow& w) { return w.beamRatioPage()->grid(); }, "b/h", nullptr, "面积"},
@@ -75,6 +86,10 @@ const TableCase kTables[] = {
      nullptr, "混凝土等级 长度"},
     {"Lap", PageId::Anchorage, [](MainWindow& w) { return w.anchoragePage()->lapTable(); }, "等级/φ", nullptr,
      "混凝土等级 长度"},
+    {"ChooserBeam", PageId::Chooser, [](MainWindow& w) { return chooser(w)->beamTable()->grid(); }, "序/项",
+     typeChooserAreas, "需要面积 梁宽 位置 保护层厚度"},
+    {"ChooserSlab", PageId::Chooser, [](MainWindow& w) { return chooser(w)->slabTable()->grid(); }, "序/项",
+     typeChooserAreas, "每米需要面积"},
 };
 
 // The clipboard's text as rows of cells; every line must end in a newline.
@@ -175,6 +190,8 @@ const PageByKey kPagesByKey[] = {
     // The first of the page's two tables.
     {"Anchorage", Qt::Key_5, [](MainWindow& w) { return w.anchoragePage()->anchorageTable(); }, "等级/φ"},
     {"BeamBars", Qt::Key_1, [](MainWindow& w) { return w.beamBarPage()->grid(); }, "φ/n"},
+    // The first of the page's two tables; the page takes the keys in its area box.
+    {"Chooser", Qt::Key_6, [](MainWindow& w) { return chooser(w)->beamTable()->grid(); }, "序/项"},
 };
 
 class TableKeysTest : public ::testing::TestWithParam<PageByKey> {
@@ -388,10 +405,14 @@ void expectTheSheet(const QString& path, const CellGrid* table, const QStringLis
     qsizetype at = words.indexOf(table->view()->accessibleName());
     for (int r = 0; r < table->rows(); ++r) {
         for (int c = r == 0 ? 1 : 0; c < table->columns(); ++c) {
+            // A cell of several words ("2φ25 + 2φ20") reads as its words in turn.
             const QString shown = Cell(table, r, c).text();
-            at = words.indexOf(shown, at + 1);
-            ASSERT_GE(at, 0) << "cell " << r << "," << c << " \"" << shown.toStdString() << "\" in "
-                             << all.toStdString();
+            ASSERT_FALSE(shown.isEmpty()) << "cell " << r << "," << c;
+            for (const QString& word : shown.split(u' ', Qt::SkipEmptyParts)) {
+                at = words.indexOf(word, at + 1);
+                ASSERT_GE(at, 0) << "cell " << r << "," << c << " \"" << shown.toStdString() << "\" in "
+                                 << all.toStdString();
+            }
         }
     }
 }

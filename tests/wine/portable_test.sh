@@ -60,9 +60,12 @@ expect_page_with_corner() {
 xdotool windowfocus --sync "$window"
 sleep 0.3
 xdotool key ctrl+shift+Tab
-expect_page_with_corner "等级/φ" "Ctrl+Shift+Tab from the beam bar page"
+expect_page_with_corner "序/项" "Ctrl+Shift+Tab from the beam bar page"
+xdotool key ctrl+shift+Tab
+expect_page_with_corner "等级/φ" "Ctrl+Shift+Tab from the bar chooser page"
 xdotool key ctrl+Tab
-expect_page_with_corner "φ/n" "Ctrl+Tab from the anchorage page"
+xdotool key ctrl+Tab
+expect_page_with_corner "φ/n" "Ctrl+Tab twice from the anchorage page"
 
 e2e_step "Ctrl released in the sum box copies the CAD text, which stays after the program ends"
 expected='2%%13010 + 2%%1308 = 258'
