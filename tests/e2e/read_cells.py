@@ -21,7 +21,9 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi  # noqa: E402
+
+from atspi_tree import children, descendants, find_application, wait_for  # noqa: E402
 
 DIAMETERS = [6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 30, 32, 36, 40]
 PI = 3.14159265
@@ -41,47 +43,12 @@ class Cell:
         self.x, self.y = box.x, box.y
 
 
-def children(accessible):
-    for i in range(accessible.get_child_count()):
-        child = accessible.get_child_at_index(i)
-        if child is not None:
-            yield child
-
-
-def find_application(name):
-    desktop = Atspi.get_desktop(0)
-    for app in children(desktop):
-        if app.get_name() == name:
-            return app
-    return None
-
-
-def descendants(accessible):
-    for child in children(accessible):
-        yield child
-        yield from descendants(child)
-
-
 def beam_bar_table(app):
     """The accessible table named after the beam bar page's table."""
     for accessible in descendants(app):
         if accessible.get_role() == Atspi.Role.TABLE and accessible.get_name() == TABLE_NAME:
             return accessible
     return None
-
-
-def wait_for(deadline, what, attempt):
-    """Calls attempt() every 50 ms until it gives something other than None."""
-    while True:
-        try:
-            result = attempt()
-        except GLib.Error:
-            result = None  # the tree is still being built
-        if result is not None:
-            return result
-        if time.monotonic() > deadline:
-            raise SystemExit(f"FAIL: {what} (deadline passed)")
-        time.sleep(0.05)
 
 
 def read_cells(table):

@@ -24,7 +24,9 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi  # noqa: E402
+
+from atspi_tree import children, descendants, find_application, wait_for  # noqa: E402
 
 PI = 3.14159265
 BEAM_DIAMETERS = [12, 14, 16, 18, 20, 22, 25, 28, 30, 32, 36, 40]
@@ -80,42 +82,8 @@ def slab_rows(needed):
     return [[str(rank + 1)] + cells for rank, (_, cells) in enumerate(found[:10])]
 
 
-def children(accessible):
-    for i in range(accessible.get_child_count()):
-        child = accessible.get_child_at_index(i)
-        if child is not None:
-            yield child
-
-
-def descendants(accessible):
-    for child in children(accessible):
-        yield child
-        yield from descendants(child)
-
-
 def showing(accessible):
     return accessible.get_state_set().contains(Atspi.StateType.SHOWING)
-
-
-def wait_for(deadline, what, attempt):
-    """Calls attempt() every 50 ms until it gives something other than None."""
-    while True:
-        try:
-            result = attempt()
-        except GLib.Error:
-            result = None  # the tree is still being built
-        if result is not None:
-            return result
-        if time.monotonic() > deadline:
-            raise SystemExit(f"FAIL: {what} (deadline passed)")
-        time.sleep(0.05)
-
-
-def application():
-    for app in children(Atspi.get_desktop(0)):
-        if app.get_name() == "Varavezu":
-            return app
-    return None
 
 
 def shown_by_name(app, name, roles):
@@ -210,7 +178,7 @@ def main():
     assert beam_rows(1520, 250)[0] == ["1", "4φ22", "1521", "+0.1%", "230"]
     assert slab_rows(1520)[0] == ["1", "φ14@100", "1539", "+1.2%"]
 
-    app = wait_for(deadline, "no application 'Varavezu' on the accessibility desktop", application)
+    app = wait_for(deadline, "no application 'Varavezu' on the accessibility desktop", find_application)
     boxes = (Atspi.Role.TEXT, Atspi.Role.ENTRY, Atspi.Role.PASSWORD_TEXT)
     tables = (Atspi.Role.TABLE,)
     beam = wait_for(deadline, f"no table '{BEAM_TABLE}' on the screen", lambda: shown_by_name(app, BEAM_TABLE, tables))

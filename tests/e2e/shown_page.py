@@ -16,14 +16,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from atspi_tree import children  # noqa: E402
+
 PAGES = ["梁钢筋表", "梁配筋率表", "板钢筋表", "体积配箍率", "锚固长度", "配筋选择"]
-
-
-def children(accessible):
-    for i in range(accessible.get_child_count()):
-        child = accessible.get_child_at_index(i)
-        if child is not None:
-            yield child
 
 
 def shown_pages():

@@ -14,18 +14,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-
-def children(accessible):
-    for i in range(accessible.get_child_count()):
-        child = accessible.get_child_at_index(i)
-        if child is not None:
-            yield child
-
-
-def descendants(accessible):
-    for child in children(accessible):
-        yield child
-        yield from descendants(child)
+from atspi_tree import children, descendants  # noqa: E402
 
 
 def button_centre(caption):
