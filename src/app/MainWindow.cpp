@@ -223,9 +223,14 @@ void MainWindow::addExitButton() {
 }
 
 void MainWindow::equip(Page& page) {
-    // Every table can be copied whole, saved and printed, from its menu and by the window's keys.
-    std::vector<TableOut*> tables;
-    for (CellGrid* grid : page.grids()) tables.push_back(new TableOut(*grid, [&page] { return page.tableOptions(); }));
+    // Every table can be copied whole, saved and printed, from its menu and by the window's
+    // keys; a table of bars copies a row as CAD text.
+    std::vector<TableKeys::Table> tables;
+    for (const PageTable& table : page.tables()) {
+        auto* out = new TableOut(*table.grid, table.content);
+        if (table.drawingText) out->addCadRowCopy(table.drawingText, *cadSymbol_);
+        tables.push_back({out, table.inputs});
+    }
     tableKeys_->addPage(page.frame(), tables);
     // The result and sum boxes of the bar pages copy CAD text; the beam bar sum box keeps
     // its own pop-up menu, the others Qt's, each with the CAD entries.

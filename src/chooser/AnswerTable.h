@@ -1,8 +1,9 @@
 #pragma once
 // A table of answers, best first, ten to a page: a header row of column titles, a
-// header column of ranks, two arrows that page through the answers, and a line under
-// the table that says why it is empty. The page gives the number of answers and what
-// each one reads; the table shows the page of them the arrows are on.
+// header column of ranks, two arrows that page through the answers (and the keys that
+// go on past a page's rows), and a line under the table that says why it is empty. The
+// page gives the number of answers and what each one reads; the table shows the page
+// of them the arrows are on, and gives out every answer.
 
 #include <QObject>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "grid/CellGrid.h"
 #include "grid/CellView.h"
 
 class QLabel;
@@ -18,7 +20,6 @@ class QWidget;
 namespace vz {
 
 class ArrowPair;
-class CellGrid;
 class PagingArrow;
 
 class AnswerTable : public QObject {
@@ -33,8 +34,15 @@ public:
     };
     // What the page tells of its answers: the texts of answer i's cells (first = 0) in
     // the order of the columns, and its explanation.
-    using RowTexts = std::function<QStringList(int answer)>;
-    using Explanation = std::function<QString(int answer)>;
+    struct Answers {
+        int count = 0;
+        std::function<QStringList(int answer)> rowTexts;
+        std::function<QString(int answer)> explanation;
+        // The bars of answer i as a drawing's text writes them.
+        std::function<QString(int answer)> drawingText;
+        // Why there are none.
+        QString reason;
+    };
 
     static constexpr int kAnswersPerPage = 10;
 
@@ -44,12 +52,17 @@ public:
     // and its answers fill the table once. False when it cannot be made.
     bool build();
     // New answers, shown from the first page on; none with the reason why.
-    void show(int count, RowTexts rowTexts, Explanation explanation, const QString& reason);
+    void show(Answers answers);
     // The same answers again, from the first page on.
     void showFirstPage();
     // The explanation of the answer in the row of a cell; "" for a row without one.
     QString explanation(CellPos cell) const;
-    int answerCount() const { return count_; }
+    // The bars of the answer in the row of a cell as a drawing writes them; "" for a row
+    // without one.
+    QString drawingText(CellPos cell) const;
+    int answerCount() const { return answers_.count; }
+    // Every answer, not only the page shown, in the table's colours, under the options.
+    TableContent allAnswers(const QStringList& options) const;
 
     CellGrid* grid() const { return grid_; }
     QLabel* reasonLine() const { return reasonLine_; }
@@ -61,16 +74,21 @@ private:
     int answerAt(int row) const;
     CellView cellView(int row, int column) const;
     void showPage();
+    // The next page (step 1) or the one before (-1) shown; false when there is none.
+    bool turnPage(int step);
+    void setReason(const QString& reason);
 
     Setup setup_;
     CellGrid* grid_;
     QLabel* reasonLine_;
     ArrowPair* paging_;
-    int count_ = 0;
-    RowTexts rowTexts_;
-    Explanation explanation_;
-    // The cells' texts of the rows of the page shown.
-    std::vector<QStringList> pageTexts_;
+    Answers answers_;
+    // The rows of the page shown: their cells' texts and the tool tip of each cell.
+    struct RowShown {
+        QStringList texts;
+        QString explanation;
+    };
+    std::vector<RowShown> pageRows_;
 };
 
 }  // namespace vz

@@ -19,46 +19,78 @@ namespace vz {
 namespace {
 
 const QString kPositionList = QStringLiteral("上部,下部");
-constexpr int kDefaultPosition = 1;       // "下部"
-constexpr int kDefaultCoverPosition = 3;  // "30"
+constexpr int kDefaultPosition = 1;  // "下部"
+const QString kLayersList = QStringLiteral("一排,两排");
+constexpr int kDefaultLayers = 0;           // "一排"
+constexpr int kDefaultCoverPosition = 1;    // "20"
+constexpr int kDefaultStirrupPosition = 1;  // "8"
 const QString kDefaultBeamWidth = QStringLiteral("250");
+const QString kDefaultSlabThickness = QStringLiteral("120");
 
 const QString kBeamAreaKey = QStringLiteral("chooser/beamArea");
 const QString kBeamWidthKey = QStringLiteral("chooser/beamWidth");
 const QString kPositionKey = QStringLiteral("chooser/position");
-const QString kCoverKey = QStringLiteral("chooser/cover");
+const QString kLayersKey = QStringLiteral("chooser/layers");
+// The cover was once kept as the distance to the main bars, under a key of its own: read
+// as the cover to the stirrups, it would put the bars too close to the face.
+const QString kCoverKey = QStringLiteral("chooser/stirrupCover");
+const QString kStirrupKey = QStringLiteral("chooser/stirrup");
 const QString kSlabAreaKey = QStringLiteral("chooser/slabArea");
+const QString kSlabThicknessKey = QStringLiteral("chooser/slabThickness");
 
-constexpr int kTablesTop = 1170;
+const QString kCoverToolTip = QStringLiteral(
+    "保护层厚度c：最外层钢筋（箍筋）外边缘至混凝土表面的距离（GB 50010-2010 8.2.1；一类环境梁20，C25及以下加5）");
+
+// The inputs stand in rows of two in each part, in twips: a caption, then its box.
+constexpr int kPartsTop = 30;
+constexpr int kPartHeight = 1230;
+constexpr int kFirstRowTop = 240;
+constexpr int kRowPitch = 315;
+constexpr int kControlHeight = 285;
+constexpr int kControlWidth = 900;
+constexpr int kTablesTop = 1305;
 constexpr int kBeamLeft = 120;
 constexpr int kSlabLeft = 4740;
 
+int rowTop(int row) {
+    return kFirstRowTop + row * kRowPitch;
+}
+
 // A box for a number typed, named for assistive technology by its label.
-QLineEdit* makeNumberBox(QWidget* parent, QLabel* label, int left, int top, const QString& toolTip) {
+QLineEdit* makeNumberBox(QWidget* parent, QLabel* label, int left, int row, const QString& toolTip) {
     auto* box = new QLineEdit(parent);
-    box->setGeometry(twipsRect(left, top, 960, 300));
+    box->setGeometry(twipsRect(left, rowTop(row), kControlWidth, kControlHeight));
     box->setToolTip(toolTip);
     label->setBuddy(box);
     box->setAccessibleName(captionAsName(label->text()));
     return box;
 }
 
-QComboBox* makeNamedSelector(QWidget* parent, QLabel* label, int left, int top, const QStringList& entries) {
-    QComboBox* selector = makeSelector(parent, left, top, 960, 300);
-    selector->addItems(entries);
+QComboBox* makeNamedSelector(QWidget* parent, QLabel* label, int left, int row, const QString& entries) {
+    QComboBox* selector = makeSelector(parent, left, rowTop(row), kControlWidth, kControlHeight);
+    selector->addItems(listItems(entries));
     label->setBuddy(selector);
     selector->setAccessibleName(captionAsName(label->text()));
     return selector;
+}
+
+QLabel* makeCaption(QWidget* parent, const char* caption, int left, int row, int width) {
+    return makeLabel(parent, QString::fromUtf8(caption), left, rowTop(row) + 30, width, 255);
 }
 
 bool isWithin(const QWidget* widget, const QWidget* part) {
     return widget != nullptr && (widget == part || part->isAncestorOf(widget));
 }
 
+QString valueOf(const QWidget* control) {
+    if (const auto* box = qobject_cast<const QLineEdit*>(control)) return box->text();
+    return qobject_cast<const QComboBox*>(control)->currentText();
+}
+
 }  // namespace
 
 ChooserPage::ChooserPage(QWidget* parent, CreationFailureHandler onCreationFailure)
-    : onCreationFailure_(std::move(onCreationFailure)), covers_(listNumbers(kCoverList)) {
+    : onCreationFailure_(std::move(onCreationFailure)) {
     createControls(parent);
     restoreInputs();
 }
@@ -80,50 +112,78 @@ void ChooserPage::createControls(QWidget* parent) {
                                           {540, 1080, 900, 840},
                                           kSlabLeft,
                                           kTablesTop});
-    resultFrame_ = makeGroup(frame_, QStringLiteral("查询结果:"), 120, 4680, 7890, 615);
+    resultFrame_ = makeGroup(frame_, QStringLiteral("查询结果:"), 120, 4770, 7890, 600);
     resultBox_ = makeResultBox(resultFrame_, 240, 240, 7410, 270, QPalette::Window);
+    frame_->setTabParts({beamFrame_, beamTable_->grid()->view(), slabFrame_, slabTable_->grid()->view(), resultFrame_});
     bindPagingKeys();
+    nameAllControls();
+    explainLitRows();
 
+    // Every edit and pick answers its table at once and is kept for the next run.
+    const auto beam = [this] { answerBeam(); };
+    const auto slab = [this] { answerSlab(); };
+    answerOnEdit(beamAreaBox_, kBeamAreaKey, beam);
+    answerOnEdit(beamWidthBox_, kBeamWidthKey, beam);
+    onPick(positionSelector_, frame_, [this, beam] {
+        beam();
+        choices::remember(kPositionKey, positionSelector_->currentIndex());
+    });
+    answerOnPick(layersSelector_, kLayersKey, beam);
+    answerOnPick(coverSelector_, kCoverKey, beam);
+    answerOnPick(stirrupSelector_, kStirrupKey, beam);
+    answerOnEdit(slabAreaBox_, kSlabAreaKey, slab);
+    answerOnEdit(slabThicknessBox_, kSlabThicknessKey, slab);
+}
+
+void ChooserPage::nameAllControls() {
     nameControls({{beamFrame_, "fraPjLiang"},
-                  {beamAreaLabel_, "lblPjMianji"},
                   {beamAreaBox_, "txtPjMianji"},
-                  {beamWidthLabel_, "lblPjLiangKuan"},
                   {beamWidthBox_, "txtPjLiangKuan"},
-                  {positionLabel_, "lblPjWeiZhi"},
                   {positionSelector_, "cboPjWeiZhi"},
-                  {coverLabel_, "lblPjBaoHuCeng"},
+                  {layersSelector_, "cboPjPaiShu"},
                   {coverSelector_, "cboPjBaoHuCeng"},
+                  {stirrupSelector_, "cboPjGujingDia"},
                   {beamTable_->grid()->view(), "txtPjLiang"},
                   {beamTable_->reasonLine(), "lblPjLiangShuoMing"},
                   {beamTable_->arrow(0), "picPjLiangMove(0)"},
                   {beamTable_->arrow(1), "picPjLiangMove(1)"},
                   {slabFrame_, "fraPjBan"},
-                  {slabAreaLabel_, "lblPjBanMianji"},
                   {slabAreaBox_, "txtPjBanMianji"},
+                  {slabThicknessBox_, "txtPjBanHou"},
                   {slabTable_->grid()->view(), "txtPjBan"},
                   {slabTable_->reasonLine(), "lblPjBanShuoMing"},
                   {slabTable_->arrow(0), "picPjBanMove(0)"},
                   {slabTable_->arrow(1), "picPjBanMove(1)"},
                   {resultFrame_, "fraPjJieguo"},
                   {resultBox_, "txtPjJieguo"}});
+    // A caption is named after its control: "txtPjMianji" is captioned by "lblPjMianji".
+    for (const std::vector<Input>* part : {&beamInputs_, &slabInputs_}) {
+        for (const Input& input : *part)
+            input.label->setObjectName(QStringLiteral("lbl") + input.control->objectName().mid(3));
+    }
+}
 
+// One row of the two tables is lit at a time, and explained in the result box: the one
+// under the pointer or the keyboard's. A table the keyboard leaves is lit no more.
+void ChooserPage::explainLitRows() {
     auto* explanation = new CellExplanation(resultBox_, [this](const CellGrid& grid, CellPos cell) {
         const AnswerTable* table = &grid == beamTable_->grid() ? beamTable_ : slabTable_;
         resultBox_->setText(table->explanation(cell));
         resultBox_->setCursorPosition(0);
     });
-    for (AnswerTable* table : {beamTable_, slabTable_}) {
+    const std::pair<AnswerTable*, AnswerTable*> pairs[] = {{beamTable_, slabTable_}, {slabTable_, beamTable_}};
+    for (const auto& [table, other] : pairs) {
         explanation->followHover(*table->grid());
         QObject::connect(frame_, &PageFrame::pointerMoved, table->paging(), &ArrowPair::showStatePictures);
+        QObject::connect(table->grid(), &CellGrid::cellHovered, other->grid(),
+                         [grid = other->grid()] { grid->clearHover(); });
     }
-
-    // Every edit and pick answers its table at once and is kept for the next run.
-    const auto beam = [this] { answerBeam(); };
-    answerOnEdit(beamAreaBox_, kBeamAreaKey, beam);
-    answerOnEdit(beamWidthBox_, kBeamWidthKey, beam);
-    answerOnPick(positionSelector_, kPositionKey, beam);
-    answerOnPick(coverSelector_, kCoverKey, beam);
-    answerOnEdit(slabAreaBox_, kSlabAreaKey, [this] { answerSlab(); });
+    QObject::connect(qApp, &QApplication::focusChanged, frame_, [this](QWidget* old, QWidget* now) {
+        for (AnswerTable* table : {beamTable_, slabTable_}) {
+            QTableView* view = table->grid()->view();
+            if (isWithin(old, view) && now != nullptr && !isWithin(now, view)) table->grid()->clearHover();
+        }
+    });
 }
 
 void ChooserPage::answerOnEdit(QLineEdit* box, const QString& key, const std::function<void()>& answerTable) {
@@ -133,29 +193,45 @@ void ChooserPage::answerOnEdit(QLineEdit* box, const QString& key, const std::fu
     });
 }
 
+// A pick is kept by the entry's text, so that it stays the same entry if the list grows.
 void ChooserPage::answerOnPick(QComboBox* selector, const QString& key, const std::function<void()>& answerTable) {
     onPick(selector, frame_, [selector, key, answerTable] {
         answerTable();
-        choices::remember(key, selector->currentIndex());
+        choices::rememberText(key, selector->currentText());
     });
 }
 
 void ChooserPage::createBeamInputs() {
-    beamFrame_ = makeGroup(frame_, QStringLiteral("梁纵筋:"), kBeamLeft, 60, 4440, 1050);
-    beamAreaLabel_ = makeLabel(beamFrame_, QStringLiteral("需要面积:"), 120, 330, 900, 255);
-    beamAreaBox_ = makeNumberBox(beamFrame_, beamAreaLabel_, 1020, 300, QStringLiteral("所需钢筋面积 (mm²)"));
-    beamWidthLabel_ = makeLabel(beamFrame_, QStringLiteral("梁宽:"), 2160, 330, 600, 255);
-    beamWidthBox_ = makeNumberBox(beamFrame_, beamWidthLabel_, 3300, 300, QStringLiteral("梁宽 (mm)"));
-    positionLabel_ = makeLabel(beamFrame_, QStringLiteral("位置:"), 120, 690, 600, 255);
-    positionSelector_ = makeNamedSelector(beamFrame_, positionLabel_, 1020, 667, listItems(kPositionList));
-    coverLabel_ = makeLabel(beamFrame_, QStringLiteral("保护层厚度:"), 2160, 690, 1140, 255);
-    coverSelector_ = makeNamedSelector(beamFrame_, coverLabel_, 3300, 667, listItems(kCoverList));
+    beamFrame_ = makeGroup(frame_, QStringLiteral("梁纵筋:"), kBeamLeft, kPartsTop, 4440, kPartHeight);
+    // Two columns of captions and their controls.
+    constexpr int first = 120;
+    constexpr int firstControl = 1140;
+    constexpr int second = 2220;
+    constexpr int secondControl = 3300;
+    QLabel* area = makeCaption(beamFrame_, "需要面积:", first, 0, firstControl - first);
+    beamAreaBox_ = makeNumberBox(beamFrame_, area, firstControl, 0, QStringLiteral("所需钢筋面积 (mm²)"));
+    QLabel* width = makeCaption(beamFrame_, "梁宽:", second, 0, secondControl - second);
+    beamWidthBox_ = makeNumberBox(beamFrame_, width, secondControl, 0, QStringLiteral("梁宽 (mm)"));
+    QLabel* position = makeCaption(beamFrame_, "位置:", first, 1, firstControl - first);
+    positionSelector_ = makeNamedSelector(beamFrame_, position, firstControl, 1, kPositionList);
+    QLabel* layers = makeCaption(beamFrame_, "排数:", second, 1, secondControl - second);
+    layersSelector_ = makeNamedSelector(beamFrame_, layers, secondControl, 1, kLayersList);
+    QLabel* cover = makeCaption(beamFrame_, "保护层厚度:", first, 2, firstControl - first);
+    coverSelector_ = makeNamedSelector(beamFrame_, cover, firstControl, 2, chooser::kStirrupCoverList);
+    coverSelector_->setToolTip(kCoverToolTip);
+    QLabel* stirrup = makeCaption(beamFrame_, "箍筋直径:", second, 2, secondControl - second);
+    stirrupSelector_ = makeNamedSelector(beamFrame_, stirrup, secondControl, 2, chooser::kStirrupDiameterList);
+    beamInputs_ = {{area, beamAreaBox_},      {width, beamWidthBox_},  {position, positionSelector_},
+                   {layers, layersSelector_}, {cover, coverSelector_}, {stirrup, stirrupSelector_}};
 }
 
 void ChooserPage::createSlabInputs() {
-    slabFrame_ = makeGroup(frame_, QStringLiteral("板钢筋:"), kSlabLeft, 60, 3270, 1050);
-    slabAreaLabel_ = makeLabel(slabFrame_, QStringLiteral("每米需要面积:"), 120, 330, 1260, 255);
-    slabAreaBox_ = makeNumberBox(slabFrame_, slabAreaLabel_, 1440, 300, QStringLiteral("每米板宽所需钢筋面积 (mm²)"));
+    slabFrame_ = makeGroup(frame_, QStringLiteral("板钢筋:"), kSlabLeft, kPartsTop, 3270, kPartHeight);
+    QLabel* area = makeCaption(slabFrame_, "每米需要面积:", 120, 0, 1260);
+    slabAreaBox_ = makeNumberBox(slabFrame_, area, 1440, 0, QStringLiteral("每米板宽所需钢筋面积 (mm²)"));
+    QLabel* thickness = makeCaption(slabFrame_, "板厚:", 120, 1, 1260);
+    slabThicknessBox_ = makeNumberBox(slabFrame_, thickness, 1440, 1, QStringLiteral("板厚 (mm)"));
+    slabInputs_ = {{area, slabAreaBox_}, {thickness, slabThicknessBox_}};
 }
 
 // Alt+← and Alt+→ page the table of the part the keyboard is in. One pair of keys
@@ -181,8 +257,16 @@ void ChooserPage::restoreInputs() {
     beamAreaBox_->setText(choices::rememberedText(kBeamAreaKey, QString()));
     beamWidthBox_->setText(choices::rememberedText(kBeamWidthKey, kDefaultBeamWidth));
     positionSelector_->setCurrentIndex(choices::remembered(kPositionKey, kDefaultPosition, positionSelector_->count()));
-    coverSelector_->setCurrentIndex(choices::remembered(kCoverKey, kDefaultCoverPosition, coverSelector_->count()));
+    const auto restore = [](QComboBox* selector, const QString& key, int fallback) {
+        QStringList entries;
+        for (int i = 0; i < selector->count(); ++i) entries << selector->itemText(i);
+        selector->setCurrentIndex(choices::rememberedEntry(key, entries, fallback));
+    };
+    restore(layersSelector_, kLayersKey, kDefaultLayers);
+    restore(coverSelector_, kCoverKey, kDefaultCoverPosition);
+    restore(stirrupSelector_, kStirrupKey, kDefaultStirrupPosition);
     slabAreaBox_->setText(choices::rememberedText(kSlabAreaKey, QString()));
+    slabThicknessBox_->setText(choices::rememberedText(kSlabThicknessKey, kDefaultSlabThickness));
 }
 
 std::vector<CellGrid*> ChooserPage::grids() const {
@@ -201,7 +285,7 @@ void ChooserPage::build() {
     } else {
         answerBeam();
     }
-    if (slabAsked_ == slabAreaBox_->text()) {
+    if (slabAsked_ == slabRequest()) {
         slabTable_->showFirstPage();
     } else {
         answerSlab();
@@ -221,42 +305,73 @@ void ChooserPage::answer() {
 }
 
 chooser::BeamRequest ChooserPage::beamRequest() const {
-    const bool top = positionSelector_->currentIndex() == 0;
-    return {beamAreaBox_->text(), beamWidthBox_->text(), numberAt(covers_, coverSelector_->currentIndex()),
-            top ? chooser::BarPosition::Top : chooser::BarPosition::Bottom};
+    const std::vector<int> covers = listNumbers(chooser::kStirrupCoverList);
+    const std::vector<int> stirrups = listNumbers(chooser::kStirrupDiameterList);
+    return {beamAreaBox_->text(),
+            beamWidthBox_->text(),
+            numberAt(covers, coverSelector_->currentIndex()),
+            numberAt(stirrups, stirrupSelector_->currentIndex()),
+            positionSelector_->currentIndex() == 0 ? chooser::BarPosition::Top : chooser::BarPosition::Bottom,
+            layersSelector_->currentIndex() == 1 ? chooser::Layers::Two : chooser::Layers::One};
+}
+
+chooser::SlabRequest ChooserPage::slabRequest() const {
+    return {slabAreaBox_->text(), slabThicknessBox_->text()};
 }
 
 void ChooserPage::answerBeam() {
     beamAsked_ = beamRequest();
     beamAnswer_ = chooser::answerBeam(*beamAsked_);
     const auto& answer = beamAnswer_;
-    beamTable_->show(
-        static_cast<int>(answer.arrangements.size()),
-        [&answer](int i) { return chooser::beamRowTexts(answer.arrangements[i], answer.areaNeeded); },
-        [&answer](int i) { return chooser::beamExplanation(answer.arrangements[i], answer.areaNeeded); },
-        answer.reason);
+    const auto at = [&answer](int i) -> const chooser::BeamArrangement& {
+        return answer.arrangements[static_cast<std::size_t>(i)];
+    };
+    beamTable_->show({static_cast<int>(answer.arrangements.size()),
+                      [&answer, at](int i) { return chooser::beamRowTexts(at(i), answer); },
+                      [&answer, at](int i) { return chooser::beamExplanation(at(i), answer); },
+                      [&answer, at](int i) { return chooser::drawingText(at(i), answer.request.position); },
+                      answer.reason});
 }
 
 void ChooserPage::answerSlab() {
-    slabAsked_ = slabAreaBox_->text();
+    slabAsked_ = slabRequest();
     slabAnswer_ = chooser::answerSlab(*slabAsked_);
     const auto& answer = slabAnswer_;
-    slabTable_->show(
-        static_cast<int>(answer.arrangements.size()),
-        [&answer](int i) { return chooser::slabRowTexts(answer.arrangements[i], answer.areaNeeded); },
-        [&answer](int i) { return chooser::slabExplanation(answer.arrangements[i], answer.areaNeeded); },
-        answer.reason);
+    const auto at = [&answer](int i) -> const chooser::SlabArrangement& {
+        return answer.arrangements[static_cast<std::size_t>(i)];
+    };
+    slabTable_->show({static_cast<int>(answer.arrangements.size()),
+                      [&answer, at](int i) { return chooser::slabRowTexts(at(i), answer.areaNeeded); },
+                      [&answer, at](int i) { return chooser::slabExplanation(at(i), answer.areaNeeded); },
+                      [at](int i) { return chooser::arrangementText(at(i)); }, answer.reason});
 }
 
 void ChooserPage::leave() {
     for (CellGrid* grid : grids()) grid->release();
 }
 
+QStringList ChooserPage::optionsOf(const std::vector<Input>& inputs) {
+    QStringList options;
+    for (const Input& input : inputs) options << input.label->text() + u' ' + valueOf(input.control);
+    return options;
+}
+
 QStringList ChooserPage::tableOptions() const {
-    const auto option = [](const QLabel* label, const QString& value) { return label->text() + u' ' + value; };
-    return {option(beamAreaLabel_, beamAreaBox_->text()), option(beamWidthLabel_, beamWidthBox_->text()),
-            option(positionLabel_, positionSelector_->currentText()),
-            option(coverLabel_, coverSelector_->currentText()), option(slabAreaLabel_, slabAreaBox_->text())};
+    return optionsOf(beamInputs_) + optionsOf(slabInputs_);
+}
+
+std::vector<PageTable> ChooserPage::tables() const {
+    std::vector<PageTable> tables;
+    const std::pair<AnswerTable*, const std::vector<Input>*> parts[] = {{beamTable_, &beamInputs_},
+                                                                        {slabTable_, &slabInputs_}};
+    for (const auto& [table, inputs] : parts) {
+        const QWidget* part = table == beamTable_ ? beamFrame_ : slabFrame_;
+        tables.push_back({table->grid(),
+                          [table, inputs] { return table->allAnswers(optionsOf(*inputs)); },
+                          {part},
+                          [table](CellPos cell) { return table->drawingText(cell); }});
+    }
+    return tables;
 }
 
 }  // namespace vz

@@ -1,7 +1,8 @@
 #pragma once
-// The bar chooser page: from the area needed, the beam bars that fit in one layer of
-// a beam and the slab bars per metre that reach it, best first, in two tables that
-// follow every edit of their inputs. The lit row is explained in the result box.
+// The bar chooser page: from the area needed, the beam bars that fit a beam in one or
+// two layers and the slab bars per metre that reach it, best first, in two tables that
+// follow every edit of their inputs. The lit row, one of either table, is explained in
+// the result box.
 
 #include <QString>
 #include <functional>
@@ -32,7 +33,9 @@ public:
     void build() override;
     void refill() override;
     void leave() override;
+    // Every input of the page; each table goes out under its own part's inputs.
     QStringList tableOptions() const override;
+    std::vector<PageTable> tables() const override;
     CadTextBoxes cadTextBoxes() const override { return {{resultBox_}, {}}; }
 
     AnswerTable* beamTable() const { return beamTable_; }
@@ -41,42 +44,55 @@ public:
     QLineEdit* beamWidthBox() const { return beamWidthBox_; }
     QComboBox* positionSelector() const { return positionSelector_; }
     QComboBox* coverSelector() const { return coverSelector_; }
+    QComboBox* stirrupSelector() const { return stirrupSelector_; }
+    QComboBox* layersSelector() const { return layersSelector_; }
     QLineEdit* slabAreaBox() const { return slabAreaBox_; }
+    QLineEdit* slabThicknessBox() const { return slabThicknessBox_; }
     QLineEdit* resultBox() const { return resultBox_; }
 
     // Both tables answered anew from the inputs as they stand.
     void answer();
 
 private:
+    // A caption and the box or selector beside it, in a part of the page.
+    struct Input {
+        QLabel* label = nullptr;
+        QWidget* control = nullptr;
+    };
+
     void createControls(QWidget* parent);
     void createBeamInputs();
     void createSlabInputs();
+    void nameAllControls();
+    void explainLitRows();
     void bindPagingKeys();
     void restoreInputs();
     void answerOnEdit(QLineEdit* box, const QString& key, const std::function<void()>& answerTable);
     void answerOnPick(QComboBox* selector, const QString& key, const std::function<void()>& answerTable);
     chooser::BeamRequest beamRequest() const;
+    chooser::SlabRequest slabRequest() const;
     void answerBeam();
     void answerSlab();
     // The table of the part the keyboard is in: the slab's inputs and table, or else the beam's.
     AnswerTable* tableWithKeyboard() const;
+    // The options of a part: "保护层厚度: 20", in the order its inputs read.
+    static QStringList optionsOf(const std::vector<Input>& inputs);
 
     CreationFailureHandler onCreationFailure_;
-    const std::vector<int> covers_;
 
     PageFrame* frame_ = nullptr;
     QGroupBox* beamFrame_ = nullptr;
-    QLabel* beamAreaLabel_ = nullptr;
     QLineEdit* beamAreaBox_ = nullptr;
-    QLabel* beamWidthLabel_ = nullptr;
     QLineEdit* beamWidthBox_ = nullptr;
-    QLabel* positionLabel_ = nullptr;
     QComboBox* positionSelector_ = nullptr;
-    QLabel* coverLabel_ = nullptr;
+    QComboBox* layersSelector_ = nullptr;
     QComboBox* coverSelector_ = nullptr;
+    QComboBox* stirrupSelector_ = nullptr;
     QGroupBox* slabFrame_ = nullptr;
-    QLabel* slabAreaLabel_ = nullptr;
     QLineEdit* slabAreaBox_ = nullptr;
+    QLineEdit* slabThicknessBox_ = nullptr;
+    std::vector<Input> beamInputs_;
+    std::vector<Input> slabInputs_;
     AnswerTable* beamTable_ = nullptr;
     AnswerTable* slabTable_ = nullptr;
     QGroupBox* resultFrame_ = nullptr;
@@ -86,7 +102,7 @@ private:
     chooser::BeamAnswer beamAnswer_;
     chooser::SlabAnswer slabAnswer_;
     std::optional<chooser::BeamRequest> beamAsked_;
-    std::optional<QString> slabAsked_;
+    std::optional<chooser::SlabRequest> slabAsked_;
 };
 
 }  // namespace vz

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QTableView>
+#include <algorithm>
 
 #include "copy/TableOut.h"
 #include "grid/CellGrid.h"
@@ -15,12 +16,10 @@ TableKeys::TableKeys(QWidget* window) : QObject(window), window_(window) {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { noteFocus(now); });
 }
 
-void TableKeys::addPage(const QWidget* frame, const std::vector<TableOut*>& tables) {
+void TableKeys::addPage(const QWidget* frame, const std::vector<Table>& tables) {
     if (tables.empty()) return;
-    if (pages_.empty()) bindKeys(*tables.front());
-    PageTables page{frame, {}, nullptr};
-    for (TableOut* out : tables) page.tables.push_back({out->grid().view(), out});
-    pages_.push_back(std::move(page));
+    if (pages_.empty()) bindKeys(*tables.front().out);
+    pages_.push_back({frame, tables, nullptr});
 }
 
 void TableKeys::bindKeys(const TableOut& table) {
@@ -37,7 +36,9 @@ void TableKeys::bindKeys(const TableOut& table) {
 void TableKeys::noteFocus(const QWidget* now) {
     for (PageTables& page : pages_) {
         for (const Table& table : page.tables) {
-            if (table.view == now) page.lastUsed = table.out;
+            const auto holds = [now](const QWidget* part) { return part == now || part->isAncestorOf(now); };
+            if (holds(table.out->grid().view()) || std::any_of(table.inputs.begin(), table.inputs.end(), holds))
+                page.lastUsed = table.out;
         }
     }
 }

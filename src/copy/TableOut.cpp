@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 
+#include "copy/CadCopy.h"
 #include "copy/PdfText.h"
 #include "copy/TableSheet.h"
 #include "grid/CellGrid.h"
@@ -40,13 +41,34 @@ bool askWithPrintDialog(QWidget* parent, QPrinter& printer) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-// Paints the sheet on a fresh page of the device; false when the device cannot take it.
+// Paints the sheet from a fresh page of the device on; false when the device cannot take it.
 bool paintOn(QPagedPaintDevice& device, const TableSheet& sheet) {
     setSheetPage(device);
     QPainter painter;
     if (!painter.begin(&device)) return false;
-    paintSheet(painter, sheet);
+    paintSheet(painter, sheet, [&device] { return device.newPage(); });
     return painter.end();
+}
+
+TableTexts textsOf(const QList<QList<CellLook>>& cells) {
+    TableTexts texts;
+    for (const QList<CellLook>& row : cells) {
+        QStringList line;
+        for (const CellLook& look : row) line << look.text;
+        texts << line;
+    }
+    return texts;
+}
+
+// A CSV file's rows: the options, if they head it, each a row of its own and an empty
+// row after them, then the table's.
+TableTexts csvRowsOf(const TableContent& content) {
+    TableTexts rows;
+    if (content.optionsInCsv && !content.options.isEmpty()) {
+        for (const QString& option : content.options) rows << QStringList{option};
+        rows << QStringList{};
+    }
+    return rows + textsOf(content.cells);
 }
 
 // Writes the bytes to their end, a write that falls short taken up again where it
@@ -62,10 +84,10 @@ bool writeAll(QIODevice& device, QByteArrayView bytes) {
 
 }  // namespace
 
-TableOut::TableOut(CellGrid& grid, std::function<QStringList()> options)
+TableOut::TableOut(CellGrid& grid, std::function<TableContent()> content)
     : QObject(grid.view()),
       grid_(grid),
-      options_(std::move(options)),
+      content_(std::move(content)),
       menu_(new QMenu(grid.view())),
       askFile_(askWithDialog),
       askPrinter_(askWithPrintDialog) {
@@ -92,8 +114,25 @@ QAction* TableOut::addItem(const QString& objectName, const QString& text, const
     return item;
 }
 
+void TableOut::addCadRowCopy(std::function<QString(CellPos cell)> drawingText, const CadSymbolChoice& symbol) {
+    const auto copyRow = [drawingText, &symbol](CellPos cell) { copyCadText(drawingText(cell), symbol.current()); };
+    grid_.setCopier(copyRow);
+    menu_->addSeparator();
+    QAction* item = menu_->addAction(QStringLiteral("复制为CAD文字"));
+    item->setObjectName(QStringLiteral("mnuCopyRowCad"));
+    item->setShortcut(QKeySequence::Copy);
+    // Of the row lit, by the pointer that opened the menu or by the keyboard.
+    connect(menu_, &QMenu::aboutToShow, item, [this, item, drawingText] {
+        item->setEnabled(grid_.hovered().isDataCell() && !drawingText(grid_.hovered()).isEmpty());
+    });
+    connect(item, &QAction::triggered, this, [this, copyRow] {
+        if (grid_.hovered().isDataCell()) copyRow(grid_.hovered());
+    });
+}
+
 void TableOut::copy() const {
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(tabSeparatedText(grid_.shownTexts()));
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(tabSeparatedText(textsOf(content_().cells)));
 }
 
 bool TableOut::saveAs() {
@@ -106,8 +145,9 @@ bool TableOut::saveAs() {
 }
 
 std::optional<QByteArray> TableOut::fileBytes(TableFileType type) const {
-    if (type == TableFileType::Csv) return csvBytes(grid_.shownTexts());
-    const TableSheet sheet = sheetOf(grid_, options_());
+    const TableContent content = content_();
+    if (type == TableFileType::Csv) return csvBytes(csvRowsOf(content));
+    const TableSheet sheet = sheetOf(grid_, content);
     QBuffer painted;
     painted.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&painted);
@@ -145,7 +185,7 @@ void TableOut::print() {
         save({printer.outputFileName(), TableFileType::Pdf});
         return;
     }
-    paintOn(printer, sheetOf(grid_, options_()));
+    paintOn(printer, sheetOf(grid_, content_()));
 }
 
 }  // namespace vz

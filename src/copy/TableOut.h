@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "copy/TableText.h"
+#include "grid/CellView.h"
 
 class QAction;
 class QMenu;
@@ -19,7 +20,9 @@ class QWidget;
 
 namespace vz {
 
+class CadSymbolChoice;
 class CellGrid;
+struct TableContent;
 
 class TableOut : public QObject {
     Q_OBJECT
@@ -30,9 +33,9 @@ public:
     // Asks how to print on the printer: false when the user cancels.
     using PrinterAsker = std::function<bool(QWidget* parent, QPrinter& printer)>;
 
-    // Made for a grid, and gone with its view. options gives what the table was made
-    // under, for the heading of the PDF and the print.
-    TableOut(CellGrid& grid, std::function<QStringList()> options);
+    // Made for a grid, and gone with its view. content gives what goes out: the cells,
+    // and what the table was made under for the heading of the PDF and the print.
+    TableOut(CellGrid& grid, std::function<TableContent()> content);
 
     const CellGrid& grid() const { return grid_; }
     QMenu* menu() const { return menu_; }
@@ -43,6 +46,9 @@ public:
     // in a message. False when nothing was saved.
     bool save(const TableFile& file);
     void print();
+    // The table's rows are bars: Ctrl+C on a row, and the menu's 复制为CAD文字, put the
+    // row's bars on the clipboard as CAD text by the symbol rule chosen.
+    void addCadRowCopy(std::function<QString(CellPos cell)> drawingText, const CadSymbolChoice& symbol);
 
     // The standard dialogs, which tests replace.
     void setFileAsker(FileAsker asker) { askFile_ = std::move(asker); }
@@ -54,7 +60,7 @@ private:
     std::optional<QByteArray> fileBytes(TableFileType type) const;
 
     CellGrid& grid_;
-    std::function<QStringList()> options_;
+    std::function<TableContent()> content_;
     QMenu* menu_;
     FileAsker askFile_;
     PrinterAsker askPrinter_;

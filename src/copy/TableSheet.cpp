@@ -20,6 +20,10 @@ namespace vz {
 namespace {
 
 const QColor kRule{128, 128, 128};
+// A table is drawn smaller to fit one page down to this scale; longer, it takes more pages.
+constexpr double kLeastLengthScale = 0.6;
+// What a row may stand below the page's end, for the rounding of its height.
+constexpr double kSlack = 0.01;
 const QColor kDiagonal{0, 0, 0};
 
 // The window's CJK face behind a Latin one of the same kind. Drawn in the CJK face, a
@@ -69,14 +73,8 @@ quint32 glyphOf(const QRawFont& face, char16_t c) {
 
 }  // namespace
 
-TableSheet sheetOf(const CellGrid& grid, const QStringList& options) {
-    TableSheet sheet{grid.name(), options, grid.rowLabel(), grid.columnLabel(), {}};
-    for (int r = 0; r < grid.rows(); ++r) {
-        QList<CellLook> row;
-        for (int c = 0; c < grid.columns(); ++c) row << grid.model()->restingLook({r, c});
-        sheet.cells << row;
-    }
-    return sheet;
+TableSheet sheetOf(const CellGrid& grid, const TableContent& content) {
+    return {grid.name(), content.options, grid.rowLabel(), grid.columnLabel(), content.cells};
 }
 
 void setSheetPage(QPagedPaintDevice& device) {
@@ -84,7 +82,7 @@ void setSheetPage(QPagedPaintDevice& device) {
                                      QPageLayout::Millimeter));
 }
 
-void paintSheet(QPainter& painter, const TableSheet& sheet) {
+void paintSheet(QPainter& painter, const TableSheet& sheet, const std::function<bool()>& newPage) {
     QPaintDevice* device = painter.device();
     const double width = device->width();
     const double height = device->height();
@@ -125,15 +123,15 @@ void paintSheet(QPainter& painter, const TableSheet& sheet) {
     const double rowHeight = metrics.height() + 2 * padding;
     const double cornerHeight = 2 * rowHeight;
     const double tableHeight = cornerHeight + (rows - 1) * rowHeight;
-    // A table too large for the page is drawn smaller; a narrow one is widened to the page.
-    const double scale = std::min({1.0, width / natural, (height - top) / tableHeight});
+    // A table too wide for the page is drawn smaller, a narrow one is widened to the page;
+    // one a little too long for the page is drawn smaller still, a longer one goes on
+    // over more pages.
+    const double widthScale = std::min(1.0, width / natural);
+    const double lengthScale = (height - top) / tableHeight;
+    const double scale = lengthScale >= kLeastLengthScale ? std::min(widthScale, lengthScale) : widthScale;
     const double extra = natural * scale < width ? (width / scale - natural) / columns : 0;
 
-    painter.save();
-    painter.translate(0, top);
-    painter.scale(scale, scale);
-    double y = 0;
-    for (int r = 0; r < rows; ++r) {
+    const auto paintRow = [&](int r, double y) {
         const double h = r == 0 ? cornerHeight : rowHeight;
         double x = 0;
         for (int c = 0; c < columns; ++c) {
@@ -153,7 +151,25 @@ void paintSheet(QPainter& painter, const TableSheet& sheet) {
             painter.drawRect(box);
             x += w;
         }
-        y += h;
+        return y + h;
+    };
+
+    painter.save();
+    painter.translate(0, top);
+    painter.scale(scale, scale);
+    double pageBottom = (height - top) / scale;
+    double y = paintRow(0, 0);
+    for (int r = 1; r < rows; ++r) {
+        if (y + rowHeight > pageBottom + kSlack) {
+            // The rows go on on the next page, under the header row again.
+            if (!newPage()) break;
+            painter.restore();
+            painter.save();
+            painter.scale(scale, scale);
+            pageBottom = height / scale;
+            y = paintRow(0, 0);
+        }
+        y = paintRow(r, y);
     }
     painter.restore();
 }

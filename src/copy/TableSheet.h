@@ -1,21 +1,21 @@
 #pragma once
 // A table on paper, as a reader expects it: the table's name as the title, below it
 // what the table was made under, then the headers and cells in the table's own
-// colours (without what the pointer lights), fitted to the page.
+// colours (without what the pointer lights), fitted to the page's width. A table too
+// long for a page goes on over the pages that follow, each headed by its header row;
+// one a little too long is drawn smaller to fit one page.
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
-#include "grid/GridModel.h"
+#include "grid/CellGrid.h"
 
 class QPagedPaintDevice;
 class QPainter;
 
 namespace vz {
-
-class CellGrid;
 
 struct TableSheet {
     QString title;
@@ -26,10 +26,11 @@ struct TableSheet {
     QList<QList<CellLook>> cells;
 };
 
-TableSheet sheetOf(const CellGrid& grid, const QStringList& options);
+TableSheet sheetOf(const CellGrid& grid, const TableContent& content);
 
-// Paints the sheet on the page the painter is on, within the device's paint area.
-void paintSheet(QPainter& painter, const TableSheet& sheet);
+// Paints the sheet from the page the painter is on, within the device's paint area;
+// newPage() goes on to the next page, false when the device cannot.
+void paintSheet(QPainter& painter, const TableSheet& sheet, const std::function<bool()>& newPage);
 
 // An A4 page, portrait, 15 mm margins, for the PDF and the print.
 void setSheetPage(QPagedPaintDevice& device);

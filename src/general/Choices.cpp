@@ -79,4 +79,9 @@ void rememberText(const QString& key, const QString& text) {
     keep(key, text);
 }
 
+int rememberedEntry(const QString& key, const QStringList& entries, int fallback) {
+    const qsizetype position = entries.indexOf(rememberedText(key, QString()));
+    return position >= 0 ? static_cast<int>(position) : fallback;
+}
+
 }  // namespace vz::choices

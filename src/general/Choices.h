@@ -9,6 +9,7 @@
 // for as long as it stands, until the next choice made starts it anew.
 
 #include <QString>
+#include <QStringList>
 
 namespace vz::choices {
 
@@ -23,7 +24,12 @@ void remember(const QString& key, int position);
 // The text kept under `key`, or `fallback` when there is none or it cannot be read.
 QString rememberedText(const QString& key, const QString& fallback);
 
-// Keeps the text under `key`, as Remember keeps a position.
+// Keeps the text under `key`, as remember keeps a position.
 void rememberText(const QString& key, const QString& text);
+
+// The position among `entries` of the entry kept by its text under `key`, or `fallback`
+// when there is none, it cannot be read, or the entries no longer hold it. An entry kept
+// by its text stays the same entry when the list around it changes.
+int rememberedEntry(const QString& key, const QStringList& entries, int fallback);
 
 }  // namespace vz::choices

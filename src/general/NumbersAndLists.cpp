@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 namespace vz {
 
@@ -117,6 +118,84 @@ int numberAt(const std::vector<int>& numbers, int position) {
     return position >= 0 && static_cast<std::size_t>(position) < numbers.size()
                ? numbers[static_cast<std::size_t>(position)]
                : 0;
+}
+
+namespace {
+
+bool isGroupSeparator(QChar ch) {
+    switch (ch.unicode()) {
+        case u',':
+        case u'\uFF0C':
+        case u' ':
+        case u'\u3000':
+        case u'\u00A0':
+        case u'\u2009':
+        case u'\u202F': return true;
+        default: return false;
+    }
+}
+
+// The text without the blanks around it and without one of the units at its end.
+QString withoutBlanksAndUnit(const QString& text, const QStringList& units) {
+    QString number = text.trimmed();
+    for (const QString& unit : units) {
+        if (number.endsWith(unit, Qt::CaseInsensitive)) {
+            number.chop(unit.size());
+            return number.trimmed();
+        }
+    }
+    return number;
+}
+
+// The whole part as plain digits, its groups of three joined; "" when its separators
+// are not between groups of three, or differ.
+std::string wholeDigits(const QString& part) {
+    std::string digits;
+    QChar separator;
+    int sinceSeparator = -1;  // digits since the last separator; -1 before the first
+    for (const QChar ch : part) {
+        if (isAsciiDigit(ch)) {
+            digits += static_cast<char>(ch.unicode());
+            if (sinceSeparator >= 0) ++sinceSeparator;
+            continue;
+        }
+        const bool firstGroupFits = sinceSeparator < 0 && !digits.empty() && digits.size() <= 3;
+        const bool groupOfThree = sinceSeparator == 3 && ch == separator;
+        if (!isGroupSeparator(ch) || !(firstGroupFits || groupOfThree)) return {};
+        separator = ch;
+        sinceSeparator = 0;
+    }
+    return sinceSeparator < 0 || sinceSeparator == 3 ? digits : std::string();
+}
+
+}  // namespace
+
+std::optional<double> wholeNumber(const QString& text, const QStringList& units) {
+    QString number;
+    for (const QChar ch : withoutBlanksAndUnit(text, units)) number += asciiNumberChar(ch);
+    std::string ascii;
+    qsizetype i = 0;
+    if (i < number.size() && (number.at(i) == u'-' || number.at(i) == u'+')) {
+        if (number.at(i) == u'-') ascii += '-';
+        ++i;
+    }
+    // The whole part runs to the point or the exponent; the rest holds no separator.
+    qsizetype wholeEnd = i;
+    while (wholeEnd < number.size() && number.at(wholeEnd) != u'.' && number.at(wholeEnd).toLower() != u'e') ++wholeEnd;
+    const std::string whole = wholeDigits(number.mid(i, wholeEnd - i));
+    if (whole.empty() && wholeEnd > i) return std::nullopt;
+    ascii += whole;
+    // The fraction and the exponent: digits, the point, "e" and its sign alone (no
+    // "inf" or "nan", which the conversion would take).
+    for (const QChar ch : number.mid(wholeEnd)) {
+        if (!isAsciiDigit(ch) && !QStringView(u".eE+-").contains(ch)) return std::nullopt;
+        ascii += static_cast<char>(ch.unicode());
+    }
+    double value = 0;
+    const char* end = ascii.data() + ascii.size();
+    const auto [stop, error] = std::from_chars(ascii.data(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+    return value == 0.0 ? 0.0 : value;
 }
 
 double leadingNumber(const QString& text) {

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace vz {
@@ -47,6 +48,16 @@ int numberAt(const std::vector<int>& numbers, int position);
 // digits and point, as a Chinese input method types them, count as the ASCII ones:
 // "１５０" -> 150.
 double leadingNumber(const QString& text);
+
+// The whole text read as one number, as it is pasted from a spreadsheet or an analysis
+// printout; none when it is anything else. Around the number, blanks (U+3000 too) are
+// read past, and so is one of the units after it ("1520mm²", "1520 mm"). The number is
+// a sign, digits, a point and a fraction, and an exponent ("1.52E+03"), the digits and
+// the point ASCII or full-width; the whole part may be grouped by threes with one
+// separator throughout: a comma (ASCII or full-width), a space, U+3000, a no-break or
+// a thin space ("1,520", "１，５２０", "1 520 000"). So "1520/2", "1,52", "15 20" and a
+// number too large for a double are none.
+std::optional<double> wholeNumber(const QString& text, const QStringList& units = {});
 
 // Nearest whole number, halves to the even neighbour.
 double roundHalfEven(double value);

@@ -84,14 +84,26 @@ void CellGrid::toggleSelection(CellPos cell, const SlotKey& key, TwoSlotSelectio
     }
 }
 
-QList<QStringList> CellGrid::shownTexts() const {
-    QList<QStringList> table;
+QList<QList<CellLook>> CellGrid::restingCells() const {
+    QList<QList<CellLook>> cells;
     for (int r = 0; r < rows(); ++r) {
-        QStringList row;
-        for (int c = 0; c < columns(); ++c) row << model_->index(r, c).data(Qt::DisplayRole).toString();
-        table << row;
+        QList<CellLook> row;
+        for (int c = 0; c < columns(); ++c) {
+            CellLook look = model_->restingLook({r, c});
+            look.text = model_->index(r, c).data(Qt::DisplayRole).toString();
+            row << look;
+        }
+        cells << row;
     }
-    return table;
+    return cells;
+}
+
+void CellGrid::setCopier(std::function<void(CellPos cell)> copy) {
+    view_->setCopier(std::move(copy));
+}
+
+void CellGrid::setRowPager(std::function<bool(int step)> turn) {
+    view_->setRowPager(std::move(turn));
 }
 
 QString CellGrid::name() const {

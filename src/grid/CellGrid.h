@@ -22,6 +22,17 @@ namespace vz {
 
 class GridView;
 
+// A table as it goes out of the program whole, copied, saved or printed: its cells row
+// by row in their own colours (nothing lit), the header row and column among them, and
+// what the table was made under.
+struct TableContent {
+    QList<QList<CellLook>> cells;
+    QStringList options;
+    // The options head a CSV file too: a table whose headers alone do not say what it
+    // answers.
+    bool optionsInCsv = false;
+};
+
 class CellGrid : public QObject {
     Q_OBJECT
 public:
@@ -63,9 +74,9 @@ public:
 
     CellLook look(CellPos cell) const { return model_->look(cell); }
     QString text(CellPos cell) const { return model_->text(cell); }
-    // The table as it reads, row by row: each cell's text as shown, the corner as its
-    // name ("φ/n").
-    QList<QStringList> shownTexts() const;
+    // The cells as they read and in their own colours, row by row: each cell's text as
+    // shown, the corner as its name.
+    QList<QList<CellLook>> restingCells() const;
     // The table's name, as assistive technology reads it ("梁钢筋表").
     QString name() const;
     QString rowLabel() const { return model_->rowLabel(); }
@@ -76,6 +87,13 @@ public:
     GridModel* model() const { return model_; }
     QTableView* view() const;
     void setPointerShape(Qt::CursorShape shape);
+
+    // What Ctrl+C on the current data cell puts on the clipboard, in place of its text.
+    void setCopier(std::function<void(CellPos cell)> copy);
+    // Tables that show one page of a longer list: turn(+1) or turn(-1) shows the next or
+    // the one before and says whether there was one. Down on the last row and PgDn then
+    // go on to the next page, Up on the first row and PgUp back.
+    void setRowPager(std::function<bool(int step)> turn);
 
 signals:
     // A data cell was lit by the pointer or the keyboard.

@@ -211,6 +211,11 @@ void GridView::keyPressEvent(QKeyEvent* event) {
         if (model_->hovered().isDataCell()) emit cellWorked(current);
         return event->accept();
     }
+    const CellPos paged = plain ? turnPage(event, current) : CellPos{};
+    if (paged.isValid()) {
+        emit keyMovedTo(paged);
+        return event->accept();
+    }
     CellPos to = plain ? keyTarget(event, current) : CellPos{};
     // With no current cell yet, the first arrow key comes onto the first cell.
     const bool arrow = event->key() >= Qt::Key_Left && event->key() <= Qt::Key_Down;
@@ -222,8 +227,31 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     event->ignore();
 }
 
+CellPos GridView::turnPage(const QKeyEvent* event, CellPos from) const {
+    if (!rowPager_ || !model_->hovered().isDataCell()) return {};
+    const int lastRow = model_->rows() - 1;
+    int step = 0;
+    int row = from.row;
+    switch (event->key()) {
+        case Qt::Key_Down:
+            step = from.row == lastRow ? 1 : 0;
+            row = 1;
+            break;
+        case Qt::Key_Up:
+            step = from.row == 1 ? -1 : 0;
+            row = lastRow;
+            break;
+        case Qt::Key_PageDown: step = 1; break;
+        case Qt::Key_PageUp: step = -1; break;
+        default: break;
+    }
+    if (step == 0 || !rowPager_(step)) return {};
+    return {row, from.column};
+}
+
 void GridView::copyCurrentCell() const {
     if (!model_->hovered().isDataCell()) return;
+    if (copier_) return copier_(model_->hovered());
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(model_->text(model_->hovered()));
 }
 

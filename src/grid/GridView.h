@@ -7,6 +7,7 @@
 // copied by Ctrl+C.
 
 #include <QTableView>
+#include <functional>
 #include <vector>
 
 #include "grid/CellView.h"
@@ -34,6 +35,8 @@ public:
     bool showsFocusCue() const { return keyboardInUse_ && hasFocus(); }
     // The cell is the current one of a table that has the keyboard.
     bool showsFocusCueAt(CellPos cell) const;
+    void setCopier(std::function<void(CellPos cell)> copy) { copier_ = std::move(copy); }
+    void setRowPager(std::function<bool(int step)> turn) { rowPager_ = std::move(turn); }
 
 signals:
     void pointerOverCell(CellPos cell);
@@ -55,6 +58,8 @@ protected:
 private:
     CellPos keyTarget(const QKeyEvent* event, CellPos from) const;
     void copyCurrentCell() const;
+    // The cell the key moves to on another page of rows, or none when it stays on this one.
+    CellPos turnPage(const QKeyEvent* event, CellPos from) const;
 
     GridModel* model_;
     CellDelegate* delegate_;
@@ -63,6 +68,8 @@ private:
     CellPos pointerCell_;
     CellPos pressedCell_;
     bool keyboardInUse_ = false;
+    std::function<void(CellPos)> copier_;
+    std::function<bool(int)> rowPager_;
 };
 
 }  // namespace vz

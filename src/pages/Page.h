@@ -7,11 +7,13 @@
 #include <functional>
 #include <vector>
 
+#include "grid/CellGrid.h"
+
 class QLineEdit;
+class QWidget;
 
 namespace vz {
 
-class CellGrid;
 class PageFrame;
 
 // The boxes of a page whose text is copied as CAD text: with the standard pop-up menu
@@ -24,6 +26,19 @@ struct CadTextBoxes {
         boxes.insert(boxes.end(), withCopyMenu.begin(), withCopyMenu.end());
         return boxes;
     }
+};
+
+// A table of a page as the window equips it.
+struct PageTable {
+    CellGrid* grid = nullptr;
+    // What the table gives out whole, copied, saved or printed.
+    std::function<TableContent()> content;
+    // Controls besides the table whose keyboard means this table to the table keys: the
+    // inputs of the part of the page it answers.
+    std::vector<const QWidget*> inputs;
+    // The bars a row shows, as a drawing's text writes them, copied as CAD text; none
+    // for a table of other values.
+    std::function<QString(CellPos cell)> drawingText;
 };
 
 class Page {
@@ -42,6 +57,9 @@ public:
     // What the page's tables are made under, as the page shows it ("保护层厚度: 30"),
     // for the heading of a table saved as PDF or printed.
     virtual QStringList tableOptions() const = 0;
+    // The page's tables as the window equips them: by default each gives out the cells
+    // it shows under the page's options.
+    virtual std::vector<PageTable> tables() const;
     // The boxes of results that go into drawings; none on most pages.
     virtual CadTextBoxes cadTextBoxes() const { return {}; }
 };

@@ -28,15 +28,15 @@ bool isTabStop(const QWidget* widget, const QWidget* frame) {
     return true;
 }
 
-}  // namespace
-
-void PageFrame::setReadingTabOrder() {
+// The tab stops among the widgets: the tables top to bottom, then the other controls row
+// by row, each row from left to right.
+std::vector<QWidget*> inReadingOrder(const QList<QWidget*>& widgets, const QWidget* frame) {
     std::vector<QWidget*> tables;
     std::vector<QWidget*> controls;
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (isTabStop(w, this)) (qobject_cast<QAbstractItemView*>(w) ? tables : controls).push_back(w);
+    for (QWidget* w : widgets) {
+        if (isTabStop(w, frame)) (qobject_cast<QAbstractItemView*>(w) ? tables : controls).push_back(w);
     }
-    const auto boxOf = [this](const QWidget* w) { return QRect(w->mapTo(this, QPoint(0, 0)), w->size()); };
+    const auto boxOf = [frame](const QWidget* w) { return QRect(w->mapTo(frame, QPoint(0, 0)), w->size()); };
     const auto above = [&boxOf](const QWidget* a, const QWidget* b) { return boxOf(a).top() < boxOf(b).top(); };
     std::stable_sort(tables.begin(), tables.end(), above);
     std::stable_sort(controls.begin(), controls.end(), above);
@@ -51,6 +51,23 @@ void PageFrame::setReadingTabOrder() {
                          [&boxOf](const QWidget* a, const QWidget* b) { return boxOf(a).left() < boxOf(b).left(); });
         order.insert(order.end(), rowStart, rowEnd);
         rowStart = rowEnd;
+    }
+    return order;
+}
+
+}  // namespace
+
+void PageFrame::setReadingTabOrder() {
+    std::vector<QWidget*> order;
+    if (tabParts_.empty()) {
+        order = inReadingOrder(findChildren<QWidget*>(), this);
+    } else {
+        for (QWidget* part : tabParts_) {
+            QList<QWidget*> widgets = part->findChildren<QWidget*>();
+            widgets.prepend(part);
+            const std::vector<QWidget*> stops = inReadingOrder(widgets, this);
+            order.insert(order.end(), stops.begin(), stops.end());
+        }
     }
     for (std::size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
 }

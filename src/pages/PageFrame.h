@@ -3,6 +3,7 @@
 // its controls), which reset the page's paging arrows.
 
 #include <QFrame>
+#include <vector>
 
 namespace vz {
 
@@ -16,14 +17,19 @@ public:
     explicit PageFrame(QWidget* parent);
 
     // Tab goes through the page as it reads: its tables top to bottom, then its other
-    // controls row by row, each row from left to right, and so round again.
+    // controls row by row, each row from left to right, and so round again. A page of
+    // parts goes through them in the order given, each part's controls as they read.
     void setReadingTabOrder();
+    void setTabParts(std::vector<QWidget*> parts) { tabParts_ = std::move(parts); }
 
 signals:
     void pointerMoved();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    std::vector<QWidget*> tabParts_;
 };
 
 }  // namespace vz
