@@ -273,8 +273,11 @@ TEST_F(AccessibilityTest, TheChoosersInputsAreNamedByTheirLabels) {
         {chooser()->beamAreaBox(), "需要面积", "需要面积:"},
         {chooser()->beamWidthBox(), "梁宽", "梁宽:"},
         {chooser()->positionSelector(), "位置", "位置:"},
+        {chooser()->layersSelector(), "排数", "排数:"},
         {chooser()->coverSelector(), "保护层厚度", "保护层厚度:"},
+        {chooser()->stirrupSelector(), "箍筋直径", "箍筋直径:"},
         {chooser()->slabAreaBox(), "每米需要面积", "每米需要面积:"},
+        {chooser()->slabThicknessBox(), "板厚", "板厚:"},
     };
     show(PageId::Chooser);
     for (const auto& c : cases) {
@@ -294,7 +297,7 @@ TEST_F(AccessibilityTest, TheChoosersInputsAreNamedByTheirLabels) {
     EXPECT_EQ(value(chooser()->beamWidthBox()), QStringLiteral("250"));
     // The reason under a table is read as it stands.
     QTest::keyClicks(chooser()->slabAreaBox(), "abc");
-    EXPECT_EQ(name(chooser()->slabTable()->reasonLine()), QStringLiteral("请输入所需面积"));
+    EXPECT_EQ(name(chooser()->slabTable()->reasonLine()), QStringLiteral("无法识别的数字：abc"));
     // The arrows are buttons named by their direction, unavailable at the ends.
     const AnswerTable* beam = chooser()->beamTable();
     EXPECT_EQ(name(beam->arrow(0)), QStringLiteral("前一页"));

@@ -1,7 +1,8 @@
 // Every choice the window keeps from one run to the next, read back from a settings file
 // as a hand edit or a newer version may leave it: the last entry comes back, a position
-// one past it gives the default, and a file the settings reader finds damaged gives every
-// default and takes the next choice alone, nothing half read from it written back.
+// one past it (or a text that no entry has) gives the default, and a file the settings
+// reader finds damaged gives every default and takes the next choice alone, nothing half
+// read from it written back.
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,7 @@ struct KeptChoice {
     PageId page;      // whose toolbar button shows the choice
     const char* key;  // in the settings file
     int entries;      // as many as the user sees in the list
+    bool byText;      // kept as the entry's text rather than its position
     const char* defaultEntry;
     const char* lastEntry;
     std::function<QString(MainWindow&)> shown;
@@ -69,31 +71,40 @@ QString shown(MainWindow& window, const KeptChoice& choice) {
 }
 
 const KeptChoice kKeptChoices[] = {
-    {"BeamRatioCheck", PageId::BeamRatio, "beamratio/check", 3, "0.2% / 2.5% / 5%", "GB/T 50010-2010 (2024)",
+    {"BeamRatioCheck", PageId::BeamRatio, "beamratio/check", 3, false, "0.2% / 2.5% / 5%", "GB/T 50010-2010 (2024)",
      selector("cboMpJiaohe")},
-    {"BeamRatioConcrete", PageId::BeamRatio, "beamratio/concrete", 14, "30", "80", selector("cboMpConcrete")},
-    {"BeamRatioSteel", PageId::BeamRatio, "beamratio/steel", 4, "HRB400", "HRB500", selector("cboMpGangjin")},
-    {"BeamRatioSeismic", PageId::BeamRatio, "beamratio/seismic", 5, "非抗震", "四级", selector("cboMpKangzhen")},
-    {"BeamRatioPlace", PageId::BeamRatio, "beamratio/place", 2, "支座", "跨中", selector("cboMpWeizhi")},
-    {"StirrupCheck", PageId::Stirrups, "stirrups/check", 3, "0.4%", "GB/T 50010-2010 (2024)", selector("cboMtJiaohe")},
-    {"StirrupConcrete", PageId::Stirrups, "stirrups/concrete", 14, "30", "80", selector("cboMtConcrete")},
-    {"StirrupSteel", PageId::Stirrups, "stirrups/steel", 4, "HRB400", "HRB500", selector("cboMtGujin")},
-    {"StirrupSeismic", PageId::Stirrups, "stirrups/seismic", 4, "一级", "四级", selector("cboMtKangzhen")},
-    {"StirrupAxialRatio", PageId::Stirrups, "stirrups/axialRatio", 9, "≤0.3", "1.05", selector("cboMtZhouyabi")},
-    {"StirrupForm", PageId::Stirrups, "stirrups/form", 2, "普通箍、复合箍", "螺旋箍、复合螺旋箍",
+    {"BeamRatioConcrete", PageId::BeamRatio, "beamratio/concrete", 14, false, "30", "80", selector("cboMpConcrete")},
+    {"BeamRatioSteel", PageId::BeamRatio, "beamratio/steel", 4, false, "HRB400", "HRB500", selector("cboMpGangjin")},
+    {"BeamRatioSeismic", PageId::BeamRatio, "beamratio/seismic", 5, false, "非抗震", "四级", selector("cboMpKangzhen")},
+    {"BeamRatioPlace", PageId::BeamRatio, "beamratio/place", 2, false, "支座", "跨中", selector("cboMpWeizhi")},
+    {"StirrupCheck", PageId::Stirrups, "stirrups/check", 3, false, "0.4%", "GB/T 50010-2010 (2024)",
+     selector("cboMtJiaohe")},
+    {"StirrupConcrete", PageId::Stirrups, "stirrups/concrete", 14, false, "30", "80", selector("cboMtConcrete")},
+    {"StirrupSteel", PageId::Stirrups, "stirrups/steel", 4, false, "HRB400", "HRB500", selector("cboMtGujin")},
+    {"StirrupSeismic", PageId::Stirrups, "stirrups/seismic", 4, false, "一级", "四级", selector("cboMtKangzhen")},
+    {"StirrupAxialRatio", PageId::Stirrups, "stirrups/axialRatio", 9, false, "≤0.3", "1.05", selector("cboMtZhouyabi")},
+    {"StirrupForm", PageId::Stirrups, "stirrups/form", 2, false, "普通箍、复合箍", "螺旋箍、复合螺旋箍",
      selector("cboMtXingshi")},
-    {"AnchorageEdition", PageId::Anchorage, "anchorage/edition", 2, "GB 50010-2002", "GB 50010-2010",
+    {"AnchorageEdition", PageId::Anchorage, "anchorage/edition", 2, false, "GB 50010-2002", "GB 50010-2010",
      selector("cboMgGuifan")},
-    {"AnchorageLapShare", PageId::Anchorage, "anchorage/lapShare", 3, "≤25%", "100%", selector("cboMgJietou")},
-    {"ChooserCover", PageId::Chooser, "chooser/cover", 14, "30", "80", selector("cboPjBaoHuCeng")},
-    {"CadSymbol", PageId::BeamBars, "copy/cadSymbol", 4, "按直径 (%%130 / %%131)", "HRB400 %%132", checkedCadSymbol},
+    {"AnchorageLapShare", PageId::Anchorage, "anchorage/lapShare", 3, false, "≤25%", "100%", selector("cboMgJietou")},
+    {"ChooserLayers", PageId::Chooser, "chooser/layers", 2, true, "一排", "两排", selector("cboPjPaiShu")},
+    {"ChooserCover", PageId::Chooser, "chooser/stirrupCover", 8, true, "20", "50", selector("cboPjBaoHuCeng")},
+    {"ChooserStirrup", PageId::Chooser, "chooser/stirrup", 4, true, "8", "12", selector("cboPjGujingDia")},
+    {"CadSymbol", PageId::BeamBars, "copy/cadSymbol", 4, false, "按直径 (%%130 / %%131)", "HRB400 %%132",
+     checkedCadSymbol},
 };
 
-// The window opened on a settings file that keeps `position` for the choice.
+// What a settings file keeps for the choice's last entry: its position or its text.
+QVariant lastEntryKept(const KeptChoice& choice) {
+    return choice.byText ? QVariant(QString::fromUtf8(choice.lastEntry)) : QVariant(choice.entries - 1);
+}
+
+// The window opened on a settings file that keeps `value` for the choice.
 class KeptPositionTest : public ::testing::TestWithParam<KeptChoice> {
 protected:
-    QString shownWhenKept(int position) {
-        store().setValue(QString::fromLatin1(GetParam().key), position);
+    QString shownWhenKept(const QVariant& value) {
+        store().setValue(QString::fromLatin1(GetParam().key), value);
         window = openWindow();
         return shown(*window, GetParam());
     }
@@ -101,11 +112,12 @@ protected:
 };
 
 TEST_P(KeptPositionTest, TheLastEntryComesBack) {
-    EXPECT_EQ(shownWhenKept(GetParam().entries - 1), QString::fromUtf8(GetParam().lastEntry));
+    EXPECT_EQ(shownWhenKept(lastEntryKept(GetParam())), QString::fromUtf8(GetParam().lastEntry));
 }
 
 TEST_P(KeptPositionTest, APositionOnePastTheLastEntryGivesTheDefault) {
-    EXPECT_EQ(shownWhenKept(GetParam().entries), QString::fromUtf8(GetParam().defaultEntry));
+    const QVariant pastTheLast = GetParam().byText ? QVariant(QStringLiteral("999")) : QVariant(GetParam().entries);
+    EXPECT_EQ(shownWhenKept(pastTheLast), QString::fromUtf8(GetParam().defaultEntry));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKeptChoice, KeptPositionTest, ::testing::ValuesIn(kKeptChoices), vz::testing::RowName());
@@ -117,11 +129,24 @@ void writeADamagedFileKeepingEveryLastEntry() {
     {
         QSettings settings = store();
         for (const KeptChoice& choice : kKeptChoices)
-            settings.setValue(QString::fromLatin1(choice.key), choice.entries - 1);
+            settings.setValue(QString::fromLatin1(choice.key), lastEntryKept(choice));
     }
     QFile file(store().fileName());
     ASSERT_TRUE(file.open(QIODevice::Append));
     file.write("[unclosed\n");
+}
+
+// The chooser once kept its cover as the distance to the main bars, a position in the
+// list 15 to 80: read as the cover to the stirrups, it would put the bars too near the
+// face, so the page starts at the cover of 20 instead.
+TEST(KeptChoices, TheCoverKeptToTheBarsIsNotTakenAsTheCoverToTheStirrups) {
+    store().setValue(QStringLiteral("chooser/cover"), 3);  // 30 to the bars
+    store().setValue(QStringLiteral("chooser/position"), 0);
+    auto window = openWindow();
+    pressToolbarButton(*window, PageId::Chooser);
+    EXPECT_EQ(selector("cboPjBaoHuCeng")(*window), QStringLiteral("20"));
+    // The other inputs kept carry over.
+    EXPECT_EQ(selector("cboPjWeiZhi")(*window), QStringLiteral("上部"));
 }
 
 TEST(KeptChoices, ADamagedFileGivesEveryDefaultAndTakesTheNextChoiceAlone) {

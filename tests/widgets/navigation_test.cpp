@@ -179,9 +179,11 @@ TEST_F(NavigationTest, TabGoesOnceRoundEachPageInReadingOrder) {
                                        "cboMtZhiNumh", "cboMtSpace", "txtMtResult"}},
         {PageId::Anchorage,
          QStringList{"txtMg", "txtDj", "cboMgGuifan", "cboMgJietou", "cboMgConcrete", "cboMgKangzhen", "txtMgJieguo"}},
-        // The tables side by side, then the inputs above them row by row, the result box last.
-        {PageId::Chooser, QStringList{"txtPjLiang", "txtPjBan", "txtPjMianji", "txtPjLiangKuan", "txtPjBanMianji",
-                                      "cboPjWeiZhi", "cboPjBaoHuCeng", "txtPjJieguo"}},
+        // Part by part: the beam inputs row by row and the beam table, the slab inputs and
+        // the slab table, then the result box.
+        {PageId::Chooser,
+         QStringList{"txtPjMianji", "txtPjLiangKuan", "cboPjWeiZhi", "cboPjPaiShu", "cboPjBaoHuCeng", "cboPjGujingDia",
+                     "txtPjLiang", "txtPjBanMianji", "txtPjBanHou", "txtPjBan", "txtPjJieguo"}},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page);

@@ -95,17 +95,21 @@ const QStringList kStirrupSizes =
     QStringLiteral("300,350,400,450,500,550,600,650,700,750,800,900,1000,1100,1200,1300,1400,1500,1600,1700,1800,1900")
         .split(u',');
 
-// The bar chooser: beam bars of 12 to 40 mm, two to twenty in one layer, the larger at the
-// corners, a second diameter one of the two next below; slab bars of the slab table's
-// diameters at 70 to 200 mm; ten answers a page, under the column titles of each table.
-const std::vector<int> kChooserBeamDiameters = {12, 14, 16, 18, 20, 22, 25, 28, 30, 32, 36, 40};
-const QStringList kCovers = QStringLiteral("15,20,25,30,35,40,45,50,55,60,65,70,75,80").split(u',');
+// The bar chooser: beam bars of 12 to 40 mm as they are made, two to twenty in one layer,
+// the larger at the corners, a second diameter one of the two next below, laid symmetric;
+// slab bars of the slab table's diameters at the spacings of a slab of 120; ten answers a
+// page, under the column titles of each table. The cover is to φ8 stirrups.
+const std::vector<int> kChooserBeamDiameters = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+const QStringList kChooserCovers = QStringLiteral("15,20,25,30,35,40,45,50").split(u',');
+const QStringList kChooserStirrups = QStringLiteral("6,8,10,12").split(u',');
+const std::vector<int> kChooserSlabSpacings = {70,  75,  80,  90,  100, 110, 120, 125, 130,
+                                               140, 150, 160, 170, 175, 180, 190, 200};
 constexpr int kChooserAnswersPerPage = 10;
 const QStringList kChooserTitles[] = {QStringLiteral("配筋,面积,超配,梁宽").split(u','),
                                       QStringLiteral("配筋,每米面积,超配").split(u',')};
 
-// Texts typed into the chooser's boxes, each with the number it starts with: the
-// full-width digits of a Chinese input method read as the digits they show.
+// Texts typed into the chooser's boxes, each with the number it reads as, whole (0 for
+// none): the full-width digits of a Chinese input method read as the digits they show.
 struct TypedNumber {
     const char* text;
     double number;
@@ -313,12 +317,12 @@ long long beamTermArea(int n, int d) {
 long long slabArea(int d, int spacing) {
     return static_cast<long long>(std::nearbyint(1000 * kTablePi * d * d / (4 * spacing)));
 }
-// The least width of a beam that takes n1 φ d1 + n2 φ d2 in one layer, the clear spacing
-// that of the larger bars, made whole and raised to a multiple of 10.
-int layerWidth(int n1, int d1, int n2, int d2, int cover, bool top) {
+// The least width of a beam that takes n1 φ d1 + n2 φ d2 in one layer inside the
+// stirrups, the clear spacing that of the larger bars.
+double layerWidth(int n1, int d1, int n2, int d2, int cover, int stirrup, bool top) {
     const double spacing = top ? std::max(30.0, 1.5 * d1) : std::max(25.0, static_cast<double>(d1));
-    const double width = std::nearbyint(2.0 * cover + n1 * d1 + n2 * d2 + (n1 + n2 - 1) * spacing);
-    return static_cast<int>(std::ceil(width / 10)) * 10;
+    const double barCover = std::max(cover + stirrup, d1);
+    return 2.0 * barCover + n1 * d1 + n2 * d2 + (n1 + n2 - 1) * spacing;
 }
 
 // What the chooser's inputs hold: the texts typed, with the numbers they start with.
@@ -326,7 +330,9 @@ struct ChooserInputs {
     TypedNumber beamArea{"", 0};
     TypedNumber beamWidth{"250", 250};
     bool top = false;
-    int cover = 30;
+    bool twoLayers = false;
+    int cover = 20;
+    int stirrup = 8;
     TypedNumber slabArea{"", 0};
 };
 
@@ -336,9 +342,24 @@ int beamAnswerCount(const ChooserInputs& in) {
     const double width = in.beamWidth.number;
     if (!(area > 0) || !(width > 0)) return 0;
     int count = 0;
+    if (in.twoLayers) {
+        // n_out outside, n_in over them, an odd n_in over an odd n_out; the outer layer the wider.
+        for (const int d : kChooserBeamDiameters) {
+            for (int out = 2; out <= kMaxBarCount; ++out) {
+                for (int inner = 2; inner <= out; ++inner) {
+                    if (inner % 2 == 1 && out % 2 == 0) continue;
+                    if (beamTermArea(out + inner, d) >= area &&
+                        layerWidth(out, d, 0, 0, in.cover, in.stirrup, in.top) <= width)
+                        ++count;
+                }
+            }
+        }
+        return count;
+    }
     const auto weigh = [&](int n1, int d1, int n2, int d2) {
+        if (n1 % 2 == 1 && (n1 + n2) % 2 == 0) return;  // not symmetric
         if (beamTermArea(n1, d1) + beamTermArea(n2, d2) >= area &&
-            layerWidth(n1, d1, n2, d2, in.cover, in.top) <= width)
+            layerWidth(n1, d1, n2, d2, in.cover, in.stirrup, in.top) <= width)
             ++count;
     };
     for (size_t i = 0; i < kChooserBeamDiameters.size(); ++i) {
@@ -353,14 +374,29 @@ int beamAnswerCount(const ChooserInputs& in) {
     return count;
 }
 
-// How many slab arrangements of 70 to 200 mm reach the area per metre.
+// How many slab arrangements reach the area per metre.
 int slabAnswerCount(double area) {
     if (!(area > 0)) return 0;
     int count = 0;
     for (const QString& d : kSlabDiameters) {
-        for (int spacing = 70; spacing <= 200; spacing += 10) count += slabArea(d.toInt(), spacing) >= area ? 1 : 0;
+        for (const int spacing : kChooserSlabSpacings) count += slabArea(d.toInt(), spacing) >= area ? 1 : 0;
     }
     return count;
+}
+
+// Bars as a drawing's CAD text writes them, the symbol by the diameter: "%%130" for 6 to
+// 10 mm, "%%131" above; no blanks around a "+".
+QString barsAsCadText(QString bars) {
+    bars.replace(QStringLiteral(" + "), QStringLiteral("+"));
+    static const QRegularExpression bar(QStringLiteral("φ(\\d+)"));
+    QString text;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& m : bar.globalMatch(bars)) {
+        text += bars.mid(from, m.capturedStart() - from);
+        text += (m.captured(1).toInt() <= 10 ? QStringLiteral("%%130") : QStringLiteral("%%131")) + m.captured(1);
+        from = m.capturedEnd();
+    }
+    return text + bars.mid(from);
 }
 
 // ---------------------------------------------------------------------------------
@@ -462,7 +498,15 @@ public:
         chooserAnswered(0, beamAnswerCount(chooser_));
     }
     void coverPicked(int index) {
-        chooser_.cover = kCovers.at(index).toInt();
+        chooser_.cover = kChooserCovers.at(index).toInt();
+        chooserAnswered(0, beamAnswerCount(chooser_));
+    }
+    void stirrupPicked(int index) {
+        chooser_.stirrup = kChooserStirrups.at(index).toInt();
+        chooserAnswered(0, beamAnswerCount(chooser_));
+    }
+    void layersPicked(int index) {
+        chooser_.twoLayers = index == 1;
         chooserAnswered(0, beamAnswerCount(chooser_));
     }
 
@@ -482,6 +526,14 @@ public:
         if (cell.isDataCell()) light(table, cell);
     }
     void pointerLeft(int table) { mutableTable(table).pointerCell = CellPos{}; }
+    // The keyboard on one of the chooser's tables (0, 1), on another control (-1), or on
+    // none at all: a chooser table that the keyboard leaves for another control is lit no
+    // more, one it leaves for nowhere (the window gone to the background) stays lit.
+    void keyboardOn(int chooserTable, bool anywhere) {
+        if (anywhere && keyboardTable_ >= 0 && keyboardTable_ != chooserTable)
+            tables_[slot(PageId::Chooser)][static_cast<size_t>(keyboardTable_)].hovered = CellPos{};
+        keyboardTable_ = anywhere ? chooserTable : -1;
+    }
 
     // A click on a cell, or Enter or Space on the lit one: a bar page's data cell is
     // picked or taken back.
@@ -505,6 +557,7 @@ public:
         if (arrowKey && !t.hovered.isDataCell()) return light(table, CellPos{1, 1});
         const CellPos from = t.hovered.isDataCell() ? t.hovered : CellPos{1, 1};
         const bool ctrl = modifiers & Qt::ControlModifier;
+        if (page_ == PageId::Chooser && t.hovered.isDataCell() && turnsChooserPage(table, key, from)) return;
         CellPos to = from;
         switch (key) {
             case Qt::Key_Left: to.column = std::max(1, from.column - 1); break;
@@ -604,11 +657,32 @@ private:
     // marked instead of lit, and nothing else of either table shows a mark.
     void light(int table, CellPos cell) {
         mutableTable(table).hovered = cell;
+        // One row of the chooser's two tables is lit at a time.
+        if (page_ == PageId::Chooser) mutableTable(1 - table).hovered = CellPos{};
         if (page_ != PageId::Anchorage) return;
         Table& twin = mutableTable(1 - table);
         twin.hovered = CellPos{};
         twin.twinMarks = {{cell.row, cell.column}};
         mutableTable(table).twinMarks.clear();
+    }
+
+    // On the chooser, from a lit row, Down on the last row and PgDn go on to the next page
+    // of answers, Up on the first row and PgUp back, when there is one: Down and Up onto
+    // the other end of the page, the page keys on the same row.
+    bool turnsChooserPage(int table, int key, CellPos from) {
+        Paging& paging = pagingsShown()[static_cast<size_t>(table)];
+        const int lastRow = kChooserAnswersPerPage;
+        int step = 0;
+        int row = from.row;
+        if (key == Qt::Key_Down && from.row == lastRow) step = 1, row = 1;
+        if (key == Qt::Key_Up && from.row == 1) step = -1, row = lastRow;
+        if (key == Qt::Key_PageDown) step = 1;
+        if (key == Qt::Key_PageUp) step = -1;
+        if (step == 0 || !paging.usable(step > 0 ? 1 : 0)) return false;
+        paging.page += step;
+        paging.highlighted = -1;
+        light(table, CellPos{row, from.column});
+        return true;
     }
 
     // Alt+Left and Alt+Right page across (the beam bar page's counts, the heights, the
@@ -633,6 +707,7 @@ private:
     Picks slabPicks_;
     ChooserInputs chooser_;
     std::array<int, 2> chooserAnswers_{0, 0};
+    int keyboardTable_ = -1;
     std::optional<QString> clipboard_;
 };
 
@@ -744,6 +819,9 @@ private:
         add(pj->beamWidthBox(), "txtPjLiangKuan");
         add(pj->positionSelector(), "cboPjWeiZhi");
         add(pj->coverSelector(), "cboPjBaoHuCeng");
+        add(pj->layersSelector(), "cboPjPaiShu");
+        add(pj->stirrupSelector(), "cboPjGujingDia");
+        add(pj->slabThicknessBox(), "txtPjBanHou");
         add(pj->slabAreaBox(), "txtPjBanMianji");
         add(pj->resultBox(), "txtPjJieguo");
         add(pj->beamTable()->reasonLine(), "lblPjLiangShuoMing");
@@ -1056,7 +1134,11 @@ public:
         for (const Choice& c : choices) total += c.weight;
         int roll = dice_.below(total);
         for (const Choice& c : choices) {
-            if (roll < c.weight) return (this->*c.action)();
+            if (roll < c.weight) {
+                const QString done = (this->*c.action)();
+                tellModelOfKeyboard();
+                return done;
+            }
             roll -= c.weight;
         }
         return QString();
@@ -1065,6 +1147,18 @@ public:
 private:
     QWidget* shownFrame() const { return window_.page(window_.currentPage())->frame(); }
     std::vector<CellGrid*> grids() const { return gridsOf(window_, window_.currentPage()); }
+
+    // Where the keyboard went: on a table of the chooser, or elsewhere.
+    void tellModelOfKeyboard() {
+        const QWidget* focus = QApplication::focusWidget();
+        const std::vector<CellGrid*> tables = gridsOf(window_, PageId::Chooser);
+        int on = -1;
+        for (size_t t = 0; t < tables.size(); ++t) {
+            const QWidget* view = tables[t]->view();
+            if (focus != nullptr && (focus == view || view->isAncestorOf(focus))) on = static_cast<int>(t);
+        }
+        model_.keyboardOn(on, focus != nullptr);
+    }
 
     // The pointer onto the widget that lies on top at a point of the window; the model
     // learns which table cell, arrow or background it reached and which tables it left.
@@ -1228,7 +1322,14 @@ private:
         QApplication::clipboard()->setText(before);
         pressKeyInTable(grid, Qt::Key_C, Qt::ControlModifier);
         const CellPos lit = model_.table(t).hovered;
-        model_.clipboardHolds(lit.isDataCell() ? Cell(grid, lit.row, lit.column).text() : before);
+        QString copied = before;
+        if (lit.isDataCell()) {
+            // A chooser row copies its bars as a drawing's text, a row without bars nothing.
+            const QString bars = Cell(grid, lit.row, 1).text();
+            if (model_.page() != PageId::Chooser) copied = Cell(grid, lit.row, lit.column).text();
+            if (model_.page() == PageId::Chooser && !bars.isEmpty()) copied = barsAsCadText(bars);
+        }
+        model_.clipboardHolds(copied);
         return QStringLiteral("Ctrl+C in %1").arg(names_.of(grid));
     }
 
@@ -1240,6 +1341,8 @@ private:
         vz::test::pick(selector, index);
         if (selector == chooserOf(window_)->positionSelector()) model_.positionPicked(index);
         if (selector == chooserOf(window_)->coverSelector()) model_.coverPicked(index);
+        if (selector == chooserOf(window_)->stirrupSelector()) model_.stirrupPicked(index);
+        if (selector == chooserOf(window_)->layersSelector()) model_.layersPicked(index);
         return QStringLiteral("pick %1 entry %2 %3")
             .arg(names_.of(selector))
             .arg(index)

@@ -30,6 +30,7 @@
 #include "grid/CellGrid.h"
 #include "pages/CheckSelectors.h"
 #include "pages/PageFrame.h"
+#include "pages/PagingArrow.h"
 #include "slabbars/SlabBarPage.h"
 #include "stirrups/StirrupPage.h"
 #include "support/CellDriver.h"
@@ -58,6 +59,8 @@ struct TableCase {
     void (*prepare)(MainWindow&) = nullptr;
     // Words of the options the page shows, which a search of its sheet must find.
     const char* searched = "";
+    // What heads the sheet and the CSV file of a table that answers its part's inputs.
+    QStringList heading = {};
 };
 
 void pickTheCodeCheck(CheckSelectors* checks) {
@@ -67,10 +70,50 @@ void pickTheCodeCheck(CheckSelectors* checks) {
 ChooserPage* chooser(MainWindow& window) {
     return dynamic_cast<ChooserPage*>(window.page(PageId::Chooser));
 }
-// The chooser's tables answer an area typed into both its area boxes: ten answers each.
+// The chooser's tables answer an area typed into both its area boxes: more answers than
+// a page of each table shows (18 beam arrangements fit the 250 beam, 78 slab ones).
 void typeChooserAreas(MainWindow& window) {
     for (QLineEdit* box : {chooser(window)->beamAreaBox(), chooser(window)->slabAreaBox()})
         QTest::keyClicks(box, QStringLiteral("1520"));
+}
+
+// The chooser's table that shows its answers in the grid, or none for another table.
+AnswerTable* answerTableOf(MainWindow& window, const CellGrid* grid) {
+    ChooserPage* page = chooser(window);
+    if (page == nullptr) return nullptr;
+    for (AnswerTable* table : {page->beamTable(), page->slabTable()}) {
+        if (table->grid() == grid) return table;
+    }
+    return nullptr;
+}
+
+// A row as it reads on the screen.
+QStringList shownRow(const CellGrid* table, int r) {
+    QStringList row;
+    for (int c = 0; c < table->columns(); ++c) row << Cell(table, r, c).text();
+    return row;
+}
+
+// The table as a user reads it, the corner by its name: every cell of a table, or the
+// header row and every answer of a chooser table, page by page with its forward arrow
+// (then back on its first page).
+QList<QStringList> rowsAsRead(MainWindow& window, const CellGrid* table, const QString& corner) {
+    QList<QStringList> rows;
+    AnswerTable* answers = answerTableOf(window, table);
+    for (int r = 0; r < table->rows(); ++r) {
+        if (answers == nullptr || r == 0) rows << shownRow(table, r);
+    }
+    rows[0][0] = corner;
+    if (answers == nullptr) return rows;
+    for (int page = 1;; ++page) {
+        for (int r = 1; r < table->rows(); ++r) {
+            if (!Cell(table, r, 0).text().isEmpty()) rows << shownRow(table, r);
+        }
+        if (!answers->arrow(1)->isUsable()) break;
+        answers->arrow(1)->press();
+    }
+    answers->showFirstPage();
+    return rows;
 }
 
 const TableCase kTables[] = {
@@ -87,9 +130,10 @@ const TableCase kTables[] = {
     {"Lap", PageId::Anchorage, [](MainWindow& w) { return w.anchoragePage()->lapTable(); }, "等级/φ", nullptr,
      "混凝土等级 长度"},
     {"ChooserBeam", PageId::Chooser, [](MainWindow& w) { return chooser(w)->beamTable()->grid(); }, "序/项",
-     typeChooserAreas, "需要面积 梁宽 位置 保护层厚度"},
+     typeChooserAreas, "需要面积 梁宽 位置 保护层厚度",
+     QStringList{"需要面积: 1520", "梁宽: 250", "位置: 下部", "排数: 一排", "保护层厚度: 20", "箍筋直径: 8"}},
     {"ChooserSlab", PageId::Chooser, [](MainWindow& w) { return chooser(w)->slabTable()->grid(); }, "序/项",
-     typeChooserAreas, "每米需要面积"},
+     typeChooserAreas, "每米需要面积", QStringList{"每米需要面积: 1520", "板厚: 120"}},
 };
 
 // The clipboard's text as rows of cells; every line must end in a newline.
@@ -102,16 +146,13 @@ QList<QStringList> pastedRows() {
     return rows;
 }
 
-// The pasted rows hold the table cell by cell as the user sees it, the corner by its name.
-void expectTheTableShown(const QList<QStringList>& rows, const CellGrid* table, const QString& corner) {
-    ASSERT_EQ(rows.size(), table->rows());
-    for (int r = 0; r < table->rows(); ++r) {
-        ASSERT_EQ(rows[r].size(), table->columns()) << "row " << r;
-        for (int c = 0; c < table->columns(); ++c) {
-            const QString shown = r == 0 && c == 0 ? corner : Cell(table, r, c).text();
-            EXPECT_EQ(rows[r][c], shown) << r << "," << c;
-        }
-    }
+// The pasted rows hold the table cell by cell as the user reads it, the corner by its
+// name.
+void expectTheTableShown(MainWindow& window, const QList<QStringList>& rows, const CellGrid* table,
+                         const QString& corner) {
+    const QList<QStringList> read = rowsAsRead(window, table, corner);
+    ASSERT_EQ(rows.size(), read.size());
+    for (qsizetype r = 0; r < read.size(); ++r) EXPECT_EQ(rows[r], read[r]) << "row " << r;
 }
 
 class TableOutTest : public ::testing::TestWithParam<TableCase> {
@@ -129,7 +170,7 @@ protected:
 
 TEST_P(TableOutTest, CtrlShiftCCopiesTheWholeTableAsShown) {
     pressKeyInTable(table, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    expectTheTableShown(pastedRows(), table, QString::fromUtf8(GetParam().corner));
+    expectTheTableShown(*window, pastedRows(), table, QString::fromUtf8(GetParam().corner));
 }
 
 TEST_P(TableOutTest, TheContextMenuCopiesTheSameTable) {
@@ -146,7 +187,7 @@ TEST_P(TableOutTest, TheContextMenuCopiesTheSameTable) {
     ASSERT_TRUE(menu->isVisible());
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
     EXPECT_FALSE(menu->isVisible());
-    expectTheTableShown(pastedRows(), table, QString::fromUtf8(GetParam().corner));
+    expectTheTableShown(*window, pastedRows(), table, QString::fromUtf8(GetParam().corner));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTable, TableOutTest, ::testing::ValuesIn(kTables), vz::testing::RowName());
@@ -157,7 +198,7 @@ TEST(TableOut, TheAnchoragePageCopiesTheTableThatHasTheFocus) {
     AnchoragePage* page = window->anchoragePage();
     for (CellGrid* table : {page->lapTable(), page->anchorageTable()}) {
         pressKeyInTable(table, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        expectTheTableShown(pastedRows(), table, QStringLiteral("等级/φ"));
+        expectTheTableShown(*window, pastedRows(), table, QStringLiteral("等级/φ"));
     }
     // The two tables differ, so the copy above could not pass for the wrong one.
     EXPECT_NE(Cell(page->lapTable(), 1, 1).text(), Cell(page->anchorageTable(), 1, 1).text());
@@ -218,12 +259,12 @@ TEST_P(TableKeysTest, CtrlShiftCCopiesThePagesTableAfterItsKeyAndFromASelector) 
     const CellGrid* table = GetParam().table(*window);
     const QString corner = QString::fromUtf8(GetParam().corner);
     copyTable();
-    expectTheTableShown(pastedRows(), table, corner);
+    expectTheTableShown(*window, pastedRows(), table, corner);
 
     QApplication::clipboard()->setText(QStringLiteral("held before"));
     focusASelector();
     copyTable();
-    expectTheTableShown(pastedRows(), table, corner);
+    expectTheTableShown(*window, pastedRows(), table, corner);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, TableKeysTest, ::testing::ValuesIn(kPagesByKey), vz::testing::RowName());
@@ -254,14 +295,40 @@ TEST_F(WindowTableKeysTest, TheAnchoragePageKeepsToTheTableUsedLast) {
     page->lapTable()->view()->setFocus(Qt::OtherFocusReason);
     focusASelector();
     copyTable();
-    expectTheTableShown(pastedRows(), page->lapTable(), QStringLiteral("等级/φ"));
+    expectTheTableShown(*window, pastedRows(), page->lapTable(), QStringLiteral("等级/φ"));
 
     // Away and back by the keys: the table used last is still the lap table.
     press(Qt::CTRL | Qt::Key_1);
     press(Qt::CTRL | Qt::Key_5);
     QApplication::clipboard()->setText(QStringLiteral("held before"));
     copyTable();
-    expectTheTableShown(pastedRows(), page->lapTable(), QStringLiteral("等级/φ"));
+    expectTheTableShown(*window, pastedRows(), page->lapTable(), QStringLiteral("等级/φ"));
+}
+
+// On the chooser the keys act on the table of the part the keyboard is in: the beam
+// inputs and table, or the slab's.
+TEST_F(WindowTableKeysTest, TheChoosersKeysActOnThePartWithTheKeyboard) {
+    press(Qt::CTRL | Qt::Key_6);
+    typeChooserAreas(*window);
+    ChooserPage* page = chooser(*window);
+    CellGrid* beam = page->beamTable()->grid();
+    CellGrid* slab = page->slabTable()->grid();
+    const struct {
+        QWidget* focus;
+        CellGrid* table;
+    } cases[] = {{page->slabThicknessBox(), slab}, {page->stirrupSelector(), beam}, {slab->view(), slab},
+                 {page->beamWidthBox(), beam},     {page->slabAreaBox(), slab},     {beam->view(), beam}};
+    noteAsking();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focus->objectName().toStdString());
+        c.focus->setFocus(Qt::TabFocusReason);
+        QApplication::clipboard()->setText(QStringLiteral("held before"));
+        copyTable();
+        expectTheTableShown(*window, pastedRows(), c.table, QStringLiteral("序/项"));
+        askedForFile.clear();
+        press(Qt::CTRL | Qt::Key_S);
+        EXPECT_EQ(askedForFile, QList<TableOut*>{outOf(c.table)});
+    }
 }
 
 TEST_F(WindowTableKeysTest, CtrlSAndCtrlPAskForThePagesTableFromASelector) {
@@ -378,7 +445,8 @@ void expectObjectsWhereTheTableSays(const QByteArray& pdf) {
 // The PDF shows the table's name, what it was made under (with the words `searched`,
 // separated by spaces) and, in reading order, every header and cell (the corner's two
 // labels stand apart).
-void expectTheSheet(const QString& path, const CellGrid* table, const QStringList& options, const QString& searched) {
+void expectTheSheet(const QString& path, const CellGrid* table, const QList<QStringList>& rows,
+                    const QStringList& options, const QString& searched) {
     QFile pdf(path);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
@@ -403,10 +471,10 @@ void expectTheSheet(const QString& path, const CellGrid* table, const QStringLis
         EXPECT_TRUE(all.contains(word)) << word.toStdString() << " in " << all.toStdString();
     }
     qsizetype at = words.indexOf(table->view()->accessibleName());
-    for (int r = 0; r < table->rows(); ++r) {
-        for (int c = r == 0 ? 1 : 0; c < table->columns(); ++c) {
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        for (qsizetype c = r == 0 ? 1 : 0; c < rows[r].size(); ++c) {
             // A cell of several words ("2φ25 + 2φ20") reads as its words in turn.
-            const QString shown = Cell(table, r, c).text();
+            const QString& shown = rows[r][c];
             ASSERT_FALSE(shown.isEmpty()) << "cell " << r << "," << c;
             for (const QString& word : shown.split(u' ', Qt::SkipEmptyParts)) {
                 at = words.indexOf(word, at + 1);
@@ -427,7 +495,11 @@ protected:
             return name;
         });
     }
-    QStringList optionsShown() const { return window->page(window->currentPage())->tableOptions(); }
+    // What heads the sheet: a chooser table's part's inputs, or the page's options.
+    QStringList optionsShown() const {
+        return GetParam().heading.isEmpty() ? window->page(window->currentPage())->tableOptions() : GetParam().heading;
+    }
+    QList<QStringList> rowsRead() const { return rowsAsRead(*window, table, QString::fromUtf8(GetParam().corner)); }
     QString searched() const { return QString::fromUtf8(GetParam().searched); }
     QTemporaryDir dir;
 };
@@ -439,7 +511,13 @@ TEST_P(TableFilesTest, CtrlSSavesTheTableAsCsvThatReadsBackCellByCell) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
-    expectTheTableShown(csvRecords(QString::fromUtf8(bytes.mid(3))), table, QString::fromUtf8(GetParam().corner));
+    QList<QStringList> records = csvRecords(QString::fromUtf8(bytes.mid(3)));
+    // A chooser table's file is headed by its part's inputs, each a record, and an empty one.
+    const QStringList& heading = GetParam().heading;
+    for (qsizetype i = 0; i < heading.size(); ++i) EXPECT_EQ(records.value(i), QStringList{heading[i]}) << i;
+    if (!heading.isEmpty()) EXPECT_EQ(records.value(heading.size()), QStringList{QString()});
+    records.remove(0, heading.isEmpty() ? 0 : heading.size() + 1);
+    expectTheTableShown(*window, records, table, QString::fromUtf8(GetParam().corner));
 }
 
 TEST_P(TableFilesTest, ATypedPdfNameSavesThePdfWhateverTypeWasChosen) {
@@ -454,7 +532,7 @@ TEST_P(TableFilesTest, ATypedPdfNameSavesThePdfWhateverTypeWasChosen) {
     QFile file(dir.filePath(QStringLiteral("table.pdf")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
-    expectTheSheet(file.fileName(), table, optionsShown(), searched());
+    expectTheSheet(file.fileName(), table, rowsRead(), optionsShown(), searched());
 }
 
 TEST_P(TableFilesTest, CtrlPPrintsThePdfsSheet) {
@@ -466,7 +544,7 @@ TEST_P(TableFilesTest, CtrlPPrintsThePdfsSheet) {
     });
     pressKeyInTable(table, Qt::Key_P, Qt::ControlModifier);
     ASSERT_TRUE(QFile::exists(printed));
-    expectTheSheet(printed, table, optionsShown(), searched());
+    expectTheSheet(printed, table, rowsRead(), optionsShown(), searched());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTable, TableFilesTest, ::testing::ValuesIn(kTables), vz::testing::RowName());
