@@ -97,7 +97,8 @@ int checkBudgets(const RepetitionCollector& times, const QString& program) {
     }
     budgets.figureAtMost("fill, mp from the beam bar picks", "BM_Fill/" + std::to_string(kFillFromBeamBarPicks), 200);
     // A keystroke on the bar chooser page is answered within a frame.
-    budgets.valueAtMost("bar chooser edit (median)", times.median("BM_ChooserEdit"), 2000, "us");
+    budgets.valueAtMost("bar chooser edit, one layer (median)", times.median("BM_ChooserEdit/0"), 2000, "us");
+    budgets.valueAtMost("bar chooser edit, two layers (median)", times.median("BM_ChooserEdit/1"), 2000, "us");
     // Per cell: 1600 cells against 100.
     budgets.ratioAtMost("grid cost per cell, 1600 / 100 cells (x 16)", "BM_GridScaling/40", "BM_GridScaling/10",
                         1.5 * 16);

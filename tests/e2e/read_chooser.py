@@ -3,11 +3,12 @@
 does, after 1520 was typed on the X server's keyboard where the page put it.
 
 Finds the tables "梁配筋方案" and "板配筋方案" and the inputs by their accessible names:
-the boxes 需要面积, 梁宽 and 每米需要面积 by their own names, the selectors by the labels
-位置: and 保护层厚度: that they are labelled by (a selector's name is the entry it shows).
-Checks what the inputs hold, reads the beam table's first page and checks every cell
-against the arrangements worked out here on their own (1520 mm² at the bottom of a
-250 beam with 30 cover), gives the keyboard to 每米需要面积, types 1520 there with
+the boxes 需要面积, 梁宽, 每米需要面积 and 板厚 by their own names, the selectors by the
+labels 位置:, 排数:, 保护层厚度: and 箍筋直径: that they are labelled by (a selector's name
+is the entry it shows). Checks what the inputs hold, reads the beam table's first page and
+checks every cell against the arrangements worked out here on their own (1520 mm² at the
+bottom of a 250 beam, one layer, cover 20 to φ8 stirrups), gives the keyboard to
+每米需要面积, types 1520 there with
 xdotool and checks the slab table the same way, moves the pointer onto the first
 answer and reads its explanation in 查询结果. Last, only the chooser's cells may say
 that they are showing.
@@ -29,7 +30,8 @@ from gi.repository import Atspi  # noqa: E402
 from atspi_tree import children, descendants, find_application, wait_for  # noqa: E402
 
 PI = 3.14159265
-BEAM_DIAMETERS = [12, 14, 16, 18, 20, 22, 25, 28, 30, 32, 36, 40]
+BEAM_DIAMETERS = [12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40]
+SLAB_SPACINGS = [70, 75, 80, 90, 100, 110, 120, 125, 130, 140, 150, 160, 170, 175, 180, 190, 200]
 SLAB_DIAMETERS = [6, 8, 10, 12, 14, 16, 18, 20, 22, 25]
 BEAM_TABLE, SLAB_TABLE = "梁配筋方案", "板配筋方案"
 BEAM_TITLES, SLAB_TITLES = ["配筋", "面积", "超配", "梁宽"], ["配筋", "每米面积", "超配"]
@@ -41,40 +43,44 @@ def term_area(n, d):
     return round(PI * d * d / 4 * n) if n else 0
 
 
-def layer_width(n1, d1, n2, d2, cover, top):
-    """The least width of a beam that takes the bars in one layer, raised to 10 mm."""
+def layer_width(n1, d1, n2, d2, cover, stirrup, top):
+    """The least width of a beam that takes the bars in one layer inside the stirrups."""
     spacing = max(30, 1.5 * d1) if top else max(25, d1)
-    return math.ceil(round(2 * cover + n1 * d1 + n2 * d2 + (n1 + n2 - 1) * spacing) / 10) * 10
+    return 2 * max(cover + stirrup, d1) + n1 * d1 + n2 * d2 + (n1 + n2 - 1) * spacing
 
 
 def excess(area, needed):
     return f"+{100 * (area - needed) / needed:.1f}%"
 
 
-def beam_rows(needed, width, cover=30, top=False):
+def beam_rows(needed, width, cover=20, stirrup=8, top=False):
     """The first ten rows of the beam table: two to twenty bars, the larger at the corners,
-    a second diameter one of the two next below; the least area first, then fewer bars,
-    the larger bars, more of them and the larger second diameter."""
+    a second diameter one of the two next below, laid symmetric (no odd count of larger
+    bars with an even total); the least area first, then fewer bars, the larger bars, more
+    of them and the larger second diameter. The width shown is made whole upwards."""
     found = []
     for i, d1 in enumerate(BEAM_DIAMETERS):
         for n1 in range(2, 21):
             terms = [(0, 0)] + [(n2, BEAM_DIAMETERS[i - k]) for k in (1, 2) if i >= k for n2 in range(1, 21 - n1)]
             for n2, d2 in terms:
+                if n1 % 2 == 1 and (n1 + n2) % 2 == 0:
+                    continue
                 area = term_area(n1, d1) + term_area(n2, d2)
-                least = layer_width(n1, d1, n2, d2, cover, top)
+                least = layer_width(n1, d1, n2, d2, cover, stirrup, top)
                 if area >= needed and least <= width:
                     text = f"{n1}φ{d1}" + (f" + {n2}φ{d2}" if n2 else "")
-                    found.append(((area, n1 + n2, -d1, -n1, -d2), [text, str(area), excess(area, needed), str(least)]))
+                    cells = [text, str(area), excess(area, needed), str(math.ceil(least))]
+                    found.append(((area, n1 + n2, -d1, -n1, -d2), cells))
     found.sort()
     return [[str(rank + 1)] + cells for rank, (_, cells) in enumerate(found[:10])]
 
 
 def slab_rows(needed):
-    """The first ten rows of the slab table: 70 to 200 mm, the least area first, then the
-    wider spacing."""
+    """The first ten rows of the slab table of a slab of 120: 70 to 200 mm, the least area
+    first, then the wider spacing."""
     found = []
     for d in SLAB_DIAMETERS:
-        for s in range(70, 201, 10):
+        for s in SLAB_SPACINGS:
             area = round(1000 * PI * d * d / (4 * s))
             if area >= needed:
                 found.append(((area, -s, d), [f"φ{d}@{s}", str(area), excess(area, needed)]))
@@ -175,7 +181,8 @@ def main():
     deadline = time.monotonic() + args.deadline
 
     # The arithmetic here, against answers worked out by hand.
-    assert beam_rows(1520, 250)[0] == ["1", "4φ22", "1521", "+0.1%", "230"]
+    assert beam_rows(1520, 250)[0] == ["1", "4φ22", "1521", "+0.1%", "219"]
+    assert beam_rows(1520, 250)[3] == ["4", "2φ28 + 1φ22", "1612", "+6.1%", "190"]
     assert slab_rows(1520)[0] == ["1", "φ14@100", "1539", "+1.2%"]
 
     app = wait_for(deadline, "no application 'Varavezu' on the accessibility desktop", find_application)
@@ -183,18 +190,19 @@ def main():
     tables = (Atspi.Role.TABLE,)
     beam = wait_for(deadline, f"no table '{BEAM_TABLE}' on the screen", lambda: shown_by_name(app, BEAM_TABLE, tables))
     slab = wait_for(deadline, f"no table '{SLAB_TABLE}' on the screen", lambda: shown_by_name(app, SLAB_TABLE, tables))
-    area, width, slab_area = (wait_for(deadline, f"no box named '{name}' on the screen",
-                                       lambda name=name: shown_by_name(app, name, boxes))
-                              for name in ("需要面积", "梁宽", "每米需要面积"))
-    position, cover = (wait_for(deadline, f"no selector labelled '{label}' on the screen",
-                                lambda label=label: selector_labelled(app, label))
-                       for label in ("位置:", "保护层厚度:"))
+    area, width, slab_area, thickness = (wait_for(deadline, f"no box named '{name}' on the screen",
+                                                  lambda name=name: shown_by_name(app, name, boxes))
+                                         for name in ("需要面积", "梁宽", "每米需要面积", "板厚"))
+    position, layers, cover, stirrup = (wait_for(deadline, f"no selector labelled '{label}' on the screen",
+                                                 lambda label=label: selector_labelled(app, label))
+                                        for label in ("位置:", "排数:", "保护层厚度:", "箍筋直径:"))
 
     ok = True
     expect_text(area, "需要面积, typed where the page put the keyboard", "1520", deadline)
     expect_text(width, "梁宽", "250", deadline)
     expect_text(slab_area, "每米需要面积", "", deadline)
-    for selector, entry in ((position, "下部"), (cover, "30")):
+    expect_text(thickness, "板厚", "120", deadline)
+    for selector, entry in ((position, "下部"), (layers, "一排"), (cover, "20"), (stirrup, "8")):
         if selector.get_name() != entry:
             print(f"FAIL: the selector shows '{selector.get_name()}', expected '{entry}'")
             ok = False
@@ -212,7 +220,7 @@ def main():
     subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2)], check=True)
     result = wait_for(deadline, "no box named '查询结果' on the screen",
                       lambda: shown_by_name(app, "查询结果", boxes))
-    expect_text(result, "查询结果 under the pointer", "4φ22 = 1521  超配0.1%  梁宽≥230", deadline)
+    expect_text(result, "查询结果 under the pointer", "4φ22 = 1521  超配0.1%  梁宽≥219  as=39  11.92kg/m", deadline)
 
     ok = only_chooser_cells_showing(app) and ok
     return 0 if ok else 1

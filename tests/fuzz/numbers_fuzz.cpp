@@ -1,14 +1,18 @@
-// The leading-number reader and the number text: any text reads as a finite or
-// infinite number without fault, and a number text reads back as its value.
+// The number readers and the number text: any text reads as a finite or infinite
+// leading number, and as a finite whole number or none, without fault; a number text
+// reads back as its value, also read whole.
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "fuzz/FuzzInput.h"
 #include "general/NumbersAndLists.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = vz::fuzz::text(data, size);
+    const std::optional<double> readWhole = vz::wholeNumber(text, {QStringLiteral("mm")});
+    if (readWhole && !std::isfinite(*readWhole)) std::abort();
     const double value = vz::leadingNumber(text);
     if (std::isnan(value)) std::abort();
     // Past the range of normal doubles 15 digits no longer pin a value down.
@@ -16,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const QString shown = vz::numberText(value);
     const double back = vz::leadingNumber(shown);
+    if (vz::wholeNumber(shown) != back) std::abort();
     // 15 significant digits: the text is the value to within its last digit, and
     // writing it again changes nothing.
     if (std::fabs(back - value) > std::fabs(value) * 1e-14) std::abort();
