@@ -39,4 +39,4 @@ shot stirrups "$(click 303 16)" "$(click 310 170)"
 shot anchorage "$(click 381 16)" "$(at 288 133)"
 # 1520 typed where the page puts the keyboard (需要面积), 390 into 每米需要面积, the pointer on
 # the third beam answer, 2φ25 + 2φ20.
-shot bar-chooser "$(click 454 16)" "$(typed 1520)" "$(click 448 74)" "$(typed 390)" "$(at 104 178)"
+shot bar-chooser "$(click 454 16)" "$(typed 1520)" "$(click 448 67)" "$(typed 390)" "$(at 104 186)"
