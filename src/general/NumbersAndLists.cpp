@@ -65,6 +65,52 @@ QString shortestFixedText(double value) {
     return QString::fromLatin1(buffer, written.ptr - buffer);
 }
 
+bool isGroupSeparator(QChar ch) {
+    switch (ch.unicode()) {
+        case u',':
+        case u'\uFF0C':
+        case u' ':
+        case u'\u3000':
+        case u'\u00A0':
+        case u'\u2009':
+        case u'\u202F': return true;
+        default: return false;
+    }
+}
+
+// The text without the blanks around it and without one of the units at its end.
+QString withoutBlanksAndUnit(const QString& text, const QStringList& units) {
+    QString number = text.trimmed();
+    for (const QString& unit : units) {
+        if (number.endsWith(unit, Qt::CaseInsensitive)) {
+            number.chop(unit.size());
+            return number.trimmed();
+        }
+    }
+    return number;
+}
+
+// The whole part as plain digits, its groups of three joined; "" when its separators
+// are not between groups of three, or differ.
+std::string wholeDigits(const QString& part) {
+    std::string digits;
+    QChar separator;
+    int sinceSeparator = -1;  // digits since the last separator; -1 before the first
+    for (const QChar ch : part) {
+        if (isAsciiDigit(ch)) {
+            digits += static_cast<char>(ch.unicode());
+            if (sinceSeparator >= 0) ++sinceSeparator;
+            continue;
+        }
+        const bool firstGroupFits = sinceSeparator < 0 && !digits.empty() && digits.size() <= 3;
+        const bool groupOfThree = sinceSeparator == 3 && ch == separator;
+        if (!isGroupSeparator(ch) || !(firstGroupFits || groupOfThree)) return {};
+        separator = ch;
+        sinceSeparator = 0;
+    }
+    return sinceSeparator < 0 || sinceSeparator == 3 ? digits : std::string();
+}
+
 }  // namespace
 
 QString listItemAt(const QString& list, int n, const QString& delimiter) {
@@ -119,56 +165,6 @@ int numberAt(const std::vector<int>& numbers, int position) {
                ? numbers[static_cast<std::size_t>(position)]
                : 0;
 }
-
-namespace {
-
-bool isGroupSeparator(QChar ch) {
-    switch (ch.unicode()) {
-        case u',':
-        case u'\uFF0C':
-        case u' ':
-        case u'\u3000':
-        case u'\u00A0':
-        case u'\u2009':
-        case u'\u202F': return true;
-        default: return false;
-    }
-}
-
-// The text without the blanks around it and without one of the units at its end.
-QString withoutBlanksAndUnit(const QString& text, const QStringList& units) {
-    QString number = text.trimmed();
-    for (const QString& unit : units) {
-        if (number.endsWith(unit, Qt::CaseInsensitive)) {
-            number.chop(unit.size());
-            return number.trimmed();
-        }
-    }
-    return number;
-}
-
-// The whole part as plain digits, its groups of three joined; "" when its separators
-// are not between groups of three, or differ.
-std::string wholeDigits(const QString& part) {
-    std::string digits;
-    QChar separator;
-    int sinceSeparator = -1;  // digits since the last separator; -1 before the first
-    for (const QChar ch : part) {
-        if (isAsciiDigit(ch)) {
-            digits += static_cast<char>(ch.unicode());
-            if (sinceSeparator >= 0) ++sinceSeparator;
-            continue;
-        }
-        const bool firstGroupFits = sinceSeparator < 0 && !digits.empty() && digits.size() <= 3;
-        const bool groupOfThree = sinceSeparator == 3 && ch == separator;
-        if (!isGroupSeparator(ch) || !(firstGroupFits || groupOfThree)) return {};
-        separator = ch;
-        sinceSeparator = 0;
-    }
-    return sinceSeparator < 0 || sinceSeparator == 3 ? digits : std::string();
-}
-
-}  // namespace
 
 std::optional<double> wholeNumber(const QString& text, const QStringList& units) {
     QString number;
