@@ -71,7 +71,7 @@ ChooserPage* chooser(MainWindow& window) {
     return dynamic_cast<ChooserPage*>(window.page(PageId::Chooser));
 }
 // The chooser's tables answer an area typed into both its area boxes: more answers than
-// a page of each table shows (18 beam arrangements fit the 250 beam, 78 slab ones).
+// a page of each table shows (17 beam arrangements fit the 250 beam, 78 slab ones).
 void typeChooserAreas(MainWindow& window) {
     for (QLineEdit* box : {chooser(window)->beamAreaBox(), chooser(window)->slabAreaBox()})
         QTest::keyClicks(box, QStringLiteral("1520"));
