@@ -1,7 +1,8 @@
 #pragma once
 // What the single-instance check needs of the platform: where the user's running
 // instance is found, the lock that serialises the check-and-listen, the connection to a
-// running instance and the listening with access for the user alone. Each platform has
+// running instance and the listening with access for the user alone; and the mark of a
+// running program that an installer looks for. Each platform has
 // its own (InstancePlatformPosix.cpp, InstancePlatformWindows.cpp); the user is in every
 // name, so that one user can neither raise nor block another's window.
 
@@ -42,5 +43,16 @@ public:
 // The lock, taken within the time; null when it could not be (it cannot be made there,
 // or another process held it all that time).
 std::unique_ptr<InstanceLock> takeInstanceLock(const QString& path, int timeoutMs);
+
+// Held by every process of the program while it lives: its files are in use until it
+// ends, so the Windows installer and uninstaller look for the mark and change no file
+// while it exists.
+class RunningMark {
+public:
+    virtual ~RunningMark() = default;
+};
+
+// The mark, or null where nothing looks for one (or it cannot be made).
+std::unique_ptr<RunningMark> markProgramRunning();
 
 }  // namespace vz

@@ -138,4 +138,10 @@ std::unique_ptr<InstanceLock> takeInstanceLock(const QString& path, int timeoutM
     return std::make_unique<FlockHeld>(fd);
 }
 
+// No installer on these systems asks whether the program runs: a package manager replaces
+// a running program's files without harm.
+std::unique_ptr<RunningMark> markProgramRunning() {
+    return nullptr;
+}
+
 }  // namespace vz

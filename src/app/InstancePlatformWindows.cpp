@@ -81,4 +81,30 @@ std::unique_ptr<InstanceLock> takeInstanceLock(const QString& path, int timeoutM
     return lock;
 }
 
+namespace {
+
+class MutexHeld : public RunningMark {
+public:
+    explicit MutexHeld(HANDLE mutex) : mutex_(mutex) {}
+    ~MutexHeld() override { CloseHandle(mutex_); }
+    MutexHeld(const MutexHeld&) = delete;
+    MutexHeld& operator=(const MutexHeld&) = delete;
+
+private:
+    HANDLE mutex_;
+};
+
+}  // namespace
+
+// A mutex of the session named after the user, which the system takes away with the
+// last process that holds it, however that ends. The installer and the uninstaller
+// (packaging/windows/shared.nsh) build the same name from the same SID; a mutex is
+// only opened there, never owned, so whether this process owns it does not matter.
+std::unique_ptr<RunningMark> markProgramRunning() {
+    const QString name = QStringLiteral("Local\\varavezu-running-") + userSid();
+    const HANDLE mutex = CreateMutexW(nullptr, FALSE, reinterpret_cast<const wchar_t*>(name.utf16()));
+    if (mutex == nullptr) return nullptr;
+    return std::make_unique<MutexHeld>(mutex);
+}
+
 }  // namespace vz

@@ -7,6 +7,9 @@
 #   source "$(dirname "$0")/lib.sh"
 #   wine_init "$@"          # WINE_RUN ZIP SETUP
 #   wine_unpack_zip         # WINE_PROGRAM: the unpacked varavezu.exe
+#
+# WINE_INSTALL_DIR, WINE_SHORTCUT and WINE_UNINSTALL_KEY are where the installer puts
+# the program, its Start menu entry and its Apps & features entry in that profile.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 
@@ -14,6 +17,10 @@ WINE_RUN=""
 WINE_ZIP=""
 WINE_SETUP=""
 WINE_PROGRAM=""
+WINE_USER_DIR=""
+WINE_INSTALL_DIR=""
+WINE_SHORTCUT=""
+WINE_UNINSTALL_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\io.github.varavezu.Varavezu'
 
 wine_init() {
     WINE_RUN=${1:-}
@@ -29,6 +36,55 @@ wine_init() {
     DISPLAY="" "$WINE_RUN" wineboot --init >"$E2E_WORK/wineboot.log" 2>&1 || e2e_fail "wineboot failed"
     wineserver --wait
     trap 'wineserver -k 2>/dev/null || true; e2e_cleanup' EXIT
+    WINE_USER_DIR="$WINEPREFIX/drive_c/users/$(id -un)"
+    WINE_INSTALL_DIR="$WINE_USER_DIR/AppData/Local/Programs/Varavezu"
+    WINE_SHORTCUT="$WINE_USER_DIR/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Varavezu.lnk"
+}
+
+wine_registry_value() {
+    "$WINE_RUN" reg query "$WINE_UNINSTALL_KEY" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z]* *//p"
+}
+
+# Runs the Windows program (the installer, the uninstaller) to its end and fails the
+# test unless it ends with the status; a program that hangs fails it too.
+wine_expect_status() {
+    local expected=$1 what=$2 status=0
+    shift 2
+    timeout 120 "$WINE_RUN" "$@" || status=$?
+    [[ "$status" == "$expected" ]] || e2e_fail "$what ended with status $status, expected $expected"
+}
+
+# Each file under the folder with its size, modification time and checksum, one a line:
+# a file that was written again shows, even with the same bytes.
+wine_file_states() {
+    (cd "$1" && find . -type f -printf '%P %s %T@ ' -exec sha256sum {} \; | sort)
+}
+
+# A value of the version resource of a Windows program or library.
+wine_version_value() {
+    wrestool -x --raw -t 16 "$1" | strings -el | grep -A1 -x "$2" | tail -n 1
+}
+
+# The licences that a folder of the program holds: the program's own, and the notice of
+# the Qt libraries beside it with the LGPL's text, their version as the Qt library's
+# version resource gives it, and the Debian source package they were built from (of the
+# version of Debian's Qt host tools, which the build matches).
+wine_expect_licences() {
+    local dir=$1 notice
+    cmp -s "$dir/LICENSE.txt" "$(dirname "${BASH_SOURCE[0]}")/../../LICENSE" ||
+        e2e_fail "$dir holds no LICENSE.txt with the program's licence"
+    [[ -f "$dir/LICENSE-Qt.txt" ]] || e2e_fail "$dir holds no LICENSE-Qt.txt"
+    notice=$(cat "$dir/LICENSE-Qt.txt")
+    [[ "$notice" == *"$(cat /usr/share/common-licenses/LGPL-3)"* ]] ||
+        e2e_fail "LICENSE-Qt.txt in $dir holds no text of the LGPL, version 3"
+    local qt_version debian_version
+    qt_version=$(wine_version_value "$dir/Qt6Core.dll" ProductVersion)
+    qt_version=${qt_version%.0}
+    [[ -n "$qt_version" && "$notice" == *"Qt $qt_version"* ]] ||
+        e2e_fail "LICENSE-Qt.txt in $dir does not name Qt $qt_version, the version of Qt6Core.dll"
+    debian_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+    [[ "$notice" == *"apt-get source qt6-base=$debian_version"* ]] ||
+        e2e_fail "LICENSE-Qt.txt in $dir does not name Debian's source qt6-base $debian_version"
 }
 
 # The program as the zip brings it, in a folder of its own.

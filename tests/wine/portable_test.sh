@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program from the zip in a fresh Windows profile: the .exe carries its icon and
-# version; its window appears titled Varavezu, with the icon, at a size that the window
-# manager offers no way to change; a second start brings it back and ends with status 0
+# version, and the program's licence and the notice of the Qt libraries lie beside it;
+# its window appears titled Varavezu, with the icon, at a size that the window manager
+# offers no way to change; a second start brings it back and ends with status 0
 # without a window of its own; Ctrl+Shift+Tab and Ctrl+Tab go round the pages (the table
 # that Ctrl+Shift+C copies tells which is shown); releasing Ctrl in the sum box of the
 # beam bar page puts the CAD text on the clipboard, and it is still there after the
@@ -18,12 +19,15 @@ wrestool -x -t 14 "$WINE_PROGRAM" -o "$E2E_WORK/program.ico" || e2e_fail "varave
 sizes=$(icotool -l "$E2E_WORK/program.ico" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | tr '\n' ' ')
 [[ "$sizes" == "16 20 24 32 40 48 64 256 " ]] || e2e_fail "the icon has the sizes $sizes"
 version_value() {
-    wrestool -x --raw -t 16 "$WINE_PROGRAM" | strings -el | grep -A1 -x "$1" | tail -n 1
+    wine_version_value "$WINE_PROGRAM" "$1"
 }
 [[ "$(version_value ProductName)" == Varavezu ]] || e2e_fail "the version resource names '$(version_value ProductName)'"
 expected_version=$(basename "$WINE_ZIP" | sed -n 's/^varavezu-\(.*\)-win64\.zip$/\1/p')
 [[ "$(version_value ProductVersion)" == "$expected_version" ]] ||
     e2e_fail "the version resource says $(version_value ProductVersion), the zip $expected_version"
+
+e2e_step "the zip holds the program's licence and the notice of the Qt libraries"
+wine_expect_licences "$(dirname "$WINE_PROGRAM")"
 
 e2e_step "the window appears, titled Varavezu, with the icon"
 e2e_start_program
