@@ -166,11 +166,14 @@ void ChooserPage::nameAllControls() {
 // One row of the two tables is lit at a time, and explained in the result box: the one
 // under the pointer or the keyboard's. A table the keyboard leaves is lit no more.
 void ChooserPage::explainLitRows() {
-    auto* explanation = new CellExplanation(resultBox_, [this](const CellGrid& grid, CellPos cell) {
-        const AnswerTable* table = &grid == beamTable_->grid() ? beamTable_ : slabTable_;
-        resultBox_->setText(table->explanation(cell));
-        resultBox_->setCursorPosition(0);
-    });
+    // The handlers hold the tables and the box, which live with the frame, not the page:
+    // the window's end takes the pages before the frames, whose focus still moves.
+    auto* explanation = new CellExplanation(
+        resultBox_, [beam = beamTable_, slab = slabTable_, box = resultBox_](const CellGrid& grid, CellPos cell) {
+            const AnswerTable* table = &grid == beam->grid() ? beam : slab;
+            box->setText(table->explanation(cell));
+            box->setCursorPosition(0);
+        });
     const std::pair<AnswerTable*, AnswerTable*> pairs[] = {{beamTable_, slabTable_}, {slabTable_, beamTable_}};
     for (const auto& [table, other] : pairs) {
         explanation->followHover(*table->grid());
@@ -178,12 +181,14 @@ void ChooserPage::explainLitRows() {
         QObject::connect(table->grid(), &CellGrid::cellHovered, other->grid(),
                          [grid = other->grid()] { grid->clearHover(); });
     }
-    QObject::connect(qApp, &QApplication::focusChanged, frame_, [this](QWidget* old, QWidget* now) {
-        for (AnswerTable* table : {beamTable_, slabTable_}) {
-            QTableView* view = table->grid()->view();
-            if (isWithin(old, view) && now != nullptr && !isWithin(now, view)) table->grid()->clearHover();
-        }
-    });
+    QObject::connect(qApp, &QApplication::focusChanged, frame_,
+                     [beam = beamTable_, slab = slabTable_](QWidget* old, QWidget* now) {
+                         for (AnswerTable* table : {beam, slab}) {
+                             QTableView* view = table->grid()->view();
+                             if (isWithin(old, view) && now != nullptr && !isWithin(now, view))
+                                 table->grid()->clearHover();
+                         }
+                     });
 }
 
 void ChooserPage::answerOnEdit(QLineEdit* box, const QString& key, const std::function<void()>& answerTable) {

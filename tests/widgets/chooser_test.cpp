@@ -149,9 +149,6 @@ const QString kExplainedSlab10At150 = QStringLiteral("φ10@150 = 524  超配4.8%
 class ChooserPageTest : public ::testing::Test {
 protected:
     void SetUp() override { open(); }
-    void TearDown() override {
-        if (window) window->hide();
-    }  // TEMP
     void open() {
         window = openWindow();
         QApplication::setActiveWindow(window.get());
@@ -687,11 +684,17 @@ const SlabCase kSlabs[] = {
      {"1 | φ10@200 | 393 | +0.8%", "2 | φ8@125 | 402 | +3.1%", "3 | φ6@70 | 404 | +3.6%", "4 | φ10@190 | 413 | +5.9%",
       "5 | φ8@120 | 419 | +7.4%"}},
     // φ16@200 = 5 · 201.06 = 1005.31 → 1005; φ14@150 = 1000 / 150 · 153.94 = 1026.25 → 1026;
-    // φ18@250 = 4 · 254.47 = 1017.88 → 1018 only where 250 ≤ 1.5 t: not at 166 (249).
+    // φ18@250 = 4 · 254.47 = 1017.88 → 1018, in a slab of 200 (1.5 · 200 = 300 ≥ 250).
     {"Area1000Thickness120", "1000", nullptr, {"1 | φ16@200 | 1005 | +0.5%", "2 | φ14@150 | 1026 | +2.6%"}},
-    {"Area1000Thickness166", "1000", "166", {"1 | φ16@200 | 1005 | +0.5%", "2 | φ14@150 | 1026 | +2.6%"}},
-    {"Area1000Thickness167", "1000", "167", {"1 | φ16@200 | 1005 | +0.5%", "2 | φ18@250 | 1018 | +1.8%"}},
     {"Area1000Thickness200", "1000", "200", {"1 | φ16@200 | 1005 | +0.5%", "2 | φ18@250 | 1018 | +1.8%"}},
+    // φ16@240 = 1000 / 240 · 201.06 = 837.76 → 838 where 240 ≤ 1.5 t: at 160, not at 159
+    // (238.5); φ14@180 = 1000 / 180 · 153.94 = 855.21 → 855, 17 / 838 = 2.03 %.
+    {"Area838Thickness159", "838", "159", {"1 | φ14@180 | 855 | +2.0%"}},
+    {"Area838Thickness160", "838", "160", {"1 | φ16@240 | 838 | +0.0%", "2 | φ14@180 | 855 | +2.0%"}},
+    // A slab of 150 is not thicker than 150: φ16@225 = 1000 / 225 · 201.06 = 893.61 → 894
+    // only in one of 151 (226.5); φ12@125 = 8 · 113.10 = 904.78 → 905, 11 / 894 = 1.23 %.
+    {"Area894Thickness150", "894", "150", {"1 | φ12@125 | 905 | +1.2%"}},
+    {"Area894Thickness151", "894", "151", {"1 | φ16@225 | 894 | +0.0%", "2 | φ12@125 | 905 | +1.2%"}},
 };
 
 class SlabCaseTest : public ChooserPageTest, public ::testing::WithParamInterface<SlabCase> {};
@@ -734,9 +737,9 @@ TEST_F(ChooserPageTest, TheArrowsPageTenAtATimeAndGreyAtTheEnds) {
     EXPECT_EQ(arrows(beam), QStringLiteral("zuod youe"));
 }
 
-// 500 mm² per metre: 135 slab arrangements, fourteen pages. Rank 11 is φ12@175 =
-// 1000 / 175 · 113.10 = 646.27 → 646, 146 / 500 = 29.2 % over; rank 21 φ8@75 =
-// 1000 / 75 · 50.27 = 670.21 → 670.
+// 500 mm² per metre: 135 slab arrangements, fourteen pages; 1520 at the bottom of the
+// 250 beam: two pages (above). Rank 11 of the slab is φ12@175 = 1000 / 175 · 113.10 =
+// 646.27 → 646, 146 / 500 = 29.2 % over.
 TEST_F(ChooserPageTest, AltArrowsPageTheTableOfThePartWithTheKeyboard) {
     type(page->beamAreaBox(), QStringLiteral("1520"));
     type(page->slabAreaBox(), QStringLiteral("500"));
@@ -1182,7 +1185,6 @@ TEST_F(ChooserPageTest, TheInputsAreKeptForTheNextRun) {
     EXPECT_EQ(kept("chooser/slabArea"), QStringLiteral("５00"));
     EXPECT_EQ(kept("chooser/slabThickness"), QStringLiteral("200"));
 
-    window->hide();  // TEMP
     window.reset();
     open();
     EXPECT_EQ(page->beamAreaBox()->text(), QStringLiteral("3,000"));
@@ -1203,7 +1205,6 @@ TEST_F(ChooserPageTest, TheInputsAreKeptForTheNextRun) {
     // An emptied box is kept empty, and a typed width as typed.
     retype(page->beamAreaBox(), QString());
     retype(page->beamWidthBox(), QStringLiteral("25O"));
-    window->hide();  // TEMP
     window.reset();
     open();
     EXPECT_EQ(page->beamAreaBox()->text(), QString());
