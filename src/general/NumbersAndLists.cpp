@@ -190,7 +190,8 @@ std::optional<double> wholeNumber(const QString& text, const QStringList& units)
     double value = 0;
     const char* end = ascii.data() + ascii.size();
     const auto [stop, error] = std::from_chars(ascii.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+    // A number too large for a double is out of range, and so none.
+    if (error != std::errc() || stop != end) return std::nullopt;
     return value == 0.0 ? 0.0 : value;
 }
 

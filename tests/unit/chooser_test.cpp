@@ -185,6 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
         DepthCase{"HalfToEven", {kOne, {3, 25}, {}, 1473, 0}, 20, 8, 28, 40},
         // Outer 28 + 12.5 = 40.5, inner 28 + 25 + 25 + 12.5 = 90.5: (4 · 40.5 + 2 · 90.5) / 6 = 57.17.
         DepthCase{"TwoLayers", {kTwo, {4, 25}, {2, 25}, 2945, 0}, 20, 8, 28, 57},
+        // Bars thinner than 25 stand 25 apart: outer 28 + 11 = 39, inner 28 + 22 + 25 + 11 = 86:
+        // (5 · 39 + 3 · 86) / 8 = 56.6 (22 apart would give 55.5 and 56).
+        DepthCase{"TwoLayersOfThinBars", {kTwo, {5, 22}, {3, 22}, 3041, 0}, 20, 8, 28, 57},
         // 35 + 10 = 45 to the bars; inner 45 + 28 + 28 + 14 = 115, outer 59: (3 · 59 + 3 · 115) / 6 = 87.
         DepthCase{"TwoLayersCoverAndStirrup", {kTwo, {3, 28}, {3, 28}, 3695, 0}, 35, 10, 45, 87}),
     vz::testing::RowName());
@@ -396,6 +399,9 @@ INSTANTIATE_TEST_SUITE_P(
         // reach 3500 with 6φ28 4/2 in 294.
         ReasonCase{"TwoLayersOffered", request("3500", "300", kTop),
                    "无满足要求的配筋：梁宽300时一排最多可配3054，可选两排"},
+        // 6φ28 in two layers is 3695 exactly.
+        ReasonCase{"TwoLayersReachingTheAreaExactly", request("3695", "300", kTop),
+                   "无满足要求的配筋：梁宽300时一排最多可配3054，可选两排"},
         // 20 bars in two layers of 3000 width: 40φ40 = 50265 at most, in any layer.
         ReasonCase{"NothingReachesTheArea", request("60000", "3000", kTop),
                    "无满足要求的配筋：梁宽3000时一排最多可配25133"},
@@ -531,6 +537,8 @@ TEST(ChooserSlabExplanation, TellsTheWeightPerSquareMetre) {
     EXPECT_EQ(slabExplanation({6, 200, 141}, 141), QStringLiteral("φ6@200 = 141  超配0.0%  1.11kg/m²"));
     EXPECT_EQ(slabExplanation({8, 125, 402}, 390), QStringLiteral("φ8@125 = 402  超配3.1%  3.16kg/m²"));
     EXPECT_EQ(slabExplanation({25, 70, 7012}, 7012), QStringLiteral("φ25@70 = 7012  超配0.0%  55.00kg/m²"));
+    // 0.222 · 1000 / 80 = 2.775 exactly: the half goes to the even 2.78.
+    EXPECT_EQ(slabExplanation({6, 80, 353}, 353), QStringLiteral("φ6@80 = 353  超配0.0%  2.78kg/m²"));
     // 0.617 · 1000 / 80 = 7.7125 -> 7.71; 2.00 · 1000 / 75 = 26.667 -> 26.67.
     EXPECT_EQ(slabExplanation({10, 80, 982}, 982), QStringLiteral("φ10@80 = 982  超配0.0%  7.71kg/m²"));
     EXPECT_EQ(slabExplanation({18, 75, 3393}, 3393), QStringLiteral("φ18@75 = 3393  超配0.0%  26.67kg/m²"));

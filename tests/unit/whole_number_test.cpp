@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         WholeCase{"BlanksAround", u" \t1520\u3000 ", 1520},
         WholeCase{"FullWidthDigits", u"\uFF10\uFF11\uFF12\uFF13\uFF14\uFF15\uFF16\uFF17\uFF18\uFF19", 123456789},
         WholeCase{"FullWidthPoint", u"\uFF11\uFF0E\uFF15", 1.5}, WholeCase{"Comma", u"1,520", 1520},
-        WholeCase{"CommaThrice", u"1,520,000.25", 1520000.25},
+        WholeCase{"FirstGroupOfThree", u"152,000", 152000}, WholeCase{"CommaThrice", u"1,520,000.25", 1520000.25},
         WholeCase{"FullWidthComma", u"\uFF11\uFF0C\uFF15\uFF12\uFF10", 1520}, WholeCase{"Space", u"1 520", 1520},
         WholeCase{"IdeographicSpace", u"1\u3000520", 1520}, WholeCase{"ThinSpace", u"1\u2009520", 1520},
         WholeCase{"NoBreakSpace", u"1\u00A0520", 1520}, WholeCase{"ExponentWithSign", u"1.52E+03", 1520},
@@ -51,12 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
         WholeCase{"FirstGroupOfFour", u"1520,000", kNone}, WholeCase{"SpaceInTheMiddle", u"15 20", kNone},
         WholeCase{"SeparatorsMixed", u"1,520 000", kNone}, WholeCase{"SeparatorFirst", u",520", kNone},
         WholeCase{"SeparatorLast", u"1,520,", kNone}, WholeCase{"SeparatorInTheFraction", u"1.520,5", kNone},
-        WholeCase{"TwoPoints", u"1.5.2", kNone}, WholeCase{"ExponentAlone", u"e3", kNone},
-        WholeCase{"ExponentWithoutDigits", u"15e", kNone}, WholeCase{"Infinity", u"inf", kNone},
-        WholeCase{"NotANumber", u"nan", kNone}, WholeCase{"TooLarge", u"1e400", kNone},
-        WholeCase{"SignAlone", u"-", kNone}, WholeCase{"UnitAlone", u"mm", kNone},
-        WholeCase{"UnitFirst", u"mm1520", kNone}, WholeCase{"TwoUnits", u"1520mmmm", kNone},
-        WholeCase{"ArabicIndicDigits", u"\u0661\u0665", kNone}),
+        WholeCase{"TwoPoints", u"1.5.2", kNone}, WholeCase{"LetterBeforeThePoint", u"a.5", kNone},
+        WholeCase{"ExponentAlone", u"e3", kNone}, WholeCase{"ExponentWithoutDigits", u"15e", kNone},
+        WholeCase{"Infinity", u"inf", kNone}, WholeCase{"NotANumber", u"nan", kNone},
+        WholeCase{"TooLarge", u"1e400", kNone}, WholeCase{"SignAlone", u"-", kNone},
+        WholeCase{"UnitAlone", u"mm", kNone}, WholeCase{"UnitFirst", u"mm1520", kNone},
+        WholeCase{"TwoUnits", u"1520mmmm", kNone}, WholeCase{"ArabicIndicDigits", u"\u0661\u0665", kNone}),
     vz::testing::RowName());
 
 }  // namespace

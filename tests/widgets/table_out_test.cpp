@@ -677,4 +677,32 @@ TEST_F(TableSaveFaultsTest, ASecondSaveReplacesTheFileWhole) {
     EXPECT_TRUE(saved.read(5) == "%PDF-");
 }
 
+// A table too long for one page goes on over more pages, each headed by the table's
+// column titles: the chooser's 78 slab answers of 1520 mm² per metre.
+TEST(TableOut, ALongTableGoesOnOverPagesEachUnderItsTitles) {
+    if (QSysInfo::productType() == QLatin1String("windows")) GTEST_SKIP() << "no pdftotext on Windows";
+    auto window = openWindow();
+    pressToolbarButton(*window, PageId::Chooser);
+    typeChooserAreas(*window);
+    const CellGrid* table = chooser(*window)->slabTable()->grid();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("slab.pdf"));
+    ASSERT_TRUE(table->view()->findChild<TableOut*>()->save({path, TableFileType::Pdf}));
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(20000));
+    // pdftotext ends each page with a form feed.
+    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f');
+    if (pages.back().trimmed().isEmpty()) pages.removeLast();
+    ASSERT_GE(pages.size(), 2);
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        for (const char* title : {"配筋", "每米面积", "超配"})
+            EXPECT_TRUE(pages[p].contains(QString::fromUtf8(title))) << "page " << p + 1 << " has no " << title;
+    }
+    // The first answer on the first page, the last on the last.
+    EXPECT_TRUE(pages.front().contains(QStringLiteral("φ14@100")));
+    EXPECT_TRUE(pages.back().contains(QStringLiteral("78")));
+}
+
 }  // namespace
