@@ -399,8 +399,9 @@ INSTANTIATE_TEST_SUITE_P(
         // reach 3500 with 6φ28 4/2 in 294.
         ReasonCase{"TwoLayersOffered", request("3500", "300", kTop),
                    "无满足要求的配筋：梁宽300时一排最多可配3054，可选两排"},
-        // 6φ28 in two layers is 3695 exactly.
-        ReasonCase{"TwoLayersReachingTheAreaExactly", request("3695", "300", kTop),
+        // The most two layers take in the 300 beam, 6φ36 3/3 = 6107.26 -> 6107 in 72 + 108 +
+        // 2 · 54 = 288, reaches 6107 exactly.
+        ReasonCase{"TwoLayersReachingTheAreaExactly", request("6107", "300", kTop),
                    "无满足要求的配筋：梁宽300时一排最多可配3054，可选两排"},
         // 20 bars in two layers of 3000 width: 40φ40 = 50265 at most, in any layer.
         ReasonCase{"NothingReachesTheArea", request("60000", "3000", kTop),
