@@ -19,10 +19,9 @@ namespace {
 constexpr int kTitleWidth = 1575;
 constexpr int kTitleHeight = 255;
 constexpr int kAnchorageTitleTop = 180;
-constexpr int kTitleGap = 60;   // between a title and its table
-constexpr int kTableGap = 720;  // between the anchorage table and the lap table
-constexpr int kRowCount = static_cast<int>(anchorage::kSteelRowCount) + 1;  // the header row and the steels
-constexpr int kDefaultSeismicPosition = 0;                                  // grade one
+constexpr int kTitleGap = 60;               // between a title and its table
+constexpr int kTableGap = 720;              // between the anchorage table and the lap table
+constexpr int kDefaultSeismicPosition = 0;  // grade one
 
 const QString kComma = QStringLiteral(",");
 const QString kEditionKey = QStringLiteral("anchorage/edition");
@@ -131,7 +130,7 @@ void AnchoragePage::createCodeSelectors() {
     lapShareSelector_->setCurrentIndex(choices::remembered(kLapShareKey, 0, lapShareSelector_->count()));
     onPick(editionSelector_, frame_, [this] {
         choices::remember(kEditionKey, editionSelector_->currentIndex());
-        labelRows();
+        showEditionRows();
         refill();
     });
     onPick(lapShareSelector_, frame_, [this] {
@@ -148,7 +147,15 @@ anchorage::LapShare AnchoragePage::lapShare() const {
 }
 
 void AnchoragePage::build() {
-    rows_ = kRowCount;
+    layOutTables();
+    fillSelectors();
+    refill();
+}
+
+// The titles and both tables, a row for each steel of the edition (the header row
+// besides) and a column for each diameter.
+void AnchoragePage::layOutTables() {
+    rows_ = rowCountOf(edition());
     columns_ = listItemCount(anchorage::kDiameterList, kComma) + 1;
 
     const int titleLeft = (kPageFrameWidth - kTitleWidth) / 2;
@@ -163,8 +170,6 @@ void AnchoragePage::build() {
 
     buildTable(anchorageTable_, anchorageCorner, columnWidth);
     buildTable(lapTable_, lapCorner, columnWidth);
-    fillSelectors();
-    refill();
 }
 
 void AnchoragePage::buildTable(CellGrid* table, const TwipsBox& corner, int columnWidth) {
@@ -175,7 +180,17 @@ void AnchoragePage::buildTable(CellGrid* table, const TwipsBox& corner, int colu
     table->setHeaders(listItems(anchorage::kDiameterList, kComma), listItems(anchorage::rowList(edition()), kComma));
 }
 
-void AnchoragePage::labelRows() {
+int AnchoragePage::rowCountOf(anchorage::Edition edition) {
+    return static_cast<int>(anchorage::steelRows(edition).size()) + 1;
+}
+
+// The rows of the edition picked: named anew where it has as many steels as the tables
+// have rows, laid out anew where it has another number.
+void AnchoragePage::showEditionRows() {
+    if (rowCountOf(edition()) != rows_) {
+        layOutTables();
+        return;
+    }
     for (CellGrid* table : {anchorageTable_, lapTable_})
         table->setHeaders({}, listItems(anchorage::rowList(edition()), kComma));
 }

@@ -65,7 +65,9 @@ private:
     void buildTable(CellGrid* table, const TwipsBox& corner, int columnWidth);
     void fillSelectors();
     void createCodeSelectors();
-    void labelRows();
+    void layOutTables();
+    static int rowCountOf(anchorage::Edition edition);
+    void showEditionRows();
     anchorage::Edition edition() const;
     anchorage::LapShare lapShare() const;
     const anchorage::RowFactors& factorsOf(int row) const;

@@ -100,7 +100,7 @@ void CheckSelectors::offer(Control& control, const QStringList& names, std::vect
 // that the steel allows, and the concrete's tool tip says so.
 void CheckSelectors::offerMaterials(int concrete, int steel) {
     const standards::Standard& standard = codeCheck() ? *this->standard() : *standards::kStandards.front();
-    offer(grades_[kSteel], listItems(materials::kSteelGradeList), standard.steels, steel,
+    offer(grades_[kSteel], listItems(materials::kSteelGradeList), standards::steelGrades(standard), steel,
           materials::kDefaultSteelPosition);
     const int steelShown = position(kSteel);
     std::vector<int> concretes = standards::concreteGrades(standard, steelShown);
