@@ -1,7 +1,9 @@
 #include "anchorage/AnchoragePage.h"
 
 #include <QTableView>
+#include <algorithm>
 #include <cmath>
+
 #include "anchorage/AnchorageLogic.h"
 #include "general/Choices.h"
 #include "general/Materials.h"
@@ -21,6 +23,7 @@ constexpr int kTitleHeight = 255;
 constexpr int kAnchorageTitleTop = 180;
 constexpr int kTitleGap = 60;               // between a title and its table
 constexpr int kTableGap = 720;              // between the anchorage table and the lap table
+constexpr int kTablesBottom = 4035;         // the lowest a table reaches, clear of the code selectors
 constexpr int kDefaultSeismicPosition = 0;  // grade one
 
 const QString kComma = QStringLiteral(",");
@@ -50,12 +53,24 @@ TwipsBox cellBox(int row, int column, const TwipsBox& corner, int columnWidth) {
     }
     if (row == 0) {
         box.top = corner.top;
-        box.height = corner.height;
     } else {
-        box.top = corner.top + corner.height + (row - 1) * (kTableCellHeight - kCellOverlap);
-        box.height = kTableCellHeight;
+        // The first steel touches the header row; the others overlap.
+        box.top = corner.top + corner.height + (row - 1) * (corner.height - kCellOverlap);
     }
+    box.height = corner.height;
     return box;
+}
+
+TableCorners tableCorners(int steels) {
+    const int top = kAnchorageTitleTop + kTitleHeight + kTitleGap;
+    // A table is its header row and `steels` rows, each but the first overlapping the one
+    // above: (steels + 1) rows high less steels - 1 overlaps.
+    const int tableRoom = (kTablesBottom - top - kTableGap) / 2;
+    const int fitting = (tableRoom + (steels - 1) * kCellOverlap) / (steels + 1);
+    const int rowHeight = std::min(kTableCellHeight, fitting - fitting % kTwipsPerPixel);
+    const int tableHeight = (steels + 1) * rowHeight - (steels - 1) * kCellOverlap;
+    return {{kGridMargin, top, kTableCornerWidth, rowHeight},
+            {kGridMargin, top + tableHeight + kTableGap, kTableCornerWidth, rowHeight}};
 }
 
 }  // namespace anchorage
@@ -161,11 +176,7 @@ void AnchoragePage::layOutTables() {
     const int titleLeft = (kPageFrameWidth - kTitleWidth) / 2;
     anchorageTitle_->setGeometry(twipsRect(titleLeft, kAnchorageTitleTop, kTitleWidth, kTitleHeight));
     const int columnWidth = anchorage::columnWidth(kPageFrameWidth, columns_);
-    const TwipsBox anchorageCorner{kGridMargin, kAnchorageTitleTop + kTitleHeight + kTitleGap,
-                                   anchorage::kTableCornerWidth, anchorage::kTableCellHeight};
-    const TwipsBox lastAnchorageCell = anchorage::cellBox(rows_ - 1, columns_ - 1, anchorageCorner, columnWidth);
-    const TwipsBox lapCorner{anchorageCorner.left, lastAnchorageCell.top + anchorageCorner.height + kTableGap,
-                             anchorageCorner.width, anchorageCorner.height};
+    const auto [anchorageCorner, lapCorner] = anchorage::tableCorners(rows_ - 1);
     lapTitle_->setGeometry(twipsRect(titleLeft, lapCorner.top - kTitleHeight - kTitleGap, kTitleWidth, kTitleHeight));
 
     buildTable(anchorageTable_, anchorageCorner, columnWidth);
