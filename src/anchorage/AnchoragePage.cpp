@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "anchorage/AnchorageLogic.h"
-#include "general/Choices.h"
 #include "general/Materials.h"
 #include "general/NumbersAndLists.h"
 #include "grid/CellExplanation.h"
@@ -141,15 +140,15 @@ void AnchoragePage::createCodeSelectors() {
     lapShareLabel_->setBuddy(lapShareSelector_);
     editionSelector_->addItems(listItems(anchorage::kEditionList));
     lapShareSelector_->addItems(listItems(anchorage::kLapShareList));
-    editionSelector_->setCurrentIndex(choices::remembered(kEditionKey, 0, editionSelector_->count()));
-    lapShareSelector_->setCurrentIndex(choices::remembered(kLapShareKey, 0, lapShareSelector_->count()));
+    selectKeptEntry(editionSelector_, kEditionKey, 0);
+    selectKeptEntry(lapShareSelector_, kLapShareKey, 0);
     onPick(editionSelector_, frame_, [this] {
-        choices::remember(kEditionKey, editionSelector_->currentIndex());
+        keepEntry(editionSelector_, kEditionKey);
         showEditionRows();
         refill();
     });
     onPick(lapShareSelector_, frame_, [this] {
-        choices::remember(kLapShareKey, lapShareSelector_->currentIndex());
+        keepEntry(lapShareSelector_, kLapShareKey);
         refill();
     });
 }
