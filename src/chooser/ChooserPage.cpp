@@ -355,7 +355,11 @@ std::vector<PageTable> ChooserPage::tables() const {
     std::vector<PageTable> tables;
     const std::pair<AnswerTable*, const std::vector<Input>*> parts[] = {{beamTable_, &beamInputs_},
                                                                         {slabTable_, &slabInputs_}};
-    for (const auto& [table, inputs] : parts) {
+    // Not a structured binding: the lambdas capture the pair's members, which clang before
+    // 16 (and so clang-tidy) cannot compile.
+    for (const auto& tableAndInputs : parts) {
+        AnswerTable* table = tableAndInputs.first;
+        const std::vector<Input>* inputs = tableAndInputs.second;
         const QWidget* part = table == beamTable_ ? beamFrame_ : slabFrame_;
         tables.push_back({table->grid(),
                           [table, inputs] { return table->allAnswers(optionsOf(*inputs)); },
