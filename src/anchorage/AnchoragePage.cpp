@@ -195,14 +195,18 @@ int AnchoragePage::rowCountOf(anchorage::Edition edition) {
 }
 
 // The rows of the edition picked: named anew where it has as many steels as the tables
-// have rows, laid out anew where it has another number.
+// have rows. An edition with another number is laid out anew, and the cell lit stays lit
+// where the tables still have it, as it does when the rows are only named anew.
 void AnchoragePage::showEditionRows() {
-    if (rowCountOf(edition()) != rows_) {
-        layOutTables();
+    if (rowCountOf(edition()) == rows_) {
+        for (CellGrid* table : {anchorageTable_, lapTable_})
+            table->setHeaders({}, listItems(anchorage::rowList(edition()), kComma));
         return;
     }
-    for (CellGrid* table : {anchorageTable_, lapTable_})
-        table->setHeaders({}, listItems(anchorage::rowList(edition()), kComma));
+    CellGrid* lit = anchorageTable_->hovered().isDataCell() ? anchorageTable_ : lapTable_;
+    const CellPos cell = lit->hovered();
+    layOutTables();
+    lit->hover(cell);
 }
 
 void AnchoragePage::fillSelectors() {

@@ -244,7 +244,7 @@ TEST_P(Gbt2024CheckTest, AKeptGradeThatThe2024ListsLackGivesTheDefault) {
     } cases[] = {
         {"C15 and HRB335", "15", "HRB335", "30", "HRB400", QString()},
         {"C20 and HRB500", "20", "HRB500", "30", "HRB500", QString()},
-        {"grades no list has", "85", "HRB600", "30", "HRB400", QString()},
+        {"grades of no list of the checks", "85", "RRB400", "30", "HRB400", QString()},
         {"C25 and HRB500", "25", "HRB500", "30", "HRB500", kRaisedNote},
         {"C80 and HPB300", "80", "HPB300", "80", "HPB300", QString()},
     };
