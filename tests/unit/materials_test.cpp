@@ -82,7 +82,10 @@ TEST(SteelsOffered, AreNamedByGradesOfTheirTableEachOnceInItsOrder) {
         int previous = -1;
         for (const std::string_view name : offer.names) {
             const int position = materials::positionOf(offer.table, name);
-            EXPECT_GE(position, 0) << offer.who << " names " << name << ", which its table lacks";
+            if (position < 0) {
+                ADD_FAILURE() << offer.who << " names " << name << ", which its table lacks";
+                continue;
+            }
             EXPECT_GT(position, previous) << offer.who << " names " << name << " twice or out of order";
             previous = std::max(previous, position);
         }
@@ -93,6 +96,10 @@ struct SteelTable {
     const char* name;
     std::span<const materials::SteelGrade> grades;
 };
+
+void PrintTo(const SteelTable& table, std::ostream* os) {
+    *os << table.name;
+}
 
 class SteelTables : public ::testing::TestWithParam<SteelTable> {};
 
@@ -123,6 +130,10 @@ struct EditionRowsCase {
     anchorage::Edition edition;
     std::vector<Row> rows;
 };
+
+void PrintTo(const EditionRowsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AnchorageRows : public ::testing::TestWithParam<EditionRowsCase> {};
 

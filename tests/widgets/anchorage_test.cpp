@@ -482,6 +482,10 @@ struct CornersCase {
     TwipsBox anchorage, lap;
 };
 
+void PrintTo(const CornersCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class AnchorageTableCorners : public ::testing::TestWithParam<CornersCase> {};
 
 TEST_P(AnchorageTableCorners, StackTheTablesAboveTheCodeSelectors) {
