@@ -31,9 +31,7 @@ struct EditionTable {
 EditionTable withRows(EditionRules rules) {
     SteelRows rows;
     QStringList names;
-    for (const std::string_view name : rules.steels.names) {
-        const int position = materials::positionOf(rules.steels.table, name);
-        if (position < 0) continue;
+    for (const int position : materials::positionsOf(rules.steels.table, rules.steels.names)) {
         rows.push_back(&rules.steels.table[static_cast<std::size_t>(position)]);
         names << materials::nameOf(*rows.back());
     }

@@ -12,9 +12,11 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace vz::materials {
 
@@ -67,19 +69,31 @@ inline constexpr auto kSteelGrades2002 = std::to_array<SteelGrade>({
     {"RRB400", 400, 360, 2.0e5, true},
 });
 
+// The position of the first grade of a table that `is` holds for, -1 when it holds for none.
+template <typename Grade, typename Test>
+constexpr int positionWhere(std::span<const Grade> grades, Test is) {
+    const auto found = std::find_if(grades.begin(), grades.end(), is);
+    return found == grades.end() ? -1 : static_cast<int>(found - grades.begin());
+}
+
 // The position of a grade in its table: of the steel named `name`, of the concrete of
 // cube strength `fcuk`; -1 when the table has no such grade.
 constexpr int positionOf(std::span<const SteelGrade> grades, std::string_view name) {
-    for (std::size_t i = 0; i < grades.size(); ++i) {
-        if (grades[i].name == name) return static_cast<int>(i);
-    }
-    return -1;
+    return positionWhere(grades, [name](const SteelGrade& grade) { return grade.name == name; });
 }
 constexpr int positionOf(std::span<const ConcreteGrade> grades, int fcuk) {
-    for (std::size_t i = 0; i < grades.size(); ++i) {
-        if (grades[i].fcuk == fcuk) return static_cast<int>(i);
+    return positionWhere(grades, [fcuk](const ConcreteGrade& grade) { return grade.fcuk == fcuk; });
+}
+
+// The positions of the steels named, in the order named; a name the table lacks is left
+// out (and the materials test fails on it).
+inline std::vector<int> positionsOf(std::span<const SteelGrade> grades, std::span<const std::string_view> names) {
+    std::vector<int> positions;
+    for (const std::string_view name : names) {
+        const int position = positionOf(grades, name);
+        if (position >= 0) positions.push_back(position);
     }
-    return -1;
+    return positions;
 }
 
 // What the selectors show until a user picks another grade: C30 and HRB400.

@@ -12,12 +12,7 @@ constexpr double kStrongSteel = 500;  // N/mm², fyk
 }  // namespace
 
 std::vector<int> steelGrades(const Standard& standard) {
-    std::vector<int> grades;
-    for (const std::string_view name : standard.steels) {
-        const int position = materials::positionOf(materials::kSteelGrades, name);
-        if (position >= 0) grades.push_back(position);
-    }
-    return grades;
+    return materials::positionsOf(materials::kSteelGrades, standard.steels);
 }
 
 double leastCube(const Standard& standard, int steelPosition) {
