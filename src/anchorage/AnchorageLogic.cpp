@@ -18,25 +18,42 @@ struct EditionRules {
     double minimum;               // least anchorage length, mm
     bool seismicFactorOnMinimum;  // see RowFactors
     int ftHeldAbove;              // fcu,k of the grade whose ft every higher grade takes
-    const SteelRows& rows;
-    QString rowList;  // the rows' steel grades
+    EditionSteels steels;
 };
 
-QString rowList(const SteelRows& rows) {
+// An edition's rules with what its steels give: the table rows and their list text.
+struct EditionTable {
+    EditionRules rules;
+    SteelRows rows;
+    QString rowList;
+};
+
+EditionTable withRows(EditionRules rules) {
+    SteelRows rows;
     QStringList names;
-    for (const SteelRow& row : rows) names << materials::nameOf(*row.steel);
-    return names.join(kComma);
+    for (const int position : materials::positionsOf(rules.steels.table, rules.steels.names)) {
+        rows.push_back(&rules.steels.table[static_cast<std::size_t>(position)]);
+        names << materials::nameOf(*rows.back());
+    }
+    return {std::move(rules), std::move(rows), names.join(kComma)};
 }
 
-const EditionRules& rulesOf(Edition edition) {
+const EditionTable& tableOf(Edition edition) {
     // 2002: from C40 on ft stays that of C40; no anchorage length is shorter than
     // 250 mm (9.3.2), read as the edition's detailing atlas prints it: for the length
     // the table gives, seismic factor included.
-    static const EditionRules gb2002{250, false, 40, kSteelRows2002, rowList(kSteelRows2002)};
+    static const EditionTable gb2002 =
+        withRows({250, false, 40, {materials::kSteelGrades2002, {"HPB235", "HRB335", "HRB400", "RRB400"}}});
     // 2010: ft rises to C60; above C60 it stays that of C60; la is at least 200 mm
     // (8.3.1) and laE = ζaE · la (11.1.7).
-    static const EditionRules gb2010{200, true, 60, kSteelRows2010, rowList(kSteelRows2010)};
+    static const EditionTable gb2010 =
+        withRows({200, true, 60, {materials::kSteelGrades, {"HPB300", "HRB335", "HRB400", "HRB500"}}});
     return edition == Edition::Gb2010 ? gb2010 : gb2002;
+}
+
+// Table 8.3.1 of 2010 (9.3.1 of 2002): the shape factor α of plain and of ribbed bars.
+double shapeFactor(const materials::SteelGrade& steel) {
+    return steel.ribbed ? 0.14 : 0.16;
 }
 
 // The ft that the anchorage length of an edition reads for a concrete grade.
@@ -86,25 +103,30 @@ double lapFactor(LapShare lapShare) {
     return 1.2;
 }
 
+const EditionSteels& editionSteels(Edition edition) {
+    return tableOf(edition).rules.steels;
+}
+
 const SteelRows& steelRows(Edition edition) {
-    return rulesOf(edition).rows;
+    return tableOf(edition).rows;
 }
 
 const QString& rowList(Edition edition) {
-    return rulesOf(edition).rowList;
+    return tableOf(edition).rowList;
 }
 
 RowFactors factorsOfRow(int row, int concretePosition, int seismicPosition, Edition edition) {
-    const EditionRules& rules = rulesOf(edition);
-    Q_ASSERT_X(row >= 1 && row <= static_cast<int>(kSteelRowCount), "anchorage::factorsOfRow", "no such table row");
-    const SteelRow& steelRow = rules.rows.at(static_cast<std::size_t>(row - 1));
+    const EditionTable& table = tableOf(edition);
+    const EditionRules& rules = table.rules;
+    Q_ASSERT_X(row >= 1 && row <= static_cast<int>(table.rows.size()), "anchorage::factorsOfRow", "no such table row");
+    const materials::SteelGrade& steel = *table.rows.at(static_cast<std::size_t>(row - 1));
     RowFactors f;
     f.ft = anchorageFt(materials::concreteAt(concretePosition), rules);
     f.zeta = selectedValue(kSeismicFactorList, seismicPosition);
-    f.alpha = steelRow.alpha;
-    f.fy = steelRow.steel->fy;
+    f.alpha = shapeFactor(steel);
+    f.fy = steel.fy;
     // Plain bars never get the factor for thick bars.
-    f.ribbed = steelRow.steel->ribbed;
+    f.ribbed = steel.ribbed;
     f.minimum = rules.minimum;
     f.seismicFactorOnMinimum = rules.seismicFactorOnMinimum;
     return f;

@@ -6,7 +6,9 @@
 // minimum of its edition. No factor for cover, coating or site conditions is applied.
 
 #include <QString>
-#include <array>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "general/Materials.h"
 #include "grid/CellView.h"
@@ -37,30 +39,20 @@ LapShare lapShareAt(int position);
 // The lap factor ζl of a lap share.
 double lapFactor(LapShare lapShare);
 
-// A table row: a steel grade of the edition and the shape factor α of its bars (0.16
-// for plain bars, 0.14 for ribbed ones in both editions).
-struct SteelRow {
-    const materials::SteelGrade* steel;
-    double alpha;
+// The steel grades of an edition's table rows: the grades it names, in its order, from
+// its table of general/Materials.h, kSteelGrades2002 under GB 50010-2002 and
+// kSteelGrades under GB 50010-2010. A grade added to a table is a row where an edition
+// names it.
+struct EditionSteels {
+    std::span<const materials::SteelGrade> table;
+    std::vector<std::string_view> names;
 };
-inline constexpr std::size_t kSteelRowCount = 4;
-using SteelRows = std::array<SteelRow, kSteelRowCount>;
+const EditionSteels& editionSteels(Edition edition);
 
-// The table rows 1 .. 4 of an edition, the steels of general/Materials.h in their order:
-// HPB235, HRB335, HRB400 and RRB400 under GB 50010-2002, HPB300, HRB335, HRB400 and
-// HRB500 under GB 50010-2010. Row 1 is the plain bar in both.
-inline constexpr SteelRows kSteelRows2002 = {{
-    {&materials::kSteelGrades2002[0], 0.16},
-    {&materials::kSteelGrades2002[1], 0.14},
-    {&materials::kSteelGrades2002[2], 0.14},
-    {&materials::kSteelGrades2002[3], 0.14},
-}};
-inline constexpr SteelRows kSteelRows2010 = {{
-    {&materials::kSteelGrades[0], 0.16},
-    {&materials::kSteelGrades[1], 0.14},
-    {&materials::kSteelGrades[2], 0.14},
-    {&materials::kSteelGrades[3], 0.14},
-}};
+// The table rows 1 .. n of an edition, the grades it names that its table has: HPB235,
+// HRB335, HRB400 and RRB400 under GB 50010-2002, HPB300, HRB335, HRB400 and HRB500
+// under GB 50010-2010.
+using SteelRows = std::vector<const materials::SteelGrade*>;
 const SteelRows& steelRows(Edition edition);
 
 // The steel grades of the table rows under an edition, as a list text:
@@ -82,7 +74,7 @@ struct Lengths {
 struct RowFactors {
     double ft = 0;        // concrete design tensile strength, N/mm²
     double zeta = 0;      // seismic anchorage factor ζaE
-    double alpha = 0;     // bar shape factor
+    double alpha = 0;     // bar shape factor: 0.16 for plain bars, 0.14 for ribbed ones in both editions
     double fy = 0;        // steel design tensile strength, N/mm²
     bool ribbed = false;  // ribbed bars thicker than 25 mm get the factor ζa = 1.1
     double minimum = 0;   // the edition's least anchorage length, mm
@@ -94,7 +86,7 @@ struct RowFactors {
 // The least lap length of a tension splice in either edition, mm.
 inline constexpr double kMinimumLap = 300;
 
-// The factors of table row `row` (1 .. 4, see steelRows) for the selected entries of
+// The factors of table row `row` (1 .. n, see steelRows) for the selected entries of
 // the concrete grade selector (the grades of general/Materials.h) and the seismic grade
 // selector; a position of -1 (nothing selected) takes the first entry. A fill reads them
 // once a row, not once a cell.

@@ -1,9 +1,10 @@
 #include "anchorage/AnchoragePage.h"
 
 #include <QTableView>
+#include <algorithm>
 #include <cmath>
+
 #include "anchorage/AnchorageLogic.h"
-#include "general/Choices.h"
 #include "general/Materials.h"
 #include "general/NumbersAndLists.h"
 #include "grid/CellExplanation.h"
@@ -19,10 +20,10 @@ namespace {
 constexpr int kTitleWidth = 1575;
 constexpr int kTitleHeight = 255;
 constexpr int kAnchorageTitleTop = 180;
-constexpr int kTitleGap = 60;   // between a title and its table
-constexpr int kTableGap = 720;  // between the anchorage table and the lap table
-constexpr int kRowCount = static_cast<int>(anchorage::kSteelRowCount) + 1;  // the header row and the steels
-constexpr int kDefaultSeismicPosition = 0;                                  // grade one
+constexpr int kTitleGap = 60;               // between a title and its table
+constexpr int kTableGap = 720;              // between the anchorage table and the lap table
+constexpr int kTablesBottom = 4035;         // the lowest a table reaches, clear of the code selectors
+constexpr int kDefaultSeismicPosition = 0;  // grade one
 
 const QString kComma = QStringLiteral(",");
 const QString kEditionKey = QStringLiteral("anchorage/edition");
@@ -51,12 +52,24 @@ TwipsBox cellBox(int row, int column, const TwipsBox& corner, int columnWidth) {
     }
     if (row == 0) {
         box.top = corner.top;
-        box.height = corner.height;
     } else {
-        box.top = corner.top + corner.height + (row - 1) * (kTableCellHeight - kCellOverlap);
-        box.height = kTableCellHeight;
+        // The first steel touches the header row; the others overlap.
+        box.top = corner.top + corner.height + (row - 1) * (corner.height - kCellOverlap);
     }
+    box.height = corner.height;
     return box;
+}
+
+TableCorners tableCorners(int steels) {
+    const int top = kAnchorageTitleTop + kTitleHeight + kTitleGap;
+    // A table is its header row and `steels` rows, each but the first overlapping the one
+    // above: (steels + 1) rows high less steels - 1 overlaps.
+    const int tableRoom = (kTablesBottom - top - kTableGap) / 2;
+    const int fitting = (tableRoom + (steels - 1) * kCellOverlap) / (steels + 1);
+    const int rowHeight = std::min(kTableCellHeight, fitting - fitting % kTwipsPerPixel);
+    const int tableHeight = (steels + 1) * rowHeight - (steels - 1) * kCellOverlap;
+    return {{kGridMargin, top, kTableCornerWidth, rowHeight},
+            {kGridMargin, top + tableHeight + kTableGap, kTableCornerWidth, rowHeight}};
 }
 
 }  // namespace anchorage
@@ -127,15 +140,15 @@ void AnchoragePage::createCodeSelectors() {
     lapShareLabel_->setBuddy(lapShareSelector_);
     editionSelector_->addItems(listItems(anchorage::kEditionList));
     lapShareSelector_->addItems(listItems(anchorage::kLapShareList));
-    editionSelector_->setCurrentIndex(choices::remembered(kEditionKey, 0, editionSelector_->count()));
-    lapShareSelector_->setCurrentIndex(choices::remembered(kLapShareKey, 0, lapShareSelector_->count()));
+    selectKeptEntry(editionSelector_, kEditionKey, 0);
+    selectKeptEntry(lapShareSelector_, kLapShareKey, 0);
     onPick(editionSelector_, frame_, [this] {
-        choices::remember(kEditionKey, editionSelector_->currentIndex());
-        labelRows();
+        keepEntry(editionSelector_, kEditionKey);
+        showEditionRows();
         refill();
     });
     onPick(lapShareSelector_, frame_, [this] {
-        choices::remember(kLapShareKey, lapShareSelector_->currentIndex());
+        keepEntry(lapShareSelector_, kLapShareKey);
         refill();
     });
 }
@@ -148,23 +161,25 @@ anchorage::LapShare AnchoragePage::lapShare() const {
 }
 
 void AnchoragePage::build() {
-    rows_ = kRowCount;
+    layOutTables();
+    fillSelectors();
+    refill();
+}
+
+// The titles and both tables, a row for each steel of the edition (the header row
+// besides) and a column for each diameter.
+void AnchoragePage::layOutTables() {
+    rows_ = rowCountOf(edition());
     columns_ = listItemCount(anchorage::kDiameterList, kComma) + 1;
 
     const int titleLeft = (kPageFrameWidth - kTitleWidth) / 2;
     anchorageTitle_->setGeometry(twipsRect(titleLeft, kAnchorageTitleTop, kTitleWidth, kTitleHeight));
     const int columnWidth = anchorage::columnWidth(kPageFrameWidth, columns_);
-    const TwipsBox anchorageCorner{kGridMargin, kAnchorageTitleTop + kTitleHeight + kTitleGap,
-                                   anchorage::kTableCornerWidth, anchorage::kTableCellHeight};
-    const TwipsBox lastAnchorageCell = anchorage::cellBox(rows_ - 1, columns_ - 1, anchorageCorner, columnWidth);
-    const TwipsBox lapCorner{anchorageCorner.left, lastAnchorageCell.top + anchorageCorner.height + kTableGap,
-                             anchorageCorner.width, anchorageCorner.height};
+    const auto [anchorageCorner, lapCorner] = anchorage::tableCorners(rows_ - 1);
     lapTitle_->setGeometry(twipsRect(titleLeft, lapCorner.top - kTitleHeight - kTitleGap, kTitleWidth, kTitleHeight));
 
     buildTable(anchorageTable_, anchorageCorner, columnWidth);
     buildTable(lapTable_, lapCorner, columnWidth);
-    fillSelectors();
-    refill();
 }
 
 void AnchoragePage::buildTable(CellGrid* table, const TwipsBox& corner, int columnWidth) {
@@ -175,9 +190,23 @@ void AnchoragePage::buildTable(CellGrid* table, const TwipsBox& corner, int colu
     table->setHeaders(listItems(anchorage::kDiameterList, kComma), listItems(anchorage::rowList(edition()), kComma));
 }
 
-void AnchoragePage::labelRows() {
-    for (CellGrid* table : {anchorageTable_, lapTable_})
-        table->setHeaders({}, listItems(anchorage::rowList(edition()), kComma));
+int AnchoragePage::rowCountOf(anchorage::Edition edition) {
+    return static_cast<int>(anchorage::steelRows(edition).size()) + 1;
+}
+
+// The rows of the edition picked: named anew where it has as many steels as the tables
+// have rows. An edition with another number is laid out anew, and the cell lit stays lit
+// where the tables still have it, as it does when the rows are only named anew.
+void AnchoragePage::showEditionRows() {
+    if (rowCountOf(edition()) == rows_) {
+        for (CellGrid* table : {anchorageTable_, lapTable_})
+            table->setHeaders({}, listItems(anchorage::rowList(edition()), kComma));
+        return;
+    }
+    CellGrid* lit = anchorageTable_->hovered().isDataCell() ? anchorageTable_ : lapTable_;
+    const CellPos cell = lit->hovered();
+    layOutTables();
+    lit->hover(cell);
 }
 
 void AnchoragePage::fillSelectors() {

@@ -22,10 +22,10 @@ namespace vz {
 namespace anchorage {
 
 // Layout of each of the two tables, in twips: a corner cell, a header row of
-// diameters, a header column of steel grades; every row is 300 high, every column
-// but the header column one width, and neighbours overlap by 30.
+// diameters, a header column of steel grades; every row is as high as the corner cell,
+// every column but the header column one width, and neighbours overlap by 30.
 inline constexpr int kTableCornerWidth = 900;
-inline constexpr int kTableCellHeight = 300;
+inline constexpr int kTableCellHeight = 300;  // the rows' height where the steels leave room for it
 
 // The width of the diameter columns of `columns` columns (header column counted)
 // across a frame of frameWidth, with margins of 60 on either side.
@@ -33,6 +33,16 @@ int columnWidth(int frameWidth, int columns);
 
 // Place and size of cell (row, column) of a table whose corner cell is `corner`.
 TwipsBox cellBox(int row, int column, const TwipsBox& corner, int columnWidth);
+
+// The corner cells of the anchorage table under its title and of the lap table below it,
+// for tables of `steels` rows below their header rows: rows of kTableCellHeight, or
+// lower ones in whole pixels where an edition has more steels than would fit above the
+// code selectors.
+struct TableCorners {
+    TwipsBox anchorage;
+    TwipsBox lap;
+};
+TableCorners tableCorners(int steels);
 
 }  // namespace anchorage
 
@@ -65,7 +75,9 @@ private:
     void buildTable(CellGrid* table, const TwipsBox& corner, int columnWidth);
     void fillSelectors();
     void createCodeSelectors();
-    void labelRows();
+    void layOutTables();
+    static int rowCountOf(anchorage::Edition edition);
+    void showEditionRows();
     anchorage::Edition edition() const;
     anchorage::LapShare lapShare() const;
     const anchorage::RowFactors& factorsOf(int row) const;

@@ -124,10 +124,7 @@ void ChooserPage::createControls(QWidget* parent) {
     const auto slab = [this] { answerSlab(); };
     answerOnEdit(beamAreaBox_, kBeamAreaKey, beam);
     answerOnEdit(beamWidthBox_, kBeamWidthKey, beam);
-    onPick(positionSelector_, frame_, [this, beam] {
-        beam();
-        choices::remember(kPositionKey, positionSelector_->currentIndex());
-    });
+    answerOnPick(positionSelector_, kPositionKey, beam);
     answerOnPick(layersSelector_, kLayersKey, beam);
     answerOnPick(coverSelector_, kCoverKey, beam);
     answerOnPick(stirrupSelector_, kStirrupKey, beam);
@@ -198,11 +195,10 @@ void ChooserPage::answerOnEdit(QLineEdit* box, const QString& key, const std::fu
     });
 }
 
-// A pick is kept by the entry's text, so that it stays the same entry if the list grows.
 void ChooserPage::answerOnPick(QComboBox* selector, const QString& key, const std::function<void()>& answerTable) {
     onPick(selector, frame_, [selector, key, answerTable] {
         answerTable();
-        choices::rememberText(key, selector->currentText());
+        keepEntry(selector, key);
     });
 }
 
@@ -261,15 +257,10 @@ AnswerTable* ChooserPage::tableWithKeyboard() const {
 void ChooserPage::restoreInputs() {
     beamAreaBox_->setText(choices::rememberedText(kBeamAreaKey, QString()));
     beamWidthBox_->setText(choices::rememberedText(kBeamWidthKey, kDefaultBeamWidth));
-    positionSelector_->setCurrentIndex(choices::remembered(kPositionKey, kDefaultPosition, positionSelector_->count()));
-    const auto restore = [](QComboBox* selector, const QString& key, int fallback) {
-        QStringList entries;
-        for (int i = 0; i < selector->count(); ++i) entries << selector->itemText(i);
-        selector->setCurrentIndex(choices::rememberedEntry(key, entries, fallback));
-    };
-    restore(layersSelector_, kLayersKey, kDefaultLayers);
-    restore(coverSelector_, kCoverKey, kDefaultCoverPosition);
-    restore(stirrupSelector_, kStirrupKey, kDefaultStirrupPosition);
+    selectKeptEntry(positionSelector_, kPositionKey, kDefaultPosition);
+    selectKeptEntry(layersSelector_, kLayersKey, kDefaultLayers);
+    selectKeptEntry(coverSelector_, kCoverKey, kDefaultCoverPosition);
+    selectKeptEntry(stirrupSelector_, kStirrupKey, kDefaultStirrupPosition);
     slabAreaBox_->setText(choices::rememberedText(kSlabAreaKey, QString()));
     slabThicknessBox_->setText(choices::rememberedText(kSlabThicknessKey, kDefaultSlabThickness));
 }
@@ -369,7 +360,11 @@ std::vector<PageTable> ChooserPage::tables() const {
     std::vector<PageTable> tables;
     const std::pair<AnswerTable*, const std::vector<Input>*> parts[] = {{beamTable_, &beamInputs_},
                                                                         {slabTable_, &slabInputs_}};
-    for (const auto& [table, inputs] : parts) {
+    // Not a structured binding: the lambdas capture the pair's members, which clang before
+    // 16 (and so clang-tidy) cannot compile.
+    for (const auto& tableAndInputs : parts) {
+        AnswerTable* table = tableAndInputs.first;
+        const std::vector<Input>* inputs = tableAndInputs.second;
         const QWidget* part = table == beamTable_ ? beamFrame_ : slabFrame_;
         tables.push_back({table->grid(),
                           [table, inputs] { return table->allAnswers(optionsOf(*inputs)); },

@@ -139,14 +139,21 @@ CadItems makeCadItems(QLineEdit* box, CadSymbolChoice& symbol) {
     return {cadCopy, symbols};
 }
 
+// The rules' texts, in the order of CadSymbol: a rule is kept by its text.
+QStringList symbolTexts() {
+    QStringList texts;
+    for (const auto& item : kSymbolItems) texts << QString::fromUtf8(item.text);
+    return texts;
+}
+
 }  // namespace
 
 CadSymbolChoice::CadSymbolChoice(QObject* parent)
-    : QObject(parent), current_(static_cast<CadSymbol>(choices::remembered(kSymbolKey, 0, kCadSymbolCount))) {}
+    : QObject(parent), current_(static_cast<CadSymbol>(choices::rememberedEntry(kSymbolKey, symbolTexts(), 0))) {}
 
 void CadSymbolChoice::choose(CadSymbol symbol) {
     current_ = symbol;
-    choices::remember(kSymbolKey, static_cast<int>(symbol));
+    choices::rememberText(kSymbolKey, symbolTexts().at(static_cast<qsizetype>(symbol)));
 }
 
 QString copyCadText(const QString& text, CadSymbol symbol) {

@@ -88,7 +88,12 @@ void paintSheet(QPainter& painter, const TableSheet& sheet, const std::function<
     const double height = device->height();
     const double point = device->logicalDpiY() / 72.0;
 
-    const auto [titleFont, textFont, boldFont] = fontsOfSheet();
+    // Plain variables, not a structured binding: the row painter below captures them,
+    // which clang before 16 (and so clang-tidy) cannot compile.
+    const SheetFonts fonts = fontsOfSheet();
+    const QFont& titleFont = fonts.title;
+    const QFont& textFont = fonts.text;
+    const QFont& boldFont = fonts.bold;
 
     // The title and the options, wrapped to the page's width.
     painter.setPen(Qt::black);

@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <optional>
 
+#include "general/CarryOver.h"
+
 namespace vz::choices {
 
 namespace {
@@ -38,45 +40,36 @@ bool isDamaged(const QSettings& store) {
     return damaged == now;
 }
 
-// Writes one choice; a store that cannot be read or written is left as it is, and a
-// damaged one is replaced by one that keeps this choice alone.
-void keep(const QString& key, const QVariant& value) {
-    QSettings settings = store();
-    if (isDamaged(settings)) {
-        // Nothing half read from a damaged store is written back: it starts anew.
-        settings.clear();
-    } else if (settings.status() != QSettings::NoError) {
-        // A store that cannot be read at all is left as it is rather than written anew.
-        return;
-    }
-    settings.setValue(key, value);
-    settings.sync();
+// Whether the store reads whole: a damaged one, or one that cannot be read, gives the
+// defaults. A store of the version that kept positions is carried over first.
+bool readable(QSettings& settings) {
+    if (isDamaged(settings) || settings.status() != QSettings::NoError) return false;
+    carryOver(settings);
+    return true;
 }
 
 }  // namespace
 
-int remembered(const QString& key, int fallback, int count) {
-    const QSettings settings = store();
-    if (isDamaged(settings) || settings.status() != QSettings::NoError) return fallback;
-    bool isNumber = false;
-    const int position = settings.value(key).toInt(&isNumber);
-    return isNumber && position >= 0 && position < count ? position : fallback;
-}
-
-void remember(const QString& key, int position) {
-    keep(key, position);
-}
-
 QString rememberedText(const QString& key, const QString& fallback) {
-    const QSettings settings = store();
-    if (isDamaged(settings) || settings.status() != QSettings::NoError) return fallback;
+    QSettings settings = store();
+    if (!readable(settings)) return fallback;
     const QVariant value = settings.value(key);
     // A text with a comma in it reads back as a list: only a text is a kept text.
     return value.typeId() == QMetaType::QString ? value.toString() : fallback;
 }
 
 void rememberText(const QString& key, const QString& text) {
-    keep(key, text);
+    QSettings settings = store();
+    if (isDamaged(settings)) {
+        // Nothing half read from a damaged store is written back: it starts anew.
+        settings.clear();
+    } else if (!readable(settings)) {
+        // A store that cannot be read at all is left as it is rather than written anew.
+        return;
+    }
+    settings.setValue(key, text);
+    markAsTexts(settings);
+    settings.sync();
 }
 
 int rememberedEntry(const QString& key, const QStringList& entries, int fallback) {

@@ -11,6 +11,10 @@ constexpr double kStrongSteel = 500;  // N/mm², fyk
 
 }  // namespace
 
+std::vector<int> steelGrades(const Standard& standard) {
+    return materials::positionsOf(materials::kSteelGrades, standard.steels);
+}
+
 double leastCube(const Standard& standard, int steelPosition) {
     return materials::steelAt(steelPosition).fyk >= kStrongSteel ? standard.leastCubeWith500 : standard.leastCube;
 }

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <array>
+#include <string_view>
 #include <vector>
 
 namespace vz::standards {
@@ -26,24 +27,26 @@ enum class Rule {
 inline constexpr std::size_t kRuleCount = 8;
 
 struct Standard {
-    QString name;                             // as the "校核:" selectors list it
-    QString term;                             // what its text calls it: "规范", "标准"
-    double leastCube;                         // fcu,k of the lowest concrete grade it offers
-    double leastCubeWith500;                  // of the lowest with steel of 500 N/mm² and more
-    std::vector<int> steels;                  // the steel grades it offers, as positions of general/Materials.h
+    QString name;             // as the "校核:" selectors list it
+    QString term;             // what its text calls it: "规范", "标准"
+    double leastCube;         // fcu,k of the lowest concrete grade it offers
+    double leastCubeWith500;  // of the lowest with steel of 500 N/mm² and more
+    // The steel grades it offers, by their names in kSteelGrades of general/Materials.h,
+    // in that table's order.
+    std::vector<std::string_view> steels;
     std::array<QString, kRuleCount> clauses;  // where each rule stands: "8.5.1", "GB 55008-2021 4.4.6"
 
     QString cite(Rule rule) const { return clauses[static_cast<std::size_t>(rule)]; }
 };
 
-// The 2015 revision: every grade of general/Materials.h, its clauses cited by their
+// The 2015 revision: every steel grade of the 2010 code, its clauses cited by their
 // numbers alone.
 inline const Standard kGb50010 = {
     .name = QStringLiteral("GB 50010-2010"),
     .term = QStringLiteral("规范"),
     .leastCube = 15,
     .leastCubeWith500 = 15,
-    .steels = {0, 1, 2, 3},
+    .steels = {"HPB300", "HRB335", "HRB400", "HRB500"},
     .clauses = {QStringLiteral("4.1.2"), QStringLiteral("8.5.1"), QStringLiteral("11.3.6"), QStringLiteral("6.2.7"),
                 QStringLiteral("11.3.7"), QStringLiteral("11.4.15"), QStringLiteral("11.4.16"),
                 QStringLiteral("11.4.17")},
@@ -57,7 +60,7 @@ inline const Standard kGbt50010_2024 = {
     .term = QStringLiteral("标准"),
     .leastCube = 25,
     .leastCubeWith500 = 30,
-    .steels = {0, 2, 3},  // HPB300, HRB400, HRB500
+    .steels = {"HPB300", "HRB400", "HRB500"},
     .clauses = {QStringLiteral("GB/T 50010-2010 (2024) 4.1.2"), QStringLiteral("GB 55008-2021 4.4.6"),
                 QStringLiteral("GB 55008-2021 4.4.8"), QStringLiteral("GB/T 50010-2010 (2024) 6.2.7"),
                 QStringLiteral("GB/T 50010-2010 (2024) 11.3.7"), QStringLiteral("GB/T 50010-2010 (2024) 11.4.15"),
@@ -66,6 +69,10 @@ inline const Standard kGbt50010_2024 = {
 
 // The standards in the order the "校核:" selectors list them, after the fixed check.
 inline const std::array<const Standard*, 2> kStandards = {&kGb50010, &kGbt50010_2024};
+
+// The steel grades the standard offers, as positions of kSteelGrades in general/Materials.h;
+// a name that table lacks is left out.
+std::vector<int> steelGrades(const Standard& standard);
 
 // fcu,k of the lowest concrete grade the standard allows with the steel at `steelPosition`
 // (a position of -1 reads as the first steel).

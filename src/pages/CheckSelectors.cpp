@@ -47,21 +47,22 @@ CheckSelectors::CheckSelectors(PageFrame* frame, const CheckNames& names, const 
     QStringList checks{fixedCheck};
     for (const standards::Standard* standard : standards::kStandards) checks << standard->name;
     checkControl_ = makeControl(QStringLiteral("校核:"), "check", names.check);
-    offer(checkControl_, checks, positions(checks.size()), choices::remembered(checkControl_.key, 0, checks.size()), 0);
+    offer(checkControl_, checks, positions(checks.size()), choices::rememberedEntry(checkControl_.key, checks, 0), 0);
 
     grades_.push_back(makeControl(QStringLiteral("混凝土等级:"), "concrete", names.concrete));
     grades_.push_back(makeControl(steelCaption, "steel", names.steel));
     for (const Grade& grade : grades) {
         Control control = makeControl(grade.caption, grade.key, grade.names);
-        const qsizetype count = grade.entries.size();
-        offer(control, grade.entries, positions(count),
-              choices::remembered(control.key, grade.defaultPosition, static_cast<int>(count)), grade.defaultPosition);
+        offer(control, grade.entries, positions(grade.entries.size()),
+              choices::rememberedEntry(control.key, grade.entries, grade.defaultPosition), grade.defaultPosition);
         grades_.push_back(control);
     }
-    offerMaterials(choices::remembered(grades_[kConcrete].key, materials::kDefaultConcretePosition,
-                                       static_cast<int>(materials::kConcreteGrades.size())),
-                   choices::remembered(grades_[kSteel].key, materials::kDefaultSteelPosition,
-                                       static_cast<int>(materials::kSteelGrades.size())));
+    // The grade kept, found among all the grades of its table: the standard picked may
+    // not offer it.
+    offerMaterials(choices::rememberedEntry(grades_[kConcrete].key, listItems(materials::kConcreteGradeList),
+                                            materials::kDefaultConcretePosition),
+                   choices::rememberedEntry(grades_[kSteel].key, listItems(materials::kSteelGradeList),
+                                            materials::kDefaultSteelPosition));
 
     onPick(checkControl_.selector, this, [this] { pickedIn(checkControl_); });
     // grades_ holds all its controls now: the references stay good.
@@ -100,7 +101,7 @@ void CheckSelectors::offer(Control& control, const QStringList& names, std::vect
 // that the steel allows, and the concrete's tool tip says so.
 void CheckSelectors::offerMaterials(int concrete, int steel) {
     const standards::Standard& standard = codeCheck() ? *this->standard() : *standards::kStandards.front();
-    offer(grades_[kSteel], listItems(materials::kSteelGradeList), standard.steels, steel,
+    offer(grades_[kSteel], listItems(materials::kSteelGradeList), standards::steelGrades(standard), steel,
           materials::kDefaultSteelPosition);
     const int steelShown = position(kSteel);
     std::vector<int> concretes = standards::concreteGrades(standard, steelShown);
@@ -112,8 +113,7 @@ void CheckSelectors::offerMaterials(int concrete, int steel) {
 }
 
 void CheckSelectors::keep(const Control& control) {
-    const int index = control.selector->currentIndex();
-    if (index >= 0) choices::remember(control.key, control.values[static_cast<std::size_t>(index)]);
+    keepEntry(control.selector, control.key);
 }
 
 void CheckSelectors::pickedIn(const Control& control) {

@@ -5,10 +5,10 @@
 // the grades that standard offers (only concrete the steel allows), then the page's own
 // grades. The controls stand left to right in rows just above the page's lower frame, as
 // many to a row as the page is wide; where the grades need a second row, the page's table
-// gives up that room. Every pick is kept from one run to the next, under "<group>/check"
-// and "<group>/<key of the grade>", the concrete and the steel as positions of
-// general/Materials.h: a pick of another standard shows the same grades where it offers
-// them, and the defaults where it does not.
+// gives up that room. Every pick is kept from one run to the next by its entry's text,
+// under "<group>/check" and "<group>/<key of the grade>" ("GB/T 50010-2010 (2024)",
+// "30", "HRB400", "一级"): a pick of another standard shows the same grades where it
+// offers them, and the defaults where it does not.
 
 #include <QObject>
 #include <QString>
@@ -76,7 +76,9 @@ private:
         QLabel* label = nullptr;
         QComboBox* selector = nullptr;
         QString key;
-        std::vector<int> values;  // what each entry stands for, and is kept as
+        // What each entry stands for: a grade of general/Materials.h, or the entry's
+        // place in the list of the check or of the page's grade.
+        std::vector<int> values;
     };
     Control makeControl(const QString& caption, const char* key, ControlNames names);
     void offer(Control& control, const QStringList& names, std::vector<int> values, int wanted, int fallback);

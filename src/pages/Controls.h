@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "general/Choices.h"
 #include "grid/Fonts.h"
 #include "grid/Twips.h"
 #include "pages/CaptionFrame.h"
@@ -159,6 +160,24 @@ inline void fillSelector(QComboBox* combo, const QStringList& entries, int posit
         combo->addItems(entries);
     }
     selectEntry(combo, position);
+}
+
+// The texts of the selector's entries, in their order.
+inline QStringList entriesOf(const QComboBox* combo) {
+    QStringList entries;
+    for (int i = 0; i < combo->count(); ++i) entries << combo->itemText(i);
+    return entries;
+}
+
+// Selects from code the entry whose text is kept under `key`, or the one at `fallback`
+// when none of the entries is.
+inline void selectKeptEntry(QComboBox* combo, const QString& key, int fallback) {
+    combo->setCurrentIndex(choices::rememberedEntry(key, entriesOf(combo), fallback));
+}
+
+// Keeps the entry the selector shows by its text; a selector that shows none keeps nothing.
+inline void keepEntry(const QComboBox* combo, const QString& key) {
+    if (combo->currentIndex() >= 0) choices::rememberText(key, combo->currentText());
 }
 
 // The texts from..to in steps, as a selector's entries: "15", "20", ... "80".

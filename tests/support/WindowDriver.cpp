@@ -16,6 +16,17 @@ std::unique_ptr<MainWindow> openWindow() {
     return window;
 }
 
+QSettings keptStore() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Varavezu"),
+                     QStringLiteral("Varavezu"));
+}
+
+void keepText(const QString& key, const QString& text) {
+    QSettings store = keptStore();
+    store.setValue(QStringLiteral("settingsFormat"), 2);
+    store.setValue(key, text);
+}
+
 void moveOver(QWidget* widget, QPoint at) {
     if (at == QPoint(-1, -1)) at = widget->rect().center();
     QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,

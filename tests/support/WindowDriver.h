@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QPoint>
+#include <QSettings>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -42,6 +43,12 @@ QList<QWidget*> walkFocus(QWidget* window, int presses, TabWay way = TabWay::For
 // Tab pressed until the widget has the keyboard; false when the focus chain of the window
 // never brings it there.
 bool tabTo(QWidget* window, const QWidget* target);
+
+// The store of the choices the window keeps, as the window reads and writes it.
+QSettings keptStore();
+// A choice kept as this version keeps it: its text, in a store marked as one of texts
+// (settingsFormat=2), which nothing carries over as a store of positions.
+void keepText(const QString& key, const QString& text);
 
 // What a message box said.
 struct MessageBoxSeen {

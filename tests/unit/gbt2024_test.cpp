@@ -67,13 +67,15 @@ struct GradesCase {
 
 class StandardGrades : public ::testing::TestWithParam<GradesCase> {};
 
-// A grade offered is a position of the one set of tables: it must stand for the grade
-// whose strengths it carries.
+// A grade offered is a grade of the one set of tables, named by the standard: it must
+// stand for the grade whose strengths it carries.
 TEST_P(StandardGrades, OfferTheirGradesWithTheStrengthsOfThoseGrades) {
     const GradesCase& c = GetParam();
-    ASSERT_EQ(c.standard->steels.size(), c.steels.size());
+    const std::vector<int> steels = standards::steelGrades(*c.standard);
+    ASSERT_EQ(steels.size(), c.steels.size());
     for (std::size_t s = 0; s < c.steels.size(); ++s) {
-        const int steel = c.standard->steels[s];
+        const int steel = steels[s];
+        EXPECT_EQ(c.standard->steels[s], c.steels[s].name);
         EXPECT_EQ(stdString(steelName(steel)), c.steels[s].name);
         EXPECT_EQ(materials::kSteelGrades[static_cast<std::size_t>(steel)].fy, c.steels[s].fy) << c.steels[s].name;
         EXPECT_EQ(materials::kSteelGrades[static_cast<std::size_t>(steel)].Es, c.steels[s].es) << c.steels[s].name;

@@ -473,4 +473,38 @@ TEST(AnchorageLayout, TwoTablesOfFiveRowsAndFourteenColumnsStacked) {
     }
 }
 
+// Where the two tables stand for as many steels as an edition has: today's four rows of
+// 300, and lower rows, in whole pixels, for more steels than fit above the code
+// selectors at 4230 (the lap table ends at 4035 at most).
+struct CornersCase {
+    const char* name;
+    int steels;
+    TwipsBox anchorage, lap;
+};
+
+void PrintTo(const CornersCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AnchorageTableCorners : public ::testing::TestWithParam<CornersCase> {};
+
+TEST_P(AnchorageTableCorners, StackTheTablesAboveTheCodeSelectors) {
+    const CornersCase& c = GetParam();
+    const anchorage::TableCorners corners = anchorage::tableCorners(c.steels);
+    EXPECT_EQ(corners.anchorage, c.anchorage);
+    EXPECT_EQ(corners.lap, c.lap);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByNumberOfSteels, AnchorageTableCorners,
+                         ::testing::Values(
+                             // 495 + 4 x 300 - 2 x 30 = 1635, and 720 below it.
+                             CornersCase{"Three", 3, {60, 495, 900, 300}, {60, 2355, 900, 300}},
+                             // Ends at 1905; the lap table at 2625 ends at 4035.
+                             CornersCase{"Four", 4, {60, 495, 900, 300}, {60, 2625, 900, 300}},
+                             // 300 would end the lap table at 4575: rows of 255 (17 px) end it at 4035.
+                             CornersCase{"Five", 5, {60, 495, 900, 255}, {60, 2625, 900, 255}},
+                             // (1410 + 150) / 7 = 222.9, 210 in whole pixels: the anchorage table ends at 1815.
+                             CornersCase{"Six", 6, {60, 495, 900, 210}, {60, 2535, 900, 210}}),
+                         vz::testing::RowName());
+
 }  // namespace

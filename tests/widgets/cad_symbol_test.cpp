@@ -52,8 +52,7 @@ class CadSymbolTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // Each test starts from a store that keeps no rule.
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Varavezu"), QStringLiteral("Varavezu"))
-            .remove(QStringLiteral("copy"));
+        keptStore().remove(QStringLiteral("copy"));
         open();
     }
     void open() {

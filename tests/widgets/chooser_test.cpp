@@ -1158,13 +1158,8 @@ TEST_F(ChooserPageTest, ATableThatCannotBeMadeEndsTheProgramWithAMessage) {
     EXPECT_FALSE(page->frame()->isVisible());
 }
 
-QSettings store() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Varavezu"),
-                     QStringLiteral("Varavezu"));
-}
-
 QString kept(const char* key) {
-    return store().value(QString::fromLatin1(key)).toString();
+    return keptStore().value(QString::fromLatin1(key)).toString();
 }
 
 TEST_F(ChooserPageTest, TheInputsAreKeptForTheNextRun) {
@@ -1178,7 +1173,7 @@ TEST_F(ChooserPageTest, TheInputsAreKeptForTheNextRun) {
     retype(page->slabThicknessBox(), QStringLiteral("200"));
     EXPECT_EQ(kept("chooser/beamArea"), QStringLiteral("3,000"));
     EXPECT_EQ(kept("chooser/beamWidth"), QStringLiteral("300"));
-    EXPECT_EQ(kept("chooser/position"), QStringLiteral("0"));
+    EXPECT_EQ(kept("chooser/position"), QStringLiteral("上部"));
     EXPECT_EQ(kept("chooser/layers"), QStringLiteral("两排"));
     EXPECT_EQ(kept("chooser/stirrupCover"), QStringLiteral("35"));
     EXPECT_EQ(kept("chooser/stirrup"), QStringLiteral("10"));
@@ -1240,7 +1235,7 @@ const KeptCoverCase kKeptCovers[] = {
 class KeptCoverTest : public ChooserPageTest, public ::testing::WithParamInterface<KeptCoverCase> {
 protected:
     void SetUp() override {
-        store().setValue(QString::fromLatin1(GetParam().key), GetParam().value);
+        keptStore().setValue(QString::fromLatin1(GetParam().key), GetParam().value);
         open();
     }
 };

@@ -243,9 +243,7 @@ TEST_F(CodeCellsTest, ADamagedSettingsFileGivesTheDefaults) {
     pick(window->beamRatioPage()->checks()->checkSelector(), 1);
     pick(window->anchoragePage()->editionSelector(), 1);
     window.reset();
-    const QString file =
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Varavezu"), QStringLiteral("Varavezu"))
-            .fileName();
+    const QString file = keptStore().fileName();
     QFile damaged(file);
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
     damaged.write("[beamratio\ncheck=\x01\xff\nanchorage/edition=\"1");

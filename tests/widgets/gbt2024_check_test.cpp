@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QProcess>
-#include <QSettings>
 #include <QSysInfo>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -74,11 +73,6 @@ void pickText(QComboBox* selector, const QString& text) {
     const int index = selector->findText(text);
     ASSERT_GE(index, 0) << selector->objectName().toStdString() << " has no " << text.toStdString();
     pick(selector, index);
-}
-
-void keep(const QString& key, int position) {
-    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Varavezu"), QStringLiteral("Varavezu"))
-        .setValue(key, position);
 }
 
 class Gbt2024CheckTest : public ::testing::TestWithParam<CheckedPage> {
@@ -242,20 +236,23 @@ TEST_P(Gbt2024CheckTest, TheCheckAndItsGradesAreKeptForTheNextRun) {
 TEST_P(Gbt2024CheckTest, AKeptGradeThatThe2024ListsLackGivesTheDefault) {
     const struct {
         const char* name;
-        int concrete, steel;
+        const char* concrete;
+        const char* steel;
         const char* concreteShown;
         const char* steelShown;
         QString note;
     } cases[] = {
-        {"C15 and HRB335", 0, 1, "30", "HRB400", QString()},  {"C20 and HRB500", 1, 3, "30", "HRB500", QString()},
-        {"past the lists", 14, 4, "30", "HRB400", QString()}, {"C25 and HRB500", 2, 3, "30", "HRB500", kRaisedNote},
-        {"C80 and HPB300", 13, 0, "80", "HPB300", QString()},
+        {"C15 and HRB335", "15", "HRB335", "30", "HRB400", QString()},
+        {"C20 and HRB500", "20", "HRB500", "30", "HRB500", QString()},
+        {"grades of no list of the checks", "85", "RRB400", "30", "HRB400", QString()},
+        {"C25 and HRB500", "25", "HRB500", "30", "HRB500", kRaisedNote},
+        {"C80 and HPB300", "80", "HPB300", "80", "HPB300", QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        keep(key("check"), kGbt2024);
-        keep(key("concrete"), c.concrete);
-        keep(key("steel"), c.steel);
+        keepText(key("check"), QStringLiteral("GB/T 50010-2010 (2024)"));
+        keepText(key("concrete"), QString::fromLatin1(c.concrete));
+        keepText(key("steel"), QString::fromLatin1(c.steel));
         open();
         EXPECT_EQ(concrete()->currentText(), QString::fromLatin1(c.concreteShown));
         EXPECT_EQ(steel()->currentText(), QString::fromLatin1(c.steelShown));
