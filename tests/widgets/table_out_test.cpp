@@ -19,6 +19,10 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
 
 #include "anchorage/AnchoragePage.h"
 #include "app/MainWindow.h"
@@ -114,13 +118,18 @@ void expectTheTableShown(const QList<QStringList>& rows, const CellGrid* table, 
     }
 }
 
+// The page of the case shown, what the case picks picked: the case's table.
+CellGrid* showTable(MainWindow& window, const TableCase& c) {
+    pressToolbarButton(window, c.page);
+    if (c.prepare) c.prepare(window);
+    return c.table(window);
+}
+
 class TableOutTest : public ::testing::TestWithParam<TableCase> {
 protected:
     void SetUp() override {
         window = openWindow();
-        pressToolbarButton(*window, GetParam().page);
-        if (GetParam().prepare) GetParam().prepare(*window);
-        table = GetParam().table(*window);
+        table = showTable(*window, GetParam());
         QApplication::clipboard()->setText(QStringLiteral("held before"));
     }
     std::unique_ptr<MainWindow> window;
@@ -344,16 +353,19 @@ QList<QStringList> csvRecords(const QString& text) {
     return records;
 }
 
-// The words of a PDF's text as pdftotext lays it out, line by line.
-QStringList pdfWords(const QString& path) {
+// A PDF's text as pdftotext lays it out, line by line. Taken as it reads: the CJK faces
+// draw 土 with the glyph of the radical ⼟ and 长 with that of ⻓, and a search of the
+// sheet must find the characters shown all the same.
+QString pdfText(const QString& path) {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     EXPECT_TRUE(pdftotext.waitForFinished(20000)) << "pdftotext (poppler-utils) runs";
     EXPECT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
-    // Taken as it reads: the CJK faces draw 土 with the glyph of the radical ⼟ and 长 with
-    // that of ⻓, and a search of the sheet must find the characters shown all the same.
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+QStringList pdfWords(const QString& path) {
+    return pdfText(path).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
 // Each object that the PDF's cross-reference table lists starts where the table says,
@@ -375,10 +387,9 @@ void expectObjectsWhereTheTableSays(const QByteArray& pdf) {
     }
 }
 
-// The PDF shows the table's name, what it was made under (with the words `searched`,
-// separated by spaces) and, in reading order, every header and cell (the corner's two
-// labels stand apart).
-void expectTheSheet(const QString& path, const CellGrid* table, const QStringList& options, const QString& searched) {
+// The PDF shows the table's name, the words `searched` (separated by spaces) and, in
+// reading order, every header and cell (the corner's two labels stand apart).
+void expectTheSheet(const QString& path, const CellGrid* table, const QString& searched) {
     QFile pdf(path);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
@@ -396,12 +407,8 @@ void expectTheSheet(const QString& path, const CellGrid* table, const QStringLis
     const QStringList words = pdfWords(path);
     const QString all = words.join(u' ');
     EXPECT_TRUE(words.contains(table->view()->accessibleName())) << all.toStdString();
-    for (const QString& option : options) EXPECT_TRUE(all.contains(option)) << option.toStdString();
-    for (const QString& word : searched.split(u' ', Qt::SkipEmptyParts)) {
-        EXPECT_TRUE(options.join(u' ').contains(word) || table->view()->accessibleName().contains(word))
-            << "the page shows " << word.toStdString();
+    for (const QString& word : searched.split(u' ', Qt::SkipEmptyParts))
         EXPECT_TRUE(all.contains(word)) << word.toStdString() << " in " << all.toStdString();
-    }
     qsizetype at = words.indexOf(table->view()->accessibleName());
     for (int r = 0; r < table->rows(); ++r) {
         for (int c = r == 0 ? 1 : 0; c < table->columns(); ++c) {
@@ -427,7 +434,6 @@ protected:
             return name;
         });
     }
-    QStringList optionsShown() const { return window->page(window->currentPage())->tableOptions(); }
     QString searched() const { return QString::fromUtf8(GetParam().searched); }
     QTemporaryDir dir;
 };
@@ -443,9 +449,6 @@ TEST_P(TableFilesTest, CtrlSSavesTheTableAsCsvThatReadsBackCellByCell) {
 }
 
 TEST_P(TableFilesTest, ATypedPdfNameSavesThePdfWhateverTypeWasChosen) {
-    if (GetParam().page != PageId::SlabBars) {
-        ASSERT_FALSE(optionsShown().isEmpty());
-    }
     answerSaveWith(dir.filePath(QStringLiteral("table.pdf")), TableFileType::Csv);
     auto* save = table->view()->findChild<QAction*>(QStringLiteral("mnuSaveTable"));
     ASSERT_NE(save, nullptr);
@@ -454,7 +457,7 @@ TEST_P(TableFilesTest, ATypedPdfNameSavesThePdfWhateverTypeWasChosen) {
     QFile file(dir.filePath(QStringLiteral("table.pdf")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
-    expectTheSheet(file.fileName(), table, optionsShown(), searched());
+    expectTheSheet(file.fileName(), table, searched());
 }
 
 TEST_P(TableFilesTest, CtrlPPrintsThePdfsSheet) {
@@ -466,10 +469,177 @@ TEST_P(TableFilesTest, CtrlPPrintsThePdfsSheet) {
     });
     pressKeyInTable(table, Qt::Key_P, Qt::ControlModifier);
     ASSERT_TRUE(QFile::exists(printed));
-    expectTheSheet(printed, table, optionsShown(), searched());
+    expectTheSheet(printed, table, searched());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTable, TableFilesTest, ::testing::ValuesIn(kTables), vz::testing::RowName());
+
+// A user's pick of the entry that reads `text`.
+void pickEntry(QComboBox* selector, const char* text) {
+    const int at = selector->findText(QString::fromUtf8(text));
+    ASSERT_GE(at, 0) << selector->objectName().toStdString() << " offers " << text;
+    pick(selector, at);
+}
+
+void pickGrades(CheckSelectors* checks, std::initializer_list<const char*> grades) {
+    std::size_t grade = 0;
+    for (const char* text : grades) pickEntry(checks->gradeSelector(grade++), text);
+}
+
+// The heading of a table's sheet, under its title: what the table was made under, each
+// selector's value told apart from every other value of the page. `table` names the row
+// of kTables whose table goes out, after `picks`. The bar chooser's tables have no row
+// here: a row each pins theirs.
+struct HeadingCase {
+    const char* name;
+    const char* table;
+    void (*picks)(MainWindow&);
+    std::vector<const char*> heading;
+};
+
+const HeadingCase kHeadings[] = {
+    {"BeamBars",
+     "BeamBars",
+     [](MainWindow& w) { pickEntry(w.beamBarPage()->coverSelector(), "25"); },
+     {"保护层厚度: 25"}},
+    {"BeamRatio",
+     "BeamRatio",
+     [](MainWindow& w) {
+         BeamRatioPage* page = w.beamRatioPage();
+         pickEntry(page->countSelector(0), "3");
+         pickEntry(page->diameterSelector(0), "12");
+         pickEntry(page->countSelector(1), "2");
+         pickEntry(page->diameterSelector(1), "10");
+         pickEntry(page->coverSelector(), "35");
+     },
+     {"当前配筋: 3φ12 + 2φ10", "面积(mm2): 496", "保护层厚度: 35", "校核: 0.2% / 2.5% / 5%"}},
+    // One bar type clicked on the beam bar page: the other shows no entry and no bars.
+    {"BeamRatioOfOneBeamBar",
+     "BeamRatio",
+     [](MainWindow& w) {
+         pressToolbarButton(w, PageId::BeamBars);
+         click(Cell(w.beamBarPage()->grid(), 1, 1));
+         pressToolbarButton(w, PageId::BeamRatio);
+     },
+     {"当前配筋: 1φ6", "面积(mm2): 28", "保护层厚度: 30", "校核: 0.2% / 2.5% / 5%"}},
+    {"BeamRatioCodeCheck",
+     "BeamRatioCodeCheck",
+     [](MainWindow& w) {
+         BeamRatioPage* page = w.beamRatioPage();
+         pickEntry(page->countSelector(0), "4");
+         pickEntry(page->diameterSelector(0), "16");
+         pickEntry(page->countSelector(1), "3");
+         pickEntry(page->diameterSelector(1), "14");
+         pickEntry(page->coverSelector(), "20");
+         pickGrades(page->checks(), {"45", "HRB500", "三级", "跨中"});
+     },
+     {"当前配筋: 4φ16 + 3φ14", "面积(mm2): 1266", "保护层厚度: 20", "校核: GB 50010-2010", "混凝土等级: 45",
+      "钢筋: HRB500", "抗震等级: 三级", "位置: 跨中"}},
+    // The slab bar page's table is made under nothing the page picks.
+    {"SlabBars", "SlabBars", [](MainWindow& w) { pickEntry(w.slabBarPage()->diameterSelector(), "12"); }, {}},
+    {"Stirrups",
+     "Stirrups",
+     [](MainWindow& w) {
+         StirrupPage* page = w.stirrupPage();
+         pickEntry(page->legsAcrossHSelector(), "4");
+         pickEntry(page->diameterSelector(), "10");
+         pickEntry(page->spacingSelector(), "100");
+         pickEntry(page->coverSelector(), "25");
+     },
+     {"肢数b: 3", "肢数h: 4", "箍筋直径: 10", "箍筋间距: 100", "保护层厚度: 25", "校核: 0.4%"}},
+    {"StirrupsCodeCheck",
+     "StirrupsCodeCheck",
+     [](MainWindow& w) {
+         StirrupPage* page = w.stirrupPage();
+         pickEntry(page->legsAcrossBSelector(), "5");
+         pickEntry(page->legsAcrossHSelector(), "6");
+         pickEntry(page->diameterSelector(), "12");
+         pickEntry(page->spacingSelector(), "150");
+         pickEntry(page->coverSelector(), "35");
+         pickGrades(page->checks(), {"40", "HRB335", "二级", "0.5", "螺旋箍、复合螺旋箍"});
+     },
+     {"肢数b: 5", "肢数h: 6", "箍筋直径: 12", "箍筋间距: 150", "保护层厚度: 35", "校核: GB 50010-2010",
+      "混凝土等级: 40", "箍筋: HRB335", "抗震等级: 二级", "轴压比: 0.5", "箍筋形式: 螺旋箍、复合螺旋箍"}},
+    {"Anchorage",
+     "Anchorage",
+     [](MainWindow& w) {
+         AnchoragePage* page = w.anchoragePage();
+         pickEntry(page->concreteSelector(), "35");
+         pickEntry(page->seismicSelector(), "3");
+         pickEntry(page->lapShareSelector(), "50%");
+     },
+     {"规范: GB 50010-2002", "混凝土等级: 35", "抗震等级: 3", "接头百分率: 50%"}},
+    {"Lap",
+     "Lap",
+     [](MainWindow& w) {
+         AnchoragePage* page = w.anchoragePage();
+         pickEntry(page->editionSelector(), "GB 50010-2010");
+         pickEntry(page->concreteSelector(), "50");
+         pickEntry(page->seismicSelector(), "2");
+         pickEntry(page->lapShareSelector(), "100%");
+     },
+     {"规范: GB 50010-2010", "混凝土等级: 50", "抗震等级: 2", "接头百分率: 100%"}},
+};
+
+const TableCase& tableCaseNamed(const char* name) {
+    const auto* found = std::find_if(std::begin(kTables), std::end(kTables),
+                                     [name](const TableCase& c) { return std::string_view(c.name) == name; });
+    EXPECT_NE(found, std::end(kTables)) << name;
+    return found != std::end(kTables) ? *found : kTables[0];
+}
+
+// The lines of the sheet between its title, the first line, and the table, which a
+// blank line sets apart from them: the gaps between options made one blank.
+QString sheetHeading(const QString& path, const QString& title) {
+    QStringList lines = pdfText(path).split(u'\n');
+    while (!lines.isEmpty() && lines.front().trimmed().isEmpty()) lines.removeFirst();
+    EXPECT_EQ(lines.value(0).trimmed(), title);
+    QStringList heading;
+    for (qsizetype i = 1; i < lines.size() && !lines[i].trimmed().isEmpty(); ++i) heading << lines[i];
+    return heading.join(u' ').simplified();
+}
+
+class SheetHeadingTest : public ::testing::TestWithParam<HeadingCase> {
+protected:
+    void SetUp() override {
+        window = openWindow();
+        table = showTable(*window, tableCaseNamed(GetParam().table));
+        if (GetParam().picks) GetParam().picks(*window);
+    }
+    QString expected() const {
+        QStringList lines;
+        for (const char* line : GetParam().heading) lines << QString::fromUtf8(line);
+        return lines.join(u' ');
+    }
+    std::unique_ptr<MainWindow> window;
+    CellGrid* table = nullptr;
+    QTemporaryDir dir;
+};
+
+TEST_P(SheetHeadingTest, TheSavedAndThePrintedSheetAreHeadedWithWhatThePageShows) {
+    if (QSysInfo::productType() == QLatin1String("windows")) GTEST_SKIP() << "no pdftotext on Windows";
+    auto* out = table->view()->findChild<TableOut*>();
+    ASSERT_NE(out, nullptr);
+    const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
+    out->setFileAsker([saved](QWidget*, const QString&, TableFileType& chosen) {
+        chosen = TableFileType::Pdf;
+        return saved;
+    });
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    out->setPrinterAsker([printed](QWidget*, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    });
+    pressKeyInTable(table, Qt::Key_S, Qt::ControlModifier);
+    pressKeyInTable(table, Qt::Key_P, Qt::ControlModifier);
+    for (const QString& sheet : {saved, printed}) {
+        ASSERT_TRUE(QFile::exists(sheet)) << sheet.toStdString();
+        EXPECT_EQ(sheetHeading(sheet, table->name()), expected()) << sheet.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPinnedTable, SheetHeadingTest, ::testing::ValuesIn(kHeadings), vz::testing::RowName());
 
 class TableSaveFaultsTest : public ::testing::Test {
 protected:
