@@ -42,10 +42,11 @@ QByteArray soundEntry(int object, const QList<qsizetype>& offsets) {
     return entryAt(offsets[object - 1]);
 }
 
-// How objects 1, 2, ... are laid out: in that order, the last `afterTheEnd` of them after
-// the end of the file, each listed in the cross-reference table as `entry` writes it.
+// How objects 1, 2, ... are laid out: in that order, the last `afterTheTable` of them
+// between the trailer and startxref, each listed in the cross-reference table as `entry`
+// writes it.
 struct Layout {
-    qsizetype afterTheEnd = 0;
+    qsizetype afterTheTable = 0;
     EntryWriter entry = soundEntry;
 };
 
@@ -57,9 +58,9 @@ QByteArray objectText(qsizetype index, const QByteArray& object) {
 // as counted here.
 QByteArray pdfOf(const QList<QByteArray>& objects, const Layout& layout = {}) {
     QByteArray pdf = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
-    const qsizetype inFile = objects.size() - layout.afterTheEnd;
+    const qsizetype beforeTheTable = objects.size() - layout.afterTheTable;
     QList<qsizetype> offsets;
-    for (qsizetype i = 0; i < inFile; ++i) {
+    for (qsizetype i = 0; i < beforeTheTable; ++i) {
         offsets << pdf.size();
         pdf += objectText(i, objects[i]);
     }
@@ -67,20 +68,19 @@ QByteArray pdfOf(const QList<QByteArray>& objects, const Layout& layout = {}) {
     const auto tableAndTrailer = [&](const QList<qsizetype>& at) {
         QByteArray table = "xref\n0 " + number(objects.size() + 1) + "\n0000000000 65535 f \n";
         for (int object = 1; object <= objects.size(); ++object) table += layout.entry(object, at);
-        return table + "trailer\n<<\n/Size " + number(objects.size() + 1) + " \n/Info 1 0 R \n/Root 2 0 R \n>>\n" +
-               "startxref\n" + number(xref) + " \n%%EOF\n";
+        return table + "trailer\n<<\n/Size " + number(objects.size() + 1) + " \n/Info 1 0 R \n/Root 2 0 R \n>>\n";
     };
     // The table and the trailer take the same room whatever the offsets: the objects after
-    // the end start where they end.
+    // them start where they end.
     qsizetype next = xref + tableAndTrailer(QList<qsizetype>(objects.size(), 0)).size();
-    QByteArray afterTheEnd;
-    for (qsizetype i = inFile; i < objects.size(); ++i) {
+    QByteArray afterTheTable;
+    for (qsizetype i = beforeTheTable; i < objects.size(); ++i) {
         offsets << next;
         const QByteArray text = objectText(i, objects[i]);
-        afterTheEnd += text;
+        afterTheTable += text;
         next += text.size();
     }
-    return pdf + tableAndTrailer(offsets) + afterTheEnd;
+    return pdf + tableAndTrailer(offsets) + afterTheTable + "startxref\n" + number(xref) + " \n%%EOF\n";
 }
 
 // A stream whose dictionary gives `length` as its /Length.
@@ -164,6 +164,12 @@ QByteArray replaced(const QByteArray& before, const QByteArray& after) {
     return QByteArray(soundPdf()).replace(before, after);
 }
 
+// The sound PDF with startxref `by` bytes off the table.
+QByteArray startxrefMovedBy(qsizetype by) {
+    const qsizetype table = soundPdf().indexOf("xref\n0 ");
+    return replaced("startxref\n" + number(table), "startxref\n" + number(table + by));
+}
+
 QByteArray laidOut(const Layout& layout) {
     return pdfOf(sheetObjects(streamOf(cMapOf(kRenamed))), layout);
 }
@@ -179,12 +185,8 @@ const DamageCase kDamages[] = {
     // The end of the file, where the table is found.
     {"NoStartxref", [] { return replaced("startxref", "startXref"); }},
     {"StartxrefPastItself", [] { return replaced("startxref\n", "startxref\n1"); }},
-    {"StartxrefBesideTheTable",
-     [] {
-         const QByteArray pdf = soundPdf();
-         const qsizetype table = pdf.indexOf("xref\n0 ");
-         return replaced("startxref\n" + number(table), "startxref\n" + number(table + 1));
-     }},
+    {"StartxrefAfterTheTablesStart", [] { return startxrefMovedBy(1); }},
+    {"StartxrefBeforeTheTable", [] { return startxrefMovedBy(-1); }},
     // The table.
     {"TableCutShort", [] { return replaced("xref\n0 8\n", "xref\n0 80\n"); }},
     {"TableOfTwoSections", [] { return replaced("xref\n0 8\n", "xref\n0 5\n"); }},
@@ -202,10 +204,16 @@ const DamageCase kDamages[] = {
                              return soundEntry(swapped, offsets);
                          }});
      }},
-    // The second font and its CMap stand after the end of the file.
+    // The second font and its CMap stand between the trailer and startxref.
     {"EntriesPastTheTable", [] { return laidOut({2}); }},
     // Both CMaps.
     {"ALengthThatIsNoNumber", [] { return withCMapStreams([](const QByteArray& c) { return streamOf(c, "9 0 R"); }); }},
+    {"ALengthUnderAnotherKey",
+     [] {
+         return withCMapStreams([](const QByteArray& c) {
+             return "<< /Length1 " + number(c.size()) + " >>\nstream\n" + c + "\nendstream\n";
+         });
+     }},
     {"ALengthTooShort",
      [] { return withCMapStreams([](const QByteArray& c) { return streamOf(c, number(c.size() - 1)); }); }},
     {"ALengthTooLong",

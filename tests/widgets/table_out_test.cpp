@@ -424,8 +424,29 @@ void expectTheSheet(const QString& path, const CellGrid* table, const QString& s
     }
 }
 
+// The dialogs of every table but `table` fail the test and answer "cancel": a key that
+// reaches another table than the one meant says so instead of waiting on a dialog.
+void refuseDialogsBut(MainWindow& window, const CellGrid* table) {
+    for (TableOut* other : window.findChildren<TableOut*>()) {
+        if (&other->grid() == table) continue;
+        const std::string name = other->grid().name().toStdString();
+        other->setFileAsker([name](QWidget*, const QString&, TableFileType&) {
+            ADD_FAILURE() << name << " asks for a file";
+            return QString();
+        });
+        other->setPrinterAsker([name](QWidget*, QPrinter&) {
+            ADD_FAILURE() << name << " asks for a printer";
+            return false;
+        });
+    }
+}
+
 class TableFilesTest : public TableOutTest {
 protected:
+    void SetUp() override {
+        TableOutTest::SetUp();
+        refuseDialogsBut(*window, table);
+    }
     TableOut* out() const { return table->view()->findChild<TableOut*>(); }
     // The save dialog answers the name and the type.
     void answerSaveWith(const QString& name, TableFileType type) {
@@ -605,6 +626,7 @@ protected:
         window = openWindow();
         table = showTable(*window, tableCaseNamed(GetParam().table));
         if (GetParam().picks) GetParam().picks(*window);
+        refuseDialogsBut(*window, table);
     }
     QString expected() const {
         QStringList lines;
