@@ -147,6 +147,16 @@ TEST(PdfRename, APdfWhoseCMapsNameTheCharactersShownStaysAsItIs) {
     EXPECT_EQ(withCharactersShown(pdf, shown), pdf);
 }
 
+// A run of glyphs names characters of 16 bits: one that ends at U+FFFF is renamed, one
+// that would go past it is no range of this CMap's kind and stays as it is.
+TEST(PdfRename, ARunNamesCharactersUpToUFFFF) {
+    const auto shownAtTheEnd = [](char16_t named) { return named == 0xFFFE ? char16_t(0x571F) : named; };
+    EXPECT_EQ(withCharactersShown(sheetPdf("<0003> <0004> <FFFE>\n"), shownAtTheEnd).toStdString(),
+              sheetPdf("<0003> <0004> [<571F> <FFFF> ]\n").toStdString());
+    const QByteArray past = sheetPdf("<0003> <0005> <FFFE>\n");
+    EXPECT_EQ(withCharactersShown(past, shownAtTheEnd).toStdString(), past.toStdString());
+}
+
 struct DamageCase {
     const char* name;
     QByteArray (*pdf)();

@@ -508,14 +508,16 @@ void pickGrades(CheckSelectors* checks, std::initializer_list<const char*> grade
 }
 
 // The heading of a table's sheet, under its title: what the table was made under, each
-// selector's value told apart from every other value of the page. `table` names the row
-// of kTables whose table goes out, after `picks`. The bar chooser's tables have no row
-// here: a row each pins theirs.
+// selector's value told apart from every other value of the page, as many options to a
+// line as the page's width takes. `table` names the row of kTables whose table goes out,
+// after `picks`. The bar chooser's tables have no row here: a row each pins theirs.
 struct HeadingCase {
     const char* name;
     const char* table;
     void (*picks)(MainWindow&);
     std::vector<const char*> heading;
+    // The options take well under the page's width (at most three quarters of it).
+    bool fitsOneLine = false;
 };
 
 const HeadingCase kHeadings[] = {
@@ -542,7 +544,19 @@ const HeadingCase kHeadings[] = {
          click(Cell(w.beamBarPage()->grid(), 1, 1));
          pressToolbarButton(w, PageId::BeamRatio);
      },
-     {"当前配筋: 1φ6", "面积(mm2): 28", "保护层厚度: 30", "校核: 0.2% / 2.5% / 5%"}},
+     {"当前配筋: 1φ6", "面积(mm2): 28", "保护层厚度: 30", "校核: 0.2% / 2.5% / 5%"},
+     true},
+    // Then a count picked for the other bar type, whose diameter shows no entry still.
+    {"BeamRatioOfABarTypeHalfPicked",
+     "BeamRatio",
+     [](MainWindow& w) {
+         pressToolbarButton(w, PageId::BeamBars);
+         click(Cell(w.beamBarPage()->grid(), 1, 1));
+         pressToolbarButton(w, PageId::BeamRatio);
+         pickEntry(w.beamRatioPage()->countSelector(1), "2");
+     },
+     {"当前配筋: 1φ6", "面积(mm2): 28", "保护层厚度: 30", "校核: 0.2% / 2.5% / 5%"},
+     true},
     {"BeamRatioCodeCheck",
      "BeamRatioCodeCheck",
      [](MainWindow& w) {
@@ -589,7 +603,8 @@ const HeadingCase kHeadings[] = {
          pickEntry(page->seismicSelector(), "3");
          pickEntry(page->lapShareSelector(), "50%");
      },
-     {"规范: GB 50010-2002", "混凝土等级: 35", "抗震等级: 3", "接头百分率: 50%"}},
+     {"规范: GB 50010-2002", "混凝土等级: 35", "抗震等级: 3", "接头百分率: 50%"},
+     true},
     {"Lap",
      "Lap",
      [](MainWindow& w) {
@@ -599,7 +614,8 @@ const HeadingCase kHeadings[] = {
          pickEntry(page->seismicSelector(), "2");
          pickEntry(page->lapShareSelector(), "100%");
      },
-     {"规范: GB 50010-2010", "混凝土等级: 50", "抗震等级: 2", "接头百分率: 100%"}},
+     {"规范: GB 50010-2010", "混凝土等级: 50", "抗震等级: 2", "接头百分率: 100%"},
+     true},
 };
 
 const TableCase& tableCaseNamed(const char* name) {
@@ -611,13 +627,26 @@ const TableCase& tableCaseNamed(const char* name) {
 
 // The lines of the sheet between its title, the first line, and the table, which a
 // blank line sets apart from them: the gaps between options made one blank.
-QString sheetHeading(const QString& path, const QString& title) {
+QStringList sheetHeadingLines(const QString& path, const QString& title) {
     QStringList lines = pdfText(path).split(u'\n');
     while (!lines.isEmpty() && lines.front().trimmed().isEmpty()) lines.removeFirst();
     EXPECT_EQ(lines.value(0).trimmed(), title);
     QStringList heading;
-    for (qsizetype i = 1; i < lines.size() && !lines[i].trimmed().isEmpty(); ++i) heading << lines[i];
-    return heading.join(u' ').simplified();
+    for (qsizetype i = 1; i < lines.size() && !lines[i].trimmed().isEmpty(); ++i) heading << lines[i].simplified();
+    return heading;
+}
+
+// A line of the heading breaks between two options only: each holds whole options, in turn.
+void expectWholeOptionsOnEachLine(const QStringList& lines, const QStringList& options) {
+    qsizetype option = 0;
+    for (const QString& line : lines) {
+        QString rest = line;
+        while (option < options.size() && rest.startsWith(options[option])) {
+            rest = rest.mid(options[option].size()).trimmed();
+            ++option;
+        }
+        EXPECT_TRUE(rest.isEmpty()) << "a line breaks inside an option: " << line.toStdString();
+    }
 }
 
 class SheetHeadingTest : public ::testing::TestWithParam<HeadingCase> {
@@ -628,10 +657,10 @@ protected:
         if (GetParam().picks) GetParam().picks(*window);
         refuseDialogsBut(*window, table);
     }
-    QString expected() const {
-        QStringList lines;
-        for (const char* line : GetParam().heading) lines << QString::fromUtf8(line);
-        return lines.join(u' ');
+    QStringList options() const {
+        QStringList options;
+        for (const char* option : GetParam().heading) options << QString::fromUtf8(option);
+        return options;
     }
     std::unique_ptr<MainWindow> window;
     CellGrid* table = nullptr;
@@ -657,7 +686,13 @@ TEST_P(SheetHeadingTest, TheSavedAndThePrintedSheetAreHeadedWithWhatThePageShows
     pressKeyInTable(table, Qt::Key_P, Qt::ControlModifier);
     for (const QString& sheet : {saved, printed}) {
         ASSERT_TRUE(QFile::exists(sheet)) << sheet.toStdString();
-        EXPECT_EQ(sheetHeading(sheet, table->name()), expected()) << sheet.toStdString();
+        SCOPED_TRACE(sheet.toStdString());
+        const QStringList lines = sheetHeadingLines(sheet, table->name());
+        EXPECT_EQ(lines.join(u' '), options().join(u' '));
+        expectWholeOptionsOnEachLine(lines, options());
+        if (GetParam().fitsOneLine) {
+            EXPECT_EQ(lines.size(), 1);
+        }
     }
 }
 
