@@ -33,13 +33,9 @@ QByteArray number(qsizetype n) {
 // of all objects.
 using EntryWriter = std::function<QByteArray(int object, const QList<qsizetype>& offsets)>;
 
-QByteArray entryAt(qsizetype offset) {
-    return number(offset).rightJustified(10, '0') + " 00000 n \n";
-}
-
 // The entry as QPdfWriter writes it: where its object starts.
 QByteArray soundEntry(int object, const QList<qsizetype>& offsets) {
-    return entryAt(offsets[object - 1]);
+    return number(offsets[object - 1]).rightJustified(10, '0') + " 00000 n \n";
 }
 
 // How objects 1, 2, ... are laid out: in that order, the last `afterTheTable` of them
@@ -113,8 +109,8 @@ QList<QByteArray> sheetObjects(const QByteArray& cMapStream) {
             "<< /Type /Font\n/Subtype /Type0\n/ToUnicode 6 0 R>>\n"};
 }
 
-QByteArray sheetPdf(const QByteArray& ranges) {
-    return pdfOf(sheetObjects(streamOf(cMapOf(ranges))));
+QByteArray sheetPdf(const QByteArray& ranges, const Layout& layout = {}) {
+    return pdfOf(sheetObjects(streamOf(cMapOf(ranges))), layout);
 }
 
 struct RenameCase {
@@ -180,10 +176,6 @@ QByteArray startxrefMovedBy(qsizetype by) {
     return replaced("startxref\n" + number(table), "startxref\n" + number(table + by));
 }
 
-QByteArray laidOut(const Layout& layout) {
-    return pdfOf(sheetObjects(streamOf(cMapOf(kRenamed))), layout);
-}
-
 // Both CMaps as `stream` makes the stream of the CMap.
 QByteArray withCMapStreams(QByteArray (*stream)(const QByteArray& cmap)) {
     return pdfOf(sheetObjects(stream(cMapOf(kRenamed))));
@@ -203,20 +195,21 @@ const DamageCase kDamages[] = {
     {"EntriesEndingInCrLf", [] { return replaced(" 00000 n \n", " 00000 n\r\n"); }},
     {"AnEntryThatIsNoNumber",
      [] {
-         return laidOut({0, [](int object, const QList<qsizetype>& offsets) {
-                             return object == 1 ? QByteArray("00000000x5 00000 n \n") : soundEntry(object, offsets);
-                         }});
+         return sheetPdf(kRenamed, {0, [](int object, const QList<qsizetype>& offsets) {
+                                        return object == 1 ? QByteArray("00000000x5 00000 n \n")
+                                                           : soundEntry(object, offsets);
+                                    }});
      }},
     {"TheCMapsEntriesSwapped",
      [] {
-         return laidOut({0, [](int object, const QList<qsizetype>& offsets) {
-                             const int swapped = object == 4 ? 6 : object == 6 ? 4 : object;
-                             return soundEntry(swapped, offsets);
-                         }});
+         return sheetPdf(kRenamed, {0, [](int object, const QList<qsizetype>& offsets) {
+                                        const int swapped = object == 4 ? 6 : object == 6 ? 4 : object;
+                                        return soundEntry(swapped, offsets);
+                                    }});
      }},
     // The second font and its CMap stand between the trailer and startxref.
-    {"EntriesPastTheTable", [] { return laidOut({2}); }},
-    // Both CMaps.
+    {"EntriesPastTheTable", [] { return sheetPdf(kRenamed, {2}); }},
+    // Both CMaps, damaged alike.
     {"ALengthThatIsNoNumber", [] { return withCMapStreams([](const QByteArray& c) { return streamOf(c, "9 0 R"); }); }},
     {"ALengthUnderAnotherKey",
      [] {
