@@ -507,6 +507,13 @@ void pickGrades(CheckSelectors* checks, std::initializer_list<const char*> grade
     for (const char* text : grades) pickEntry(checks->gradeSelector(grade++), text);
 }
 
+// 1φ6 clicked on the beam bar page, and the beam ratio page shown with it.
+void showOneBeamBarOnTheRatioPage(MainWindow& window) {
+    pressToolbarButton(window, PageId::BeamBars);
+    click(Cell(window.beamBarPage()->grid(), 1, 1));
+    pressToolbarButton(window, PageId::BeamRatio);
+}
+
 // The heading of a table's sheet, under its title: what the table was made under, each
 // selector's value told apart from every other value of the page, as many options to a
 // line as the page's width takes. `table` names the row of kTables whose table goes out,
@@ -539,20 +546,14 @@ const HeadingCase kHeadings[] = {
     // One bar type clicked on the beam bar page: the other shows no entry and no bars.
     {"BeamRatioOfOneBeamBar",
      "BeamRatio",
-     [](MainWindow& w) {
-         pressToolbarButton(w, PageId::BeamBars);
-         click(Cell(w.beamBarPage()->grid(), 1, 1));
-         pressToolbarButton(w, PageId::BeamRatio);
-     },
+     showOneBeamBarOnTheRatioPage,
      {"当前配筋: 1φ6", "面积(mm2): 28", "保护层厚度: 30", "校核: 0.2% / 2.5% / 5%"},
      true},
     // Then a count picked for the other bar type, whose diameter shows no entry still.
     {"BeamRatioOfABarTypeHalfPicked",
      "BeamRatio",
      [](MainWindow& w) {
-         pressToolbarButton(w, PageId::BeamBars);
-         click(Cell(w.beamBarPage()->grid(), 1, 1));
-         pressToolbarButton(w, PageId::BeamRatio);
+         showOneBeamBarOnTheRatioPage(w);
          pickEntry(w.beamRatioPage()->countSelector(1), "2");
      },
      {"当前配筋: 1φ6", "面积(mm2): 28", "保护层厚度: 30", "校核: 0.2% / 2.5% / 5%"},
