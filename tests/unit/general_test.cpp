@@ -177,6 +177,27 @@ INSTANTIATE_TEST_SUITE_P(
     vz::testing::RowName());
 // clang-format on
 
+// Each full-width digit and the point between ASCII digits, as its ASCII form: one read
+// as no digit would end the number before it ("1９1" as 1).
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    FullWidth, LeadingNumberTest,
+    ::testing::Values(
+        LeadingNumberCase{"Zero", "1０1", 101},
+        LeadingNumberCase{"One", "1１1", 111},
+        LeadingNumberCase{"Two", "1２1", 121},
+        LeadingNumberCase{"Three", "1３1", 131},
+        LeadingNumberCase{"Four", "1４1", 141},
+        LeadingNumberCase{"Five", "1５1", 151},
+        LeadingNumberCase{"Six", "1６1", 161},
+        LeadingNumberCase{"Seven", "1７1", 171},
+        LeadingNumberCase{"Eight", "1８1", 181},
+        LeadingNumberCase{"Nine", "1９1", 191},
+        LeadingNumberCase{"Point", "1．25", 1.25},
+        LeadingNumberCase{"AllFullWidth", "１９０８．４", 1908.4}),
+    vz::testing::RowName());
+// clang-format on
+
 struct WholeNumberCase {
     const char* name;
     const char* text;

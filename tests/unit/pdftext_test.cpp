@@ -29,25 +29,63 @@ QByteArray number(qsizetype n) {
     return QByteArray::number(n);
 }
 
-// Objects 1, 2, ... in that order, a cross-reference table with an entry for each and the
-// trailer; the offsets as counted here.
-QByteArray pdfOf(const QList<QByteArray>& objects) {
+// The entry of object `object` (1, 2, ...) in the cross-reference table, from the offsets
+// of all objects.
+using EntryWriter = std::function<QByteArray(int object, const QList<qsizetype>& offsets)>;
+
+// The entry as QPdfWriter writes it: where its object starts.
+QByteArray soundEntry(int object, const QList<qsizetype>& offsets) {
+    return number(offsets[object - 1]).rightJustified(10, '0') + " 00000 n \n";
+}
+
+// How objects 1, 2, ... are laid out: in that order, the last `afterTheTable` of them
+// between the trailer and startxref, each listed in the cross-reference table as `entry`
+// writes it.
+struct Layout {
+    qsizetype afterTheTable = 0;
+    EntryWriter entry = soundEntry;
+};
+
+QByteArray objectText(qsizetype index, const QByteArray& object) {
+    return number(index + 1) + " 0 obj\n" + object + "endobj\n";
+}
+
+// The objects, a cross-reference table with an entry for each and the trailer; the offsets
+// as counted here.
+QByteArray pdfOf(const QList<QByteArray>& objects, const Layout& layout = {}) {
     QByteArray pdf = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+    const qsizetype beforeTheTable = objects.size() - layout.afterTheTable;
     QList<qsizetype> offsets;
-    for (qsizetype i = 0; i < objects.size(); ++i) {
+    for (qsizetype i = 0; i < beforeTheTable; ++i) {
         offsets << pdf.size();
-        pdf += number(i + 1) + " 0 obj\n" + objects[i] + "endobj\n";
+        pdf += objectText(i, objects[i]);
     }
     const qsizetype xref = pdf.size();
-    pdf += "xref\n0 " + number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (qsizetype offset : offsets) pdf += number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<<\n/Size " + number(objects.size() + 1) + " \n/Info 1 0 R \n/Root 2 0 R \n>>\nstartxref\n" +
-           number(xref) + " \n%%EOF\n";
-    return pdf;
+    const auto tableAndTrailer = [&](const QList<qsizetype>& at) {
+        QByteArray table = "xref\n0 " + number(objects.size() + 1) + "\n0000000000 65535 f \n";
+        for (int object = 1; object <= objects.size(); ++object) table += layout.entry(object, at);
+        return table + "trailer\n<<\n/Size " + number(objects.size() + 1) + " \n/Info 1 0 R \n/Root 2 0 R \n>>\n";
+    };
+    // The table and the trailer take the same room whatever the offsets: the objects after
+    // them start where they end.
+    qsizetype next = xref + tableAndTrailer(QList<qsizetype>(objects.size(), 0)).size();
+    QByteArray afterTheTable;
+    for (qsizetype i = beforeTheTable; i < objects.size(); ++i) {
+        offsets << next;
+        const QByteArray text = objectText(i, objects[i]);
+        afterTheTable += text;
+        next += text.size();
+    }
+    return pdf + tableAndTrailer(offsets) + afterTheTable + "startxref\n" + number(xref) + " \n%%EOF\n";
+}
+
+// A stream whose dictionary gives `length` as its /Length.
+QByteArray streamOf(const QByteArray& data, const QByteArray& length) {
+    return "<< /Length " + length + " >>\nstream\n" + data + "\nendstream\n";
 }
 
 QByteArray streamOf(const QByteArray& data) {
-    return "<< /Length " + number(data.size()) + " >>\nstream\n" + data + "\nendstream\n";
+    return streamOf(data, number(data.size()));
 }
 
 // A ToUnicode CMap with the bfrange entries given, and the CMap entry of glyph 0 first.
@@ -60,12 +98,19 @@ QByteArray cMapOf(const QByteArray& ranges) {
            "endbfrange\nendcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
 }
 
-// Two fonts with a CMap each, and objects before, between and after them.
-QByteArray sheetPdf(const QByteArray& ranges) {
-    return pdfOf({"<<\n/Producer (Qt 6.4.2)\n>>\n", "<<\n/Type /Catalog\n/Pages 3 0 R\n>>\n",
-                  streamOf("q 1 0 0 1 0 0 cm BT /F4 10 Tf <0003> Tj ET Q"), streamOf(cMapOf(ranges)),
-                  "<< /Type /Font\n/Subtype /Type0\n/ToUnicode 4 0 R>>\n", streamOf(cMapOf(ranges)),
-                  "<< /Type /Font\n/Subtype /Type0\n/ToUnicode 6 0 R>>\n"});
+// Two fonts with a CMap each (objects 4 and 6), and objects before, between and after them.
+QList<QByteArray> sheetObjects(const QByteArray& cMapStream) {
+    return {"<<\n/Producer (Qt 6.4.2)\n>>\n",
+            "<<\n/Type /Catalog\n/Pages 3 0 R\n>>\n",
+            streamOf("q 1 0 0 1 0 0 cm BT /F4 10 Tf <0003> Tj ET Q"),
+            cMapStream,
+            "<< /Type /Font\n/Subtype /Type0\n/ToUnicode 4 0 R>>\n",
+            cMapStream,
+            "<< /Type /Font\n/Subtype /Type0\n/ToUnicode 6 0 R>>\n"};
+}
+
+QByteArray sheetPdf(const QByteArray& ranges, const Layout& layout = {}) {
+    return pdfOf(sheetObjects(streamOf(cMapOf(ranges))), layout);
 }
 
 struct RenameCase {
@@ -79,6 +124,7 @@ const RenameCase kRenames[] = {
     {"GlyphsEachWithItsOwn", "<0004> <0006> [<6DF7> <2F1F> <7B49> ]\n", "<0004> <0006> [<6DF7> <571F> <7B49> ]\n"},
     {"ARunOfGlyphs", "<0010> <0019> <2ECE>\n",
      "<0010> <0019> [<2ECE> <2ECF> <2ED0> <2ED1> <2ED2> <957F> <2ED4> <2ED5> <2ED6> <2ED7> ]\n"},
+    {"LatinBesideARadical", "<0004> <0006> [<0031> <2F1F> <0041> ]\n", "<0004> <0006> [<0031> <571F> <0041> ]\n"},
     {"OnlyTheRangeThatChanges", "<0001> <0002> [<0030> <0031> ]\n<0003> <0003> <2ED3>\n<0004> <000D> <0041>\n",
      "<0001> <0002> [<0030> <0031> ]\n<0003> <0003> [<957F> ]\n<0004> <000D> <0041>\n"},
 };
@@ -97,32 +143,95 @@ TEST(PdfRename, APdfWhoseCMapsNameTheCharactersShownStaysAsItIs) {
     EXPECT_EQ(withCharactersShown(pdf, shown), pdf);
 }
 
-struct DamageCase {
-    const char* name;
-    std::function<QByteArray(QByteArray)> damage;
-};
-
-QByteArray replaced(QByteArray pdf, const QByteArray& before, const QByteArray& after) {
-    return pdf.replace(before, after);
+// A run of glyphs names characters of 16 bits: one that ends at U+FFFF is renamed, one
+// that would go past it is no range of this CMap's kind and stays as it is.
+TEST(PdfRename, ARunNamesCharactersUpToUFFFF) {
+    const auto shownAtTheEnd = [](char16_t named) { return named == 0xFFFE ? char16_t(0x571F) : named; };
+    EXPECT_EQ(withCharactersShown(sheetPdf("<0003> <0004> <FFFE>\n"), shownAtTheEnd).toStdString(),
+              sheetPdf("<0003> <0004> [<571F> <FFFF> ]\n").toStdString());
+    const QByteArray past = sheetPdf("<0003> <0005> <FFFE>\n");
+    EXPECT_EQ(withCharactersShown(past, shownAtTheEnd).toStdString(), past.toStdString());
 }
 
-// PDFs that QPdfWriter does not write, each of which the renaming would spoil.
+struct DamageCase {
+    const char* name;
+    QByteArray (*pdf)();
+};
+
+// A CMap that the renaming changes, in every PDF of the damages.
+const QByteArray kRenamed = "<0003> <0003> <2F1F>\n";
+
+QByteArray soundPdf() {
+    return sheetPdf(kRenamed);
+}
+
+// The sound PDF with `before` made `after`, where no offset of the table moves.
+QByteArray replaced(const QByteArray& before, const QByteArray& after) {
+    return QByteArray(soundPdf()).replace(before, after);
+}
+
+// The sound PDF with startxref `by` bytes off the table.
+QByteArray startxrefMovedBy(qsizetype by) {
+    const qsizetype table = soundPdf().indexOf("xref\n0 ");
+    return replaced("startxref\n" + number(table), "startxref\n" + number(table + by));
+}
+
+// Both CMaps as `stream` makes the stream of the CMap.
+QByteArray withCMapStreams(QByteArray (*stream)(const QByteArray& cmap)) {
+    return pdfOf(sheetObjects(stream(cMapOf(kRenamed))));
+}
+
+// PDFs that QPdfWriter does not write, each laid out as the sound one but for one damage,
+// which the renaming would spoil.
 const DamageCase kDamages[] = {
-    {"NoStartxref", [](QByteArray pdf) { return replaced(pdf, "startxref", "startXref"); }},
-    {"StartxrefElsewhere", [](QByteArray pdf) { return replaced(pdf, "startxref\n", "startxref\n1"); }},
-    {"TableCutShort", [](QByteArray pdf) { return replaced(pdf, "xref\n0 8\n", "xref\n0 80\n"); }},
-    {"TableOfTwoSections", [](QByteArray pdf) { return replaced(pdf, "xref\n0 8\n", "xref\n0 5\n"); }},
-    {"ALengthThatIsNoNumber", [](QByteArray pdf) { return replaced(pdf, "<< /Length ", "<< /Length 4 0 R "); }},
+    // The end of the file, where the table is found.
+    {"NoStartxref", [] { return replaced("startxref", "startXref"); }},
+    {"StartxrefPastItself", [] { return replaced("startxref\n", "startxref\n1"); }},
+    {"StartxrefAfterTheTablesStart", [] { return startxrefMovedBy(1); }},
+    {"StartxrefBeforeTheTable", [] { return startxrefMovedBy(-1); }},
+    // The table.
+    {"TableCutShort", [] { return replaced("xref\n0 8\n", "xref\n0 80\n"); }},
+    {"TableOfTwoSections", [] { return replaced("xref\n0 8\n", "xref\n0 5\n"); }},
+    {"EntriesEndingInCrLf", [] { return replaced(" 00000 n \n", " 00000 n\r\n"); }},
+    {"AnEntryThatIsNoNumber",
+     [] {
+         return sheetPdf(kRenamed, {0, [](int object, const QList<qsizetype>& offsets) {
+                                        return object == 1 ? QByteArray("00000000x5 00000 n \n")
+                                                           : soundEntry(object, offsets);
+                                    }});
+     }},
+    {"TheCMapsEntriesSwapped",
+     [] {
+         return sheetPdf(kRenamed, {0, [](int object, const QList<qsizetype>& offsets) {
+                                        const int swapped = object == 4 ? 6 : object == 6 ? 4 : object;
+                                        return soundEntry(swapped, offsets);
+                                    }});
+     }},
+    // The second font and its CMap stand between the trailer and startxref.
+    {"EntriesPastTheTable", [] { return sheetPdf(kRenamed, {2}); }},
+    // Both CMaps, damaged alike.
+    {"ALengthThatIsNoNumber", [] { return withCMapStreams([](const QByteArray& c) { return streamOf(c, "9 0 R"); }); }},
+    {"ALengthUnderAnotherKey",
+     [] {
+         return withCMapStreams([](const QByteArray& c) {
+             return "<< /Length1 " + number(c.size()) + " >>\nstream\n" + c + "\nendstream\n";
+         });
+     }},
     {"ALengthTooShort",
-     [](QByteArray pdf) { return replaced(pdf, "\nendcmap\nCMapName", "\nendcmap\nCMapName currentdict"); }},
+     [] { return withCMapStreams([](const QByteArray& c) { return streamOf(c, number(c.size() - 1)); }); }},
+    {"ALengthTooLong",
+     [] { return withCMapStreams([](const QByteArray& c) { return streamOf(c, number(c.size() + 1)); }); }},
+    {"ARangeOfFewerCharactersThanGlyphs", [] { return sheetPdf("<0003> <0005> [<2F1F> <7B49> ]\n"); }},
+    {"ARangeOfMoreCharactersThanGlyphs", [] { return sheetPdf("<0003> <0004> [<2F1F> <7B49> <6DF7> ]\n"); }},
 };
 
 class PdfDamageTest : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(PdfDamageTest, APdfLaidOutOtherwiseComesBackAsItWas) {
-    const QByteArray pdf = GetParam().damage(sheetPdf("<0003> <0003> <2F1F>\n"));
-    ASSERT_NE(pdf, sheetPdf("<0003> <0003> <2F1F>\n")) << "the damage is done";
-    EXPECT_EQ(withCharactersShown(pdf, shown), pdf);
+    ASSERT_NE(withCharactersShown(soundPdf(), shown), soundPdf()) << "without the damage the PDF is renamed";
+    const QByteArray pdf = GetParam().pdf();
+    ASSERT_NE(pdf, soundPdf()) << "the damage is done";
+    EXPECT_EQ(withCharactersShown(pdf, shown).toStdString(), pdf.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, PdfDamageTest, ::testing::ValuesIn(kDamages), vz::testing::RowName());

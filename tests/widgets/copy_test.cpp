@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -155,20 +156,43 @@ TEST_F(CopyTest, TheCopyMenusOwnItemsCopyTheText) {
         {"mnuFormatCopy", 7, 3, false, "2%%13010 + 2%%1308 = 258"},
         {"mnuFormatCopy", 0, 0, true, "2%%13210 + 2%%1328 = 258"},
     };
-    for (const auto& c : cases) {
-        window->cadSymbol()->choose(c.byGrade400 ? CadSymbol::Hrb400 : CadSymbol::ByDiameter);
-        auto* item = menu->findChild<QAction*>(QString::fromLatin1(c.item));
-        ASSERT_NE(item, nullptr) << c.item;
-        QApplication::clipboard()->setText(kUntouched);
-        box->setSelection(c.selectionStart, c.selectionLength);
-        QTest::mousePress(box, Qt::RightButton, Qt::NoModifier, box->rect().center());
-        ASSERT_TRUE(menu->isVisible());
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
-        EXPECT_FALSE(menu->isVisible()) << c.item;
-        EXPECT_EQ(clipboard(), QString::fromUtf8(c.expected)) << c.item << " " << c.selectionStart;
-        EXPECT_EQ(box->text(), QStringLiteral("2φ10 + 2φ8 = 258"));
+    // The menu opens on the press of either button, which leaves the selection as it was.
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.item << " from " << c.selectionStart << " after button " << button);
+            window->cadSymbol()->choose(c.byGrade400 ? CadSymbol::Hrb400 : CadSymbol::ByDiameter);
+            auto* item = menu->findChild<QAction*>(QString::fromLatin1(c.item));
+            ASSERT_NE(item, nullptr);
+            QApplication::clipboard()->setText(kUntouched);
+            box->setSelection(c.selectionStart, c.selectionLength);
+            QTest::mousePress(box, button, Qt::NoModifier, box->rect().center());
+            ASSERT_TRUE(menu->isVisible());
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+            EXPECT_FALSE(menu->isVisible());
+            EXPECT_EQ(clipboard(), QString::fromUtf8(c.expected));
+            EXPECT_EQ(box->text(), QStringLiteral("2φ10 + 2φ8 = 258"));
+        }
     }
     window->cadSymbol()->choose(CadSymbol::ByDiameter);
+}
+
+// The menu key asks for a context menu from the keyboard: the copy menu opens over the
+// box. A context menu asked for by the mouse opens nothing more, the press having opened
+// the copy menu already.
+TEST_F(CopyTest, TheMenuKeyOpensTheCopyMenuOverTheBeamSum) {
+    QLineEdit* box = beamSumOfTwoPicks();
+    auto* menu = box->findChild<QMenu*>(QStringLiteral("mnuCopy"));
+    ASSERT_NE(menu, nullptr);
+    const QPoint centre = box->rect().center();
+    QContextMenuEvent byKeyboard(QContextMenuEvent::Keyboard, centre, box->mapToGlobal(centre));
+    QApplication::sendEvent(box, &byKeyboard);
+    EXPECT_EQ(visiblePopup(), menu);
+    EXPECT_TRUE(menu->geometry().contains(box->mapToGlobal(centre)));
+    menu->close();
+
+    QContextMenuEvent byMouse(QContextMenuEvent::Mouse, centre, box->mapToGlobal(centre));
+    QApplication::sendEvent(box, &byMouse);
+    EXPECT_EQ(visiblePopup(), nullptr);
 }
 
 TEST_F(CopyTest, TheCopyMenuOfAnEmptyBoxLeavesTheClipboardAlone) {

@@ -198,30 +198,41 @@ protected:
     TwoWayPaging* paging = nullptr;
 };
 
+// Alt with an arrow key, and with an arrow of the numeric keypad (Num Lock off), whose
+// key events carry the keypad modifier too.
+const struct AltArrows {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+} kAltArrows[] = {{"arrow keys", Qt::AltModifier}, {"keypad", Qt::AltModifier | Qt::KeypadModifier}};
+
 TEST_P(SelectorKeysTest, AltDownOpensTheListOfEverySelectorAndPagesNothing) {
     const QList<QComboBox*> shown = selectors();
     ASSERT_GE(shown.size(), 5);
-    for (QComboBox* combo : shown) {
-        SCOPED_TRACE(combo->objectName().toStdString());
-        combo->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(combo->hasFocus());
-        key(Qt::ALT | Qt::Key_Down);
-        EXPECT_TRUE(combo->view()->isVisible());
-        EXPECT_EQ(paging->rowPage(), 2);
-        combo->hidePopup();
+    for (const AltArrows& arrows : kAltArrows) {
+        for (QComboBox* combo : shown) {
+            SCOPED_TRACE(combo->objectName().toStdString() + " from the " + arrows.name);
+            combo->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(combo->hasFocus());
+            key(QKeyCombination(arrows.modifiers, Qt::Key_Down));
+            EXPECT_TRUE(combo->view()->isVisible());
+            EXPECT_EQ(paging->rowPage(), 2);
+            combo->hidePopup();
+        }
     }
 }
 
 TEST_P(SelectorKeysTest, AltUpSelectsTheEntryAboveAndPagesNothing) {
     QComboBox* combo = selectors().back();
-    SCOPED_TRACE(combo->objectName().toStdString());
     const int last = combo->count() - 1;
     ASSERT_GE(last, 1);
-    combo->setCurrentIndex(last);
-    combo->setFocus(Qt::TabFocusReason);
-    key(Qt::ALT | Qt::Key_Up);
-    EXPECT_EQ(combo->currentIndex(), last - 1);
-    EXPECT_EQ(paging->rowPage(), 2);
+    for (const AltArrows& arrows : kAltArrows) {
+        SCOPED_TRACE(combo->objectName().toStdString() + " from the " + arrows.name);
+        combo->setCurrentIndex(last);
+        combo->setFocus(Qt::TabFocusReason);
+        key(QKeyCombination(arrows.modifiers, Qt::Key_Up));
+        EXPECT_EQ(combo->currentIndex(), last - 1);
+        EXPECT_EQ(paging->rowPage(), 2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PagesPagedBothWays, SelectorKeysTest, ::testing::ValuesIn(kPagedPages),

@@ -19,6 +19,10 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
 
 #include "anchorage/AnchoragePage.h"
 #include "app/MainWindow.h"
@@ -59,7 +63,7 @@ struct TableCase {
     void (*prepare)(MainWindow&) = nullptr;
     // Words of the options the page shows, which a search of its sheet must find.
     const char* searched = "";
-    // What heads the sheet and the CSV file of a table that answers its part's inputs.
+    // What heads the CSV file of a table that answers its part's inputs, as on its sheet.
     QStringList heading = {};
 };
 
@@ -155,13 +159,18 @@ void expectTheTableShown(MainWindow& window, const QList<QStringList>& rows, con
     for (qsizetype r = 0; r < read.size(); ++r) EXPECT_EQ(rows[r], read[r]) << "row " << r;
 }
 
+// The page of the case shown, what the case picks picked: the case's table.
+CellGrid* showTable(MainWindow& window, const TableCase& c) {
+    pressToolbarButton(window, c.page);
+    if (c.prepare) c.prepare(window);
+    return c.table(window);
+}
+
 class TableOutTest : public ::testing::TestWithParam<TableCase> {
 protected:
     void SetUp() override {
         window = openWindow();
-        pressToolbarButton(*window, GetParam().page);
-        if (GetParam().prepare) GetParam().prepare(*window);
-        table = GetParam().table(*window);
+        table = showTable(*window, GetParam());
         QApplication::clipboard()->setText(QStringLiteral("held before"));
     }
     std::unique_ptr<MainWindow> window;
@@ -411,16 +420,19 @@ QList<QStringList> csvRecords(const QString& text) {
     return records;
 }
 
-// The words of a PDF's text as pdftotext lays it out, line by line.
-QStringList pdfWords(const QString& path) {
+// A PDF's text as pdftotext lays it out, line by line. Taken as it reads: the CJK faces
+// draw 土 with the glyph of the radical ⼟ and 长 with that of ⻓, and a search of the
+// sheet must find the characters shown all the same.
+QString pdfText(const QString& path) {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
     EXPECT_TRUE(pdftotext.waitForFinished(20000)) << "pdftotext (poppler-utils) runs";
     EXPECT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
-    // Taken as it reads: the CJK faces draw 土 with the glyph of the radical ⼟ and 长 with
-    // that of ⻓, and a search of the sheet must find the characters shown all the same.
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+QStringList pdfWords(const QString& path) {
+    return pdfText(path).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
 // Each object that the PDF's cross-reference table lists starts where the table says,
@@ -442,11 +454,10 @@ void expectObjectsWhereTheTableSays(const QByteArray& pdf) {
     }
 }
 
-// The PDF shows the table's name, what it was made under (with the words `searched`,
-// separated by spaces) and, in reading order, every header and cell (the corner's two
-// labels stand apart).
+// The PDF shows the table's name, the words `searched` (separated by spaces) and, in
+// reading order, every row as read (the corner's two labels stand apart).
 void expectTheSheet(const QString& path, const CellGrid* table, const QList<QStringList>& rows,
-                    const QStringList& options, const QString& searched) {
+                    const QString& searched) {
     QFile pdf(path);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
@@ -464,12 +475,8 @@ void expectTheSheet(const QString& path, const CellGrid* table, const QList<QStr
     const QStringList words = pdfWords(path);
     const QString all = words.join(u' ');
     EXPECT_TRUE(words.contains(table->view()->accessibleName())) << all.toStdString();
-    for (const QString& option : options) EXPECT_TRUE(all.contains(option)) << option.toStdString();
-    for (const QString& word : searched.split(u' ', Qt::SkipEmptyParts)) {
-        EXPECT_TRUE(options.join(u' ').contains(word) || table->view()->accessibleName().contains(word))
-            << "the page shows " << word.toStdString();
+    for (const QString& word : searched.split(u' ', Qt::SkipEmptyParts))
         EXPECT_TRUE(all.contains(word)) << word.toStdString() << " in " << all.toStdString();
-    }
     qsizetype at = words.indexOf(table->view()->accessibleName());
     for (qsizetype r = 0; r < rows.size(); ++r) {
         for (qsizetype c = r == 0 ? 1 : 0; c < rows[r].size(); ++c) {
@@ -485,8 +492,29 @@ void expectTheSheet(const QString& path, const CellGrid* table, const QList<QStr
     }
 }
 
+// The dialogs of every table but `table` fail the test and answer "cancel": a key that
+// reaches another table than the one meant says so instead of waiting on a dialog.
+void refuseDialogsBut(MainWindow& window, const CellGrid* table) {
+    for (TableOut* other : window.findChildren<TableOut*>()) {
+        if (&other->grid() == table) continue;
+        const std::string name = other->grid().name().toStdString();
+        other->setFileAsker([name](QWidget*, const QString&, TableFileType&) {
+            ADD_FAILURE() << name << " asks for a file";
+            return QString();
+        });
+        other->setPrinterAsker([name](QWidget*, QPrinter&) {
+            ADD_FAILURE() << name << " asks for a printer";
+            return false;
+        });
+    }
+}
+
 class TableFilesTest : public TableOutTest {
 protected:
+    void SetUp() override {
+        TableOutTest::SetUp();
+        refuseDialogsBut(*window, table);
+    }
     TableOut* out() const { return table->view()->findChild<TableOut*>(); }
     // The save dialog answers the name and the type.
     void answerSaveWith(const QString& name, TableFileType type) {
@@ -494,10 +522,6 @@ protected:
             chosen = type;
             return name;
         });
-    }
-    // What heads the sheet: a chooser table's part's inputs, or the page's options.
-    QStringList optionsShown() const {
-        return GetParam().heading.isEmpty() ? window->page(window->currentPage())->tableOptions() : GetParam().heading;
     }
     QList<QStringList> rowsRead() const { return rowsAsRead(*window, table, QString::fromUtf8(GetParam().corner)); }
     QString searched() const { return QString::fromUtf8(GetParam().searched); }
@@ -521,9 +545,6 @@ TEST_P(TableFilesTest, CtrlSSavesTheTableAsCsvThatReadsBackCellByCell) {
 }
 
 TEST_P(TableFilesTest, ATypedPdfNameSavesThePdfWhateverTypeWasChosen) {
-    if (GetParam().page != PageId::SlabBars) {
-        ASSERT_FALSE(optionsShown().isEmpty());
-    }
     answerSaveWith(dir.filePath(QStringLiteral("table.pdf")), TableFileType::Csv);
     auto* save = table->view()->findChild<QAction*>(QStringLiteral("mnuSaveTable"));
     ASSERT_NE(save, nullptr);
@@ -532,7 +553,7 @@ TEST_P(TableFilesTest, ATypedPdfNameSavesThePdfWhateverTypeWasChosen) {
     QFile file(dir.filePath(QStringLiteral("table.pdf")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
-    expectTheSheet(file.fileName(), table, rowsRead(), optionsShown(), searched());
+    expectTheSheet(file.fileName(), table, rowsRead(), searched());
 }
 
 TEST_P(TableFilesTest, CtrlPPrintsThePdfsSheet) {
@@ -544,10 +565,234 @@ TEST_P(TableFilesTest, CtrlPPrintsThePdfsSheet) {
     });
     pressKeyInTable(table, Qt::Key_P, Qt::ControlModifier);
     ASSERT_TRUE(QFile::exists(printed));
-    expectTheSheet(printed, table, rowsRead(), optionsShown(), searched());
+    expectTheSheet(printed, table, rowsRead(), searched());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTable, TableFilesTest, ::testing::ValuesIn(kTables), vz::testing::RowName());
+
+// A user's pick of the entry that reads `text`.
+void pickEntry(QComboBox* selector, const char* text) {
+    const int at = selector->findText(QString::fromUtf8(text));
+    ASSERT_GE(at, 0) << selector->objectName().toStdString() << " offers " << text;
+    pick(selector, at);
+}
+
+void pickGrades(CheckSelectors* checks, std::initializer_list<const char*> grades) {
+    std::size_t grade = 0;
+    for (const char* text : grades) pickEntry(checks->gradeSelector(grade++), text);
+}
+
+// 1φ6 clicked on the beam bar page, and the beam ratio page shown with it.
+void showOneBeamBarOnTheRatioPage(MainWindow& window) {
+    pressToolbarButton(window, PageId::BeamBars);
+    click(Cell(window.beamBarPage()->grid(), 1, 1));
+    pressToolbarButton(window, PageId::BeamRatio);
+}
+
+// The heading of a table's sheet, under its title: what the table was made under, each
+// selector's value told apart from every other value of the page, as many options to a
+// line as the page's width takes. `table` names the row of kTables whose table goes out,
+// after `picks`.
+struct HeadingCase {
+    const char* name;
+    const char* table;
+    void (*picks)(MainWindow&);
+    std::vector<const char*> heading;
+    // The options take well under the page's width (at most three quarters of it).
+    bool fitsOneLine = false;
+};
+
+const HeadingCase kHeadings[] = {
+    {"BeamBars",
+     "BeamBars",
+     [](MainWindow& w) { pickEntry(w.beamBarPage()->coverSelector(), "25"); },
+     {"保护层厚度: 25"}},
+    {"BeamRatio",
+     "BeamRatio",
+     [](MainWindow& w) {
+         BeamRatioPage* page = w.beamRatioPage();
+         pickEntry(page->countSelector(0), "3");
+         pickEntry(page->diameterSelector(0), "12");
+         pickEntry(page->countSelector(1), "2");
+         pickEntry(page->diameterSelector(1), "10");
+         pickEntry(page->coverSelector(), "35");
+     },
+     {"当前配筋: 3φ12 + 2φ10", "面积(mm2): 496", "保护层厚度: 35", "校核: 0.2% / 2.5% / 5%"}},
+    // One bar type clicked on the beam bar page: the other shows no entry and no bars.
+    {"BeamRatioOfOneBeamBar",
+     "BeamRatio",
+     showOneBeamBarOnTheRatioPage,
+     {"当前配筋: 1φ6", "面积(mm2): 28", "保护层厚度: 30", "校核: 0.2% / 2.5% / 5%"},
+     true},
+    // Then a count picked for the other bar type, whose diameter shows no entry still.
+    {"BeamRatioOfABarTypeHalfPicked",
+     "BeamRatio",
+     [](MainWindow& w) {
+         showOneBeamBarOnTheRatioPage(w);
+         pickEntry(w.beamRatioPage()->countSelector(1), "2");
+     },
+     {"当前配筋: 1φ6", "面积(mm2): 28", "保护层厚度: 30", "校核: 0.2% / 2.5% / 5%"},
+     true},
+    {"BeamRatioCodeCheck",
+     "BeamRatioCodeCheck",
+     [](MainWindow& w) {
+         BeamRatioPage* page = w.beamRatioPage();
+         pickEntry(page->countSelector(0), "4");
+         pickEntry(page->diameterSelector(0), "16");
+         pickEntry(page->countSelector(1), "3");
+         pickEntry(page->diameterSelector(1), "14");
+         pickEntry(page->coverSelector(), "20");
+         pickGrades(page->checks(), {"45", "HRB500", "三级", "跨中"});
+     },
+     {"当前配筋: 4φ16 + 3φ14", "面积(mm2): 1266", "保护层厚度: 20", "校核: GB 50010-2010", "混凝土等级: 45",
+      "钢筋: HRB500", "抗震等级: 三级", "位置: 跨中"}},
+    // The slab bar page's table is made under nothing the page picks.
+    {"SlabBars", "SlabBars", [](MainWindow& w) { pickEntry(w.slabBarPage()->diameterSelector(), "12"); }, {}},
+    {"Stirrups",
+     "Stirrups",
+     [](MainWindow& w) {
+         StirrupPage* page = w.stirrupPage();
+         pickEntry(page->legsAcrossHSelector(), "4");
+         pickEntry(page->diameterSelector(), "10");
+         pickEntry(page->spacingSelector(), "100");
+         pickEntry(page->coverSelector(), "25");
+     },
+     {"肢数b: 3", "肢数h: 4", "箍筋直径: 10", "箍筋间距: 100", "保护层厚度: 25", "校核: 0.4%"}},
+    {"StirrupsCodeCheck",
+     "StirrupsCodeCheck",
+     [](MainWindow& w) {
+         StirrupPage* page = w.stirrupPage();
+         pickEntry(page->legsAcrossBSelector(), "5");
+         pickEntry(page->legsAcrossHSelector(), "6");
+         pickEntry(page->diameterSelector(), "12");
+         pickEntry(page->spacingSelector(), "150");
+         pickEntry(page->coverSelector(), "35");
+         pickGrades(page->checks(), {"40", "HRB335", "二级", "0.5", "螺旋箍、复合螺旋箍"});
+     },
+     {"肢数b: 5", "肢数h: 6", "箍筋直径: 12", "箍筋间距: 150", "保护层厚度: 35", "校核: GB 50010-2010",
+      "混凝土等级: 40", "箍筋: HRB335", "抗震等级: 二级", "轴压比: 0.5", "箍筋形式: 螺旋箍、复合螺旋箍"}},
+    {"Anchorage",
+     "Anchorage",
+     [](MainWindow& w) {
+         AnchoragePage* page = w.anchoragePage();
+         pickEntry(page->concreteSelector(), "35");
+         pickEntry(page->seismicSelector(), "3");
+         pickEntry(page->lapShareSelector(), "50%");
+     },
+     {"规范: GB 50010-2002", "混凝土等级: 35", "抗震等级: 3", "接头百分率: 50%"},
+     true},
+    {"Lap",
+     "Lap",
+     [](MainWindow& w) {
+         AnchoragePage* page = w.anchoragePage();
+         pickEntry(page->editionSelector(), "GB 50010-2010");
+         pickEntry(page->concreteSelector(), "50");
+         pickEntry(page->seismicSelector(), "2");
+         pickEntry(page->lapShareSelector(), "100%");
+     },
+     {"规范: GB 50010-2010", "混凝土等级: 50", "抗震等级: 2", "接头百分率: 100%"},
+     true},
+    // The chooser's tables are headed by their own part's inputs alone.
+    {"ChooserBeam",
+     "ChooserBeam",
+     [](MainWindow& w) {
+         ChooserPage* page = chooser(w);
+         pickEntry(page->positionSelector(), "上部");
+         pickEntry(page->layersSelector(), "两排");
+         pickEntry(page->coverSelector(), "25");
+         pickEntry(page->stirrupSelector(), "10");
+     },
+     {"需要面积: 1520", "梁宽: 250", "位置: 上部", "排数: 两排", "保护层厚度: 25", "箍筋直径: 10"}},
+    {"ChooserSlab",
+     "ChooserSlab",
+     [](MainWindow& w) {
+         QLineEdit* thickness = chooser(w)->slabThicknessBox();
+         thickness->selectAll();
+         QTest::keyClicks(thickness, QStringLiteral("160"));
+     },
+     {"每米需要面积: 1520", "板厚: 160"},
+     true},
+};
+
+const TableCase& tableCaseNamed(const char* name) {
+    const auto* found = std::find_if(std::begin(kTables), std::end(kTables),
+                                     [name](const TableCase& c) { return std::string_view(c.name) == name; });
+    EXPECT_NE(found, std::end(kTables)) << name;
+    return found != std::end(kTables) ? *found : kTables[0];
+}
+
+// The lines of the sheet between its title, the first line, and the table, which a
+// blank line sets apart from them: the gaps between options made one blank.
+QStringList sheetHeadingLines(const QString& path, const QString& title) {
+    QStringList lines = pdfText(path).split(u'\n');
+    while (!lines.isEmpty() && lines.front().trimmed().isEmpty()) lines.removeFirst();
+    EXPECT_EQ(lines.value(0).trimmed(), title);
+    QStringList heading;
+    for (qsizetype i = 1; i < lines.size() && !lines[i].trimmed().isEmpty(); ++i) heading << lines[i].simplified();
+    return heading;
+}
+
+// A line of the heading breaks between two options only: each holds whole options, in turn.
+void expectWholeOptionsOnEachLine(const QStringList& lines, const QStringList& options) {
+    qsizetype option = 0;
+    for (const QString& line : lines) {
+        QString rest = line;
+        while (option < options.size() && rest.startsWith(options[option])) {
+            rest = rest.mid(options[option].size()).trimmed();
+            ++option;
+        }
+        EXPECT_TRUE(rest.isEmpty()) << "a line breaks inside an option: " << line.toStdString();
+    }
+}
+
+class SheetHeadingTest : public ::testing::TestWithParam<HeadingCase> {
+protected:
+    void SetUp() override {
+        window = openWindow();
+        table = showTable(*window, tableCaseNamed(GetParam().table));
+        if (GetParam().picks) GetParam().picks(*window);
+        refuseDialogsBut(*window, table);
+    }
+    QStringList options() const {
+        QStringList options;
+        for (const char* option : GetParam().heading) options << QString::fromUtf8(option);
+        return options;
+    }
+    std::unique_ptr<MainWindow> window;
+    CellGrid* table = nullptr;
+    QTemporaryDir dir;
+};
+
+TEST_P(SheetHeadingTest, TheSavedAndThePrintedSheetAreHeadedWithWhatThePageShows) {
+    if (QSysInfo::productType() == QLatin1String("windows")) GTEST_SKIP() << "no pdftotext on Windows";
+    auto* out = table->view()->findChild<TableOut*>();
+    ASSERT_NE(out, nullptr);
+    const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
+    out->setFileAsker([saved](QWidget*, const QString&, TableFileType& chosen) {
+        chosen = TableFileType::Pdf;
+        return saved;
+    });
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    out->setPrinterAsker([printed](QWidget*, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    });
+    pressKeyInTable(table, Qt::Key_S, Qt::ControlModifier);
+    pressKeyInTable(table, Qt::Key_P, Qt::ControlModifier);
+    for (const QString& sheet : {saved, printed}) {
+        ASSERT_TRUE(QFile::exists(sheet)) << sheet.toStdString();
+        SCOPED_TRACE(sheet.toStdString());
+        const QStringList lines = sheetHeadingLines(sheet, table->name());
+        EXPECT_EQ(lines.join(u' '), options().join(u' '));
+        expectWholeOptionsOnEachLine(lines, options());
+        if (GetParam().fitsOneLine) {
+            EXPECT_EQ(lines.size(), 1);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPinnedTable, SheetHeadingTest, ::testing::ValuesIn(kHeadings), vz::testing::RowName());
 
 class TableSaveFaultsTest : public ::testing::Test {
 protected:
