@@ -13,7 +13,9 @@
 
 namespace vz {
 
-// π as every area of the program is computed with.
+// π as every area of the program is computed with: to eight decimals, the value the
+// program's tables were made with. Every area must match those tables, and one computed
+// with the exact π (std::numbers::pi) can round to a different cell text.
 inline constexpr double kPi = 3.14159265;
 
 // Item n (first item = 1) of a delimited list text, "" when there is none.
