@@ -1,6 +1,6 @@
 #pragma once
 // What the beam ratio page reads of the beam bar page, without knowing that page: the
-// bars picked there, the cover chosen there, and word of each sum a click writes.
+// bars picked there, the cover chosen there, and a callback for each sum a click writes.
 
 #include <functional>
 #include <vector>
