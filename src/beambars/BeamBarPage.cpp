@@ -64,7 +64,11 @@ void BeamBarPage::createControls(QWidget* parent) {
     explanation->followHover(*grid_);
     // The tool tip of the lit cell gives the widths for the cover: a new cover explains it anew.
     onPick(coverSelector_, frame_, [this] { refill(); });
-    QObject::connect(grid_, &CellGrid::cellClicked, frame_, [this](CellPos cell) { onCellClicked(cell); });
+    auto pickAt = [this](CellPos cell) { return BeamBarPick{countOf(cell.column), cell.row}; };
+    auto cellOfPick = [this](const BeamBarPick& pick) { return cellOf(pick); };
+    auto sumOf = [this](const std::vector<BeamBarPick>& picks) { return beambars::sumExpression(barsOf(picks)); };
+    pickedSum_ = std::make_unique<PickedSum<BeamBarPick>>(*grid_, *sumBox_,
+                                                          PickedSum<BeamBarPick>::Mapping{pickAt, cellOfPick, sumOf});
     QObject::connect(frame_, &PageFrame::pointerMoved, paging_, &ArrowPair::showStatePictures);
     QObject::connect(paging_, &ArrowPair::highlighted, frame_, [this](int i) { hoveredArrow_ = i; });
     QObject::connect(paging_, &ArrowPair::pageChanged, frame_, [this](int page) { onPageChanged(page); });
@@ -87,8 +91,7 @@ void BeamBarPage::build() {
     hoveredArrow_ = -1;
     paging_->setPage(1);
     showCountPage();
-    // The kept selections are marked again, so that marks, slots and sum box agree.
-    markSlotsOnPageShown();
+    pickedSum_->markPicks();
 }
 
 int BeamBarPage::countOf(int column) const {
@@ -135,44 +138,20 @@ void BeamBarPage::explainCell(CellPos cell) {
     grid_->setToolTip(cell, beambars::cellToolTip(d, n, cover));
 }
 
-int BeamBarPage::columnOfCount(int count) const {
-    const int column = secondPage_ ? count - kCountsPerPage : count;
-    return column >= 1 && column < columns_ ? column : 0;
+std::optional<CellPos> BeamBarPage::cellOf(const BeamBarPick& pick) const {
+    const int column = secondPage_ ? pick.count - kCountsPerPage : pick.count;
+    if (column < 1 || column >= columns_) return std::nullopt;
+    return CellPos{pick.row, column};
 }
 
-void BeamBarPage::setMarkOfSlot(const SlotKey& slot, bool marked) {
-    if (slot.isEmpty()) return;
-    const int column = columnOfCount(slot.first);
-    if (column == 0) return;
-    grid_->setMarked({slot.second, column}, marked);
-}
-
-void BeamBarPage::markSlotsOnPageShown() {
-    for (int s = 0; s < 2; ++s) setMarkOfSlot(slots_.slot(s), true);
-}
-
-void BeamBarPage::onCellClicked(CellPos cell) {
-    if (!cell.isDataCell()) return;
-    grid_->toggleSelection(cell, SlotKey{countOf(cell.column), cell.row}, slots_,
-                           [this](const SlotKey& dropped) { setMarkOfSlot(dropped, false); });
-    writeSumExpression();
-}
-
-std::vector<beambars::Term> BeamBarPage::pickedBars() const {
+std::vector<beambars::Term> BeamBarPage::barsOf(const std::vector<BeamBarPick>& picks) const {
     std::vector<beambars::Term> terms;
-    for (int s = 0; s < 2; ++s) {
-        const SlotKey& slot = slots_.slot(s);
-        if (slot.first <= 0 || slot.second < 1 || slot.second >= rows_) continue;
-        terms.push_back({slot.first, diameterOf(slot.second)});
-    }
+    for (const BeamBarPick& pick : picks) terms.push_back({pick.count, diameterOf(pick.row)});
     return terms;
 }
 
-void BeamBarPage::writeSumExpression() {
-    const QString expression = beambars::sumExpression(pickedBars());
-    sumBox_->setText(expression);
-    sumBox_->setCursorPosition(0);
-    if (!expression.isEmpty() && onSumWritten_) onSumWritten_();
+std::vector<beambars::Term> BeamBarPage::pickedBars() const {
+    return barsOf(pickedSum_->picks());
 }
 
 void BeamBarPage::onPageChanged(int page) {
@@ -180,7 +159,7 @@ void BeamBarPage::onPageChanged(int page) {
     grid_->clearMarks();
     secondPage_ = page == 2;
     showCountPage();
-    markSlotsOnPageShown();
+    pickedSum_->markPicks();
 }
 
 QStringList BeamBarPage::tableOptions() const {

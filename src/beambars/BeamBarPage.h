@@ -5,6 +5,8 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "beambars/BeamBarLogic.h"
@@ -12,6 +14,7 @@
 #include "grid/CellView.h"
 #include "grid/TwoSlotSelection.h"
 #include "pages/Page.h"
+#include "pages/PickedSum.h"
 
 class QComboBox;
 class QGroupBox;
@@ -23,6 +26,14 @@ namespace vz {
 class ArrowPair;
 class CellGrid;
 class PagingArrow;
+
+// A pick of the beam bar table: so many bars of the diameter of a table row. The count
+// is the table's, 1 .. 20, whichever page of counts shows it.
+struct BeamBarPick {
+    int count = 0;
+    int row = 0;
+    bool operator==(const BeamBarPick&) const = default;
+};
 
 class BeamBarPage : public Page, public BarPicks {
 public:
@@ -43,7 +54,9 @@ public:
     std::vector<beambars::Term> pickedBars() const override;
     long long pickedArea() const override { return beambars::sumArea(pickedBars()); }
     int coverPosition() const override;
-    void setSumWrittenHandler(std::function<void()> handler) override { onSumWritten_ = std::move(handler); }
+    void setSumWrittenHandler(std::function<void()> handler) override {
+        pickedSum_->setSumWrittenHandler(std::move(handler));
+    }
     void forgetHoverArrow() override { hoveredArrow_ = -1; }
 
     CellGrid* grid() const { return grid_; }
@@ -53,8 +66,7 @@ public:
     PagingArrow* arrow(int index) const { return pagingArrows_[index == 0 ? 0 : 1]; }
     bool secondPage() const { return secondPage_; }
     int hoverArrow() const { return hoveredArrow_; }
-    // The picks, as (bar count, table row).
-    const TwoSlotSelection& selection() const { return slots_; }
+    const TwoSlotSelection<BeamBarPick>& selection() const { return pickedSum_->selection(); }
 
 private:
     void showCountPage();
@@ -64,16 +76,12 @@ private:
     int diameterOf(int row) const;
     // The result box and the tool tip of a lit cell.
     void explainCell(CellPos cell);
-    void onCellClicked(CellPos cell);
     void onPageChanged(int page);
-    void writeSumExpression();
-    // The column of a bar count on the page shown, 0 when the count is on the other page.
-    int columnOfCount(int count) const;
-    void setMarkOfSlot(const SlotKey& slot, bool marked);
-    void markSlotsOnPageShown();
+    // The cell of a pick on the page of counts shown; none when the count is on the other.
+    std::optional<CellPos> cellOf(const BeamBarPick& pick) const;
+    std::vector<beambars::Term> barsOf(const std::vector<BeamBarPick>& picks) const;
 
     CreationFailureHandler onCreationFailure_;
-    std::function<void()> onSumWritten_;
     const std::vector<int> diameters_;
     const std::vector<int> covers_;
 
@@ -92,8 +100,7 @@ private:
     int columns_ = 0;
     bool secondPage_ = false;
     int hoveredArrow_ = -1;
-    // Slot keys are (bar count 1 .. 20, table row 1 .. 15).
-    TwoSlotSelection slots_;
+    std::unique_ptr<PickedSum<BeamBarPick>> pickedSum_;
 };
 
 }  // namespace vz

@@ -72,18 +72,6 @@ void CellGrid::release() {
     QToolTip::hideText();
 }
 
-void CellGrid::toggleSelection(CellPos cell, const SlotKey& key, TwoSlotSelection& selection,
-                               const std::function<void(const SlotKey&)>& unmarkDropped) {
-    if (!isMarked(cell)) {
-        unmarkDropped(selection.slot(0));
-        setMarked(cell, true);
-        selection.pick(key);
-    } else {
-        setMarked(cell, false);
-        selection.takeBack(key);
-    }
-}
-
 QList<QList<CellLook>> CellGrid::restingCells() const {
     QList<QList<CellLook>> cells;
     for (int r = 0; r < rows(); ++r) {

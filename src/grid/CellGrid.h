@@ -14,7 +14,6 @@
 #include "grid/CellView.h"
 #include "grid/GridLayout.h"
 #include "grid/GridModel.h"
-#include "grid/TwoSlotSelection.h"
 
 class QTableView;
 
@@ -66,11 +65,6 @@ public:
     void setMarked(CellPos cell, bool marked) { model_->setMarked(cell, marked); }
     bool isMarked(CellPos cell) const { return model_->isMarked(cell); }
     void clearMarks() { model_->clearMarks(); }
-    // A click on a data cell of a bar page, decided by the cell's mark alone: an
-    // unmarked cell becomes the newer pick and the older one drops out of the slots
-    // (unmarkDropped takes its mark off, if it shows); a marked cell is taken back.
-    void toggleSelection(CellPos cell, const SlotKey& key, TwoSlotSelection& selection,
-                         const std::function<void(const SlotKey&)>& unmarkDropped);
 
     CellLook look(CellPos cell) const { return model_->look(cell); }
     QString text(CellPos cell) const { return model_->text(cell); }

@@ -7,38 +7,34 @@
 
 namespace vz {
 
-// A picked cell, named by two whole numbers (for example count and row); {0, 0} is empty.
-struct SlotKey {
-    int first = 0;
-    int second = 0;
-    bool operator==(const SlotKey&) const = default;
-    bool isEmpty() const { return first == 0 && second == 0; }
-};
-
+// Pick is what a page names a picked cell by, a small struct with named fields that
+// compare equal field by field; its value-initialised value, Pick{}, is an empty slot.
+template <class Pick>
 class TwoSlotSelection {
 public:
-    const SlotKey& slot(int index) const { return slots_[index == 0 ? 0 : 1]; }
+    const Pick& slot(int index) const { return slots_[index == 0 ? 0 : 1]; }
+    static bool isEmpty(const Pick& pick) { return pick == Pick{}; }
 
     // A new pick; returns the pick that dropped out of slot 0 (empty if none).
-    SlotKey pick(const SlotKey& key) {
-        const SlotKey dropped = slots_[0];
+    Pick pick(const Pick& key) {
+        const Pick dropped = slots_[0];
         slots_[0] = slots_[1];
         slots_[1] = key;
         return dropped;
     }
 
     // Takes a pick back: slot 0 if it holds the key, else slot 1 if it does.
-    void takeBack(const SlotKey& key) {
+    void takeBack(const Pick& key) {
         if (slots_[0] == key) {
-            slots_[0] = SlotKey{};
+            slots_[0] = Pick{};
         } else if (slots_[1] == key) {
             slots_[1] = slots_[0];
-            slots_[0] = SlotKey{};
+            slots_[0] = Pick{};
         }
     }
 
 private:
-    std::array<SlotKey, 2> slots_{};
+    std::array<Pick, 2> slots_{};
 };
 
 }  // namespace vz

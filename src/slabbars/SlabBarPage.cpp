@@ -94,7 +94,11 @@ void SlabBarPage::createControls(QWidget* parent) {
         resultBox_->setText(slabbars::resultText(diameterOf(cell.row), spacingOf(cell.column)));
     });
     explanation->followHover(*grid_);
-    QObject::connect(grid_, &CellGrid::cellClicked, frame_, [this](CellPos cell) { onCellClicked(cell); });
+    auto pickAt = [](CellPos cell) { return SlabBarPick{cell.row, cell.column}; };
+    auto cellOf = [](const SlabBarPick& pick) { return std::optional<CellPos>({pick.row, pick.column}); };
+    auto sumOf = [this](const std::vector<SlabBarPick>& picks) { return sumText(picks); };
+    pickedSum_ = std::make_unique<PickedSum<SlabBarPick>>(*grid_, *sumBox_,
+                                                          PickedSum<SlabBarPick>::Mapping{pickAt, cellOf, sumOf});
     QObject::connect(frame_, &PageFrame::pointerMoved, frame_, [this] { updateCustomArea(); });
 }
 
@@ -139,8 +143,7 @@ void SlabBarPage::buildTable(const QString& spaceList, const QString& diaList) {
     grid_->layoutStandard(standardCellSize(kPageFrameHeight, kPageFrameWidth, rows_, columns_, kReservedHeight));
     refill();
     fillSelectors(spaceList, diaList);
-    // The kept picks are marked again, so that marks, slots and sum box agree.
-    for (int s = 0; s < 2; ++s) setMarkOfSlot(slots_.slot(s), true);
+    pickedSum_->markPicks();
 }
 
 int SlabBarPage::diameterOf(int row) const {
@@ -183,27 +186,10 @@ void SlabBarPage::updateCustomArea() {
     areaBox_->setText(slabbars::customAreaText(d, s));
 }
 
-void SlabBarPage::setMarkOfSlot(const SlotKey& slot, bool marked) {
-    if (slot.isEmpty()) return;
-    grid_->setMarked({slot.first, slot.second}, marked);
-}
-
-void SlabBarPage::onCellClicked(CellPos cell) {
-    if (!cell.isDataCell()) return;
-    grid_->toggleSelection(cell, SlotKey{cell.row, cell.column}, slots_,
-                           [this](const SlotKey& dropped) { setMarkOfSlot(dropped, false); });
-    writeSumExpression();
-}
-
-void SlabBarPage::writeSumExpression() {
+QString SlabBarPage::sumText(const std::vector<SlabBarPick>& picks) const {
     std::vector<slabbars::Term> terms;
-    for (int s = 0; s < 2; ++s) {
-        const SlotKey& slot = slots_.slot(s);
-        if (slot.second < 1) continue;
-        terms.push_back({diameterOf(slot.first), spacingOf(slot.second)});
-    }
-    sumBox_->setText(slabbars::sumExpression(terms));
-    sumBox_->setCursorPosition(0);
+    for (const SlabBarPick& pick : picks) terms.push_back({diameterOf(pick.row), spacingOf(pick.column)});
+    return slabbars::sumExpression(terms);
 }
 
 // The slab bar table depends on no choice of the page.

@@ -4,11 +4,13 @@
 // area of a custom diameter and spacing.
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "grid/CellView.h"
 #include "grid/TwoSlotSelection.h"
 #include "pages/Page.h"
+#include "pages/PickedSum.h"
 
 class QComboBox;
 class QGroupBox;
@@ -19,6 +21,13 @@ class QWidget;
 namespace vz {
 
 class CellGrid;
+
+// A pick of the slab bar table: the diameter of a table row at the spacing of a table column.
+struct SlabBarPick {
+    int row = 0;
+    int column = 0;
+    bool operator==(const SlabBarPick&) const = default;
+};
 
 class SlabBarPage : public Page {
 public:
@@ -40,8 +49,7 @@ public:
     QComboBox* diameterSelector() const { return diameterSelector_; }
     QComboBox* spacingSelector() const { return spacingSelector_; }
     QLineEdit* areaBox() const { return areaBox_; }
-    // The picks, as (table row, table column).
-    const TwoSlotSelection& selection() const { return slots_; }
+    const TwoSlotSelection<SlabBarPick>& selection() const { return pickedSum_->selection(); }
 
 private:
     void updateCustomArea();
@@ -53,9 +61,7 @@ private:
     CellView cellView(int row, int column) const;
     int diameterOf(int row) const;
     int spacingOf(int column) const;
-    void onCellClicked(CellPos cell);
-    void writeSumExpression();
-    void setMarkOfSlot(const SlotKey& slot, bool marked);
+    QString sumText(const std::vector<SlabBarPick>& picks) const;
 
     QString spaceList_;
     QString diameterList_;
@@ -79,8 +85,7 @@ private:
 
     int rows_ = 0;
     int columns_ = 0;
-    // Slot keys are (table row, table column) of the picked cells.
-    TwoSlotSelection slots_;
+    std::unique_ptr<PickedSum<SlabBarPick>> pickedSum_;
 };
 
 }  // namespace vz

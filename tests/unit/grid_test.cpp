@@ -168,11 +168,18 @@ INSTANTIATE_TEST_SUITE_P(
                                      {1800, 1900}}),
     vz::testing::RowName());
 
+// A pick as a page names it: a cell of its table.
+struct TablePick {
+    int row = 0;
+    int column = 0;
+    bool operator==(const TablePick&) const = default;
+};
+
 TEST(TwoSlotSelection, ANewPickPushesTheOlderOutAndTakingBackEmptiesSlotZero) {
-    TwoSlotSelection selection;
-    const SlotKey a{4, 8}, b{3, 10}, c{1, 1};
-    EXPECT_TRUE(selection.pick(a).isEmpty());
-    EXPECT_TRUE(selection.pick(b).isEmpty());
+    TwoSlotSelection<TablePick> selection;
+    const TablePick a{4, 8}, b{3, 10}, c{1, 1};
+    EXPECT_TRUE(selection.isEmpty(selection.pick(a)));
+    EXPECT_TRUE(selection.isEmpty(selection.pick(b)));
     EXPECT_EQ(selection.slot(0), a);
     EXPECT_EQ(selection.slot(1), b);
     EXPECT_EQ(selection.pick(c), a);  // the older one drops out
@@ -180,17 +187,17 @@ TEST(TwoSlotSelection, ANewPickPushesTheOlderOutAndTakingBackEmptiesSlotZero) {
     EXPECT_EQ(selection.slot(1), c);
 
     selection.takeBack(c);  // the newer one: the older moves to slot 1
-    EXPECT_TRUE(selection.slot(0).isEmpty());
+    EXPECT_TRUE(selection.isEmpty(selection.slot(0)));
     EXPECT_EQ(selection.slot(1), b);
     selection.pick(a);
     selection.takeBack(b);  // the older one
-    EXPECT_TRUE(selection.slot(0).isEmpty());
+    EXPECT_TRUE(selection.isEmpty(selection.slot(0)));
     EXPECT_EQ(selection.slot(1), a);
-    selection.takeBack(SlotKey{9, 9});  // not held: nothing changes
+    selection.takeBack(TablePick{9, 9});  // not held: nothing changes
     EXPECT_EQ(selection.slot(1), a);
     selection.takeBack(a);
-    EXPECT_TRUE(selection.slot(0).isEmpty());
-    EXPECT_TRUE(selection.slot(1).isEmpty());
+    EXPECT_TRUE(selection.isEmpty(selection.slot(0)));
+    EXPECT_TRUE(selection.isEmpty(selection.slot(1)));
 }
 
 }  // namespace

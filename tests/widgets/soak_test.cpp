@@ -948,25 +948,29 @@ void checkArrows(const MainWindow& window, const WindowModel& model, Broken& bro
     }
 }
 
-QString picksText(const TwoSlotSelection& picks) {
-    return QStringLiteral("(%1,%2) (%3,%4)")
-        .arg(picks.slot(0).first)
-        .arg(picks.slot(0).second)
-        .arg(picks.slot(1).first)
-        .arg(picks.slot(1).second);
+// The picks a page holds, slot by slot, as the model names them.
+using HeldPicks = std::array<PickKey, 2>;
+
+HeldPicks heldPicks(const TwoSlotSelection<BeamBarPick>& picks) {
+    return {PickKey{picks.slot(0).count, picks.slot(0).row}, PickKey{picks.slot(1).count, picks.slot(1).row}};
 }
 
-void comparePicks(const TwoSlotSelection& shown, const Picks& expected, const char* page, Broken& broken) {
-    for (int s = 0; s < 2; ++s) {
-        const PickKey& pick = expected.held[static_cast<size_t>(s)];
-        if (shown.slot(s).first != pick.first || shown.slot(s).second != pick.second)
-            broken << QStringLiteral("%1 holds the picks %2, the model (%3,%4) (%5,%6)")
-                          .arg(QString::fromLatin1(page), picksText(shown))
-                          .arg(expected.held[0].first)
-                          .arg(expected.held[0].second)
-                          .arg(expected.held[1].first)
-                          .arg(expected.held[1].second);
-    }
+HeldPicks heldPicks(const TwoSlotSelection<SlabBarPick>& picks) {
+    return {PickKey{picks.slot(0).row, picks.slot(0).column}, PickKey{picks.slot(1).row, picks.slot(1).column}};
+}
+
+QString picksText(const HeldPicks& picks) {
+    return QStringLiteral("(%1,%2) (%3,%4)")
+        .arg(picks[0].first)
+        .arg(picks[0].second)
+        .arg(picks[1].first)
+        .arg(picks[1].second);
+}
+
+void comparePicks(const HeldPicks& shown, const Picks& expected, const char* page, Broken& broken) {
+    if (shown != expected.held)
+        broken << QStringLiteral("%1 holds the picks %2, the model %3")
+                      .arg(QString::fromLatin1(page), picksText(shown), picksText(expected.held));
 }
 
 // Beam bar picks are (bar count, table row). The sum expression: the picks in use,
@@ -1002,13 +1006,13 @@ QString slabSumOf(const Picks& picks) {
 
 void checkBarPages(const MainWindow& window, const WindowModel& model, Broken& broken) {
     const BeamBarPage* beam = window.beamBarPage();
-    comparePicks(beam->selection(), model.beamPicks(), "the beam bar page", broken);
+    comparePicks(heldPicks(beam->selection()), model.beamPicks(), "the beam bar page", broken);
     if (const QString sum = beamSumOf(model.beamPicks()); beam->sumBox()->text() != sum)
         broken
             << QStringLiteral("beam bar sum box %1, the picks give %2").arg(shown(beam->sumBox()->text()), shown(sum));
 
     const SlabBarPage* slab = window.slabBarPage();
-    comparePicks(slab->selection(), model.slabPicks(), "the slab bar page", broken);
+    comparePicks(heldPicks(slab->selection()), model.slabPicks(), "the slab bar page", broken);
     if (const QString sum = slabSumOf(model.slabPicks()); slab->sumBox()->text() != sum)
         broken
             << QStringLiteral("slab bar sum box %1, the picks give %2").arg(shown(slab->sumBox()->text()), shown(sum));
