@@ -28,6 +28,7 @@
 #include "slabbars/SlabBarPage.h"
 #include "stirrups/StirrupPage.h"
 #include "support/CellDriver.h"
+#include "support/PageTable.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
@@ -82,11 +83,7 @@ protected:
     }
     Cell beamBarCell(int r, int c) const { return Cell(beamBars->grid(), r, c); }
     void show(PageId page) { pressToolbarButton(*window, page); }
-    ChooserPage* chooser() const { return dynamic_cast<ChooserPage*>(window->page(PageId::Chooser)); }
-    // The chooser's tables answer an area typed into both its area boxes.
-    void typeChooserAreas() const {
-        for (QLineEdit* box : {chooser()->beamAreaBox(), chooser()->slabAreaBox()}) QTest::keyClicks(box, "1520");
-    }
+    ChooserPage* chooser() const { return pageOf<ChooserPage>(*window, PageId::Chooser); }
 
     std::unique_ptr<MainWindow> window;
     BeamBarPage* beamBars = nullptr;
@@ -229,7 +226,7 @@ TEST_F(AccessibilityTest, EveryPageNamesEveryCellItShows) {
     for (const PageEntry& entry : pageCatalogue()) {
         SCOPED_TRACE(entry.id);
         show(entry.id);
-        if (entry.id == PageId::Chooser) typeChooserAreas();
+        giveAnswers(*window, entry.id);
         const PageFrame* frame = window->page(window->currentPage())->frame();
         int cells = 0;
         for (const QTableView* view : frame->findChildren<QTableView*>()) {

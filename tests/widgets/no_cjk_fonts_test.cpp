@@ -17,6 +17,7 @@
 #include "grid/CellGrid.h"
 #include "pages/PageFrame.h"
 #include "support/CellDriver.h"
+#include "support/PageTable.h"
 #include "support/WindowDriver.h"
 #include "unit/NamedCases.h"
 
@@ -93,46 +94,30 @@ TEST(NoCjkFonts, TheFontSetHasNoCjkFace) {
     EXPECT_FALSE(QFontMetrics(window->font()).inFontUcs4(U'梁'));
 }
 
-// The chooser's tables show answers once an area is typed into its area boxes, and its
-// result box explains the row under the pointer.
-void typeChooserAreas(MainWindow& window) {
-    for (const char* name : {"txtPjMianji", "txtPjBanMianji"}) {
-        auto* box = window.findChild<QLineEdit*>(QString::fromLatin1(name));
-        ASSERT_NE(box, nullptr) << name;
-        QTest::keyClicks(box, "1520");
-    }
+// The chooser's result box explains the row under the pointer: its numbers are drawn too.
+void pointAtTheFirstBeamAnswer(MainWindow& window) {
     auto* table = window.findChild<QTableView*>(QStringLiteral("txtPjLiang"));
     ASSERT_NE(table, nullptr);
     moveOver(table->viewport(), table->visualRect(table->model()->index(1, 1)).center());
 }
 
-struct PageCase {
-    const char* name;
-    PageId page;
-    void (*prepare)(MainWindow&) = nullptr;  // what the page needs to show its numbers
-};
-
-const PageCase kPages[] = {
-    {"BeamBars", PageId::BeamBars}, {"BeamRatio", PageId::BeamRatio}, {"SlabBars", PageId::SlabBars},
-    {"Stirrups", PageId::Stirrups}, {"Anchorage", PageId::Anchorage}, {"Chooser", PageId::Chooser, typeChooserAreas},
-};
-
-class NoCjkFontsPage : public ::testing::TestWithParam<PageCase> {};
+class NoCjkFontsPage : public ::testing::TestWithParam<PageRow> {};
 
 TEST_P(NoCjkFontsPage, DrawsItsNumbers) {
-    const PageCase& c = GetParam();
+    const PageRow& c = GetParam();
     auto window = openWindow();
-    pressToolbarButton(*window, c.page);
-    ASSERT_EQ(window->currentPage(), c.page);
-    if (c.prepare != nullptr) {
-        ASSERT_NO_FATAL_FAILURE(c.prepare(*window));
+    pressToolbarButton(*window, c.id);
+    ASSERT_EQ(window->currentPage(), c.id);
+    giveAnswers(*window, c.id);
+    if (c.id == PageId::Chooser) {
+        ASSERT_NO_FATAL_FAILURE(pointAtTheFirstBeamAnswer(*window));
     }
-    const PageFrame* frame = window->page(c.page)->frame();
+    const PageFrame* frame = window->page(c.id)->frame();
     // Each page shows a table of at least six rows of five numbers.
     EXPECT_GE(expectTableNumbersDrawable(frame, c.name), 6 * 5);
     expectBoxNumbersDrawable(frame, c.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPage, NoCjkFontsPage, ::testing::ValuesIn(kPages), vz::testing::RowName());
+INSTANTIATE_TEST_SUITE_P(EveryPage, NoCjkFontsPage, ::testing::ValuesIn(pageTable()), vz::testing::RowName());
 
 }  // namespace

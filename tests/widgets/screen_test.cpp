@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
-#include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
 #include <QTableView>
@@ -19,6 +18,7 @@
 #include "grid/CornerPicture.h"
 #include "pages/PageFrame.h"
 #include "support/CellDriver.h"
+#include "support/PageTable.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
@@ -46,24 +46,6 @@ QImage part(const QImage& screen, const QRect& logical, qreal ratio) {
     return screen.copy(QRect((logical.topLeft() * ratio), logical.size() * ratio));
 }
 
-// The chooser's tables show answers once an area is typed into its area boxes.
-void typeChooserAreas(MainWindow& window) {
-    for (const char* name : {"txtPjMianji", "txtPjBanMianji"}) {
-        auto* box = window.findChild<QLineEdit*>(QString::fromLatin1(name));
-        ASSERT_NE(box, nullptr) << name;
-        QTest::keyClicks(box, "1520");
-    }
-}
-
-// The six pages, each shown with what its tables need to show answers.
-const struct {
-    PageId page;
-    void (*prepare)(MainWindow&);
-} kPages[] = {
-    {PageId::BeamBars, nullptr}, {PageId::BeamRatio, nullptr}, {PageId::SlabBars, nullptr},
-    {PageId::Stirrups, nullptr}, {PageId::Anchorage, nullptr}, {PageId::Chooser, typeChooserAreas},
-};
-
 class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override { window = openWindow(); }
@@ -71,11 +53,11 @@ protected:
 };
 
 TEST_F(ScreenTest, AHoverMovedOnRepaintsTheCellAndHeadersLitBefore) {
-    for (const auto& p : kPages) {
-        SCOPED_TRACE(p.page);
-        pressToolbarButton(*window, p.page);
-        if (p.prepare != nullptr) p.prepare(*window);
-        const CellGrid* grid = window->page(p.page)->grids().front();
+    for (const PageRow& p : pageTable()) {
+        SCOPED_TRACE(p.id);
+        pressToolbarButton(*window, p.id);
+        giveAnswers(*window, p.id);
+        const CellGrid* grid = window->page(p.id)->grids().front();
         ASSERT_NE(grid, nullptr);
         const Cell first(grid, 2, 2);
         const Cell second(grid, 4, 4);
@@ -111,10 +93,10 @@ int topOfLeftLine(const QImage& screen, const QRect& frame, qreal ratio) {
 TEST_F(ScreenTest, CaptionedFramesHoldTheirControlsWithinTheirLines) {
     const qreal ratio = window->devicePixelRatioF();
     int framesSeen = 0;
-    for (const auto& p : kPages) {
-        SCOPED_TRACE(p.page);
-        pressToolbarButton(*window, p.page);
-        if (p.prepare != nullptr) p.prepare(*window);
+    for (const PageRow& p : pageTable()) {
+        SCOPED_TRACE(p.id);
+        pressToolbarButton(*window, p.id);
+        giveAnswers(*window, p.id);
         const QImage screen = screenOf(window.get());
         for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
             if (!frame->isVisible() || frame->title().isEmpty()) continue;
@@ -143,17 +125,17 @@ bool isLabelRed(QRgb pixel) {
 }
 
 TEST_F(ScreenTest, CornerLabelsAreDrawnWholeAtScaleOneAndTwo) {
-    for (const auto& p : kPages) {
-        pressToolbarButton(*window, p.page);
-        if (p.prepare != nullptr) p.prepare(*window);
-        const CellGrid* grid = window->page(p.page)->grids().front();
+    for (const PageRow& p : pageTable()) {
+        pressToolbarButton(*window, p.id);
+        giveAnswers(*window, p.id);
+        const CellGrid* grid = window->page(p.id)->grids().front();
         ASSERT_NE(grid, nullptr);
         const QTableView* view = grid->view();
         // The corner's box reaches under its neighbours by the shared rule's 30 twips.
         const QRect shown = view->visualRect(view->model()->index(0, 0)).translated(10, 10);
         const QRect box = shown.adjusted(0, 0, 2, 2);
         for (const qreal ratio : {1.0, 2.0}) {
-            SCOPED_TRACE(::testing::Message() << p.page << (ratio == 1.0 ? " at 1" : " at 2"));
+            SCOPED_TRACE(::testing::Message() << p.id << (ratio == 1.0 ? " at 1" : " at 2"));
             QImage image((shown.size() + QSize(20, 20)) * ratio, QImage::Format_RGB32);
             image.setDevicePixelRatio(ratio);
             image.fill(Qt::white);

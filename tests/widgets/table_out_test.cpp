@@ -38,6 +38,7 @@
 #include "slabbars/SlabBarPage.h"
 #include "stirrups/StirrupPage.h"
 #include "support/CellDriver.h"
+#include "support/PageTable.h"
 #include "support/WindowDriver.h"
 #include "unit/NamedCases.h"
 
@@ -72,13 +73,12 @@ void pickTheCodeCheck(CheckSelectors* checks) {
 }
 
 ChooserPage* chooser(MainWindow& window) {
-    return dynamic_cast<ChooserPage*>(window.page(PageId::Chooser));
+    return pageOf<ChooserPage>(window, PageId::Chooser);
 }
-// The chooser's tables answer an area typed into both its area boxes: more answers than
-// a page of each table shows (17 beam arrangements fit the 250 beam, 78 slab ones).
-void typeChooserAreas(MainWindow& window) {
-    for (QLineEdit* box : {chooser(window)->beamAreaBox(), chooser(window)->slabAreaBox()})
-        QTest::keyClicks(box, QStringLiteral("1520"));
+// The chooser's tables with their answers: more than a page of each table shows (17 beam
+// arrangements fit the 250 beam, 78 slab ones).
+void giveChooserAnswers(MainWindow& window) {
+    giveAnswers(window, PageId::Chooser);
 }
 
 // The chooser's table that shows its answers in the grid, or none for another table.
@@ -134,10 +134,10 @@ const TableCase kTables[] = {
     {"Lap", PageId::Anchorage, [](MainWindow& w) { return w.anchoragePage()->lapTable(); }, "等级/φ", nullptr,
      "混凝土等级 长度"},
     {"ChooserBeam", PageId::Chooser, [](MainWindow& w) { return chooser(w)->beamTable()->grid(); }, "序/项",
-     typeChooserAreas, "需要面积 梁宽 位置 保护层厚度",
+     giveChooserAnswers, "需要面积 梁宽 位置 保护层厚度",
      QStringList{"需要面积: 1520", "梁宽: 250", "位置: 下部", "排数: 一排", "保护层厚度: 20", "箍筋直径: 8"}},
     {"ChooserSlab", PageId::Chooser, [](MainWindow& w) { return chooser(w)->slabTable()->grid(); }, "序/项",
-     typeChooserAreas, "每米需要面积", QStringList{"每米需要面积: 1520", "板厚: 120"}},
+     giveChooserAnswers, "每米需要面积", QStringList{"每米需要面积: 1520", "板厚: 120"}},
 };
 
 // The clipboard's text as rows of cells; every line must end in a newline.
@@ -318,7 +318,7 @@ TEST_F(WindowTableKeysTest, TheAnchoragePageKeepsToTheTableUsedLast) {
 // inputs and table, or the slab's.
 TEST_F(WindowTableKeysTest, TheChoosersKeysActOnThePartWithTheKeyboard) {
     press(Qt::CTRL | Qt::Key_6);
-    typeChooserAreas(*window);
+    giveAnswers(*window, PageId::Chooser);
     ChooserPage* page = chooser(*window);
     CellGrid* beam = page->beamTable()->grid();
     CellGrid* slab = page->slabTable()->grid();
@@ -928,7 +928,7 @@ TEST(TableOut, ALongTableGoesOnOverPagesEachUnderItsTitles) {
     if (QSysInfo::productType() == QLatin1String("windows")) GTEST_SKIP() << "no pdftotext on Windows";
     auto window = openWindow();
     pressToolbarButton(*window, PageId::Chooser);
-    typeChooserAreas(*window);
+    giveAnswers(*window, PageId::Chooser);
     const CellGrid* table = chooser(*window)->slabTable()->grid();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("slab.pdf"));
