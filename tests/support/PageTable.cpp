@@ -17,13 +17,26 @@ void typeChooserAreas(MainWindow& window) {
         QTest::keyClicks(box, QStringLiteral("1520"));
 }
 
+constexpr GridShape kBeamBarGrids[] = {{16, 11}};
+constexpr GridShape kBeamRatioGrids[] = {{12, 12}};
+constexpr GridShape kSlabBarGrids[] = {{11, 9}};
+constexpr GridShape kStirrupGrids[] = {{11, 11}};
+constexpr GridShape kAnchorageGrids[] = {{5, 14}, {5, 14}};  // anchorage lengths, lap lengths
+constexpr GridShape kChooserGrids[] = {{11, 5}, {11, 4}};    // the beam's answers, the slab's
+
+// The beam bar page's boxes are its result and sum boxes, the slab page's those and its
+// area box, the beam ratio page's its area box, the others' their result boxes. The
+// captioned frames: the bar pages' result and sum frames, the beam bar page's cover, the
+// slab page's own spacing, the current bars of the beam ratio and stirrup pages, the
+// anchorage page's result, concrete and seismic frames, the chooser's result, beam and
+// slab frames.
 constexpr std::array<PageRow, kPageCount> kRows = {{
-    {PageId::BeamBars, "BeamBars"},
-    {PageId::BeamRatio, "BeamRatio"},
-    {PageId::SlabBars, "SlabBars"},
-    {PageId::Stirrups, "Stirrups"},
-    {PageId::Anchorage, "Anchorage"},
-    {PageId::Chooser, "Chooser", typeChooserAreas},
+    {PageId::BeamBars, "BeamBars", "梁钢筋表", "梁钢筋面积查询表 (Ctrl+1)", kBeamBarGrids, 2, 3},
+    {PageId::BeamRatio, "BeamRatio", "梁配筋率表", "梁配筋率查询表 (Ctrl+2)", kBeamRatioGrids, 1, 1},
+    {PageId::SlabBars, "SlabBars", "板钢筋表", "板钢筋面积查询表 (Ctrl+3)", kSlabBarGrids, 3, 3},
+    {PageId::Stirrups, "Stirrups", "体积配箍率", "体积配箍率 (Ctrl+4)", kStirrupGrids, 1, 1},
+    {PageId::Anchorage, "Anchorage", "锚固长度", "锚固长度 (Ctrl+5)", kAnchorageGrids, 1, 3},
+    {PageId::Chooser, "Chooser", "配筋选择", "由所需面积选择钢筋 (Ctrl+6)", kChooserGrids, 1, 3, typeChooserAreas},
 }};
 
 constexpr bool rowsInCatalogueOrder() {

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <vector>
 
 #include "anchorage/AnchoragePage.h"
 #include "app/MainWindow.h"
@@ -142,23 +143,21 @@ TEST_F(AccessibilityTest, EachGridIsATableNamedAfterItsPageTable) {
 }
 
 TEST_F(AccessibilityTest, OnlyTheShownPagesCellsAreOnTheScreen) {
-    const struct {
+    struct Shown {
         PageId page;
-        std::vector<const CellGrid*> grids;
-    } pages[] = {
-        {PageId::BeamBars, {beamBars->grid()}},
-        {PageId::BeamRatio, {window->beamRatioPage()->grid()}},
-        {PageId::SlabBars, {window->slabBarPage()->grid()}},
-        {PageId::Stirrups, {window->stirrupPage()->grid()}},
-        {PageId::Anchorage, {window->anchoragePage()->anchorageTable(), window->anchoragePage()->lapTable()}},
-        {PageId::Chooser, {chooser()->beamTable()->grid(), chooser()->slabTable()->grid()}},
+        std::vector<CellGrid*> grids;
     };
+    std::vector<Shown> pages;
     // Each page built once, so that every table has its cells.
-    for (const auto& page : pages) show(page.page);
-    for (const auto& shown : pages) {
+    for (const PageRow& row : pageTable()) {
+        show(row.id);
+        pages.push_back({row.id, window->page(row.id)->grids()});
+        ASSERT_EQ(pages.back().grids.size(), row.grids.size()) << row.id;
+    }
+    for (const Shown& shown : pages) {
         SCOPED_TRACE(shown.page);
         show(shown.page);
-        for (const auto& page : pages) {
+        for (const Shown& page : pages) {
             for (const CellGrid* grid : page.grids) {
                 // The first and the last data cell of each table.
                 for (const CellPos at : {CellPos{1, 1}, CellPos{grid->rows() - 1, grid->columns() - 1}}) {
@@ -350,17 +349,9 @@ TEST_F(AccessibilityTest, ToolbarButtonsAreNamedByTheirCaptions) {
         const char* caption;
         const char* toolTip;
     };
-    const Case cases[] = {
-        // clang-format off
-        {window->button(PageId::BeamBars), "梁钢筋表", "梁钢筋面积查询表 (Ctrl+1)"},
-        {window->button(PageId::BeamRatio), "梁配筋率表", "梁配筋率查询表 (Ctrl+2)"},
-        {window->button(PageId::SlabBars), "板钢筋表", "板钢筋面积查询表 (Ctrl+3)"},
-        {window->button(PageId::Stirrups), "体积配箍率", "体积配箍率 (Ctrl+4)"},
-        {window->button(PageId::Anchorage), "锚固长度", "锚固长度 (Ctrl+5)"},
-        {window->button(PageId::Chooser), "配筋选择", "由所需面积选择钢筋 (Ctrl+6)"},
-        {window->exitButton(), "退出", ""},
-        // clang-format on
-    };
+    std::vector<Case> cases;
+    for (const PageRow& row : pageTable()) cases.push_back({window->button(row.id), row.caption, row.toolTip});
+    cases.push_back({window->exitButton(), "退出", ""});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         QWidget* button = window->toolbar()->widgetForAction(c.action);

@@ -10,6 +10,7 @@
 #include "app/MainWindow.h"
 #include "pages/Page.h"
 #include "pages/PageFrame.h"
+#include "support/PageTable.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
@@ -25,10 +26,11 @@ QImage look(QWidget* box) {
 TEST(FocusMarkTest, EveryFocusableBoxShowsItsFocusWhenEmpty) {
     const auto window = openWindow();
     QApplication::setActiveWindow(window.get());
-    int boxes = 0;
-    for (const PageEntry& entry : pageCatalogue()) {
-        pressToolbarButton(*window, entry.id);
+    for (const PageRow& row : pageTable()) {
+        SCOPED_TRACE(row.id);
+        pressToolbarButton(*window, row.id);
         PageFrame* frame = window->page(window->currentPage())->frame();
+        int boxes = 0;
         for (QLineEdit* box : frame->findChildren<QLineEdit*>()) {
             // The editable spacing box's line edit belongs to its combo box, which shows its focus.
             if (!box->isReadOnly() || box->focusPolicy() == Qt::NoFocus) continue;
@@ -38,10 +40,8 @@ TEST(FocusMarkTest, EveryFocusableBoxShowsItsFocusWhenEmpty) {
             ASSERT_TRUE(tabTo(window.get(), box)) << box->objectName().toStdString();
             EXPECT_NE(look(box), unfocused) << box->objectName().toStdString() << " shows no focus";
         }
+        EXPECT_EQ(boxes, row.tabbedBoxes);
     }
-    // The result and sum boxes of the bar pages, the area boxes of the beam ratio and
-    // slab pages and the result boxes of the stirrup, anchorage and chooser pages.
-    EXPECT_EQ(boxes, 9);
 }
 
 }  // namespace

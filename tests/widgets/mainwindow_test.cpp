@@ -8,6 +8,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
+#include <vector>
 
 #include "app/MainWindow.h"
 #include "app/PageCatalogue.h"
@@ -16,6 +17,7 @@
 #include "grid/CellGrid.h"
 #include "pages/PageFrame.h"
 #include "slabbars/SlabBarPage.h"
+#include "support/PageTable.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
@@ -47,41 +49,37 @@ TEST(MainWindow, HasItsCaptionFixedSizeAndNoMaximiseButton) {
 
 TEST(MainWindow, ToolbarButtonsInOrderWithCaptionsAndToolTips) {
     auto w = openWindow();
-    const struct {
+    struct Expected {
         const char* caption;
         QAction* button;
         const char* toolTip;
-    } expected[] = {
-        {"梁钢筋表", w->button(PageId::BeamBars), "梁钢筋面积查询表 (Ctrl+1)"},
-        {"梁配筋率表", w->button(PageId::BeamRatio), "梁配筋率查询表 (Ctrl+2)"},
-        {"板钢筋表", w->button(PageId::SlabBars), "板钢筋面积查询表 (Ctrl+3)"},
-        {"体积配箍率", w->button(PageId::Stirrups), "体积配箍率 (Ctrl+4)"},
-        {"锚固长度", w->button(PageId::Anchorage), "锚固长度 (Ctrl+5)"},
-        {"配筋选择", w->button(PageId::Chooser), "由所需面积选择钢筋 (Ctrl+6)"},
-        {nullptr, nullptr, nullptr},  // separator
-        {"退出", w->exitButton(), ""},
     };
+    std::vector<Expected> expected;
+    for (const PageRow& row : pageTable()) expected.push_back({row.caption, w->button(row.id), row.toolTip});
+    expected.push_back({nullptr, nullptr, nullptr});  // separator
+    expected.push_back({"退出", w->exitButton(), ""});
     QList<QAction*> actions = w->toolbar()->actions();
     ASSERT_FALSE(actions.isEmpty());
     actions.removeFirst();  // the room kept for the pin, at (120, 120) twips on the toolbar
     EXPECT_EQ(w->pin()->parentWidget(), w->toolbar());
     EXPECT_EQ(w->pin()->geometry(), QRect(8, 8, 17, 17));
     EXPECT_LT(w->pin()->geometry().right(), w->toolbar()->widgetForAction(actions.front())->geometry().left());
-    ASSERT_EQ(actions.size(), 8);
-    for (int i = 0; i < 8; ++i) {
-        if (expected[i].caption == nullptr) {
+    ASSERT_EQ(actions.size(), std::ssize(expected));
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        const Expected& e = expected[static_cast<std::size_t>(i)];
+        if (e.caption == nullptr) {
             EXPECT_TRUE(actions[i]->isSeparator());
             continue;
         }
-        EXPECT_EQ(actions[i]->text(), QString::fromUtf8(expected[i].caption));
-        EXPECT_EQ(actions[i], expected[i].button);
+        EXPECT_EQ(actions[i]->text(), QString::fromUtf8(e.caption));
+        EXPECT_EQ(actions[i], e.button);
         // What the button shows: Qt would fall back to the caption for an action.
-        EXPECT_EQ(w->toolbar()->widgetForAction(actions[i])->toolTip(), QString::fromUtf8(expected[i].toolTip));
+        EXPECT_EQ(w->toolbar()->widgetForAction(actions[i])->toolTip(), QString::fromUtf8(e.toolTip));
         EXPECT_FALSE(actions[i]->icon().isNull());
     }
 }
 
-// Seven buttons fit the window's width: none is pushed into the toolbar's overflow, and
+// Every button, a page's or 退出, fits the window's width: none is pushed into the toolbar's overflow, and
 // each shows its symbol and its whole caption.
 TEST(MainWindow, EveryToolbarButtonShowsWholeWithinTheWindow) {
     auto w = openWindow();

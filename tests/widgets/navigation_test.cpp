@@ -23,6 +23,7 @@
 #include "pages/PageFrame.h"
 #include "slabbars/SlabBarPage.h"
 #include "support/CellDriver.h"
+#include "support/PageTable.h"
 #include "support/WindowDriver.h"
 #include "unit/NamedCases.h"
 
@@ -66,51 +67,34 @@ protected:
     std::unique_ptr<MainWindow> window;
 };
 
+// A page's number and the page at a place of the toolbar, counted round from the end.
+PageId pageAt(int place) {
+    return static_cast<PageId>((place + kPageCount) % kPageCount);
+}
+int placeOf(PageId page) {
+    return static_cast<int>(page);
+}
+
+// Each page from the last to the first, so that no key shows the page after the one shown.
 TEST_F(NavigationTest, CtrlAndANumberShowThePagesInToolbarOrder) {
-    const struct {
-        Qt::Key key;
-        PageId page;
-        const char* toolTip;
-    } pages[] = {
-        {Qt::Key_3, PageId::SlabBars, "板钢筋面积查询表 (Ctrl+3)"},
-        {Qt::Key_6, PageId::Chooser, "由所需面积选择钢筋 (Ctrl+6)"},
-        {Qt::Key_5, PageId::Anchorage, "锚固长度 (Ctrl+5)"},
-        {Qt::Key_2, PageId::BeamRatio, "梁配筋率查询表 (Ctrl+2)"},
-        {Qt::Key_4, PageId::Stirrups, "体积配箍率 (Ctrl+4)"},
-        {Qt::Key_1, PageId::BeamBars, "梁钢筋面积查询表 (Ctrl+1)"},
-    };
-    for (const auto& p : pages) {
-        press(Qt::CTRL | p.key);
-        EXPECT_EQ(window->currentPage(), p.page) << p.page;
-        EXPECT_TRUE(window->page(p.page)->frame()->isVisible()) << p.page;
-        EXPECT_EQ(window->button(p.page)->toolTip(), QString::fromUtf8(p.toolTip));
+    for (int place = kPageCount - 1; place >= 0; --place) {
+        const PageRow& p = pageRow(pageAt(place));
+        press(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + place));
+        EXPECT_EQ(window->currentPage(), p.id) << p.id;
+        EXPECT_TRUE(window->page(p.id)->frame()->isVisible()) << p.id;
+        EXPECT_EQ(window->button(p.id)->toolTip(), QString::fromUtf8(p.toolTip));
     }
 }
 
+// Forward round all the pages and on to the second, then back three pages past the first.
 TEST_F(NavigationTest, CtrlTabGoesRoundThePagesBothWays) {
-    const PageId forward[] = {
-        // clang-format off
-        PageId::BeamRatio,
-        PageId::SlabBars,
-        PageId::Stirrups,
-        PageId::Anchorage,
-        PageId::Chooser,
-        PageId::BeamBars,
-        PageId::BeamRatio,
-        // clang-format on
-    };
-    for (PageId expected : forward) {
+    for (int place = 1; place <= kPageCount + 1; ++place) {
         press(Qt::CTRL | Qt::Key_Tab);
-        EXPECT_EQ(window->currentPage(), expected);
+        EXPECT_EQ(window->currentPage(), pageAt(place)) << place;
     }
-    const PageId backward[] = {
-        PageId::BeamBars,
-        PageId::Chooser,
-        PageId::Anchorage,
-    };
-    for (PageId expected : backward) {
+    for (int back = 1; back <= 3; ++back) {
         press(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab);
-        EXPECT_EQ(window->currentPage(), expected);
+        EXPECT_EQ(window->currentPage(), pageAt(placeOf(PageId::BeamRatio) - back)) << back;
     }
 }
 

@@ -92,12 +92,12 @@ int topOfLeftLine(const QImage& screen, const QRect& frame, qreal ratio) {
 
 TEST_F(ScreenTest, CaptionedFramesHoldTheirControlsWithinTheirLines) {
     const qreal ratio = window->devicePixelRatioF();
-    int framesSeen = 0;
     for (const PageRow& p : pageTable()) {
         SCOPED_TRACE(p.id);
         pressToolbarButton(*window, p.id);
         giveAnswers(*window, p.id);
         const QImage screen = screenOf(window.get());
+        int framesSeen = 0;
         for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
             if (!frame->isVisible() || frame->title().isEmpty()) continue;
             ++framesSeen;
@@ -115,8 +115,8 @@ TEST_F(ScreenTest, CaptionedFramesHoldTheirControlsWithinTheirLines) {
                 EXPECT_LT(inFrame.right(), frame->width() - 1) << control->objectName().toStdString();
             }
         }
+        EXPECT_GE(framesSeen, p.captionedFrames);
     }
-    EXPECT_GE(framesSeen, 14);
 }
 
 // Pixels of the corner labels' red: the letters and their anti-aliased edges.

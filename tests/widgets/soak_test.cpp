@@ -50,6 +50,7 @@
 #include "stirrups/StirrupPage.h"
 #include "support/CellDriver.h"
 #include "support/ExpectedColours.h"
+#include "support/PageTable.h"
 #include "support/WindowDriver.h"
 
 using namespace vz;
@@ -67,15 +68,6 @@ int slot(PageId page) {
 PageId pageAt(int slot) {
     return static_cast<PageId>(slot);
 }
-
-struct GridShape {
-    int rows;
-    int columns;
-};
-// Rows and columns of every grid of each page, headers included.
-const std::vector<GridShape> kShapes[] = {
-    {{16, 11}}, {{12, 12}}, {{11, 9}}, {{11, 11}}, {{5, 14}, {5, 14}}, {{11, 5}, {11, 4}},
-};
 
 // The values the bar pages' tables are made of.
 const QStringList kBeamDiameters = QStringLiteral("6,8,10,12,14,16,18,20,22,25,28,30,32,36,40").split(u',');
@@ -466,7 +458,7 @@ public:
         pagings_[slot(PageId::Stirrups)] = {Paging{2}, Paging{2}};
         // The chooser's tables, empty at the start, have one page each.
         pagings_[slot(PageId::Chooser)] = {Paging{1}, Paging{1}};
-        for (int page = 0; page < kPageCount; ++page) tables_[page].resize(kShapes[page].size());
+        for (int page = 0; page < kPageCount; ++page) tables_[page].resize(pageRow(pageAt(page)).grids.size());
     }
 
     PageId page() const { return page_; }
@@ -549,7 +541,7 @@ public:
     void key(int table, int key, Qt::KeyboardModifiers modifiers) {
         if (modifiers & Qt::AltModifier) return pagingKey(table, key);
         const Table& t = mutableTable(table);
-        const GridShape shape = kShapes[slot(page_)][static_cast<size_t>(table)];
+        const GridShape shape = pageRow(page_).grids[static_cast<size_t>(table)];
         const int lastRow = shape.rows - 1;
         const int lastColumn = shape.columns - 1;
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) return work(t.hovered);
@@ -717,8 +709,11 @@ private:
 class ControlNames {
 public:
     explicit ControlNames(const MainWindow& window) : window_(window) {
-        const char* const frameNames[] = {"Fra(0)", "Fra(1)", "Fra(2)", "Fra(3)", "Fra(4)", "Fra(5)"};
-        for (int i = 0; i < kPageCount; ++i) add(window.page(pageAt(i))->frame(), frameNames[i]);
+        // The frames and tables by the names the window gives them.
+        for (int i = 0; i < kPageCount; ++i) {
+            const QWidget* frame = window.page(pageAt(i))->frame();
+            names_.insert(frame, frame->objectName());
+        }
         addGrids();
         addBarPages();
         addTablePages();
@@ -752,12 +747,9 @@ private:
     void add(const QWidget* widget, const char* name) { names_.insert(widget, QString::fromUtf8(name)); }
 
     void addGrids() {
-        const char* const gridNames[] = {"txtMb", "txtMp", "txtMs",      "txtMt",
-                                         "txtMg", "txtDj", "txtPjLiang", "txtPjBan"};
-        size_t g = 0;
         for (int page = 0; page < kPageCount; ++page) {
             for (const CellGrid* grid : gridsOf(window_, pageAt(page))) {
-                const QString name = QString::fromLatin1(gridNames[g++]);
+                const QString name = grid->view()->objectName();
                 grids_.insert(grid, name);
                 names_.insert(grid->view(), name);
                 names_.insert(grid->view()->viewport(), name);
@@ -909,7 +901,7 @@ void checkTables(const MainWindow& window, const WindowModel& model, const Contr
     const std::vector<CellGrid*> grids = gridsOf(window, model.page());
     for (int t = 0; t < static_cast<int>(grids.size()); ++t) {
         const CellGrid* grid = grids[static_cast<size_t>(t)];
-        const GridShape shape = kShapes[slot(model.page())][static_cast<size_t>(t)];
+        const GridShape shape = pageRow(model.page()).grids[static_cast<size_t>(t)];
         if (grid->rows() != shape.rows || grid->columns() != shape.columns || !grid->view()->isVisible()) {
             broken << QStringLiteral("%1 is %2 x %3%4")
                           .arg(names.of(grid))
