@@ -36,7 +36,7 @@ MainWindow& window() {
     static MainWindow* window = [] {
         auto* w = new MainWindow;
         // The bar chooser as it is used, with an answer in each table, rather than empty.
-        auto& chooser = dynamic_cast<ChooserPage&>(*w->page(PageId::Chooser));
+        auto& chooser = *w->page<ChooserPage>(PageId::Chooser);
         chooser.beamAreaBox()->setText(QStringLiteral("1520"));
         chooser.slabAreaBox()->setText(QStringLiteral("390"));
         w->show();

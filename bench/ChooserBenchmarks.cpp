@@ -24,7 +24,7 @@ namespace {
 void BM_ChooserEdit(benchmark::State& state) {
     const PageEntry& entry = pageEntryOf(PageId::Chooser);
     showPage(entry);
-    auto& page = dynamic_cast<ChooserPage&>(*window().page(entry.id));
+    auto& page = *window().page<ChooserPage>(entry.id);
     QLineEdit* const boxes[] = {page.beamAreaBox(), page.beamWidthBox(), page.slabAreaBox(), page.slabThicknessBox()};
     QStringList before;
     for (const QLineEdit* box : boxes) before << box->text();

@@ -18,7 +18,7 @@ namespace {
 // The beam bar page's picks: two arrangements, or none.
 void setBeamBarPicks(bool picked) {
     showPage(pageEntryOf(PageId::BeamBars));  // a rebuild keeps the picks; clicking a picked cell takes it back
-    const CellGrid& grid = *window().beamBarPage()->grid();
+    const CellGrid& grid = *window().page<BeamBarPage>(PageId::BeamBars)->grid();
     for (const CellPos cell : {CellPos{8, 2}, CellPos{9, 3}}) {
         if (grid.isMarked(cell) != picked) click(grid, cell);
     }
@@ -39,7 +39,7 @@ void BM_Fill(benchmark::State& state) {
         setBeamBarPicks(fromPicks);
         showPage(pageEntryOf(PageId::BeamRatio));
         if (!fromPicks) {
-            QComboBox* count = w.beamRatioPage()->countSelector(0);
+            QComboBox* count = w.page<BeamRatioPage>(PageId::BeamRatio)->countSelector(0);
             emit count->activated(count->currentIndex());
         }
     } else {

@@ -14,12 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "anchorage/AnchoragePage.h"
 #include "app/CachedToolBar.h"
 #include "app/Pictures.h"
 #include "app/PinPicture.h"
 #include "beambars/BeamBarPage.h"
-#include "beamratio/BeamRatioPage.h"
 #include "copy/CadCopy.h"
 #include "copy/TableKeys.h"
 #include "copy/TableOut.h"
@@ -29,8 +27,6 @@
 #include "pages/Controls.h"
 #include "pages/Page.h"
 #include "pages/PageFrame.h"
-#include "slabbars/SlabBarPage.h"
-#include "stirrups/StirrupPage.h"
 
 namespace vz {
 
@@ -242,7 +238,7 @@ void MainWindow::equip(Page& page) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
-        beamBarPage()->toolbarPointerMoved();
+        page<BeamBarPage>(PageId::BeamBars)->toolbarPointerMoved();
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -254,22 +250,6 @@ QAction* MainWindow::button(PageId id) const {
 Page* MainWindow::page(PageId id) const {
     const int place = slot(id);
     return place >= 0 && place < kPageCount ? pages_->page(id) : nullptr;
-}
-
-BeamBarPage* MainWindow::beamBarPage() const {
-    return dynamic_cast<BeamBarPage*>(page(PageId::BeamBars));
-}
-BeamRatioPage* MainWindow::beamRatioPage() const {
-    return dynamic_cast<BeamRatioPage*>(page(PageId::BeamRatio));
-}
-SlabBarPage* MainWindow::slabBarPage() const {
-    return dynamic_cast<SlabBarPage*>(page(PageId::SlabBars));
-}
-StirrupPage* MainWindow::stirrupPage() const {
-    return dynamic_cast<StirrupPage*>(page(PageId::Stirrups));
-}
-AnchoragePage* MainWindow::anchoragePage() const {
-    return dynamic_cast<AnchoragePage*>(page(PageId::Anchorage));
 }
 
 void MainWindow::showPage(PageId id) {

@@ -19,11 +19,6 @@ namespace vz {
 
 class CadSymbolChoice;
 class PinPicture;
-class AnchoragePage;
-class BeamBarPage;
-class BeamRatioPage;
-class SlabBarPage;
-class StirrupPage;
 class TableKeys;
 
 class MainWindow : public QMainWindow {
@@ -39,13 +34,12 @@ public:
     QAction* button(PageId id) const;
     QAction* exitButton() const { return exitButton_; }
     PinPicture* pin() const { return pin_; }
-    // The pages, each made here if it was not yet.
+    // The pages, each made here if it was not yet; the second as its own class.
     Page* page(PageId id) const;
-    BeamBarPage* beamBarPage() const;
-    BeamRatioPage* beamRatioPage() const;
-    SlabBarPage* slabBarPage() const;
-    StirrupPage* stirrupPage() const;
-    AnchoragePage* anchoragePage() const;
+    template <class Kind>
+    Kind* page(PageId id) const {
+        return dynamic_cast<Kind*>(page(id));
+    }
     // The one rule of the bar symbol in every CAD text copied.
     CadSymbolChoice* cadSymbol() const { return cadSymbol_; }
 

@@ -12,7 +12,7 @@ namespace {
 // The chooser's tables answer an area typed into both its area boxes: more answers than
 // a page of each table shows (17 beam arrangements fit the 250 beam, 78 slab ones).
 void typeChooserAreas(MainWindow& window) {
-    auto* chooser = pageOf<ChooserPage>(window, PageId::Chooser);
+    auto* chooser = window.page<ChooserPage>(PageId::Chooser);
     for (QLineEdit* box : {chooser->beamAreaBox(), chooser->slabAreaBox()})
         QTest::keyClicks(box, QStringLiteral("1520"));
 }

@@ -39,10 +39,4 @@ const PageRow& pageRow(PageId id);
 // The page shown, made to show answers in its tables: the chooser's areas typed.
 void giveAnswers(MainWindow& window, PageId id);
 
-// The page of the window as its own class.
-template <class Kind>
-Kind* pageOf(const MainWindow& window, PageId id) {
-    return dynamic_cast<Kind*>(window.page(id));
-}
-
 }  // namespace vz::test

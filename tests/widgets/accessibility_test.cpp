@@ -80,11 +80,11 @@ class AccessibilityTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window = openWindow();
-        beamBars = window->beamBarPage();
+        beamBars = window->page<BeamBarPage>(PageId::BeamBars);
     }
     Cell beamBarCell(int r, int c) const { return Cell(beamBars->grid(), r, c); }
     void show(PageId page) { pressToolbarButton(*window, page); }
-    ChooserPage* chooser() const { return pageOf<ChooserPage>(*window, PageId::Chooser); }
+    ChooserPage* chooser() const { return window->page<ChooserPage>(PageId::Chooser); }
 
     std::unique_ptr<MainWindow> window;
     BeamBarPage* beamBars = nullptr;
@@ -121,11 +121,11 @@ TEST_F(AccessibilityTest, EachGridIsATableNamedAfterItsPageTable) {
         int rows, columns;
     } cases[] = {
         {PageId::BeamBars, beamBars->grid(), "梁钢筋表", 16, 11},
-        {PageId::BeamRatio, window->beamRatioPage()->grid(), "梁配筋率表", 12, 12},
-        {PageId::SlabBars, window->slabBarPage()->grid(), "板钢筋表", 11, 9},
-        {PageId::Stirrups, window->stirrupPage()->grid(), "体积配箍率表", 11, 11},
-        {PageId::Anchorage, window->anchoragePage()->anchorageTable(), "钢筋锚固长度表", 5, 14},
-        {PageId::Anchorage, window->anchoragePage()->lapTable(), "钢筋搭接长度表", 5, 14},
+        {PageId::BeamRatio, window->page<BeamRatioPage>(PageId::BeamRatio)->grid(), "梁配筋率表", 12, 12},
+        {PageId::SlabBars, window->page<SlabBarPage>(PageId::SlabBars)->grid(), "板钢筋表", 11, 9},
+        {PageId::Stirrups, window->page<StirrupPage>(PageId::Stirrups)->grid(), "体积配箍率表", 11, 11},
+        {PageId::Anchorage, window->page<AnchoragePage>(PageId::Anchorage)->anchorageTable(), "钢筋锚固长度表", 5, 14},
+        {PageId::Anchorage, window->page<AnchoragePage>(PageId::Anchorage)->lapTable(), "钢筋搭接长度表", 5, 14},
         {PageId::Chooser, chooser()->beamTable()->grid(), "梁配筋方案", 11, 5},
         {PageId::Chooser, chooser()->slabTable()->grid(), "板配筋方案", 11, 4},
     };
@@ -245,10 +245,10 @@ TEST_F(AccessibilityTest, EveryPageNamesEveryCellItShows) {
 TEST_F(AccessibilityTest, ResultAndSumBoxesAreNamedByTheirFrameCaptions) {
     EXPECT_EQ(name(beamBars->resultBox()), QStringLiteral("查询结果"));
     EXPECT_EQ(name(beamBars->sumBox()), QStringLiteral("面积合计"));
-    EXPECT_EQ(name(window->slabBarPage()->resultBox()), QStringLiteral("查询结果"));
-    EXPECT_EQ(name(window->slabBarPage()->sumBox()), QStringLiteral("面积合计"));
-    EXPECT_EQ(name(window->anchoragePage()->resultBox()), QStringLiteral("查询结果"));
-    EXPECT_EQ(name(window->slabBarPage()->areaBox()), QStringLiteral("面积(mm2):"));
+    EXPECT_EQ(name(window->page<SlabBarPage>(PageId::SlabBars)->resultBox()), QStringLiteral("查询结果"));
+    EXPECT_EQ(name(window->page<SlabBarPage>(PageId::SlabBars)->sumBox()), QStringLiteral("面积合计"));
+    EXPECT_EQ(name(window->page<AnchoragePage>(PageId::Anchorage)->resultBox()), QStringLiteral("查询结果"));
+    EXPECT_EQ(name(window->page<SlabBarPage>(PageId::SlabBars)->areaBox()), QStringLiteral("面积(mm2):"));
     EXPECT_EQ(name(chooser()->resultBox()), QStringLiteral("查询结果"));
 
     moveOver(beamBarCell(kRow20, 4));
@@ -312,17 +312,17 @@ TEST_F(AccessibilityTest, SelectorsOfferTheirEntryAndAreLabelled) {
     };
     const Case cases[] = {
         {"beam bar cover", beamBars->coverSelector(), "保护层厚度:"},
-        {"slab diameter", window->slabBarPage()->diameterSelector(), "直径φ: "},
-        {"slab spacing", window->slabBarPage()->spacingSelector(), "间距@:"},
-        {"concrete", window->anchoragePage()->concreteSelector(), "混凝土等级:"},
-        {"seismic grade", window->anchoragePage()->seismicSelector(), "抗震等级:"},
-        {"code edition", window->anchoragePage()->editionSelector(), "规范:"},
-        {"lap share", window->anchoragePage()->lapShareSelector(), "接头百分率:"},
-        {"beam ratio count 2", window->beamRatioPage()->countSelector(1), "根数:"},
-        {"beam ratio diameter 1", window->beamRatioPage()->diameterSelector(0), "直径: "},
-        {"beam ratio cover", window->beamRatioPage()->coverSelector(), "保护层厚度:"},
-        {"stirrup legs across b", window->stirrupPage()->legsAcrossBSelector(), "肢数b:"},
-        {"stirrup spacing", window->stirrupPage()->spacingSelector(), "箍筋间距:"},
+        {"slab diameter", window->page<SlabBarPage>(PageId::SlabBars)->diameterSelector(), "直径φ: "},
+        {"slab spacing", window->page<SlabBarPage>(PageId::SlabBars)->spacingSelector(), "间距@:"},
+        {"concrete", window->page<AnchoragePage>(PageId::Anchorage)->concreteSelector(), "混凝土等级:"},
+        {"seismic grade", window->page<AnchoragePage>(PageId::Anchorage)->seismicSelector(), "抗震等级:"},
+        {"code edition", window->page<AnchoragePage>(PageId::Anchorage)->editionSelector(), "规范:"},
+        {"lap share", window->page<AnchoragePage>(PageId::Anchorage)->lapShareSelector(), "接头百分率:"},
+        {"beam ratio count 2", window->page<BeamRatioPage>(PageId::BeamRatio)->countSelector(1), "根数:"},
+        {"beam ratio diameter 1", window->page<BeamRatioPage>(PageId::BeamRatio)->diameterSelector(0), "直径: "},
+        {"beam ratio cover", window->page<BeamRatioPage>(PageId::BeamRatio)->coverSelector(), "保护层厚度:"},
+        {"stirrup legs across b", window->page<StirrupPage>(PageId::Stirrups)->legsAcrossBSelector(), "肢数b:"},
+        {"stirrup spacing", window->page<StirrupPage>(PageId::Stirrups)->spacingSelector(), "箍筋间距:"},
         {"chooser position", chooser()->positionSelector(), "位置:"},
         {"chooser cover", chooser()->coverSelector(), "保护层厚度:"},
     };
@@ -389,8 +389,8 @@ TEST_F(AccessibilityTest, TwoWayArrowsAreNamedByTheirToolTips) {
         PagingArrow* arrow;
         const char* name;
     };
-    BeamRatioPage* ratio = window->beamRatioPage();
-    StirrupPage* stirrups = window->stirrupPage();
+    BeamRatioPage* ratio = window->page<BeamRatioPage>(PageId::BeamRatio);
+    StirrupPage* stirrups = window->page<StirrupPage>(PageId::Stirrups);
     const Case cases[] = {
         {"beam ratio", ratio->paging()->columnArrow(0), "前一页"},
         {"beam ratio", ratio->paging()->columnArrow(1), "后一页"},

@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         window = openWindow();
         pressToolbarButton(*window, PageId::Anchorage);
-        page = window->anchoragePage();
+        page = window->page<AnchoragePage>(PageId::Anchorage);
     }
     QString anchorage(int row, int column) const { return Cell(page->anchorageTable(), row, column).text(); }
     QString lap(int row, int column) const { return Cell(page->lapTable(), row, column).text(); }

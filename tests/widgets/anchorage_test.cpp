@@ -103,7 +103,7 @@ protected:
     void SetUp() override {
         window = openWindow();
         pressToolbarButton(*window, PageId::Anchorage);
-        page = window->anchoragePage();
+        page = window->page<AnchoragePage>(PageId::Anchorage);
         mg = page->anchorageTable();
         dj = page->lapTable();
     }

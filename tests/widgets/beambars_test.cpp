@@ -38,7 +38,7 @@ class BeamBarPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window = openWindow();
-        page = window->beamBarPage();
+        page = window->page<BeamBarPage>(PageId::BeamBars);
         grid = page->grid();
     }
     Cell cell(int r, int c) const { return Cell(grid, r, c); }

@@ -63,17 +63,19 @@ protected:
     void SetUp() override { openWindow(); }
     void openWindow() {
         window = test::openWindow();
-        page = window->beamRatioPage();
+        page = window->page<BeamRatioPage>(PageId::BeamRatio);
         grid = page->grid();
     }
     void openPage() { pressToolbarButton(*window, PageId::BeamRatio); }
     void openBeamBars() { pressToolbarButton(*window, PageId::BeamBars); }
-    void clickBeamBar(int count, int row) { click(Cell(window->beamBarPage()->grid(), row, count)); }
+    void clickBeamBar(int count, int row) {
+        click(Cell(window->page<BeamBarPage>(PageId::BeamBars)->grid(), row, count));
+    }
     // On the beam bar page: 2φ20 and 3φ22, the sum 2φ20 + 3φ22 = 1768.
     void selectTwentiesAndTwentyTwos() {
         clickBeamBar(2, kMbRow20);
         clickBeamBar(3, kMbRow22);
-        ASSERT_EQ(stdString(window->beamBarPage()->sumBox()->text()), "2φ20 + 3φ22 = 1768");
+        ASSERT_EQ(stdString(window->page<BeamBarPage>(PageId::BeamBars)->sumBox()->text()), "2φ20 + 3φ22 = 1768");
     }
 
     Cell cell(int r, int c) const { return Cell(grid, r, c); }
@@ -266,7 +268,7 @@ TEST_F(BeamRatioPageTest, ABeamBarClickSwitchesTheSourceBack) {
 
     openBeamBars();
     clickBeamBar(1, kMbRow6);  // 2φ20 drops out
-    ASSERT_EQ(stdString(window->beamBarPage()->sumBox()->text()), "3φ22 + 1φ6 = 1168");
+    ASSERT_EQ(stdString(window->page<BeamBarPage>(PageId::BeamBars)->sumBox()->text()), "3φ22 + 1φ6 = 1168");
     EXPECT_FALSE(page->inputsEdited());
     openPage();
     EXPECT_EQ(selectorTexts(), (QStringList{"3", "22", "1", "6"}));
@@ -281,7 +283,7 @@ TEST_F(BeamRatioPageTest, ABeamBarClickThatEmptiesTheSumLeavesTheSourceAlone) {
     ASSERT_TRUE(page->inputsEdited());
     openBeamBars();
     clickBeamBar(2, kMbRow20);  // taken back: the sum is empty
-    ASSERT_TRUE(window->beamBarPage()->sumBox()->text().isEmpty());
+    ASSERT_TRUE(window->page<BeamBarPage>(PageId::BeamBars)->sumBox()->text().isEmpty());
     EXPECT_TRUE(page->inputsEdited());
 }
 
@@ -297,7 +299,7 @@ TEST_F(BeamRatioPageTest, ACoverPickRefillsButNeverSwitchesTheSource) {
 
 TEST_F(BeamRatioPageTest, OpensWithTheBeamBarPagesCover) {
     selectTwentiesAndTwentyTwos();
-    pick(window->beamBarPage()->coverSelector(), 5);  // 40
+    pick(window->page<BeamBarPage>(PageId::BeamBars)->coverSelector(), 5);  // 40
     openPage();
     EXPECT_EQ(page->coverSelector()->currentText(), QStringLiteral("40"));
     EXPECT_EQ(text(kB200, kH400), "2.46");
@@ -510,10 +512,10 @@ TEST_F(BeamRatioPageTest, ReopeningStartsBothDirectionsOnPageOne) {
     clickArrow(page->paging()->columnArrow(1));
     clickArrow(page->paging()->rowArrow(1));
     openBeamBars();
-    moveOver(window->beamBarPage()->arrow(1));
-    ASSERT_EQ(window->beamBarPage()->hoverArrow(), 1);
+    moveOver(window->page<BeamBarPage>(PageId::BeamBars)->arrow(1));
+    ASSERT_EQ(window->page<BeamBarPage>(PageId::BeamBars)->hoverArrow(), 1);
     openPage();
-    EXPECT_EQ(window->beamBarPage()->hoverArrow(), -1);
+    EXPECT_EQ(window->page<BeamBarPage>(PageId::BeamBars)->hoverArrow(), -1);
     EXPECT_EQ(page->paging()->columnPage(), 1);
     EXPECT_EQ(page->paging()->rowPage(), 1);
     EXPECT_EQ(columnHeaders(), sizePage(1));

@@ -57,8 +57,8 @@ protected:
     }
     void open() {
         window = openWindow();
-        beam = window->beamBarPage();
-        slab = window->slabBarPage();
+        beam = window->page<BeamBarPage>(PageId::BeamBars);
+        slab = window->page<SlabBarPage>(PageId::SlabBars);
         QApplication::clipboard()->setText(QStringLiteral("held before"));
     }
     std::vector<QLineEdit*> boxes() const {

@@ -153,7 +153,7 @@ protected:
         window = openWindow();
         QApplication::setActiveWindow(window.get());
         pressToolbarButton(*window, PageId::Chooser);
-        page = dynamic_cast<ChooserPage*>(window->page(PageId::Chooser));
+        page = window->page<ChooserPage>(PageId::Chooser);
         ASSERT_NE(page, nullptr);
         beam = page->beamTable();
         slab = page->slabTable();

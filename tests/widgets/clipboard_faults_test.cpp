@@ -60,7 +60,7 @@ protected:
 
     // The beam bar sum box after clicking 2φ10 and 2φ8, its whole text selected.
     QLineEdit* selectedBeamSum() {
-        BeamBarPage* page = window->beamBarPage();
+        BeamBarPage* page = window->page<BeamBarPage>(PageId::BeamBars);
         click(Cell(page->grid(), 3, 2));
         click(Cell(page->grid(), 2, 2));
         QLineEdit* box = page->sumBox();
@@ -130,11 +130,11 @@ TEST_F(ClipboardFaultsTest, BoxesWithNothingInThemLeaveTheClipboardAlone) {
         releaseCtrl(box);
         EXPECT_TRUE(holdsForeignData()) << box->objectName().toStdString();
     };
-    BeamBarPage* beam = window->beamBarPage();
+    BeamBarPage* beam = window->page<BeamBarPage>(PageId::BeamBars);
     expectNoCopyFrom(beam->sumBox());
     expectNoCopyFrom(beam->resultBox());
     pressToolbarButton(*window, PageId::SlabBars);
-    SlabBarPage* slab = window->slabBarPage();
+    SlabBarPage* slab = window->page<SlabBarPage>(PageId::SlabBars);
     expectNoCopyFrom(slab->sumBox());
     expectNoCopyFrom(slab->resultBox());
 

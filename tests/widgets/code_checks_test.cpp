@@ -47,15 +47,15 @@ void PrintTo(const CheckedPage& page, std::ostream* os) {
 }
 
 const CheckedPage kPages[] = {
-    {"BeamRatio", PageId::BeamRatio, [](MainWindow& w) -> Page* { return w.beamRatioPage(); },
-     [](MainWindow& w) { return w.beamRatioPage()->checks(); },
-     [](MainWindow& w) { return w.beamRatioPage()->currentBarsFrame(); },
+    {"BeamRatio", PageId::BeamRatio, [](MainWindow& w) -> Page* { return w.page<BeamRatioPage>(PageId::BeamRatio); },
+     [](MainWindow& w) { return w.page<BeamRatioPage>(PageId::BeamRatio)->checks(); },
+     [](MainWindow& w) { return w.page<BeamRatioPage>(PageId::BeamRatio)->currentBarsFrame(); },
      QStringList{"0.2% / 2.5% / 5%", "GB 50010-2010", "GB/T 50010-2010 (2024)"},
      QStringList{"混凝土等级:", "钢筋:", "抗震等级:", "位置:"}, QStringList{"30", "HRB400", "非抗震", "支座"},
      QStringList{"cboMpJiaohe", "cboMpConcrete", "cboMpGangjin", "cboMpKangzhen", "cboMpWeizhi"}},
-    {"Stirrups", PageId::Stirrups, [](MainWindow& w) -> Page* { return w.stirrupPage(); },
-     [](MainWindow& w) { return w.stirrupPage()->checks(); },
-     [](MainWindow& w) { return w.stirrupPage()->parameterFrame(); },
+    {"Stirrups", PageId::Stirrups, [](MainWindow& w) -> Page* { return w.page<StirrupPage>(PageId::Stirrups); },
+     [](MainWindow& w) { return w.page<StirrupPage>(PageId::Stirrups)->checks(); },
+     [](MainWindow& w) { return w.page<StirrupPage>(PageId::Stirrups)->parameterFrame(); },
      QStringList{"0.4%", "GB 50010-2010", "GB/T 50010-2010 (2024)"},
      QStringList{"混凝土等级:", "箍筋:", "抗震等级:", "轴压比:", "箍筋形式:"},
      QStringList{"30", "HRB400", "一级", "≤0.3", "普通箍、复合箍"},
@@ -168,7 +168,7 @@ int sizeIndex(int size) {
 
 TEST_F(CodeCellsTest, BeamRatioCellsFollowTheCodesLimits) {
     pressToolbarButton(*window, PageId::BeamRatio);
-    BeamRatioPage* page = window->beamRatioPage();
+    BeamRatioPage* page = window->page<BeamRatioPage>(PageId::BeamRatio);
     CheckSelectors* checks = page->checks();
     const auto cell = [page](int b, int h) { return Cell(page->grid(), sizeIndex(b), sizeIndex(h)); };
     // 2φ8 + 2φ8 = 201 mm², cover 30. Fixed: 201 / (350 x 270) = 0.21 % and 201 / (200 x 270) = 0.37 %.
@@ -204,7 +204,7 @@ TEST_F(CodeCellsTest, BeamRatioCellsFollowTheCodesLimits) {
 
 TEST_F(CodeCellsTest, StirrupCellsFollowTheConfinedColumnEnd) {
     pressToolbarButton(*window, PageId::Stirrups);
-    StirrupPage* page = window->stirrupPage();
+    StirrupPage* page = window->page<StirrupPage>(PageId::Stirrups);
     CheckSelectors* checks = page->checks();
     // The stirrup table's headers: 300, 350, ... both ways.
     const auto cell = [page](int b, int h) { return Cell(page->grid(), (b - 250) / 50, (h - 250) / 50); };
@@ -240,8 +240,8 @@ TEST_F(CodeCellsTest, StirrupCellsFollowTheConfinedColumnEnd) {
 
 // The kept choices stand in a settings file; one that cannot be read gives the defaults.
 TEST_F(CodeCellsTest, ADamagedSettingsFileGivesTheDefaults) {
-    pick(window->beamRatioPage()->checks()->checkSelector(), 1);
-    pick(window->anchoragePage()->editionSelector(), 1);
+    pick(window->page<BeamRatioPage>(PageId::BeamRatio)->checks()->checkSelector(), 1);
+    pick(window->page<AnchoragePage>(PageId::Anchorage)->editionSelector(), 1);
     window.reset();
     const QString file = keptStore().fileName();
     QFile damaged(file);
@@ -250,19 +250,22 @@ TEST_F(CodeCellsTest, ADamagedSettingsFileGivesTheDefaults) {
     damaged.close();
 
     window = openWindow();
-    EXPECT_FALSE(window->beamRatioPage()->checks()->codeCheck());
-    EXPECT_EQ(window->anchoragePage()->editionSelector()->currentIndex(), 0);
+    EXPECT_FALSE(window->page<BeamRatioPage>(PageId::BeamRatio)->checks()->codeCheck());
+    EXPECT_EQ(window->page<AnchoragePage>(PageId::Anchorage)->editionSelector()->currentIndex(), 0);
 }
 
 TEST_F(CodeCellsTest, TheAnchorageEditionAndLapShareAreKeptForTheNextRun) {
-    pick(window->anchoragePage()->editionSelector(), 1);
-    pick(window->anchoragePage()->lapShareSelector(), 2);
+    pick(window->page<AnchoragePage>(PageId::Anchorage)->editionSelector(), 1);
+    pick(window->page<AnchoragePage>(PageId::Anchorage)->lapShareSelector(), 2);
     window.reset();
     window = openWindow();
     pressToolbarButton(*window, PageId::Anchorage);
-    EXPECT_EQ(window->anchoragePage()->editionSelector()->currentText(), QStringLiteral("GB 50010-2010"));
-    EXPECT_EQ(window->anchoragePage()->lapShareSelector()->currentText(), QStringLiteral("100%"));
-    EXPECT_EQ(Cell(window->anchoragePage()->anchorageTable(), 1, 0).text(), QStringLiteral("HPB300"));
+    EXPECT_EQ(window->page<AnchoragePage>(PageId::Anchorage)->editionSelector()->currentText(),
+              QStringLiteral("GB 50010-2010"));
+    EXPECT_EQ(window->page<AnchoragePage>(PageId::Anchorage)->lapShareSelector()->currentText(),
+              QStringLiteral("100%"));
+    EXPECT_EQ(Cell(window->page<AnchoragePage>(PageId::Anchorage)->anchorageTable(), 1, 0).text(),
+              QStringLiteral("HPB300"));
 }
 
 }  // namespace

@@ -36,14 +36,14 @@ protected:
     static void releaseCtrl(QLineEdit* box) { QTest::keyRelease(box, Qt::Key_Control); }
     // The beam bar sum box after clicking 2φ10 and 2φ8.
     QLineEdit* beamSumOfTwoPicks() {
-        BeamBarPage* page = window->beamBarPage();
+        BeamBarPage* page = window->page<BeamBarPage>(PageId::BeamBars);
         click(Cell(page->grid(), 3, 2));
         click(Cell(page->grid(), 2, 2));
         return page->sumBox();
     }
     SlabBarPage* openSlabPage() {
         pressToolbarButton(*window, PageId::SlabBars);
-        return window->slabBarPage();
+        return window->page<SlabBarPage>(PageId::SlabBars);
     }
     static QMenu* visiblePopup() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
 
@@ -89,7 +89,7 @@ TEST_F(CopyTest, NothingSelectedOrAnotherKeyLeavesTheClipboardAlone) {
 }
 
 TEST_F(CopyTest, TheBeamResultBoxCopiesToo) {
-    BeamBarPage* page = window->beamBarPage();
+    BeamBarPage* page = window->page<BeamBarPage>(PageId::BeamBars);
     moveOver(Cell(page->grid(), 8, 4));
     QLineEdit* box = page->resultBox();
     ASSERT_EQ(box->text(), QStringLiteral("4φ20 = 1257"));
@@ -196,7 +196,7 @@ TEST_F(CopyTest, TheMenuKeyOpensTheCopyMenuOverTheBeamSum) {
 }
 
 TEST_F(CopyTest, TheCopyMenuOfAnEmptyBoxLeavesTheClipboardAlone) {
-    QLineEdit* box = window->beamBarPage()->sumBox();
+    QLineEdit* box = window->page<BeamBarPage>(PageId::BeamBars)->sumBox();
     ASSERT_EQ(box->text(), QString());
     auto* menu = box->findChild<QMenu*>(QStringLiteral("mnuCopy"));
     ASSERT_NE(menu, nullptr);
@@ -207,8 +207,8 @@ TEST_F(CopyTest, TheCopyMenuOfAnEmptyBoxLeavesTheClipboardAlone) {
 }
 
 TEST_F(CopyTest, NoOtherBoxHasTheCopyMenu) {
-    SlabBarPage* slab = window->slabBarPage();
-    BeamBarPage* beam = window->beamBarPage();
+    SlabBarPage* slab = window->page<SlabBarPage>(PageId::SlabBars);
+    BeamBarPage* beam = window->page<BeamBarPage>(PageId::BeamBars);
     for (QLineEdit* box : {beam->resultBox(), slab->resultBox(), slab->sumBox()}) {
         EXPECT_EQ(box->findChild<QMenu*>(QStringLiteral("mnuCopy")), nullptr);
     }

@@ -42,7 +42,7 @@ TEST_F(DefaultFont, IsTheWindowsFontForNewWidgets) {
 TEST_F(DefaultFont, ToolTipsMenusAndDialogsKeepTheDesktopsFont) {
     EXPECT_EQ(QToolTip::font(), desktop_);
     MainWindow window;
-    QLineEdit* resultBox = window.beamBarPage()->resultBox();
+    QLineEdit* resultBox = window.page<BeamBarPage>(PageId::BeamBars)->resultBox();
     // A widget takes the font set for its kind when it is polished, before it shows.
     const std::unique_ptr<QMenu> menu(resultBox->createStandardContextMenu());
     menu->ensurePolished();
@@ -56,7 +56,7 @@ TEST_F(DefaultFont, ToolTipsMenusAndDialogsKeepTheDesktopsFont) {
 TEST_F(DefaultFont, LeavesTheWindowAsItWas) {
     MainWindow window;
     EXPECT_EQ(window.font(), MainWindow::windowFont());
-    QLineEdit* resultBox = window.beamBarPage()->resultBox();
+    QLineEdit* resultBox = window.page<BeamBarPage>(PageId::BeamBars)->resultBox();
     EXPECT_EQ(resultBox->font(), cjkFont(QStringLiteral("宋体"), 9, true));
 }
 

@@ -56,10 +56,12 @@ void PrintTo(const CheckedPage& page, std::ostream* os) {
 }
 
 const CheckedPage kPages[] = {
-    {"BeamRatio", PageId::BeamRatio, "beamratio", [](MainWindow& w) -> Page* { return w.beamRatioPage(); },
-     [](MainWindow& w) { return w.beamRatioPage()->checks(); }, "钢筋:"},
-    {"Stirrups", PageId::Stirrups, "stirrups", [](MainWindow& w) -> Page* { return w.stirrupPage(); },
-     [](MainWindow& w) { return w.stirrupPage()->checks(); }, "箍筋:"},
+    {"BeamRatio", PageId::BeamRatio, "beamratio",
+     [](MainWindow& w) -> Page* { return w.page<BeamRatioPage>(PageId::BeamRatio); },
+     [](MainWindow& w) { return w.page<BeamRatioPage>(PageId::BeamRatio)->checks(); }, "钢筋:"},
+    {"Stirrups", PageId::Stirrups, "stirrups",
+     [](MainWindow& w) -> Page* { return w.page<StirrupPage>(PageId::Stirrups); },
+     [](MainWindow& w) { return w.page<StirrupPage>(PageId::Stirrups)->checks(); }, "箍筋:"},
 };
 
 QStringList entries(const QComboBox* selector) {

@@ -51,7 +51,7 @@ protected:
         ASSERT_TRUE(kScaledScreen);
         window = openWindow();
     }
-    Cell beamBarCell(int r, int c) const { return Cell(window->beamBarPage()->grid(), r, c); }
+    Cell beamBarCell(int r, int c) const { return Cell(window->page<BeamBarPage>(PageId::BeamBars)->grid(), r, c); }
 
     std::unique_ptr<MainWindow> window;
 };
@@ -96,7 +96,7 @@ TEST_P(HighDpiGeometryTest, BeamBarCellKeepsItsLogicalGeometry) {
 INSTANTIATE_TEST_SUITE_P(BeamBarGrid, HighDpiGeometryTest, ::testing::ValuesIn(kGeometryCases), vz::testing::RowName());
 
 TEST_F(HighDpiTest, FramesArrowsAndPinKeepTheirLogicalGeometry) {
-    BeamBarPage* page = window->beamBarPage();
+    BeamBarPage* page = window->page<BeamBarPage>(PageId::BeamBars);
     EXPECT_EQ(page->frame()->geometry(), twipsRect(60, 600, 8175, 5415));
     EXPECT_EQ(page->arrow(0)->geometry(), twipsRect(6960, 4920, 380, 200));
     EXPECT_EQ(page->arrow(1)->geometry(), twipsRect(7560, 4920, 380, 200));
@@ -126,13 +126,15 @@ struct PictureCase {
 };
 
 const PictureCase kPictureCases[] = {
-    {"UsableArrow", [](const MainWindow& w) { return shotOf(w.beamBarPage()->arrow(1)); }},
-    {"GreyedArrow", [](const MainWindow& w) { return shotOf(w.beamBarPage()->arrow(0)); }},
+    {"UsableArrow", [](const MainWindow& w) { return shotOf(w.page<BeamBarPage>(PageId::BeamBars)->arrow(1)); }},
+    {"GreyedArrow", [](const MainWindow& w) { return shotOf(w.page<BeamBarPage>(PageId::BeamBars)->arrow(0)); }},
     {"Pin", [](const MainWindow& w) { return shotOf(w.pin()); }},
     // The corner cell's diagonal and labels, painted by the table.
-    {"CornerPicture", [](const MainWindow& w) { return shotOf(Cell(w.beamBarPage()->grid(), 0, 0)); }},
+    {"CornerPicture",
+     [](const MainWindow& w) { return shotOf(Cell(w.page<BeamBarPage>(PageId::BeamBars)->grid(), 0, 0)); }},
     // A data cell's number, painted by the table rather than drawn by a text box.
-    {"DataCellText", [](const MainWindow& w) { return shotOf(Cell(w.beamBarPage()->grid(), 15, 10)); }},
+    {"DataCellText",
+     [](const MainWindow& w) { return shotOf(Cell(w.page<BeamBarPage>(PageId::BeamBars)->grid(), 15, 10)); }},
 };
 
 class HighDpiPictureTest : public HighDpiTest, public ::testing::WithParamInterface<PictureCase> {};

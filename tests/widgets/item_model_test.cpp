@@ -209,7 +209,7 @@ protected:
 };
 
 TEST_F(PageModelsUnderTheModelTesterTest, BeamBarsPickedPagedAndHovered) {
-    BeamBarPage* page = window->beamBarPage();
+    BeamBarPage* page = window->page<BeamBarPage>(PageId::BeamBars);
     CellGrid* grid = page->grid();
     sweep(grid);
     moveOver(Cell(grid, 0, 3));
@@ -232,7 +232,7 @@ TEST_F(PageModelsUnderTheModelTesterTest, BeamBarsPickedPagedAndHovered) {
 
 TEST_F(PageModelsUnderTheModelTesterTest, BeamRatioAndStirrupsPickedAndPagedBothWays) {
     show(PageId::BeamRatio);
-    BeamRatioPage* ratio = window->beamRatioPage();
+    BeamRatioPage* ratio = window->page<BeamRatioPage>(PageId::BeamRatio);
     sweep(ratio->grid());
     pick(ratio->countSelector(0), 4);
     pick(ratio->diameterSelector(1), 6);
@@ -247,7 +247,7 @@ TEST_F(PageModelsUnderTheModelTesterTest, BeamRatioAndStirrupsPickedAndPagedBoth
     clickArrow(ratio->paging()->rowArrow(0));
 
     show(PageId::Stirrups);
-    StirrupPage* stirrups = window->stirrupPage();
+    StirrupPage* stirrups = window->page<StirrupPage>(PageId::Stirrups);
     sweep(stirrups->grid());
     pick(stirrups->legsAcrossBSelector(), 2);
     pick(stirrups->spacingSelector(), 4);
@@ -264,7 +264,7 @@ TEST_F(PageModelsUnderTheModelTesterTest, BeamRatioAndStirrupsPickedAndPagedBoth
 
 TEST_F(PageModelsUnderTheModelTesterTest, SlabBarsAndAnchoragePickedAndHovered) {
     show(PageId::SlabBars);
-    SlabBarPage* slab = window->slabBarPage();
+    SlabBarPage* slab = window->page<SlabBarPage>(PageId::SlabBars);
     sweep(slab->grid());
     click(Cell(slab->grid(), 3, 4));
     click(Cell(slab->grid(), 5, 6));
@@ -273,7 +273,7 @@ TEST_F(PageModelsUnderTheModelTesterTest, SlabBarsAndAnchoragePickedAndHovered) 
     pick(slab->diameterSelector(), 2);
 
     show(PageId::Anchorage);
-    AnchoragePage* anchorage = window->anchoragePage();
+    AnchoragePage* anchorage = window->page<AnchoragePage>(PageId::Anchorage);
     sweep(anchorage->anchorageTable());
     sweep(anchorage->lapTable());
     pick(anchorage->concreteSelector(), 4);

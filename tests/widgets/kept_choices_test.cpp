@@ -54,7 +54,7 @@ Control selector(const char* objectName) {
 // The CAD symbol rules of the beam bar result box's menu: the one it shows checked when
 // it opens, and a click on a rule.
 QMenu* cadSymbolMenu(MainWindow& window) {
-    return window.beamBarPage()->resultBox()->findChild<QMenu*>(QStringLiteral("mnuCadSymbol"));
+    return window.page<BeamBarPage>(PageId::BeamBars)->resultBox()->findChild<QMenu*>(QStringLiteral("mnuCadSymbol"));
 }
 
 Control cadSymbolRules() {

@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         window = openWindow();
         QApplication::setActiveWindow(window.get());
-        page = window->beamBarPage();
+        page = window->page<BeamBarPage>(PageId::BeamBars);
         grid = page->grid();
     }
     bool tabTo(QWidget* target) { return test::tabTo(window.get(), target); }
@@ -164,10 +164,10 @@ struct PagedPage {
 };
 
 const PagedPage kPagedPages[] = {
-    {"BeamRatio", PageId::BeamRatio, [](MainWindow& w) { return w.beamRatioPage()->grid(); },
-     [](MainWindow& w) { return w.beamRatioPage()->paging(); }, "cboMpJiaohe"},
-    {"Stirrups", PageId::Stirrups, [](MainWindow& w) { return w.stirrupPage()->grid(); },
-     [](MainWindow& w) { return w.stirrupPage()->paging(); }, "cboMtJiaohe"},
+    {"BeamRatio", PageId::BeamRatio, [](MainWindow& w) { return w.page<BeamRatioPage>(PageId::BeamRatio)->grid(); },
+     [](MainWindow& w) { return w.page<BeamRatioPage>(PageId::BeamRatio)->paging(); }, "cboMpJiaohe"},
+    {"Stirrups", PageId::Stirrups, [](MainWindow& w) { return w.page<StirrupPage>(PageId::Stirrups)->grid(); },
+     [](MainWindow& w) { return w.page<StirrupPage>(PageId::Stirrups)->paging(); }, "cboMtJiaohe"},
 };
 
 class SelectorKeysTest : public ::testing::TestWithParam<PagedPage> {

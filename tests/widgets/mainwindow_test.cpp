@@ -151,10 +151,11 @@ TEST(MainWindow, ToolbarIsDisabledWhileAPageIsBuilt) {
     auto w = openWindow();
     int changes = 0;
     int changesWhileEnabled = 0;
-    QObject::connect(w->beamBarPage()->grid()->model(), &QAbstractItemModel::dataChanged, w.get(), [&] {
-        ++changes;
-        changesWhileEnabled += w->toolbar()->isEnabled() ? 1 : 0;
-    });
+    QObject::connect(w->page<BeamBarPage>(PageId::BeamBars)->grid()->model(), &QAbstractItemModel::dataChanged, w.get(),
+                     [&] {
+                         ++changes;
+                         changesWhileEnabled += w->toolbar()->isEnabled() ? 1 : 0;
+                     });
     pressToolbarButton(*w, PageId::BeamBars);
     EXPECT_GT(changes, 0);
     EXPECT_EQ(changesWhileEnabled, 0);
@@ -163,7 +164,7 @@ TEST(MainWindow, ToolbarIsDisabledWhileAPageIsBuilt) {
 
 TEST(MainWindow, PageSwitchesMakeAndRemoveNoWidgets) {
     auto w = openWindow();
-    CellGrid* grid = w->beamBarPage()->grid();
+    CellGrid* grid = w->page<BeamBarPage>(PageId::BeamBars)->grid();
     const QTableView* view = grid->view();
     // A page is made when it is first shown; from then on switches make nothing.
     for (int i = 0; i < kPageCount; ++i) pressToolbarButton(*w, pageAt(i));
@@ -178,7 +179,7 @@ TEST(MainWindow, PageSwitchesMakeAndRemoveNoWidgets) {
 
 TEST(MainWindow, PressingTheShownPageRebuildsIt) {
     auto w = openWindow();
-    QComboBox* cover = w->beamBarPage()->coverSelector();
+    QComboBox* cover = w->page<BeamBarPage>(PageId::BeamBars)->coverSelector();
     pick(cover, 0);
     EXPECT_EQ(cover->currentText(), QStringLiteral("15"));
     pressToolbarButton(*w, PageId::BeamBars);
@@ -227,7 +228,7 @@ TEST(MainWindow, ControlsCarryTheirObjectNames) {
         EXPECT_TRUE(found) << name;
         EXPECT_LE(w->findChildren<QWidget*>(objectName).size(), 1) << name;
     }
-    EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("Fra(2)")), w->slabBarPage()->frame());
+    EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("Fra(2)")), w->page<SlabBarPage>(PageId::SlabBars)->frame());
     EXPECT_EQ(w->page(PageId::Anchorage)->frame()->accessibleName(), QStringLiteral("锚固长度"));
     EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("Fra(5)")), w->page(PageId::Chooser)->frame());
     EXPECT_EQ(w->page(PageId::Chooser)->frame()->accessibleName(), QStringLiteral("配筋选择"));

@@ -101,7 +101,7 @@ TEST_F(NavigationTest, CtrlTabGoesRoundThePagesBothWays) {
 // The keyboard leaves with the page: Qt finds no control to hand it to while the page
 // hides, and a key pressed after the switch must not reach the hidden page's controls.
 TEST_F(NavigationTest, NoKeyReachesThePageLeft) {
-    QComboBox* cover = window->beamBarPage()->coverSelector();
+    QComboBox* cover = window->page<BeamBarPage>(PageId::BeamBars)->coverSelector();
     const struct {
         const char* how;
         std::function<void()> leave;
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(CheckedPages, CheckedTabOrderTest, ::testing::ValuesIn(
                          vz::testing::RowName());
 
 TEST_F(NavigationTest, ShiftTabIntoATableComesOntoItsFirstCellWithTheFocusCue) {
-    BeamBarPage* page = window->beamBarPage();
+    BeamBarPage* page = window->page<BeamBarPage>(PageId::BeamBars);
     CellGrid* grid = page->grid();
     page->resultBox()->setFocus(Qt::OtherFocusReason);
     ASSERT_FALSE(grid->hovered().isValid());
@@ -251,8 +251,10 @@ TEST_F(NavigationTest, APressOnOneCellAndAReleaseOnAnotherPicksNothing) {
         CellGrid* grid;
         QLineEdit* sum;
     } pages[] = {
-        {PageId::BeamBars, window->beamBarPage()->grid(), window->beamBarPage()->sumBox()},
-        {PageId::SlabBars, window->slabBarPage()->grid(), window->slabBarPage()->sumBox()},
+        {PageId::BeamBars, window->page<BeamBarPage>(PageId::BeamBars)->grid(),
+         window->page<BeamBarPage>(PageId::BeamBars)->sumBox()},
+        {PageId::SlabBars, window->page<SlabBarPage>(PageId::SlabBars)->grid(),
+         window->page<SlabBarPage>(PageId::SlabBars)->sumBox()},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page);
@@ -285,7 +287,7 @@ CellPos accessibleCurrentCell(const CellGrid* grid) {
 
 TEST_F(NavigationTest, TheAccessibleCurrentCellFollowsTheLitCell) {
     show(PageId::Anchorage);
-    AnchoragePage* page = window->anchoragePage();
+    AnchoragePage* page = window->page<AnchoragePage>(PageId::Anchorage);
     CellGrid* grid = page->anchorageTable();
     grid->view()->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(accessibleCurrentCell(grid), (CellPos{1, 1}));

@@ -30,13 +30,13 @@ namespace {
 using ExpectedText = std::function<QString(const MainWindow&, CellPos)>;
 
 QString anchorageText(const MainWindow& w, CellPos cell) {
-    const AnchoragePage* page = w.anchoragePage();
+    const AnchoragePage* page = w.page<AnchoragePage>(PageId::Anchorage);
     return QStringLiteral("锚固长度: %1  搭接长度: %2")
         .arg(page->anchorageTable()->text(cell), page->lapTable()->text(cell));
 }
 
 QString stirrupText(const MainWindow& w, CellPos cell) {
-    return w.stirrupPage()->grid()->text(cell);
+    return w.page<StirrupPage>(PageId::Stirrups)->grid()->text(cell);
 }
 
 struct Change {
@@ -57,19 +57,19 @@ void pickIn(QComboBox* combo, int index) {
 }
 
 CellGrid* anchorageTable(const MainWindow& w) {
-    return w.anchoragePage()->anchorageTable();
+    return w.page<AnchoragePage>(PageId::Anchorage)->anchorageTable();
 }
 CellGrid* lapTable(const MainWindow& w) {
-    return w.anchoragePage()->lapTable();
+    return w.page<AnchoragePage>(PageId::Anchorage)->lapTable();
 }
 CellGrid* stirrupTable(const MainWindow& w) {
-    return w.stirrupPage()->grid();
+    return w.page<StirrupPage>(PageId::Stirrups)->grid();
 }
 QLineEdit* anchorageBox(const MainWindow& w) {
-    return w.anchoragePage()->resultBox();
+    return w.page<AnchoragePage>(PageId::Anchorage)->resultBox();
 }
 QLineEdit* stirrupBox(const MainWindow& w) {
-    return w.stirrupPage()->resultBox();
+    return w.page<StirrupPage>(PageId::Stirrups)->resultBox();
 }
 
 constexpr CellPos kHrb400At20{3, 6};
@@ -77,28 +77,28 @@ constexpr CellPos kB400H500{3, 5};
 
 const Change kChanges[] = {
     {"AnchorageConcrete", PageId::Anchorage, anchorageTable, anchorageBox, false, kHrb400At20,
-     [](MainWindow& w) { pickIn(w.anchoragePage()->concreteSelector(), 5); }, anchorageText},
+     [](MainWindow& w) { pickIn(w.page<AnchoragePage>(PageId::Anchorage)->concreteSelector(), 5); }, anchorageText},
     {"AnchorageSeismicGrade", PageId::Anchorage, anchorageTable, anchorageBox, false, kHrb400At20,
-     [](MainWindow& w) { pickIn(w.anchoragePage()->seismicSelector(), 3); }, anchorageText},
+     [](MainWindow& w) { pickIn(w.page<AnchoragePage>(PageId::Anchorage)->seismicSelector(), 3); }, anchorageText},
     {"AnchorageEdition", PageId::Anchorage, anchorageTable, anchorageBox, false, CellPos{1, 6},
-     [](MainWindow& w) { pickIn(w.anchoragePage()->editionSelector(), 1); }, anchorageText},
+     [](MainWindow& w) { pickIn(w.page<AnchoragePage>(PageId::Anchorage)->editionSelector(), 1); }, anchorageText},
     {"AnchorageLapShare", PageId::Anchorage, anchorageTable, anchorageBox, false, kHrb400At20,
-     [](MainWindow& w) { pickIn(w.anchoragePage()->lapShareSelector(), 2); }, anchorageText},
+     [](MainWindow& w) { pickIn(w.page<AnchoragePage>(PageId::Anchorage)->lapShareSelector(), 2); }, anchorageText},
     {"LapTableConcrete", PageId::Anchorage, lapTable, anchorageBox, false, kHrb400At20,
-     [](MainWindow& w) { pickIn(w.anchoragePage()->concreteSelector(), 0); }, anchorageText},
+     [](MainWindow& w) { pickIn(w.page<AnchoragePage>(PageId::Anchorage)->concreteSelector(), 0); }, anchorageText},
     {"StirrupLegsAcrossB", PageId::Stirrups, stirrupTable, stirrupBox, true, kB400H500,
-     [](MainWindow& w) { pickIn(w.stirrupPage()->legsAcrossBSelector(), 3); }, stirrupText},
+     [](MainWindow& w) { pickIn(w.page<StirrupPage>(PageId::Stirrups)->legsAcrossBSelector(), 3); }, stirrupText},
     {"StirrupLegsAcrossH", PageId::Stirrups, stirrupTable, stirrupBox, true, kB400H500,
-     [](MainWindow& w) { pickIn(w.stirrupPage()->legsAcrossHSelector(), 0); }, stirrupText},
+     [](MainWindow& w) { pickIn(w.page<StirrupPage>(PageId::Stirrups)->legsAcrossHSelector(), 0); }, stirrupText},
     {"StirrupDiameter", PageId::Stirrups, stirrupTable, stirrupBox, true, kB400H500,
-     [](MainWindow& w) { pickIn(w.stirrupPage()->diameterSelector(), 3); }, stirrupText},
+     [](MainWindow& w) { pickIn(w.page<StirrupPage>(PageId::Stirrups)->diameterSelector(), 3); }, stirrupText},
     {"StirrupSpacing", PageId::Stirrups, stirrupTable, stirrupBox, true, kB400H500,
-     [](MainWindow& w) { pickIn(w.stirrupPage()->spacingSelector(), 2); }, stirrupText},
+     [](MainWindow& w) { pickIn(w.page<StirrupPage>(PageId::Stirrups)->spacingSelector(), 2); }, stirrupText},
     {"StirrupCover", PageId::Stirrups, stirrupTable, stirrupBox, true, kB400H500,
-     [](MainWindow& w) { pickIn(w.stirrupPage()->coverSelector(), 0); }, stirrupText},
+     [](MainWindow& w) { pickIn(w.page<StirrupPage>(PageId::Stirrups)->coverSelector(), 0); }, stirrupText},
     {"StirrupPageTurn", PageId::Stirrups, stirrupTable, stirrupBox, true, kB400H500,
      [](MainWindow& w) {
-         PagingArrow* forward = w.stirrupPage()->paging()->columnArrow(1);
+         PagingArrow* forward = w.page<StirrupPage>(PageId::Stirrups)->paging()->columnArrow(1);
          moveOver(forward);
          click(forward);
      },
@@ -136,7 +136,7 @@ protected:
 
 TEST_F(ResultBoxWindowTest, ConcreteGradeFortyRewritesTheAnchorageResult) {
     pressToolbarButton(*window, PageId::Anchorage);
-    AnchoragePage* page = window->anchoragePage();
+    AnchoragePage* page = window->page<AnchoragePage>(PageId::Anchorage);
     moveOver(Cell(page->anchorageTable(), kHrb400At20.row, kHrb400At20.column));
     // Off the cell within the frame: the cell stays lit.
     moveOver(page->frame(), QPoint(5, 5));
@@ -147,7 +147,7 @@ TEST_F(ResultBoxWindowTest, ConcreteGradeFortyRewritesTheAnchorageResult) {
 
 TEST_F(ResultBoxWindowTest, SpacingHundredRewritesTheStirrupResult) {
     pressToolbarButton(*window, PageId::Stirrups);
-    StirrupPage* page = window->stirrupPage();
+    StirrupPage* page = window->page<StirrupPage>(PageId::Stirrups);
     click(Cell(page->grid(), kB400H500.row, kB400H500.column));
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("1.048"));
     pick(page->spacingSelector(), 2);  // 100 mm
@@ -155,7 +155,7 @@ TEST_F(ResultBoxWindowTest, SpacingHundredRewritesTheStirrupResult) {
 }
 
 TEST_F(ResultBoxWindowTest, ABeamBarPageTurnRewritesTheResultAndANewCoverTheWidths) {
-    BeamBarPage* page = window->beamBarPage();
+    BeamBarPage* page = window->page<BeamBarPage>(PageId::BeamBars);
     const Cell threeOf25(page->grid(), 10, 3);
     moveOver(threeOf25);
     EXPECT_EQ(page->resultBox()->text(), QStringLiteral("3φ25 = 1473"));
@@ -181,14 +181,14 @@ TEST_F(ResultBoxWindowTest, ARebuildEmptiesTheBoxesThatExplainedACell) {
         std::function<void()> explain;
     };
     const Shown pages[] = {
-        {PageId::BeamBars, window->beamBarPage()->resultBox(),
-         [this] { moveOver(Cell(window->beamBarPage()->grid(), 2, 2)); }},
-        {PageId::SlabBars, window->slabBarPage()->resultBox(),
-         [this] { moveOver(Cell(window->slabBarPage()->grid(), 2, 2)); }},
-        {PageId::Stirrups, window->stirrupPage()->resultBox(),
-         [this] { click(Cell(window->stirrupPage()->grid(), 2, 2)); }},
-        {PageId::Anchorage, window->anchoragePage()->resultBox(),
-         [this] { moveOver(Cell(window->anchoragePage()->lapTable(), 2, 2)); }},
+        {PageId::BeamBars, window->page<BeamBarPage>(PageId::BeamBars)->resultBox(),
+         [this] { moveOver(Cell(window->page<BeamBarPage>(PageId::BeamBars)->grid(), 2, 2)); }},
+        {PageId::SlabBars, window->page<SlabBarPage>(PageId::SlabBars)->resultBox(),
+         [this] { moveOver(Cell(window->page<SlabBarPage>(PageId::SlabBars)->grid(), 2, 2)); }},
+        {PageId::Stirrups, window->page<StirrupPage>(PageId::Stirrups)->resultBox(),
+         [this] { click(Cell(window->page<StirrupPage>(PageId::Stirrups)->grid(), 2, 2)); }},
+        {PageId::Anchorage, window->page<AnchoragePage>(PageId::Anchorage)->resultBox(),
+         [this] { moveOver(Cell(window->page<AnchoragePage>(PageId::Anchorage)->lapTable(), 2, 2)); }},
     };
     for (const Shown& shown : pages) {
         pressToolbarButton(*window, shown.page);

@@ -55,7 +55,7 @@ struct SectionPageCase {
 const SectionPageCase kSectionPages[] = {
     {"BeamRatio",
      PageId::BeamRatio,
-     [](const MainWindow& window) -> SectionTablePage* { return window.beamRatioPage(); },
+     [](const MainWindow& window) -> SectionTablePage* { return window.page<BeamRatioPage>(PageId::BeamRatio); },
      {{"150", "200", "250", "300", "350", "400", "450", "500", "550", "600", "650"},
       {"700", "750", "800", "900", "1000", "1100", "1200", "1300", "1400", "1500", "1600"},
       {"1700", "1800", "1900", "2000", "2100", "2200", "2300", "2400", "2500", "2600", "2700"}},
@@ -70,7 +70,7 @@ const SectionPageCase kSectionPages[] = {
      {"-", kTextBlack, kDarkRed, "配筋率小于0.2%"}},
     {"Stirrups",
      PageId::Stirrups,
-     [](const MainWindow& window) -> SectionTablePage* { return window.stirrupPage(); },
+     [](const MainWindow& window) -> SectionTablePage* { return window.page<StirrupPage>(PageId::Stirrups); },
      {{"300", "350", "400", "450", "500", "550", "600", "650", "700", "750"},
       {"800", "900", "1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700"}},
      // 3 legs each way, φ8 at 75, cover 30.

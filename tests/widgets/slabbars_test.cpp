@@ -38,7 +38,7 @@ class SlabBarPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window = openWindow();
-        page = window->slabBarPage();
+        page = window->page<SlabBarPage>(PageId::SlabBars);
         grid = page->grid();
         pressToolbarButton(*window, PageId::SlabBars);
     }

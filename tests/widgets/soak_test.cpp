@@ -228,7 +228,7 @@ std::vector<CellGrid*> gridsOf(const MainWindow& window, PageId page) {
 }
 
 ChooserPage* chooserOf(const MainWindow& window) {
-    return dynamic_cast<ChooserPage*>(window.page(PageId::Chooser));
+    return window.page<ChooserPage>(PageId::Chooser);
 }
 // The chooser's tables: 0 the beam's, 1 the slab's.
 const AnswerTable* chooserTable(const MainWindow& window, int table) {
@@ -240,14 +240,16 @@ const AnswerTable* chooserTable(const MainWindow& window, int table) {
 // chooser one for each table (back, forward).
 std::vector<std::array<PagingArrow*, 2>> arrowPairsOf(const MainWindow& window, PageId page) {
     switch (page) {
-        case PageId::BeamBars: return {{window.beamBarPage()->arrow(0), window.beamBarPage()->arrow(1)}};
+        case PageId::BeamBars:
+            return {{window.page<BeamBarPage>(PageId::BeamBars)->arrow(0),
+                     window.page<BeamBarPage>(PageId::BeamBars)->arrow(1)}};
         case PageId::BeamRatio: {
-            const BeamRatioPage* p = window.beamRatioPage();
+            const BeamRatioPage* p = window.page<BeamRatioPage>(PageId::BeamRatio);
             return {{p->paging()->columnArrow(0), p->paging()->columnArrow(1)},
                     {p->paging()->rowArrow(0), p->paging()->rowArrow(1)}};
         }
         case PageId::Stirrups: {
-            const StirrupPage* p = window.stirrupPage();
+            const StirrupPage* p = window.page<StirrupPage>(PageId::Stirrups);
             return {{p->paging()->columnArrow(0), p->paging()->columnArrow(1)},
                     {p->paging()->rowArrow(0), p->paging()->rowArrow(1)}};
         }
@@ -268,8 +270,12 @@ std::vector<PagingArrow*> arrowsOf(const MainWindow& window, PageId page) {
 
 // The result and sum boxes that copy their selection as CAD text.
 std::vector<QLineEdit*> copyBoxesOf(const MainWindow& window, PageId page) {
-    if (page == PageId::BeamBars) return {window.beamBarPage()->resultBox(), window.beamBarPage()->sumBox()};
-    if (page == PageId::SlabBars) return {window.slabBarPage()->resultBox(), window.slabBarPage()->sumBox()};
+    if (page == PageId::BeamBars)
+        return {window.page<BeamBarPage>(PageId::BeamBars)->resultBox(),
+                window.page<BeamBarPage>(PageId::BeamBars)->sumBox()};
+    if (page == PageId::SlabBars)
+        return {window.page<SlabBarPage>(PageId::SlabBars)->resultBox(),
+                window.page<SlabBarPage>(PageId::SlabBars)->sumBox()};
     if (page == PageId::Chooser) return {chooserOf(window)->resultBox()};
     return {};
 }
@@ -758,13 +764,13 @@ private:
     }
 
     void addBarPages() {
-        const BeamBarPage* mb = window_.beamBarPage();
+        const BeamBarPage* mb = window_.page<BeamBarPage>(PageId::BeamBars);
         add(mb->resultBox(), "txtMbJieguo");
         add(mb->sumBox(), "txtMbMianji");
         add(mb->coverSelector(), "cboMbBaoHuCeng");
         add(mb->arrow(0), "picMbMove(0)");
         add(mb->arrow(1), "picMbMove(1)");
-        const SlabBarPage* ms = window_.slabBarPage();
+        const SlabBarPage* ms = window_.page<SlabBarPage>(PageId::SlabBars);
         add(ms->resultBox(), "txtMsJieguo");
         add(ms->sumBox(), "txtMsMianji");
         add(ms->diameterSelector(), "cboMsDia");
@@ -773,7 +779,7 @@ private:
     }
 
     void addTablePages() {
-        const BeamRatioPage* mp = window_.beamRatioPage();
+        const BeamRatioPage* mp = window_.page<BeamRatioPage>(PageId::BeamRatio);
         add(mp->countSelector(0), "cboMpNum(0)");
         add(mp->countSelector(1), "cboMpNum(1)");
         add(mp->diameterSelector(0), "cboMpDia(0)");
@@ -785,7 +791,7 @@ private:
         add(mp->paging()->columnArrow(1), "picMpHMove(1)");
         add(mp->paging()->rowArrow(0), "picMpVMove(0)");
         add(mp->paging()->rowArrow(1), "picMpVMove(1)");
-        const StirrupPage* mt = window_.stirrupPage();
+        const StirrupPage* mt = window_.page<StirrupPage>(PageId::Stirrups);
         add(mt->legsAcrossBSelector(), "cboMtZhiNumb");
         add(mt->legsAcrossHSelector(), "cboMtZhiNumh");
         add(mt->diameterSelector(), "cboMtGujingDia");
@@ -797,7 +803,7 @@ private:
         add(mt->paging()->columnArrow(1), "picMtHMove(1)");
         add(mt->paging()->rowArrow(0), "picMtVMove(0)");
         add(mt->paging()->rowArrow(1), "picMtVMove(1)");
-        const AnchoragePage* mg = window_.anchoragePage();
+        const AnchoragePage* mg = window_.page<AnchoragePage>(PageId::Anchorage);
         add(mg->anchorageTitle(), "lblMaogu");
         add(mg->lapTitle(), "lblDajie");
         add(mg->concreteSelector(), "cboMgConcrete");
@@ -997,13 +1003,13 @@ QString slabSumOf(const Picks& picks) {
 }
 
 void checkBarPages(const MainWindow& window, const WindowModel& model, Broken& broken) {
-    const BeamBarPage* beam = window.beamBarPage();
+    const BeamBarPage* beam = window.page<BeamBarPage>(PageId::BeamBars);
     comparePicks(heldPicks(beam->selection()), model.beamPicks(), "the beam bar page", broken);
     if (const QString sum = beamSumOf(model.beamPicks()); beam->sumBox()->text() != sum)
         broken
             << QStringLiteral("beam bar sum box %1, the picks give %2").arg(shown(beam->sumBox()->text()), shown(sum));
 
-    const SlabBarPage* slab = window.slabBarPage();
+    const SlabBarPage* slab = window.page<SlabBarPage>(PageId::SlabBars);
     comparePicks(heldPicks(slab->selection()), model.slabPicks(), "the slab bar page", broken);
     if (const QString sum = slabSumOf(model.slabPicks()); slab->sumBox()->text() != sum)
         broken
@@ -1348,7 +1354,7 @@ private:
     // Text typed key by key, in one go (as an input method commits it) or pasted,
     // mostly over the whole old text, sometimes followed by Enter.
     QString typeSpacing() {
-        QComboBox* box = window_.slabBarPage()->spacingSelector();
+        QComboBox* box = window_.page<SlabBarPage>(PageId::SlabBars)->spacingSelector();
         QStringList steps;
         if (dice_.chance(70)) {
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);

@@ -45,7 +45,7 @@ protected:
     void SetUp() override {
         window = openWindow();
         pressToolbarButton(*window, PageId::Stirrups);
-        page = window->stirrupPage();
+        page = window->page<StirrupPage>(PageId::Stirrups);
         grid = page->grid();
     }
 

@@ -73,7 +73,7 @@ void pickTheCodeCheck(CheckSelectors* checks) {
 }
 
 ChooserPage* chooser(MainWindow& window) {
-    return pageOf<ChooserPage>(window, PageId::Chooser);
+    return window.page<ChooserPage>(PageId::Chooser);
 }
 // The chooser's tables with their answers: more than a page of each table shows (17 beam
 // arrangements fit the 250 beam, 78 slab ones).
@@ -121,18 +121,22 @@ QList<QStringList> rowsAsRead(MainWindow& window, const CellGrid* table, const Q
 }
 
 const TableCase kTables[] = {
-    {"BeamBars", PageId::BeamBars, [](MainWindow& w) { return w.beamBarPage()->grid(); }, "φ/n"},
-    {"BeamRatio", PageId::BeamRatio, [](MainWindow& w) { return w.beamRatioPage()->grid(); }, "b/h", nullptr, "面积"},
-    {"BeamRatioCodeCheck", PageId::BeamRatio, [](MainWindow& w) { return w.beamRatioPage()->grid(); }, "b/h",
-     [](MainWindow& w) { pickTheCodeCheck(w.beamRatioPage()->checks()); }, "混凝土等级"},
-    {"SlabBars", PageId::SlabBars, [](MainWindow& w) { return w.slabBarPage()->grid(); }, "φ/@"},
-    {"Stirrups", PageId::Stirrups, [](MainWindow& w) { return w.stirrupPage()->grid(); }, "b/h"},
-    {"StirrupsCodeCheck", PageId::Stirrups, [](MainWindow& w) { return w.stirrupPage()->grid(); }, "b/h",
-     [](MainWindow& w) { pickTheCodeCheck(w.stirrupPage()->checks()); }, "混凝土等级 轴压比"},
-    {"Anchorage", PageId::Anchorage, [](MainWindow& w) { return w.anchoragePage()->anchorageTable(); }, "等级/φ",
-     nullptr, "混凝土等级 长度"},
-    {"Lap", PageId::Anchorage, [](MainWindow& w) { return w.anchoragePage()->lapTable(); }, "等级/φ", nullptr,
+    {"BeamBars", PageId::BeamBars, [](MainWindow& w) { return w.page<BeamBarPage>(PageId::BeamBars)->grid(); }, "φ/n"},
+    {"BeamRatio", PageId::BeamRatio, [](MainWindow& w) { return w.page<BeamRatioPage>(PageId::BeamRatio)->grid(); },
+     "b/h", nullptr, "面积"},
+    {"BeamRatioCodeCheck", PageId::BeamRatio,
+     [](MainWindow& w) { return w.page<BeamRatioPage>(PageId::BeamRatio)->grid(); }, "b/h",
+     [](MainWindow& w) { pickTheCodeCheck(w.page<BeamRatioPage>(PageId::BeamRatio)->checks()); }, "混凝土等级"},
+    {"SlabBars", PageId::SlabBars, [](MainWindow& w) { return w.page<SlabBarPage>(PageId::SlabBars)->grid(); }, "φ/@"},
+    {"Stirrups", PageId::Stirrups, [](MainWindow& w) { return w.page<StirrupPage>(PageId::Stirrups)->grid(); }, "b/h"},
+    {"StirrupsCodeCheck", PageId::Stirrups, [](MainWindow& w) { return w.page<StirrupPage>(PageId::Stirrups)->grid(); },
+     "b/h", [](MainWindow& w) { pickTheCodeCheck(w.page<StirrupPage>(PageId::Stirrups)->checks()); },
+     "混凝土等级 轴压比"},
+    {"Anchorage", PageId::Anchorage,
+     [](MainWindow& w) { return w.page<AnchoragePage>(PageId::Anchorage)->anchorageTable(); }, "等级/φ", nullptr,
      "混凝土等级 长度"},
+    {"Lap", PageId::Anchorage, [](MainWindow& w) { return w.page<AnchoragePage>(PageId::Anchorage)->lapTable(); },
+     "等级/φ", nullptr, "混凝土等级 长度"},
     {"ChooserBeam", PageId::Chooser, [](MainWindow& w) { return chooser(w)->beamTable()->grid(); }, "序/项",
      giveChooserAnswers, "需要面积 梁宽 位置 保护层厚度",
      QStringList{"需要面积: 1520", "梁宽: 250", "位置: 下部", "排数: 一排", "保护层厚度: 20", "箍筋直径: 8"}},
@@ -204,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(EveryTable, TableOutTest, ::testing::ValuesIn(kTables),
 TEST(TableOut, TheAnchoragePageCopiesTheTableThatHasTheFocus) {
     auto window = openWindow();
     pressToolbarButton(*window, PageId::Anchorage);
-    AnchoragePage* page = window->anchoragePage();
+    AnchoragePage* page = window->page<AnchoragePage>(PageId::Anchorage);
     for (CellGrid* table : {page->lapTable(), page->anchorageTable()}) {
         pressKeyInTable(table, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         expectTheTableShown(*window, pastedRows(), table, QStringLiteral("等级/φ"));
@@ -216,7 +220,7 @@ TEST(TableOut, TheAnchoragePageCopiesTheTableThatHasTheFocus) {
 TEST(TableOut, CellsShownAsADashAreCopiedAsADash) {
     auto window = openWindow();
     pressToolbarButton(*window, PageId::BeamRatio);
-    const CellGrid* table = window->beamRatioPage()->grid();
+    const CellGrid* table = window->page<BeamRatioPage>(PageId::BeamRatio)->grid();
     pressKeyInTable(table, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QList<QStringList> rows = pastedRows();
     int dashes = 0;
@@ -234,12 +238,13 @@ struct PageByKey {
 };
 
 const PageByKey kPagesByKey[] = {
-    {"BeamRatio", Qt::Key_2, [](MainWindow& w) { return w.beamRatioPage()->grid(); }, "b/h"},
-    {"SlabBars", Qt::Key_3, [](MainWindow& w) { return w.slabBarPage()->grid(); }, "φ/@"},
-    {"Stirrups", Qt::Key_4, [](MainWindow& w) { return w.stirrupPage()->grid(); }, "b/h"},
+    {"BeamRatio", Qt::Key_2, [](MainWindow& w) { return w.page<BeamRatioPage>(PageId::BeamRatio)->grid(); }, "b/h"},
+    {"SlabBars", Qt::Key_3, [](MainWindow& w) { return w.page<SlabBarPage>(PageId::SlabBars)->grid(); }, "φ/@"},
+    {"Stirrups", Qt::Key_4, [](MainWindow& w) { return w.page<StirrupPage>(PageId::Stirrups)->grid(); }, "b/h"},
     // The first of the page's two tables.
-    {"Anchorage", Qt::Key_5, [](MainWindow& w) { return w.anchoragePage()->anchorageTable(); }, "等级/φ"},
-    {"BeamBars", Qt::Key_1, [](MainWindow& w) { return w.beamBarPage()->grid(); }, "φ/n"},
+    {"Anchorage", Qt::Key_5, [](MainWindow& w) { return w.page<AnchoragePage>(PageId::Anchorage)->anchorageTable(); },
+     "等级/φ"},
+    {"BeamBars", Qt::Key_1, [](MainWindow& w) { return w.page<BeamBarPage>(PageId::BeamBars)->grid(); }, "φ/n"},
     // The first of the page's two tables; the page takes the keys in its area box.
     {"Chooser", Qt::Key_6, [](MainWindow& w) { return chooser(w)->beamTable()->grid(); }, "序/项"},
 };
@@ -300,7 +305,7 @@ protected:
 
 TEST_F(WindowTableKeysTest, TheAnchoragePageKeepsToTheTableUsedLast) {
     press(Qt::CTRL | Qt::Key_5);
-    AnchoragePage* page = window->anchoragePage();
+    AnchoragePage* page = window->page<AnchoragePage>(PageId::Anchorage);
     page->lapTable()->view()->setFocus(Qt::OtherFocusReason);
     focusASelector();
     copyTable();
@@ -346,14 +351,14 @@ TEST_F(WindowTableKeysTest, CtrlSAndCtrlPAskForThePagesTableFromASelector) {
     noteAsking();
     press(Qt::CTRL | Qt::Key_S);
     press(Qt::CTRL | Qt::Key_P);
-    const QList<TableOut*> stirrups{outOf(window->stirrupPage()->grid())};
+    const QList<TableOut*> stirrups{outOf(window->page<StirrupPage>(PageId::Stirrups)->grid())};
     EXPECT_EQ(askedForFile, stirrups);
     EXPECT_EQ(askedForPrinter, stirrups);
 }
 
 TEST_F(WindowTableKeysTest, TypingGoesOnInTheSpacingBoxAfterCtrlSAndCtrlP) {
     press(Qt::CTRL | Qt::Key_3);
-    QComboBox* spacing = window->slabBarPage()->spacingSelector();
+    QComboBox* spacing = window->page<SlabBarPage>(PageId::SlabBars)->spacingSelector();
     ASSERT_TRUE(spacing->isEditable());
     spacing->setFocus(Qt::OtherFocusReason);
     spacing->lineEdit()->selectAll();
@@ -364,15 +369,15 @@ TEST_F(WindowTableKeysTest, TypingGoesOnInTheSpacingBoxAfterCtrlSAndCtrlP) {
     QTest::keyClicks(spacing, QStringLiteral("0"));
     EXPECT_EQ(spacing->currentText(), QStringLiteral("120"));
     EXPECT_TRUE(spacing->hasFocus());
-    const QList<TableOut*> slab{outOf(window->slabBarPage()->grid())};
+    const QList<TableOut*> slab{outOf(window->page<SlabBarPage>(PageId::SlabBars)->grid())};
     EXPECT_EQ(askedForFile, slab);
     EXPECT_EQ(askedForPrinter, slab);
 }
 
 TEST_F(WindowTableKeysTest, CtrlCInAResultBoxCopiesItsText) {
     press(Qt::CTRL | Qt::Key_4);
-    click(Cell(window->stirrupPage()->grid(), 5, 5));  // shown in the result box
-    QLineEdit* box = window->stirrupPage()->resultBox();
+    click(Cell(window->page<StirrupPage>(PageId::Stirrups)->grid(), 5, 5));  // shown in the result box
+    QLineEdit* box = window->page<StirrupPage>(PageId::Stirrups)->resultBox();
     ASSERT_FALSE(box->text().isEmpty());
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
@@ -585,7 +590,7 @@ void pickGrades(CheckSelectors* checks, std::initializer_list<const char*> grade
 // 1φ6 clicked on the beam bar page, and the beam ratio page shown with it.
 void showOneBeamBarOnTheRatioPage(MainWindow& window) {
     pressToolbarButton(window, PageId::BeamBars);
-    click(Cell(window.beamBarPage()->grid(), 1, 1));
+    click(Cell(window.page<BeamBarPage>(PageId::BeamBars)->grid(), 1, 1));
     pressToolbarButton(window, PageId::BeamRatio);
 }
 
@@ -605,12 +610,12 @@ struct HeadingCase {
 const HeadingCase kHeadings[] = {
     {"BeamBars",
      "BeamBars",
-     [](MainWindow& w) { pickEntry(w.beamBarPage()->coverSelector(), "25"); },
+     [](MainWindow& w) { pickEntry(w.page<BeamBarPage>(PageId::BeamBars)->coverSelector(), "25"); },
      {"保护层厚度: 25"}},
     {"BeamRatio",
      "BeamRatio",
      [](MainWindow& w) {
-         BeamRatioPage* page = w.beamRatioPage();
+         BeamRatioPage* page = w.page<BeamRatioPage>(PageId::BeamRatio);
          pickEntry(page->countSelector(0), "3");
          pickEntry(page->diameterSelector(0), "12");
          pickEntry(page->countSelector(1), "2");
@@ -629,14 +634,14 @@ const HeadingCase kHeadings[] = {
      "BeamRatio",
      [](MainWindow& w) {
          showOneBeamBarOnTheRatioPage(w);
-         pickEntry(w.beamRatioPage()->countSelector(1), "2");
+         pickEntry(w.page<BeamRatioPage>(PageId::BeamRatio)->countSelector(1), "2");
      },
      {"当前配筋: 1φ6", "面积(mm2): 28", "保护层厚度: 30", "校核: 0.2% / 2.5% / 5%"},
      true},
     {"BeamRatioCodeCheck",
      "BeamRatioCodeCheck",
      [](MainWindow& w) {
-         BeamRatioPage* page = w.beamRatioPage();
+         BeamRatioPage* page = w.page<BeamRatioPage>(PageId::BeamRatio);
          pickEntry(page->countSelector(0), "4");
          pickEntry(page->diameterSelector(0), "16");
          pickEntry(page->countSelector(1), "3");
@@ -647,11 +652,14 @@ const HeadingCase kHeadings[] = {
      {"当前配筋: 4φ16 + 3φ14", "面积(mm2): 1266", "保护层厚度: 20", "校核: GB 50010-2010", "混凝土等级: 45",
       "钢筋: HRB500", "抗震等级: 三级", "位置: 跨中"}},
     // The slab bar page's table is made under nothing the page picks.
-    {"SlabBars", "SlabBars", [](MainWindow& w) { pickEntry(w.slabBarPage()->diameterSelector(), "12"); }, {}},
+    {"SlabBars",
+     "SlabBars",
+     [](MainWindow& w) { pickEntry(w.page<SlabBarPage>(PageId::SlabBars)->diameterSelector(), "12"); },
+     {}},
     {"Stirrups",
      "Stirrups",
      [](MainWindow& w) {
-         StirrupPage* page = w.stirrupPage();
+         StirrupPage* page = w.page<StirrupPage>(PageId::Stirrups);
          pickEntry(page->legsAcrossHSelector(), "4");
          pickEntry(page->diameterSelector(), "10");
          pickEntry(page->spacingSelector(), "100");
@@ -661,7 +669,7 @@ const HeadingCase kHeadings[] = {
     {"StirrupsCodeCheck",
      "StirrupsCodeCheck",
      [](MainWindow& w) {
-         StirrupPage* page = w.stirrupPage();
+         StirrupPage* page = w.page<StirrupPage>(PageId::Stirrups);
          pickEntry(page->legsAcrossBSelector(), "5");
          pickEntry(page->legsAcrossHSelector(), "6");
          pickEntry(page->diameterSelector(), "12");
@@ -674,7 +682,7 @@ const HeadingCase kHeadings[] = {
     {"Anchorage",
      "Anchorage",
      [](MainWindow& w) {
-         AnchoragePage* page = w.anchoragePage();
+         AnchoragePage* page = w.page<AnchoragePage>(PageId::Anchorage);
          pickEntry(page->concreteSelector(), "35");
          pickEntry(page->seismicSelector(), "3");
          pickEntry(page->lapShareSelector(), "50%");
@@ -684,7 +692,7 @@ const HeadingCase kHeadings[] = {
     {"Lap",
      "Lap",
      [](MainWindow& w) {
-         AnchoragePage* page = w.anchoragePage();
+         AnchoragePage* page = w.page<AnchoragePage>(PageId::Anchorage);
          pickEntry(page->editionSelector(), "GB 50010-2010");
          pickEntry(page->concreteSelector(), "50");
          pickEntry(page->seismicSelector(), "2");
@@ -798,7 +806,7 @@ class TableSaveFaultsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window = openWindow();
-        table = window->beamBarPage()->grid();
+        table = window->page<BeamBarPage>(PageId::BeamBars)->grid();
         out = table->view()->findChild<TableOut*>();
         ASSERT_NE(out, nullptr);
     }
@@ -915,7 +923,7 @@ TEST_F(TableSaveFaultsTest, CancellingTheDialogsWritesNothing) {
 TEST_F(TableSaveFaultsTest, ASecondSaveReplacesTheFileWhole) {
     const TableFile file{dir.filePath(QStringLiteral("table.csv")), TableFileType::Csv};
     ASSERT_TRUE(out->save(file));
-    pick(window->beamBarPage()->coverSelector(), 0);
+    pick(window->page<BeamBarPage>(PageId::BeamBars)->coverSelector(), 0);
     ASSERT_TRUE(out->save({file.path, TableFileType::Pdf}));
     QFile saved(file.path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
