@@ -140,10 +140,10 @@ const PreviousPageKey kPreviousPageKeys[] = {
 class PreviousPageKeyTest : public NavigationTest, public ::testing::WithParamInterface<PreviousPageKey> {};
 
 TEST_P(PreviousPageKeyTest, StepsOnePageBackRoundTheToolbar) {
-    const PageId backward[] = {PageId::Chooser, PageId::Anchorage, PageId::Stirrups};
-    for (PageId expected : backward) {
+    // From the first page round to the last and on back two more.
+    for (int back = 1; back <= 3; ++back) {
         press(Qt::CTRL | Qt::SHIFT | GetParam().key);
-        EXPECT_EQ(window->currentPage(), expected);
+        EXPECT_EQ(window->currentPage(), pageAt(-back)) << back;
     }
 }
 
