@@ -17,12 +17,12 @@ void typeChooserAreas(MainWindow& window) {
         QTest::keyClicks(box, QStringLiteral("1520"));
 }
 
-constexpr GridShape kBeamBarGrids[] = {{16, 11}};
-constexpr GridShape kBeamRatioGrids[] = {{12, 12}};
-constexpr GridShape kSlabBarGrids[] = {{11, 9}};
-constexpr GridShape kStirrupGrids[] = {{11, 11}};
-constexpr GridShape kAnchorageGrids[] = {{5, 14}, {5, 14}};  // anchorage lengths, lap lengths
-constexpr GridShape kChooserGrids[] = {{11, 5}, {11, 4}};    // the beam's answers, the slab's
+constexpr GridShape kBeamBarGrids[] = {{"梁钢筋表", 16, 11}};
+constexpr GridShape kBeamRatioGrids[] = {{"梁配筋率表", 12, 12}};
+constexpr GridShape kSlabBarGrids[] = {{"板钢筋表", 11, 9}};
+constexpr GridShape kStirrupGrids[] = {{"体积配箍率表", 11, 11}};
+constexpr GridShape kAnchorageGrids[] = {{"钢筋锚固长度表", 5, 14}, {"钢筋搭接长度表", 5, 14}};
+constexpr GridShape kChooserGrids[] = {{"梁配筋方案", 11, 5}, {"板配筋方案", 11, 4}};
 
 // The beam bar page's boxes are its result and sum boxes, the slab page's those and its
 // area box, the beam ratio page's its area box, the others' their result boxes. The

@@ -12,8 +12,9 @@
 
 namespace vz::test {
 
-// A table's rows and columns, headers included.
+// A table of a page: the name it is read aloud by, its rows and columns, headers included.
 struct GridShape {
+    const char* name;
     int rows;
     int columns;
 };

@@ -114,31 +114,21 @@ QStringList headerNames(const QList<QAccessibleInterface*>& headers) {
 }
 
 TEST_F(AccessibilityTest, EachGridIsATableNamedAfterItsPageTable) {
-    const struct {
-        PageId page;
-        const CellGrid* grid;
-        const char* name;
-        int rows, columns;
-    } cases[] = {
-        {PageId::BeamBars, beamBars->grid(), "梁钢筋表", 16, 11},
-        {PageId::BeamRatio, window->page<BeamRatioPage>(PageId::BeamRatio)->grid(), "梁配筋率表", 12, 12},
-        {PageId::SlabBars, window->page<SlabBarPage>(PageId::SlabBars)->grid(), "板钢筋表", 11, 9},
-        {PageId::Stirrups, window->page<StirrupPage>(PageId::Stirrups)->grid(), "体积配箍率表", 11, 11},
-        {PageId::Anchorage, window->page<AnchoragePage>(PageId::Anchorage)->anchorageTable(), "钢筋锚固长度表", 5, 14},
-        {PageId::Anchorage, window->page<AnchoragePage>(PageId::Anchorage)->lapTable(), "钢筋搭接长度表", 5, 14},
-        {PageId::Chooser, chooser()->beamTable()->grid(), "梁配筋方案", 11, 5},
-        {PageId::Chooser, chooser()->slabTable()->grid(), "板配筋方案", 11, 4},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        show(c.page);
-        QAccessibleInterface* table = accessible(c.grid->view());
-        EXPECT_EQ(table->role(), QAccessible::Table);
-        EXPECT_EQ(table->text(QAccessible::Name), QString::fromUtf8(c.name));
-        ASSERT_NE(table->tableInterface(), nullptr);
-        EXPECT_EQ(table->tableInterface()->rowCount(), c.rows);
-        EXPECT_EQ(table->tableInterface()->columnCount(), c.columns);
-        EXPECT_FALSE(table->state().invisible);
+    for (const PageRow& row : pageTable()) {
+        show(row.id);
+        const std::vector<CellGrid*> grids = window->page(row.id)->grids();
+        ASSERT_EQ(grids.size(), row.grids.size()) << row.id;
+        for (std::size_t g = 0; g < grids.size(); ++g) {
+            const GridShape& c = row.grids[g];
+            SCOPED_TRACE(c.name);
+            QAccessibleInterface* table = accessible(grids[g]->view());
+            EXPECT_EQ(table->role(), QAccessible::Table);
+            EXPECT_EQ(table->text(QAccessible::Name), QString::fromUtf8(c.name));
+            ASSERT_NE(table->tableInterface(), nullptr);
+            EXPECT_EQ(table->tableInterface()->rowCount(), c.rows);
+            EXPECT_EQ(table->tableInterface()->columnCount(), c.columns);
+            EXPECT_FALSE(table->state().invisible);
+        }
     }
 }
 
