@@ -544,7 +544,9 @@ TEST_P(TableFilesTest, CtrlSSavesTheTableAsCsvThatReadsBackCellByCell) {
     // A chooser table's file is headed by its part's inputs, each a record, and an empty one.
     const QStringList& heading = GetParam().heading;
     for (qsizetype i = 0; i < heading.size(); ++i) EXPECT_EQ(records.value(i), QStringList{heading[i]}) << i;
-    if (!heading.isEmpty()) EXPECT_EQ(records.value(heading.size()), QStringList{QString()});
+    if (!heading.isEmpty()) {
+        EXPECT_EQ(records.value(heading.size()), QStringList{QString()});
+    }
     records.remove(0, heading.isEmpty() ? 0 : heading.size() + 1);
     expectTheTableShown(*window, records, table, QString::fromUtf8(GetParam().corner));
 }
