@@ -90,7 +90,9 @@ QString valueOf(const QWidget* control) {
 }  // namespace
 
 ChooserPage::ChooserPage(QWidget* parent, CreationFailureHandler onCreationFailure)
-    : onCreationFailure_(std::move(onCreationFailure)) {
+    : onCreationFailure_(std::move(onCreationFailure)),
+      covers_(listNumbers(chooser::kStirrupCoverList)),
+      stirrups_(listNumbers(chooser::kStirrupDiameterList)) {
     createControls(parent);
     restoreInputs();
 }
@@ -301,12 +303,10 @@ void ChooserPage::answer() {
 }
 
 chooser::BeamRequest ChooserPage::beamRequest() const {
-    const std::vector<int> covers = listNumbers(chooser::kStirrupCoverList);
-    const std::vector<int> stirrups = listNumbers(chooser::kStirrupDiameterList);
     return {beamAreaBox_->text(),
             beamWidthBox_->text(),
-            numberAt(covers, coverSelector_->currentIndex()),
-            numberAt(stirrups, stirrupSelector_->currentIndex()),
+            numberAt(covers_, coverSelector_->currentIndex()),
+            numberAt(stirrups_, stirrupSelector_->currentIndex()),
             positionSelector_->currentIndex() == 0 ? chooser::BarPosition::Top : chooser::BarPosition::Bottom,
             layersSelector_->currentIndex() == 1 ? chooser::Layers::Two : chooser::Layers::One};
 }

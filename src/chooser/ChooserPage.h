@@ -79,6 +79,9 @@ private:
     static QStringList optionsOf(const std::vector<Input>& inputs);
 
     CreationFailureHandler onCreationFailure_;
+    // The numbers of the cover and stirrup selectors' entries, read once.
+    const std::vector<int> covers_;
+    const std::vector<int> stirrups_;
 
     PageFrame* frame_ = nullptr;
     QGroupBox* beamFrame_ = nullptr;
