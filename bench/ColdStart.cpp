@@ -31,11 +31,12 @@
 #include "app/ProgramStart.h"
 #include "app/SingleInstance.h"
 #include "beambars/BeamBarLogic.h"
-#include "general/NumbersAndLists.h"
+#include "designdata/Bars.h"
 #include "grid/Colours.h"
 #include "grid/Fonts.h"
 #include "grid/GridLayout.h"
 #include "grid/Twips.h"
+#include "numbers/NumbersAndLists.h"
 #include "pages/PageFrame.h"
 
 namespace vz::bench {

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "general/NumbersAndLists.h"
+#include "numbers/NumbersAndLists.h"
 
 namespace vz::anchorage {
 

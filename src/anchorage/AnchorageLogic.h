@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "general/Materials.h"
+#include "designdata/Materials.h"
 #include "grid/CellView.h"
 
 namespace vz::anchorage {
@@ -40,7 +40,7 @@ LapShare lapShareAt(int position);
 double lapFactor(LapShare lapShare);
 
 // The steel grades of an edition's table rows: the grades it names, in its order, from
-// its table of general/Materials.h, kSteelGrades2002 under GB 50010-2002 and
+// its table of designdata/Materials.h, kSteelGrades2002 under GB 50010-2002 and
 // kSteelGrades under GB 50010-2010. A grade added to a table is a row where an edition
 // names it.
 struct EditionSteels {
@@ -87,7 +87,7 @@ struct RowFactors {
 inline constexpr double kMinimumLap = 300;
 
 // The factors of table row `row` (1 .. n, see steelRows) for the selected entries of
-// the concrete grade selector (the grades of general/Materials.h) and the seismic grade
+// the concrete grade selector (the grades of designdata/Materials.h) and the seismic grade
 // selector; a position of -1 (nothing selected) takes the first entry. A fill reads them
 // once a row, not once a cell.
 RowFactors factorsOfRow(int row, int concretePosition, int seismicPosition, Edition edition = Edition::Gb2002);

@@ -5,11 +5,12 @@
 #include <cmath>
 
 #include "anchorage/AnchorageLogic.h"
-#include "general/Materials.h"
-#include "general/NumbersAndLists.h"
+#include "designdata/Materials.h"
 #include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
 #include "grid/GridLayout.h"
+#include "grid/Twips.h"
+#include "numbers/NumbersAndLists.h"
 #include "pages/Controls.h"
 #include "pages/PageFrame.h"
 

@@ -6,7 +6,8 @@
 #include "beambars/BeamBarPage.h"
 #include "beamratio/BeamRatioPage.h"
 #include "chooser/ChooserPage.h"
-#include "general/NumbersAndLists.h"
+#include "designdata/Bars.h"
+#include "numbers/NumbersAndLists.h"
 #include "slabbars/SlabBarPage.h"
 #include "stirrups/StirrupPage.h"
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "grid/BarPicks.h"
+#include "designdata/Bars.h"
 
 namespace vz::beambars {
 

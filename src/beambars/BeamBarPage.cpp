@@ -3,10 +3,11 @@
 #include <QKeySequence>
 #include <QTableView>
 
-#include "general/NumbersAndLists.h"
+#include "designdata/Bars.h"
 #include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
 #include "grid/GridLayout.h"
+#include "numbers/NumbersAndLists.h"
 #include "pages/Controls.h"
 #include "pages/PageFrame.h"
 #include "pages/PagingArrow.h"

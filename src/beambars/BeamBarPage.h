@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "beambars/BeamBarLogic.h"
-#include "grid/BarPicks.h"
 #include "grid/CellView.h"
 #include "grid/TwoSlotSelection.h"
+#include "pages/BarPicks.h"
 #include "pages/Page.h"
 #include "pages/PickedSum.h"
 

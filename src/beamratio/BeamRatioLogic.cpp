@@ -3,8 +3,9 @@
 #include <QStringBuilder>
 #include <algorithm>
 
-#include "general/Materials.h"
-#include "general/NumbersAndLists.h"
+#include "designdata/Bars.h"
+#include "designdata/Materials.h"
+#include "numbers/NumbersAndLists.h"
 
 namespace vz::beamratio {
 

@@ -1,12 +1,12 @@
 #pragma once
 // The beam ratio table: the area of the current bars and the view of one ratio cell,
 // checked against today's fixed limits or against those of a standard of
-// general/Standards.h.
+// designdata/Standards.h.
 
 #include <QString>
 #include <array>
 
-#include "general/Standards.h"
+#include "designdata/Standards.h"
 #include "grid/CellView.h"
 
 namespace vz::beamratio {
@@ -34,10 +34,10 @@ double currentArea(const std::array<BarType, 2>& bars);
 CellView ratioCell(double area, double b, double h, double cover);
 
 // The page's own check, the first entry of its "校核:" selector (the default); the
-// standards of general/Standards.h follow it.
+// standards of designdata/Standards.h follow it.
 inline const QString kFixedCheck = QStringLiteral("0.2% / 2.5% / 5%");
 // The grades a standard's check reads, besides the concrete and steel grades of
-// general/Materials.h: the seismic grade of a frame beam and the place of the section.
+// designdata/Materials.h: the seismic grade of a frame beam and the place of the section.
 inline const QString kSeismicList = QStringLiteral("非抗震,一级,二级,三级,四级");
 inline const QString kPlaceList = QStringLiteral("支座,跨中");
 
@@ -51,7 +51,7 @@ struct CodeLimits {
 };
 
 // The limits for the entries picked: concrete C15 .. C80 and steel HPB300 .. HRB500 as
-// positions of general/Materials.h, seismic grade 非抗震 .. 四级, place 支座 or 跨中 (a
+// positions of designdata/Materials.h, seismic grade 非抗震 .. 四级, place 支座 or 跨中 (a
 // position of -1 reads as the first entry), under `standard`. The standards compute
 // alike; they cite their own clauses.
 CodeLimits codeLimits(int concretePosition, int steelPosition, int seismicPosition, int placePosition,

@@ -2,11 +2,13 @@
 
 #include <QTableView>
 #include "beamratio/BeamRatioLogic.h"
-#include "general/NumbersAndLists.h"
-#include "grid/BarPicks.h"
+#include "designdata/Bars.h"
 #include "grid/CellGrid.h"
 #include "grid/Colours.h"
 #include "grid/GridLayout.h"
+#include "grid/Twips.h"
+#include "numbers/NumbersAndLists.h"
+#include "pages/BarPicks.h"
 #include "pages/CheckSelectors.h"
 #include "pages/Controls.h"
 #include "pages/PageFrame.h"

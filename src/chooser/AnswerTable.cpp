@@ -5,6 +5,7 @@
 
 #include "grid/CellGrid.h"
 #include "grid/GridLayout.h"
+#include "grid/Twips.h"
 #include "pages/Controls.h"
 #include "pages/PagingArrow.h"
 

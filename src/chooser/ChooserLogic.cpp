@@ -7,7 +7,8 @@
 #include <utility>
 
 #include "beambars/BeamBarLogic.h"
-#include "general/NumbersAndLists.h"
+#include "designdata/Bars.h"
+#include "numbers/NumbersAndLists.h"
 #include "slabbars/SlabBarLogic.h"
 
 namespace vz::chooser {

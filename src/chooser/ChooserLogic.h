@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "grid/BarPicks.h"
+#include "designdata/Bars.h"
 
 namespace vz::chooser {
 

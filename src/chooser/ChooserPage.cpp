@@ -6,10 +6,11 @@
 #include <QTableView>
 
 #include "chooser/AnswerTable.h"
-#include "general/Choices.h"
-#include "general/NumbersAndLists.h"
 #include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
+#include "grid/Twips.h"
+#include "keptchoices/Choices.h"
+#include "numbers/NumbersAndLists.h"
 #include "pages/Controls.h"
 #include "pages/PageFrame.h"
 #include "pages/PagingArrow.h"

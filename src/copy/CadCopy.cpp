@@ -9,7 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include "general/Choices.h"
+#include "keptchoices/Choices.h"
 
 namespace vz {
 

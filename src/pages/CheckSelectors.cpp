@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "general/Choices.h"
-#include "general/Materials.h"
-#include "general/NumbersAndLists.h"
+#include "designdata/Materials.h"
 #include "grid/Twips.h"
+#include "keptchoices/Choices.h"
+#include "numbers/NumbersAndLists.h"
 #include "pages/Controls.h"
 #include "pages/PageFrame.h"
 

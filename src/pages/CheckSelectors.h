@@ -1,7 +1,7 @@
 #pragma once
 // A page's "校核:" selector and the grades that a standard's check reads. Its first entry
 // is the page's fixed check (the default), then come the standards of
-// general/Standards.h; under a standard the concrete grade and the steel show first, in
+// designdata/Standards.h; under a standard the concrete grade and the steel show first, in
 // the grades that standard offers (only concrete the steel allows), then the page's own
 // grades. The controls stand left to right in rows just above the page's lower frame, as
 // many to a row as the page is wide; where the grades need a second row, the page's table
@@ -16,7 +16,7 @@
 #include <functional>
 #include <vector>
 
-#include "general/Standards.h"
+#include "designdata/Standards.h"
 
 class QComboBox;
 class QLabel;
@@ -59,7 +59,7 @@ public:
     const standards::Standard* standard() const;
     bool codeCheck() const { return standard() != nullptr; }
     // What grade selector `grade` shows (-1 for none): the concrete's (0) and the steel's
-    // (1) as positions of general/Materials.h, then the page's grades in the order given,
+    // (1) as positions of designdata/Materials.h, then the page's grades in the order given,
     // as positions of their entries.
     int position(std::size_t grade) const;
     QComboBox* checkSelector() const { return checkControl_.selector; }
@@ -76,7 +76,7 @@ private:
         QLabel* label = nullptr;
         QComboBox* selector = nullptr;
         QString key;
-        // What each entry stands for: a grade of general/Materials.h, or the entry's
+        // What each entry stands for: a grade of designdata/Materials.h, or the entry's
         // place in the list of the check or of the page's grade.
         std::vector<int> values;
     };

@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
-#include "general/NumbersAndLists.h"
 #include "grid/CellGrid.h"
-#include "grid/SectionSizes.h"
+#include "numbers/NumbersAndLists.h"
 #include "pages/PagingArrow.h"
+#include "pages/SectionSizes.h"
 
 namespace vz {
 

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "general/NumbersAndLists.h"
+#include "designdata/Bars.h"
+#include "numbers/NumbersAndLists.h"
 
 namespace vz::slabbars {
 

@@ -5,11 +5,12 @@
 #include <QTableView>
 #include <functional>
 
-#include "general/NumbersAndLists.h"
 #include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
 #include "grid/Colours.h"
 #include "grid/GridLayout.h"
+#include "grid/Twips.h"
+#include "numbers/NumbersAndLists.h"
 #include "pages/Controls.h"
 #include "pages/PageFrame.h"
 #include "slabbars/SlabBarLogic.h"

@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "general/Materials.h"
-#include "general/NumbersAndLists.h"
+#include "designdata/Bars.h"
+#include "designdata/Materials.h"
+#include "numbers/NumbersAndLists.h"
 
 namespace vz::stirrups {
 

@@ -1,12 +1,12 @@
 #pragma once
 // The volumetric stirrup ratio table: the ratio of a rectangular stirrup arrangement
 // over column sections b x h, checked against the fixed 0.4 % minimum and 300 mm leg
-// spacing, or against what a standard of general/Standards.h asks of the confined end of
+// spacing, or against what a standard of designdata/Standards.h asks of the confined end of
 // a seismic column.
 
 #include <QString>
 
-#include "general/Standards.h"
+#include "designdata/Standards.h"
 #include "grid/CellView.h"
 
 namespace vz::stirrups {
@@ -37,10 +37,10 @@ double ratio(int b, int h, const Arrangement& a);
 CellView cell(int b, int h, const Arrangement& a);
 
 // The page's own check, the first entry of its "校核:" selector (the default); the
-// standards of general/Standards.h follow it.
+// standards of designdata/Standards.h follow it.
 inline const QString kFixedCheck = QStringLiteral("0.4%");
 // The grades a standard's check reads, besides the concrete and stirrup steel grades of
-// general/Materials.h.
+// designdata/Materials.h.
 inline const QString kSeismicList = QStringLiteral("一级,二级,三级,四级");
 inline const QString kAxialRatioList = QStringLiteral("≤0.3,0.4,0.5,0.6,0.7,0.8,0.9,1.0,1.05");
 inline const QString kFormList = QStringLiteral("普通箍、复合箍,螺旋箍、复合螺旋箍");
@@ -59,7 +59,7 @@ struct CodeRequirement {
 
 // The requirement for the entries picked (a position of -1 reads as the first entry):
 // concrete C15 .. C80 and stirrup steel HPB300 .. HRB500 as positions of
-// general/Materials.h, seismic grade 一级 .. 四级, axial ratio ≤0.3 .. 1.05, stirrup form,
+// designdata/Materials.h, seismic grade 一级 .. 四级, axial ratio ≤0.3 .. 1.05, stirrup form,
 // and the stirrup diameter d in mm, under `standard`. The standards compute alike; they
 // cite their own clauses.
 CodeRequirement codeRequirement(int concretePosition, int steelPosition, int seismicPosition, int axialPosition,

@@ -1,10 +1,12 @@
 #include "stirrups/StirrupPage.h"
 
 #include <QTableView>
-#include "general/NumbersAndLists.h"
+#include "designdata/Bars.h"
 #include "grid/CellExplanation.h"
 #include "grid/CellGrid.h"
 #include "grid/GridLayout.h"
+#include "grid/Twips.h"
+#include "numbers/NumbersAndLists.h"
 #include "pages/CheckSelectors.h"
 #include "pages/Controls.h"
 #include "pages/PageFrame.h"

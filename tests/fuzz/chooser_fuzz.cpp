@@ -8,7 +8,7 @@
 
 #include "chooser/ChooserLogic.h"
 #include "fuzz/FuzzInput.h"
-#include "general/NumbersAndLists.h"
+#include "numbers/NumbersAndLists.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "fuzz/FuzzInput.h"
-#include "general/NumbersAndLists.h"
+#include "numbers/NumbersAndLists.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QString delimiter;

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "fuzz/FuzzInput.h"
-#include "general/NumbersAndLists.h"
+#include "numbers/NumbersAndLists.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = vz::fuzz::text(data, size);

@@ -13,7 +13,7 @@
 #include <cstdlib>
 
 #include "fuzz/FuzzInput.h"
-#include "general/NumbersAndLists.h"
+#include "numbers/NumbersAndLists.h"
 #include "slabbars/SlabBarLogic.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <ostream>
 #include <string>
 
-#include "general/NumbersAndLists.h"
+#include "numbers/NumbersAndLists.h"
 
 #include "anchorage/AnchorageLogic.h"
 

@@ -12,7 +12,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "general/Choices.h"
+#include "keptchoices/Choices.h"
 #include "unit/NamedCases.h"
 
 using namespace vz;

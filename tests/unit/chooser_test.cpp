@@ -20,6 +20,7 @@
 
 #include "NamedCases.h"
 #include "chooser/ChooserLogic.h"
+#include "designdata/Bars.h"
 
 namespace vz::chooser {
 void PrintTo(const BeamArrangement& a, std::ostream* os) {

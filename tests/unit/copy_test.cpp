@@ -4,7 +4,8 @@
 
 #include "NamedCases.h"
 #include "copy/CadText.h"
-#include "general/NumbersAndLists.h"
+#include "designdata/Bars.h"
+#include "numbers/NumbersAndLists.h"
 
 using namespace vz;
 

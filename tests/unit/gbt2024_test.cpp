@@ -10,9 +10,9 @@
 #include "Gbt2024Citations.h"
 #include "NamedCases.h"
 #include "beamratio/BeamRatioLogic.h"
-#include "general/Materials.h"
-#include "general/NumbersAndLists.h"
-#include "general/Standards.h"
+#include "designdata/Materials.h"
+#include "designdata/Standards.h"
+#include "numbers/NumbersAndLists.h"
 #include "stirrups/StirrupLogic.h"
 
 using namespace vz;
@@ -25,7 +25,7 @@ std::string stdString(const QString& text) {
     return text.toStdString();
 }
 
-// Positions of general/Materials.h, as the selectors of GB 50010-2010 list the grades.
+// Positions of designdata/Materials.h, as the selectors of GB 50010-2010 list the grades.
 constexpr int kC15 = 0, kC20 = 1, kC25 = 2, kC30 = 3, kC40 = 5, kC80 = 13;
 constexpr int kHPB300 = 0, kHRB335 = 1, kHRB400 = 2, kHRB500 = 3;
 

@@ -1,18 +1,31 @@
-// Cell geometry, the section size sequence and the two selection slots.
+// Cell indices, cell geometry and the two selection slots.
 
 #include <gtest/gtest.h>
 
-#include "NamedCases.h"
-#include "beamratio/BeamRatioLogic.h"
+#include "grid/CellIndex.h"
 #include "grid/GridLayout.h"
-#include "grid/SectionSizes.h"
 #include "grid/Twips.h"
 #include "grid/TwoSlotSelection.h"
-#include "stirrups/StirrupLogic.h"
 
 using namespace vz;
 
 namespace {
+
+TEST(CellIndex, ConvertsBetweenIndexAndRowColumn) {
+    EXPECT_EQ(cellIndex(2, 3, 11), 25);
+    int row = -7;
+    int column = -7;
+    EXPECT_TRUE(cellRowCol(25, 11, row, column));
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(column, 3);
+    row = column = -7;
+    EXPECT_FALSE(cellRowCol(25, 0, row, column));
+    EXPECT_EQ(row, -7);
+    EXPECT_EQ(column, -7);
+    EXPECT_TRUE(cellRowCol(0, 11, row, column));
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(column, 0);
+}
 
 TEST(GridLayout, BeamBarCellsAre770By307OverlappingBy30FromTheCorner) {
     // 16 rows and 11 columns in the 8175 x 5415 frame with 615 twips kept free below.
@@ -61,112 +74,6 @@ TEST(Twips, NeighbouringCellsShareTheirEdgesInPixels) {
     }
     EXPECT_EQ(twipsRect(0, 0, 8310, 6075).size(), QSize(554, 405));
 }
-
-// The two tables that page through section sizes: the beam ratio table with three
-// pages of 11, the stirrup table with two pages of 10.
-struct SequenceCase {
-    const char* name;
-    double start, limit;
-    std::vector<double> sizes;
-};
-
-class SectionSizeSequenceTest : public ::testing::TestWithParam<SequenceCase> {};
-
-TEST_P(SectionSizeSequenceTest, StepsFiftyBelowEightHundredThenOneHundredUpToTheLimit) {
-    const SequenceCase& c = GetParam();
-    EXPECT_EQ(sectionSizes(c.start, c.limit), c.sizes);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Tables, SectionSizeSequenceTest,
-    ::testing::Values(SequenceCase{"BeamRatio",
-                                   beamratio::kSizeStart,
-                                   beamratio::kSizeLimit,
-                                   {150,  200,  250,  300,  350,  400,  450,  500,  550,  600,  650,
-                                    700,  750,  800,  900,  1000, 1100, 1200, 1300, 1400, 1500, 1600,
-                                    1700, 1800, 1900, 2000, 2100, 2200, 2300, 2400, 2500, 2600, 2700}},
-                      SequenceCase{"Stirrups",
-                                   stirrups::kSizeStart,
-                                   stirrups::kSizeLimit,
-                                   {300, 350,  400,  450,  500,  550,  600,  650,  700,  750,  800,
-                                    900, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900}},
-                      SequenceCase{"EmptyWhenStartIsTheLimit", 150, 150, {}}),
-    vz::testing::RowName());
-
-// The sizes one header page shows in its slots 1 .. perPage; slots past the end of the
-// sequence report false and leave the size alone.
-struct HeaderPageCase {
-    const char* name;
-    double start, limit;
-    int perPage, page;
-    std::vector<double> shown;
-};
-
-class SectionSizeOnPageTest : public ::testing::TestWithParam<HeaderPageCase> {};
-
-TEST_P(SectionSizeOnPageTest, ShowsItsRunOfTheSequenceAndNothingPastTheEnd) {
-    const HeaderPageCase& c = GetParam();
-    const std::vector<double> sizes = sectionSizes(c.start, c.limit);
-    for (int slot = 1; slot <= c.perPage; ++slot) {
-        double size = -1;
-        const bool shown = sectionSizeOnPage(sizes, c.page, c.perPage, slot, size);
-        if (slot <= static_cast<int>(c.shown.size())) {
-            EXPECT_TRUE(shown) << "slot " << slot;
-            EXPECT_EQ(size, c.shown[slot - 1]) << "slot " << slot;
-        } else {
-            EXPECT_FALSE(shown) << "slot " << slot;
-            EXPECT_EQ(size, -1) << "slot " << slot;
-        }
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Tables, SectionSizeOnPageTest,
-    ::testing::Values(HeaderPageCase{"BeamRatioPage0", beamratio::kSizeStart, beamratio::kSizeLimit, 11, 0, {}},
-                      HeaderPageCase{"BeamRatioPage1",
-                                     beamratio::kSizeStart,
-                                     beamratio::kSizeLimit,
-                                     11,
-                                     1,
-                                     {150, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650}},
-                      HeaderPageCase{"BeamRatioPage2",
-                                     beamratio::kSizeStart,
-                                     beamratio::kSizeLimit,
-                                     11,
-                                     2,
-                                     {700, 750, 800, 900, 1000, 1100, 1200, 1300, 1400, 1500, 1600}},
-                      HeaderPageCase{"BeamRatioPage3",
-                                     beamratio::kSizeStart,
-                                     beamratio::kSizeLimit,
-                                     11,
-                                     beamratio::kSizePageCount,
-                                     {1700, 1800, 1900, 2000, 2100, 2200, 2300, 2400, 2500, 2600, 2700}},
-                      HeaderPageCase{"BeamRatioPastTheLastPage",
-                                     beamratio::kSizeStart,
-                                     beamratio::kSizeLimit,
-                                     11,
-                                     beamratio::kSizePageCount + 1,
-                                     {}},
-                      HeaderPageCase{"StirrupPage1",
-                                     stirrups::kSizeStart,
-                                     stirrups::kSizeLimit,
-                                     10,
-                                     1,
-                                     {300, 350, 400, 450, 500, 550, 600, 650, 700, 750}},
-                      HeaderPageCase{"StirrupPage2",
-                                     stirrups::kSizeStart,
-                                     stirrups::kSizeLimit,
-                                     10,
-                                     stirrups::kSizePageCount,
-                                     {800, 900, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700}},
-                      // Generated but never reached: the arrows stop at page 2.
-                      HeaderPageCase{"StirrupPastTheLastPage",
-                                     stirrups::kSizeStart,
-                                     stirrups::kSizeLimit,
-                                     10,
-                                     stirrups::kSizePageCount + 1,
-                                     {1800, 1900}}),
-    vz::testing::RowName());
 
 // A pick as a page names it: a cell of its table.
 struct TablePick {

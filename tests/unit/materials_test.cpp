@@ -1,4 +1,4 @@
-// The grade tables of general/Materials.h and everything that offers their grades: the
+// The grade tables of designdata/Materials.h and everything that offers their grades: the
 // selectors' list texts, the anchorage table rows of each edition and the grades each
 // standard of the code checks offers, which name the grades they offer. A grade of the
 // tables that nothing names, or a name that no table has, is a fault of the data.
@@ -10,9 +10,9 @@
 
 #include "NamedCases.h"
 #include "anchorage/AnchorageLogic.h"
-#include "general/Materials.h"
-#include "general/NumbersAndLists.h"
-#include "general/Standards.h"
+#include "designdata/Materials.h"
+#include "designdata/Standards.h"
+#include "numbers/NumbersAndLists.h"
 
 using namespace vz;
 

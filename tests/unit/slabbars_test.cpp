@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "general/NumbersAndLists.h"
+#include "numbers/NumbersAndLists.h"
 #include "slabbars/SlabBarLogic.h"
 
 using namespace vz;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "NamedCases.h"
-#include "general/NumbersAndLists.h"
+#include "numbers/NumbersAndLists.h"
 #include "stirrups/StirrupLogic.h"
 
 using namespace vz;

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "NamedCases.h"
-#include "general/NumbersAndLists.h"
+#include "numbers/NumbersAndLists.h"
 
 using namespace vz;
 

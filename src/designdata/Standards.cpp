@@ -1,7 +1,7 @@
-#include "general/Standards.h"
+#include "designdata/Standards.h"
 
-#include "general/Materials.h"
-#include "general/NumbersAndLists.h"
+#include "designdata/Materials.h"
+#include "numbers/NumbersAndLists.h"
 
 namespace vz::standards {
 

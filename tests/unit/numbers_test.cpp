@@ -5,8 +5,7 @@
 #include <cmath>
 
 #include "NamedCases.h"
-#include "general/NumbersAndLists.h"
-#include "grid/CellIndex.h"
+#include "numbers/NumbersAndLists.h"
 
 using namespace vz;
 
@@ -82,22 +81,6 @@ TEST(ListHelpers, AgreeOnEveryItemAndTheOnePastTheCount) {
     EXPECT_EQ(listItemAt(QStringLiteral(" a , b ,, c "), 3, QStringLiteral(",")), QString());
     // After an empty item the next one keeps its leading blank.
     EXPECT_EQ(listItemAt(QStringLiteral(" a , b ,, c "), 4, QStringLiteral(",")), QStringLiteral(" c"));
-}
-
-TEST(CellIndex, ConvertsBetweenIndexAndRowColumn) {
-    EXPECT_EQ(cellIndex(2, 3, 11), 25);
-    int row = -7;
-    int column = -7;
-    EXPECT_TRUE(cellRowCol(25, 11, row, column));
-    EXPECT_EQ(row, 2);
-    EXPECT_EQ(column, 3);
-    row = column = -7;
-    EXPECT_FALSE(cellRowCol(25, 0, row, column));
-    EXPECT_EQ(row, -7);
-    EXPECT_EQ(column, -7);
-    EXPECT_TRUE(cellRowCol(0, 11, row, column));
-    EXPECT_EQ(row, 0);
-    EXPECT_EQ(column, 0);
 }
 
 struct LeadingNumberCase {

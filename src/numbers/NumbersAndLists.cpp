@@ -1,4 +1,4 @@
-#include "NumbersAndLists.h"
+#include "numbers/NumbersAndLists.h"
 
 #include <cfenv>
 #include <charconv>

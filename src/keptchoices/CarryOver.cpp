@@ -1,4 +1,4 @@
-#include "general/CarryOver.h"
+#include "keptchoices/CarryOver.h"
 
 #include <QSettings>
 #include <QStringList>

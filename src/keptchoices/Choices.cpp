@@ -1,11 +1,11 @@
-#include "general/Choices.h"
+#include "keptchoices/Choices.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSettings>
 #include <optional>
 
-#include "general/CarryOver.h"
+#include "keptchoices/CarryOver.h"
 
 namespace vz::choices {
 

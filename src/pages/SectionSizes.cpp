@@ -1,4 +1,4 @@
-#include "grid/SectionSizes.h"
+#include "pages/SectionSizes.h"
 
 #include <cstddef>
 

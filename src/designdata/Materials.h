@@ -2,7 +2,7 @@
 // Design strengths of GB 50010 that more than one page reads: the concrete grades C15 ..
 // C80 and the steel grades of bars and stirrups, a row of a table each, which the
 // selectors' entries and the table headers are made from. A standard names the steel
-// grades it offers by their names here (general/Standards.h for the code checks,
+// grades it offers by their names here (designdata/Standards.h for the code checks,
 // anchorage/AnchorageLogic.cpp for the anchorage page's editions), and a selector lists
 // them in the table's order; a grade added to a table shows wherever a standard names
 // it. The code checks follow GB 50010-2010, whose 2024 revision kept the strengths of

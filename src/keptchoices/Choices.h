@@ -5,7 +5,7 @@
 // Windows (a file there, rather than the registry, reads the same everywhere). A choice is
 // kept as a text: the text of the entry picked in its selector ("HRB400", "一级"), so that
 // it stays the same entry when the list around it changes, or a text as typed. A file of
-// the version that kept positions is carried over to texts (general/CarryOver.h). A store
+// the version that kept positions is carried over to texts (keptchoices/CarryOver.h). A store
 // that is missing, cannot be read, holds something else or cannot be written gives the
 // defaults, and says nothing. So does a damaged one (a file the settings reader cannot
 // make out whole): every default for as long as it stands, until the next choice made

@@ -5,14 +5,9 @@
 #include <functional>
 #include <vector>
 
-namespace vz {
+#include "designdata/Bars.h"
 
-// So many bars of one diameter, as one pick of the beam bar table holds them.
-struct BarTerm {
-    int count = 0;
-    int diameter = 0;
-    bool operator==(const BarTerm&) const = default;
-};
+namespace vz {
 
 class BarPicks {
 public:

@@ -13,11 +13,6 @@
 
 namespace vz {
 
-// π as every area of the program is computed with: to eight decimals, the value the
-// program's tables were made with. Every area must match those tables, and one computed
-// with the exact π (std::numbers::pi) can round to a different cell text.
-inline constexpr double kPi = 3.14159265;
-
 // Item n (first item = 1) of a delimited list text, "" when there is none.
 // The whole text is trimmed first, and blanks after a delimiter do not count,
 // but an item keeps the blanks in front of its delimiter.
@@ -30,13 +25,6 @@ int listItemCount(const QString& list, const QString& delimiter);
 
 // Every item of a delimited list text, in order.
 QStringList listItems(const QString& list, const QString& delimiter = QStringLiteral(","));
-
-// The bar diameters in mm of the beam tables and of the bar and stirrup selectors.
-inline const QString kBarDiameterList = QStringLiteral("6,8,10,12,14,16,18,20,22,25,28,30,32,36,40");
-// The bar diameters in mm of the slab bar table and of the bar chooser's slab bars.
-inline const QString kSlabDiameterList = QStringLiteral("6,8,10,12,14,16,18,20,22,25");
-// The concrete covers in mm that the cover selectors offer.
-inline const QString kCoverList = QStringLiteral("15,20,25,30,35,40,45,50,55,60,65,70,75,80");
 
 // The leading whole number of every item of a delimited list text, in order.
 std::vector<int> listNumbers(const QString& list, const QString& delimiter = QStringLiteral(","));

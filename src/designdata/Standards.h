@@ -3,7 +3,7 @@
 // "校核:" selectors list them after the page's fixed check: GB 50010-2010 in its 2015
 // revision, and the standard in force since 2024-08-01, GB/T 50010-2010 (2024年版), whose
 // mandatory rules stand in GB 55008-2021. Both compute with the one set of strengths of
-// general/Materials.h; they differ in the grades they offer and in where each rule stands,
+// designdata/Materials.h; they differ in the grades they offer and in where each rule stands,
 // which every tool tip cites.
 
 #include <QString>
@@ -31,7 +31,7 @@ struct Standard {
     QString term;             // what its text calls it: "规范", "标准"
     double leastCube;         // fcu,k of the lowest concrete grade it offers
     double leastCubeWith500;  // of the lowest with steel of 500 N/mm² and more
-    // The steel grades it offers, by their names in kSteelGrades of general/Materials.h,
+    // The steel grades it offers, by their names in kSteelGrades of designdata/Materials.h,
     // in that table's order.
     std::vector<std::string_view> steels;
     std::array<QString, kRuleCount> clauses;  // where each rule stands: "8.5.1", "GB 55008-2021 4.4.6"
@@ -70,7 +70,7 @@ inline const Standard kGbt50010_2024 = {
 // The standards in the order the "校核:" selectors list them, after the fixed check.
 inline const std::array<const Standard*, 2> kStandards = {&kGb50010, &kGbt50010_2024};
 
-// The steel grades the standard offers, as positions of kSteelGrades in general/Materials.h;
+// The steel grades the standard offers, as positions of kSteelGrades in designdata/Materials.h;
 // a name that table lacks is left out.
 std::vector<int> steelGrades(const Standard& standard);
 
@@ -79,7 +79,7 @@ std::vector<int> steelGrades(const Standard& standard);
 double leastCube(const Standard& standard, int steelPosition);
 
 // The concrete grades the standard offers with that steel, lowest first, as positions of
-// general/Materials.h.
+// designdata/Materials.h.
 std::vector<int> concreteGrades(const Standard& standard, int steelPosition);
 
 // True for a concrete grade that the standard offers, but not with that steel.
