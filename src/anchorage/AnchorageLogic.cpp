@@ -162,8 +162,8 @@ Unrounded unroundedLengths(const RowFactors& f, int d, LapShare lapShare) {
     u.anchorage = u.anchorageAtMinimum ? u.minimumAnchorage : u.ruleAnchorage;
     // The lap length comes from the unrounded anchorage length.
     u.lapFactor = lapFactor(lapShare);
-    u.lapAtMinimum = u.lapFactor * u.anchorage < kMinimumLap;
-    u.lap = u.lapAtMinimum ? kMinimumLap : u.lapFactor * u.anchorage;
+    u.lapAtMinimum = u.lapFactor * u.anchorage < kMinLap;
+    u.lap = u.lapAtMinimum ? kMinLap : u.lapFactor * u.anchorage;
     return u;
 }
 
@@ -203,7 +203,7 @@ CellView anchorageCell(const RowFactors& f, int d, LapShare lapShare) {
 CellView lapCell(const RowFactors& f, int d, LapShare lapShare) {
     const Unrounded u = unroundedLengths(f, d, lapShare);
     const QString computed = QStringLiteral("计算值") + whole(u.lapFactor * u.ruleAnchorage);
-    const QString toolTip = u.lapAtMinimum ? computed + QStringLiteral("，小于最小搭接长度") + numberText(kMinimumLap) +
+    const QString toolTip = u.lapAtMinimum ? computed + QStringLiteral("，小于最小搭接长度") + numberText(kMinLap) +
                                                  QStringLiteral("，取") + whole(u.lap)
                                            : computed + QStringLiteral("，按最小锚固长度") + whole(u.anchorage) +
                                                  QStringLiteral("取") + whole(u.lap);

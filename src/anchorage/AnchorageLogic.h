@@ -84,7 +84,7 @@ struct RowFactors {
 };
 
 // The least lap length of a tension splice in either edition, mm.
-inline constexpr double kMinimumLap = 300;
+inline constexpr double kMinLap = 300;
 
 // The factors of table row `row` (1 .. n, see steelRows) for the selected entries of
 // the concrete grade selector (the grades of designdata/Materials.h) and the seismic grade

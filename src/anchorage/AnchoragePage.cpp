@@ -233,8 +233,8 @@ void AnchoragePage::refill() {
 }
 
 void AnchoragePage::leave() {
-    anchorageTable_->release();
-    lapTable_->release();
+    anchorageTable_->leavePage();
+    lapTable_->leavePage();
 }
 
 QStringList AnchoragePage::tableOptions() const {

@@ -120,7 +120,7 @@ void BeamBarPage::showCountPage() {
 }
 
 void BeamBarPage::leave() {
-    grid_->release();
+    grid_->leavePage();
 }
 
 void BeamBarPage::toolbarPointerMoved() {

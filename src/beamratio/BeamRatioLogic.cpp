@@ -11,9 +11,9 @@ namespace vz::beamratio {
 
 namespace {
 
-constexpr double kLowestRatio = 0.2;
+constexpr double kMinRatio = 0.2;
 constexpr double kHighRatio = 2.5;
-constexpr double kHighestRatio = 5;
+constexpr double kMaxRatio = 5;
 
 CellView outOfLimits(const QString& toolTip) {
     return {QStringLiteral("-"), CellColour::DarkRed, CellColour::Black, toolTip};
@@ -64,8 +64,8 @@ double currentArea(const std::array<BarType, 2>& bars) {
 
 CellView ratioCell(double area, double b, double h, double cover) {
     const double ratio = shownRatio(area, b, h - cover);
-    if (ratio <= kLowestRatio) return outOfLimits(QStringLiteral("配筋率小于0.2%"));
-    if (ratio > kHighestRatio) return outOfLimits(QStringLiteral("配筋率大于5%"));
+    if (ratio <= kMinRatio) return outOfLimits(QStringLiteral("配筋率小于0.2%"));
+    if (ratio > kMaxRatio) return outOfLimits(QStringLiteral("配筋率大于5%"));
 
     const QString text = numberText(ratio);
     const CellColour foreground = ratio > kHighRatio ? CellColour::DarkRed : CellColour::Black;

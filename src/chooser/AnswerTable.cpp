@@ -103,7 +103,7 @@ bool AnswerTable::build() {
 void AnswerTable::show(Answers answers) {
     answers_ = std::move(answers);
     setReason(answers_.reason);
-    paging_->restart(std::max(1, (answers_.count + kAnswersPerPage - 1) / kAnswersPerPage));
+    paging_->setPageCount(std::max(1, (answers_.count + kAnswersPerPage - 1) / kAnswersPerPage));
     showPage();
 }
 

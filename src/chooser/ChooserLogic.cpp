@@ -17,8 +17,8 @@ namespace {
 
 // From 2 bars (the corners) to 20 in a layer; a second diameter is one of the two next
 // below the larger one.
-constexpr int kFewestBars = 2;
-constexpr int kMostBars = 20;
+constexpr int kMinBars = 2;
+constexpr int kMaxBars = 20;
 constexpr int kSmallerNeighbours = 2;
 
 // Slab spacings in mm: up to 200 in any slab; in a slab thicker than 150 mm, on to 1.5
@@ -126,11 +126,11 @@ std::vector<BeamArrangement> makeOneLayerCandidates() {
         candidates.push_back({Layers::One, larger, smaller, area, 0});
     };
     for (std::size_t i = 0; i < diameters.size(); ++i) {
-        for (int n1 = kFewestBars; n1 <= kMostBars; ++n1) {
+        for (int n1 = kMinBars; n1 <= kMaxBars; ++n1) {
             const BarTerm larger{n1, diameters[i]};
             add(larger, BarTerm{});
             for (std::size_t k = 1; k <= kSmallerNeighbours && k <= i; ++k) {
-                for (int n2 = 1; n1 + n2 <= kMostBars; ++n2) {
+                for (int n2 = 1; n1 + n2 <= kMaxBars; ++n2) {
                     if (isSymmetric(n1, n2)) add(larger, BarTerm{n2, diameters[i - k]});
                 }
             }
@@ -144,8 +144,8 @@ std::vector<BeamArrangement> makeOneLayerCandidates() {
 std::vector<BeamArrangement> makeTwoLayerCandidates() {
     std::vector<BeamArrangement> candidates;
     for (const int d : listNumbers(kBeamDiameterList)) {
-        for (int outer = kFewestBars; outer <= kMostBars; ++outer) {
-            for (int inner = kFewestBars; inner <= outer; ++inner) {
+        for (int outer = kMinBars; outer <= kMaxBars; ++outer) {
+            for (int inner = kMinBars; inner <= outer; ++inner) {
                 if (inner % 2 == 1 && outer % 2 == 0) continue;
                 candidates.push_back({Layers::Two, {outer, d}, {inner, d}, beambars::area(d, outer + inner), 0});
             }
@@ -201,7 +201,7 @@ QString beamShortfallReason(const BeamRequest& request, double areaNeeded, doubl
     const QString beam = kNoArrangement + QStringLiteral("梁宽") + numberText(width) + u'时';
     const std::optional<int> largest = largestAreaThatFits(request, request.layers, width);
     if (!largest) {
-        const BarTerm narrowest{kFewestBars * (request.layers == Layers::One ? 1 : 2),
+        const BarTerm narrowest{kMinBars * (request.layers == Layers::One ? 1 : 2),
                                 listNumbers(kBeamDiameterList).front()};
         return beam + layersText(request.layers) + QStringLiteral("放不下") + termText(narrowest);
     }

@@ -208,23 +208,23 @@ void ChooserPage::answerOnPick(QComboBox* selector, const QString& key, const st
 void ChooserPage::createBeamInputs() {
     beamFrame_ = makeGroup(frame_, QStringLiteral("梁纵筋:"), kBeamLeft, kPartsTop, 4440, kPartHeight);
     // Two columns of captions and their controls.
-    constexpr int first = 120;
-    constexpr int firstControl = 1140;
-    constexpr int second = 2220;
-    constexpr int secondControl = 3300;
-    QLabel* area = makeCaption(beamFrame_, "需要面积:", first, 0, firstControl - first);
-    beamAreaBox_ = makeNumberBox(beamFrame_, area, firstControl, 0, QStringLiteral("所需钢筋面积 (mm²)"));
-    QLabel* width = makeCaption(beamFrame_, "梁宽:", second, 0, secondControl - second);
-    beamWidthBox_ = makeNumberBox(beamFrame_, width, secondControl, 0, QStringLiteral("梁宽 (mm)"));
-    QLabel* position = makeCaption(beamFrame_, "位置:", first, 1, firstControl - first);
-    positionSelector_ = makeNamedSelector(beamFrame_, position, firstControl, 1, kPositionList);
-    QLabel* layers = makeCaption(beamFrame_, "排数:", second, 1, secondControl - second);
-    layersSelector_ = makeNamedSelector(beamFrame_, layers, secondControl, 1, kLayersList);
-    QLabel* cover = makeCaption(beamFrame_, "保护层厚度:", first, 2, firstControl - first);
-    coverSelector_ = makeNamedSelector(beamFrame_, cover, firstControl, 2, chooser::kStirrupCoverList);
+    constexpr int kFirstCaption = 120;
+    constexpr int kFirstControl = 1140;
+    constexpr int kSecondCaption = 2220;
+    constexpr int kSecondControl = 3300;
+    QLabel* area = makeCaption(beamFrame_, "需要面积:", kFirstCaption, 0, kFirstControl - kFirstCaption);
+    beamAreaBox_ = makeNumberBox(beamFrame_, area, kFirstControl, 0, QStringLiteral("所需钢筋面积 (mm²)"));
+    QLabel* width = makeCaption(beamFrame_, "梁宽:", kSecondCaption, 0, kSecondControl - kSecondCaption);
+    beamWidthBox_ = makeNumberBox(beamFrame_, width, kSecondControl, 0, QStringLiteral("梁宽 (mm)"));
+    QLabel* position = makeCaption(beamFrame_, "位置:", kFirstCaption, 1, kFirstControl - kFirstCaption);
+    positionSelector_ = makeNamedSelector(beamFrame_, position, kFirstControl, 1, kPositionList);
+    QLabel* layers = makeCaption(beamFrame_, "排数:", kSecondCaption, 1, kSecondControl - kSecondCaption);
+    layersSelector_ = makeNamedSelector(beamFrame_, layers, kSecondControl, 1, kLayersList);
+    QLabel* cover = makeCaption(beamFrame_, "保护层厚度:", kFirstCaption, 2, kFirstControl - kFirstCaption);
+    coverSelector_ = makeNamedSelector(beamFrame_, cover, kFirstControl, 2, chooser::kStirrupCoverList);
     coverSelector_->setToolTip(kCoverToolTip);
-    QLabel* stirrup = makeCaption(beamFrame_, "箍筋直径:", second, 2, secondControl - second);
-    stirrupSelector_ = makeNamedSelector(beamFrame_, stirrup, secondControl, 2, chooser::kStirrupDiameterList);
+    QLabel* stirrup = makeCaption(beamFrame_, "箍筋直径:", kSecondCaption, 2, kSecondControl - kSecondCaption);
+    stirrupSelector_ = makeNamedSelector(beamFrame_, stirrup, kSecondControl, 2, chooser::kStirrupDiameterList);
     beamInputs_ = {{area, beamAreaBox_},      {width, beamWidthBox_},  {position, positionSelector_},
                    {layers, layersSelector_}, {cover, coverSelector_}, {stirrup, stirrupSelector_}};
 }
@@ -344,7 +344,7 @@ void ChooserPage::answerSlab() {
 }
 
 void ChooserPage::leave() {
-    for (CellGrid* grid : grids()) grid->release();
+    for (CellGrid* grid : grids()) grid->leavePage();
 }
 
 QStringList ChooserPage::optionsOf(const std::vector<Input>& inputs) {

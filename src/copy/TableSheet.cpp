@@ -21,7 +21,7 @@ namespace {
 
 const QColor kRule{128, 128, 128};
 // A table is drawn smaller to fit one page down to this scale; longer, it takes more pages.
-constexpr double kLeastLengthScale = 0.6;
+constexpr double kMinLengthScale = 0.6;
 // What a row may stand below the page's end, for the rounding of its height.
 constexpr double kSlack = 0.01;
 const QColor kDiagonal{0, 0, 0};
@@ -133,7 +133,7 @@ void paintSheet(QPainter& painter, const TableSheet& sheet, const std::function<
     // over more pages.
     const double widthScale = std::min(1.0, width / natural);
     const double lengthScale = (height - top) / tableHeight;
-    const double scale = lengthScale >= kLeastLengthScale ? std::min(widthScale, lengthScale) : widthScale;
+    const double scale = lengthScale >= kMinLengthScale ? std::min(widthScale, lengthScale) : widthScale;
     const double extra = natural * scale < width ? (width / scale - natural) / columns : 0;
 
     const auto paintRow = [&](int r, double y) {

@@ -55,7 +55,7 @@ inline const Standard kGb50010 = {
 // The 2024 revision: HRB335 deleted (4.2.1), reinforced concrete C25 at least and C30 with
 // 500 MPa steel (4.1.2); its least ratios point to GB 55008-2021, tables 4.4.6 and 4.4.8-1,
 // with the numbers of 8.5.1 and 11.3.6. Its other clauses kept their numbers.
-inline const Standard kGbt50010_2024 = {
+inline const Standard kGbt2024 = {
     .name = QStringLiteral("GB/T 50010-2010 (2024)"),
     .term = QStringLiteral("标准"),
     .leastCube = 25,
@@ -68,7 +68,7 @@ inline const Standard kGbt50010_2024 = {
 };
 
 // The standards in the order the "校核:" selectors list them, after the fixed check.
-inline const std::array<const Standard*, 2> kStandards = {&kGb50010, &kGbt50010_2024};
+inline const std::array<const Standard*, 2> kStandards = {&kGb50010, &kGbt2024};
 
 // The steel grades the standard offers, as positions of kSteelGrades in designdata/Materials.h;
 // a name that table lacks is left out.

@@ -21,11 +21,11 @@ int sizeAt(const std::vector<int>& sizes, int i, int fallback) {
 // the one-pixel frame and two pixels of margin, in whole pixels, an odd pixel going
 // right and below.
 QPoint textOrigin(const QRect& box, const QFontMetrics& metrics, int textWidth) {
-    constexpr int frame = 1;
-    constexpr int margin = 2;
-    const int lineWidth = box.width() - 2 * (frame + margin);
-    const int left = box.left() + frame + margin - (textWidth + 1 - lineWidth) / 2;
-    const int top = box.top() + frame + (box.height() - 2 * frame - metrics.height() + 1) / 2;
+    constexpr int kFrame = 1;
+    constexpr int kMargin = 2;
+    const int lineWidth = box.width() - 2 * (kFrame + kMargin);
+    const int left = box.left() + kFrame + kMargin - (textWidth + 1 - lineWidth) / 2;
+    const int top = box.top() + kFrame + (box.height() - 2 * kFrame - metrics.height() + 1) / 2;
     return QPoint(left, top + metrics.ascent());
 }
 
@@ -33,8 +33,8 @@ QPoint textOrigin(const QRect& box, const QFontMetrics& metrics, int textWidth) 
 
 int CellDelegate::TextWidths::width(const QString& text, const QFont& font, const QFontMetrics& metrics) {
     // The cache is for one font, and kept small: a page shows a few hundred texts.
-    constexpr qsizetype kMostTexts = 4096;
-    if (font != font_ || widths_.size() >= kMostTexts) {
+    constexpr qsizetype kMaxTexts = 4096;
+    if (font != font_ || widths_.size() >= kMaxTexts) {
         widths_.clear();
         font_ = font;
     }

@@ -14,7 +14,7 @@ CellGrid::CellGrid(QWidget* frame, const QString& rowLabel, const QString& colum
     connect(view_, &GridView::cellClicked, this, [this](CellPos cell) {
         if (cell != CellPos{0, 0}) emit cellClicked(cell);
     });
-    connect(view_, &GridView::cellWorked, this, &CellGrid::cellClicked);
+    connect(view_, &GridView::cellActivated, this, &CellGrid::cellClicked);
 }
 
 bool CellGrid::build(int rows, int columns) {
@@ -67,7 +67,7 @@ void CellGrid::hoverByKey(CellPos cell) {
     }
 }
 
-void CellGrid::release() {
+void CellGrid::leavePage() {
     view_->forgetPointer();
     QToolTip::hideText();
 }

@@ -59,8 +59,8 @@ public:
     void hover(CellPos cell);
     void clearHover() { model_->clearHovered(); }
     CellPos hovered() const { return model_->hovered(); }
-    // The page is left: the pointer's last cell is forgotten.
-    void release();
+    // The page is left: the pointer's last cell is forgotten and its tool tip hidden.
+    void leavePage();
 
     void setMarked(CellPos cell, bool marked) { model_->setMarked(cell, marked); }
     bool isMarked(CellPos cell) const { return model_->isMarked(cell); }

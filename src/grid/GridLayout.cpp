@@ -15,21 +15,21 @@ CellSize standardCellSize(int frameHeight, int frameWidth, int rows, int columns
 }
 
 TwipsBox standardCellBox(int row, int column, CellSize size) {
-    constexpr int firstLeft = kCornerBox.left + kCornerWidth;  // 560
-    constexpr int firstTop = kCornerBox.top + kCornerHeight;   // 420
+    constexpr int kFirstLeft = kCornerBox.left + kCornerWidth;  // 560
+    constexpr int kFirstTop = kCornerBox.top + kCornerHeight;   // 420
     TwipsBox box;
     if (column == 0) {
         box.left = kCornerBox.left;
         box.width = kCornerWidth;
     } else {
-        box.left = firstLeft + (size.width - kCellOverlap) * (column - 1);
+        box.left = kFirstLeft + (size.width - kCellOverlap) * (column - 1);
         box.width = size.width;
     }
     if (row == 0) {
         box.top = kCornerBox.top;
         box.height = kCornerHeight;
     } else {
-        box.top = firstTop + (size.height - kCellOverlap) * (row - 1);
+        box.top = kFirstTop + (size.height - kCellOverlap) * (row - 1);
         box.height = size.height;
     }
     return box;

@@ -208,7 +208,7 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     }
     const bool plain = (event->modifiers() & ~(Qt::KeypadModifier | Qt::ControlModifier)) == 0;
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
-        if (model_->hovered().isDataCell()) emit cellWorked(current);
+        if (model_->hovered().isDataCell()) emit cellActivated(current);
         return event->accept();
     }
     const CellPos paged = plain ? turnPage(event, current) : CellPos{};

@@ -42,7 +42,7 @@ signals:
     void pointerOverCell(CellPos cell);
     void keyMovedTo(CellPos cell);
     void cellClicked(CellPos cell);
-    void cellWorked(CellPos cell);
+    void cellActivated(CellPos cell);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

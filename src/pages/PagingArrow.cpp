@@ -77,8 +77,9 @@ void PagingArrow::setUsable(bool usable) {
 }
 
 QString PagingArrow::pictureKey() const {
-    static const char* const names[] = {"zuo", "you", "up", "down"};
-    return QString::fromLatin1(names[static_cast<int>(direction_)]) + (usable_ ? u'e' : u'd');
+    static const char* const names[] = {"left", "right", "up", "down"};
+    return QString::fromLatin1(names[static_cast<int>(direction_)]) +
+           (usable_ ? QStringLiteral("Usable") : QStringLiteral("Greyed"));
 }
 
 void PagingArrow::showStatePicture() {
@@ -174,7 +175,7 @@ void ArrowPair::setPage(int page) {
     showStatePictures();
 }
 
-void ArrowPair::restart(int pageCount) {
+void ArrowPair::setPageCount(int pageCount) {
     pageCount_ = pageCount;
     setPage(1);
 }

@@ -26,7 +26,7 @@ public:
 
     void setUsable(bool usable);
     bool isUsable() const { return usable_; }
-    // The state picture shown: "zuoe", "youd", "upe", "downd", ...
+    // The state picture shown: "leftUsable", "rightGreyed", "upUsable", "downGreyed", ...
     QString pictureKey() const;
 
     void showStatePicture();
@@ -81,8 +81,8 @@ public:
 
     // Shows the state pictures for this page, neither arrow highlighted.
     void setPage(int page);
-    // Pages 1 .. pageCount from now on, on page 1: a table whose length changes.
-    void restart(int pageCount);
+    // Pages 1 .. pageCount from now on, back on page 1: a table whose length changes.
+    void setPageCount(int pageCount);
     // Both arrows back to their state pictures.
     void showStatePictures();
     // Keys that work the arrows as a click does, while the keyboard is within scope.

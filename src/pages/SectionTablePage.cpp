@@ -61,7 +61,7 @@ void SectionTablePage::labelHeaders() {
 }
 
 void SectionTablePage::leave() {
-    grid_->release();
+    grid_->leavePage();
 }
 
 }  // namespace vz

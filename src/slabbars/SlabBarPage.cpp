@@ -177,7 +177,7 @@ void SlabBarPage::refill() {
 }
 
 void SlabBarPage::leave() {
-    grid_->release();
+    grid_->leavePage();
 }
 
 void SlabBarPage::updateCustomArea() {

@@ -12,15 +12,15 @@ namespace vz::stirrups {
 
 namespace {
 
-constexpr double kMinimumRatio = 0.4;
-constexpr double kMaximumLegSpacing = 300;
+constexpr double kMinRatio = 0.4;
+constexpr double kMaxLegSpacing = 300;
 
 // Area in mm² of one stirrup leg; d × d is formed as a whole number first.
 double legArea(int d) {
     return (d * d) * kPi / 4;
 }
 
-bool legsTooFarApart(int hc, int bc, const Arrangement& a, double limit = kMaximumLegSpacing) {
+bool legsTooFarApart(int hc, int bc, const Arrangement& a, double limit = kMaxLegSpacing) {
     const double alongH = static_cast<double>(hc) / (a.nh - 1);
     const double alongB = static_cast<double>(bc) / (a.nb - 1);
     return alongH > limit || alongB > limit;
@@ -35,8 +35,8 @@ constexpr double kLambda[3][2][9] = {
     {{0.06, 0.07, 0.09, 0.11, 0.13, 0.15, 0.17, 0.20, 0.22}, {0.05, 0.06, 0.07, 0.09, 0.11, 0.13, 0.15, 0.18, 0.20}},
 };
 // The least ρv in % by seismic grade, and fc not taken below that of C35 (11.4.17).
-constexpr double kLeastRatio[4] = {0.8, 0.6, 0.4, 0.4};
-constexpr double kLeastFc = 16.7;
+constexpr double kMinRatioByGrade[4] = {0.8, 0.6, 0.4, 0.4};
+constexpr double kMinFc = 16.7;
 
 QString ratio(double ratio) {
     return numberText(roundToDecimals(ratio, 3));
@@ -59,7 +59,7 @@ CellView cell(int b, int h, const Arrangement& a) {
 
     CellView view;
     view.foreground = tooFarApart ? CellColour::Maroon : CellColour::Black;
-    if (rounded < kMinimumRatio) {
+    if (rounded < kMinRatio) {
         view.text = QStringLiteral("-");
         view.background = CellColour::DarkRed;
         view.toolTip = QStringLiteral("配箍率小于0.4%");
@@ -90,16 +90,16 @@ CodeRequirement codeRequirement(int concretePosition, int steelPosition, int sei
     r.notAllowedText = QStringLiteral("一级框架柱的轴压比不应大于0.9（") +
                        standard.cite(standards::Rule::AxialRatioLimit) + QStringLiteral("），") + standard.term +
                        QStringLiteral("不允许此轴压比");
-    const bool belowC35 = concrete.fc < kLeastFc;
-    const double fc = belowC35 ? kLeastFc : concrete.fc;
+    const bool belowC35 = concrete.fc < kMinFc;
+    const double fc = belowC35 ? kMinFc : concrete.fc;
     const double byStrength = 100 * lambda * fc / steel.fy;
-    r.ratio = std::max(byStrength, kLeastRatio[grade]);
+    r.ratio = std::max(byStrength, kMinRatioByGrade[grade]);
     // Below C35 the 16.7 is C35's fc, not the concrete's own: the text says so.
     const QString c35Floor = belowC35 ? QStringLiteral("（低于C35按C35的fc=16.7计算）") : QString();
     r.ratioText = ratio(r.ratio) % u"%（" % standard.cite(standards::Rule::ConfinedColumnEnd) % u"：λv=" %
                   numberText(lambda) % u"，λv·fc/fyv=" % numberText(lambda) % u'×' % numberText(fc) % u'/' %
                   numberText(steel.fy) % u'=' % ratio(byStrength) % u'%' % c35Floor % u'，' % gradeName % u"不小于" %
-                  numberText(kLeastRatio[grade]) % u"%）";
+                  numberText(kMinRatioByGrade[grade]) % u"%）";
     return r;
 }
 

@@ -351,10 +351,10 @@ class AnchorageAtlas2010 : public testing::TestWithParam<AtlasCase> {};
 
 TEST_P(AnchorageAtlas2010, BasicLengthAgreesWithTheAtlasWithinOneD) {
     const AtlasCase& c = GetParam();
-    constexpr int d = 25;
+    constexpr int kDiameter = 25;
     for (int concrete = c.concreteFrom; concrete <= c.concreteTo; ++concrete) {
         const double labInD =
-            anchorage::anchorageLengths(c.row, d, concrete, kGradeFour, kGb2010).anchorage / double(d);
+            anchorage::anchorageLengths(c.row, kDiameter, concrete, kGradeFour, kGb2010).anchorage / double(kDiameter);
         EXPECT_LT(std::abs(labInD - c.labInD), 1.0) << "concrete entry " << concrete << ": " << labInD << "d";
     }
 }

@@ -17,7 +17,7 @@
 
 using namespace vz;
 using standards::kGb50010;
-using standards::kGbt50010_2024;
+using standards::kGbt2024;
 
 namespace {
 
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(BothEditions, StandardGrades,
                                         {kConcretes, kConcretes, kConcretes, kConcretes}},
                              // HRB335 deleted (4.2.1); C25 at least, C30 with HRB500 (4.1.2).
                              GradesCase{"Gbt50010_2024",
-                                        &kGbt50010_2024,
+                                        &kGbt2024,
                                         {kHpb300, kHrb400, kHrb500},
                                         {concretesFrom("25"), concretesFrom("25"), concretesFrom("30")}}),
                          vz::testing::RowName());
@@ -129,21 +129,21 @@ TEST_P(ConcreteForTheSteel, IsTooLowOnlyWhereTheStandardOffersItWithAnotherSteel
 
 INSTANTIATE_TEST_SUITE_P(
     BothEditions, ConcreteForTheSteel,
-    ::testing::Values(RaiseCase{"C25_HRB500", &kGbt50010_2024, kC25, kHRB500, true},
-                      RaiseCase{"C30_HRB500", &kGbt50010_2024, kC30, kHRB500, false},
-                      RaiseCase{"C25_HRB400", &kGbt50010_2024, kC25, kHRB400, false},
-                      RaiseCase{"C25_HPB300", &kGbt50010_2024, kC25, kHPB300, false},
+    ::testing::Values(RaiseCase{"C25_HRB500", &kGbt2024, kC25, kHRB500, true},
+                      RaiseCase{"C30_HRB500", &kGbt2024, kC30, kHRB500, false},
+                      RaiseCase{"C25_HRB400", &kGbt2024, kC25, kHRB400, false},
+                      RaiseCase{"C25_HPB300", &kGbt2024, kC25, kHPB300, false},
                       // Not a grade of the 2024 edition at all: no steel raises it, it is not offered.
-                      RaiseCase{"C20_HRB500", &kGbt50010_2024, kC20, kHRB500, false},
+                      RaiseCase{"C20_HRB500", &kGbt2024, kC20, kHRB500, false},
                       RaiseCase{"C15_HRB500_2015", &kGb50010, kC15, kHRB500, false},
                       RaiseCase{"C25_HRB500_2015", &kGb50010, kC25, kHRB500, false}),
     vz::testing::RowName());
 
 TEST(ConcreteForTheSteel, TheNoteOfARaisedConcreteNamesTheSteelTheGradeAndTheClause) {
-    EXPECT_EQ(standards::leastCube(kGbt50010_2024, kHRB500), 30);
-    EXPECT_EQ(standards::leastCube(kGbt50010_2024, kHRB400), 25);
+    EXPECT_EQ(standards::leastCube(kGbt2024, kHRB500), 30);
+    EXPECT_EQ(standards::leastCube(kGbt2024, kHRB400), 25);
     EXPECT_EQ(standards::leastCube(kGb50010, kHRB500), 15);
-    EXPECT_EQ(stdString(standards::raisedConcreteNote(kGbt50010_2024, kHRB500)),
+    EXPECT_EQ(stdString(standards::raisedConcreteNote(kGbt2024, kHRB500)),
               "HRB500钢筋的混凝土不低于C30（GB/T 50010-2010 (2024) 4.1.2），已改为C30");
 }
 
@@ -151,36 +151,33 @@ TEST(ConcreteForTheSteel, TheNoteOfARaisedConcreteNamesTheSteelTheGradeAndTheCla
 // as in the 2015 check's cases: 45 x 1.43 / 360 = 0.179 %, ξb = 0.518, ...).
 TEST(Gbt2024Citations, TheBeamLimitsCiteGb55008AndTheStandardsOwnClauses) {
     constexpr int kNonSeismic = 0, kGradeOne = 1, kGradeThree = 3, kSupport = 0, kMidspan = 1;
-    const beamratio::CodeLimits nonSeismic =
-        beamratio::codeLimits(kC30, kHRB400, kNonSeismic, kSupport, kGbt50010_2024);
+    const beamratio::CodeLimits nonSeismic = beamratio::codeLimits(kC30, kHRB400, kNonSeismic, kSupport, kGbt2024);
     EXPECT_EQ(stdString(nonSeismic.minimumText), "最小配筋率0.2%（GB 55008-2021 4.4.6，大于45ft/fy=0.179%，按b·h）");
     EXPECT_EQ(stdString(nonSeismic.maximumText),
               "最大配筋率2.056%（GB/T 50010-2010 (2024) 6.2.7，界限配筋率ξb·α1·fc/fy，ξb=0.518）");
-    const beamratio::CodeLimits support = beamratio::codeLimits(kC30, kHRB400, kGradeOne, kSupport, kGbt50010_2024);
+    const beamratio::CodeLimits support = beamratio::codeLimits(kC30, kHRB400, kGradeOne, kSupport, kGbt2024);
     EXPECT_EQ(stdString(support.minimumText), "最小配筋率0.4%（GB 55008-2021 4.4.8，大于80ft/fy=0.318%，按b·h）");
     EXPECT_EQ(stdString(support.maximumText), "最大配筋率2.5%（GB/T 50010-2010 (2024) 11.3.7，抗震梁支座）");
     // 45 x 2.22 / 435 = 0.2297 at midspan of a grade three beam, C80 and HRB500.
-    EXPECT_EQ(stdString(beamratio::codeLimits(kC80, kHRB500, kGradeThree, kMidspan, kGbt50010_2024).minimumText),
+    EXPECT_EQ(stdString(beamratio::codeLimits(kC80, kHRB500, kGradeThree, kMidspan, kGbt2024).minimumText),
               "最小配筋率0.23%（GB 55008-2021 4.4.8，45ft/fy，不小于0.2%，按b·h）");
 }
 
 TEST(Gbt2024Citations, TheColumnEndCitesTheStandardsOwnClauses) {
     constexpr int kGradeOne = 0, kGradeTwo = 1, kUpTo03 = 0, kAxial10 = 7, kOrdinary = 0;
     const stirrups::CodeRequirement one =
-        stirrups::codeRequirement(kC30, kHRB400, kGradeOne, kUpTo03, kOrdinary, 8, kGbt50010_2024);
+        stirrups::codeRequirement(kC30, kHRB400, kGradeOne, kUpTo03, kOrdinary, 8, kGbt2024);
     EXPECT_EQ(
         stdString(one.ratioText),
         "0.8%（GB/T 50010-2010 (2024) 11.4.17：λv=0.1，λv·fc/fyv=0.1×16.7/360=0.464%（低于C35按C35的fc=16.7计算），"
         "一级不小于0.8%）");
     EXPECT_EQ(stdString(one.legSpacingText), "肢距大于200（GB/T 50010-2010 (2024) 11.4.15，一级）");
     EXPECT_EQ(
-        stdString(
-            stirrups::codeRequirement(kC30, kHRB400, kGradeOne, kAxial10, kOrdinary, 8, kGbt50010_2024).notAllowedText),
+        stdString(stirrups::codeRequirement(kC30, kHRB400, kGradeOne, kAxial10, kOrdinary, 8, kGbt2024).notAllowedText),
         "一级框架柱的轴压比不应大于0.9（GB/T 50010-2010 (2024) 11.4.16），标准不允许此轴压比");
     // 20 x 14 = 280 mm at grade two.
     EXPECT_EQ(
-        stdString(
-            stirrups::codeRequirement(kC40, kHRB500, kGradeTwo, kUpTo03, kOrdinary, 14, kGbt50010_2024).legSpacingText),
+        stdString(stirrups::codeRequirement(kC40, kHRB500, kGradeTwo, kUpTo03, kOrdinary, 14, kGbt2024).legSpacingText),
         "肢距大于280（GB/T 50010-2010 (2024) 11.4.15，二级，取250与20d的较大值）");
 }
 
@@ -195,7 +192,7 @@ TEST(Gbt2024SameRules, BeamLimitsAreThoseOfGb50010ForEverySharedGrade) {
             for (int seismic = 0; seismic < 5; ++seismic) {
                 for (int place = 0; place < 2; ++place) {
                     const auto a = beamratio::codeLimits(concrete, steel, seismic, place, kGb50010);
-                    const auto b = beamratio::codeLimits(concrete, steel, seismic, place, kGbt50010_2024);
+                    const auto b = beamratio::codeLimits(concrete, steel, seismic, place, kGbt2024);
                     const std::string where = "C" + std::to_string(15 + 5 * concrete) + " " +
                                               stdString(steelName(steel)) + " seismic " + std::to_string(seismic) +
                                               " place " + std::to_string(place);
@@ -222,7 +219,7 @@ TEST(Gbt2024SameRules, ColumnEndRequirementsAreThoseOfGb50010ForEverySharedGrade
                             const auto a =
                                 stirrups::codeRequirement(concrete, steel, seismic, axial, form, d, kGb50010);
                             const auto b =
-                                stirrups::codeRequirement(concrete, steel, seismic, axial, form, d, kGbt50010_2024);
+                                stirrups::codeRequirement(concrete, steel, seismic, axial, form, d, kGbt2024);
                             const std::string where = "C" + std::to_string(15 + 5 * concrete) + " " +
                                                       stdString(steelName(steel)) + " grade " +
                                                       std::to_string(seismic) + " axial " + std::to_string(axial) +

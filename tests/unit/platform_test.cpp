@@ -47,7 +47,7 @@ const PlatformCase kCases[] = {
     {"NoWindowSystem", session("", "", "", ""), ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(platform, PlatformForSessionTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Sessions, PlatformForSessionTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<PlatformCase>& info) {
                              return std::string(info.param.name);
                          });

@@ -180,8 +180,8 @@ TEST_F(BeamBarPageTest, SameDiameterStaysTwoTermsAndHeadersIgnoreClicks) {
 TEST_F(BeamBarPageTest, ArrowsPageBetweenTheCountsAndOnlyUsableOnesReact) {
     PagingArrow* left = page->arrow(0);
     PagingArrow* right = page->arrow(1);
-    EXPECT_EQ(left->pictureKey(), QStringLiteral("zuod"));
-    EXPECT_EQ(right->pictureKey(), QStringLiteral("youe"));
+    EXPECT_EQ(left->pictureKey(), QStringLiteral("leftGreyed"));
+    EXPECT_EQ(right->pictureKey(), QStringLiteral("rightUsable"));
 
     moveOver(left);
     EXPECT_FALSE(left->isHighlighted());
@@ -198,8 +198,8 @@ TEST_F(BeamBarPageTest, ArrowsPageBetweenTheCountsAndOnlyUsableOnesReact) {
     EXPECT_EQ(cell(kRow40, 10).text(), QStringLiteral("25133"));
     EXPECT_EQ(cell(kRow6, 1).text(), QStringLiteral("311"));
     EXPECT_EQ(cell(kRow6, 10).text(), QStringLiteral("565"));
-    EXPECT_EQ(left->pictureKey(), QStringLiteral("zuoe"));
-    EXPECT_EQ(right->pictureKey(), QStringLiteral("youd"));
+    EXPECT_EQ(left->pictureKey(), QStringLiteral("leftUsable"));
+    EXPECT_EQ(right->pictureKey(), QStringLiteral("rightGreyed"));
     EXPECT_FALSE(right->isHighlighted());  // greyed now: its state picture shows
 
     moveOver(right);
@@ -259,8 +259,8 @@ TEST_F(BeamBarPageTest, ARebuildKeepsTheSumAndMarksItsSelectionsAgain) {
 
     EXPECT_FALSE(page->secondPage());
     EXPECT_EQ(cell(0, 1).text(), QStringLiteral("1"));
-    EXPECT_EQ(page->arrow(0)->pictureKey(), QStringLiteral("zuod"));
-    EXPECT_EQ(page->arrow(1)->pictureKey(), QStringLiteral("youe"));
+    EXPECT_EQ(page->arrow(0)->pictureKey(), QStringLiteral("leftGreyed"));
+    EXPECT_EQ(page->arrow(1)->pictureKey(), QStringLiteral("rightUsable"));
     EXPECT_EQ(page->coverSelector()->currentText(), QStringLiteral("30"));
     EXPECT_EQ(sum(), QStringLiteral("2φ10 + 2φ8 = 258"));
     EXPECT_TRUE(cell(kRow10, 2).isMarked());
@@ -417,7 +417,7 @@ TEST_F(BeamBarPageTest, AltArrowsInTheTableWorkThePagingArrows) {
     pressKey(Qt::Key_Right, Qt::AltModifier);
     EXPECT_TRUE(page->secondPage());
     EXPECT_EQ(cell(0, 1).text(), QStringLiteral("11"));
-    EXPECT_EQ(page->arrow(1)->pictureKey(), QStringLiteral("youd"));
+    EXPECT_EQ(page->arrow(1)->pictureKey(), QStringLiteral("rightGreyed"));
     EXPECT_EQ(marks(), Marks{});
     pressKey(Qt::Key_Return);  // the current cell is now 14φ20: 4398.23
     EXPECT_EQ(sum(), QStringLiteral("4φ20 + 14φ20 = 5655"));
@@ -429,7 +429,7 @@ TEST_F(BeamBarPageTest, AltArrowsInTheTableWorkThePagingArrows) {
     pressKey(Qt::Key_Left, Qt::AltModifier);
     EXPECT_FALSE(page->secondPage());
     EXPECT_EQ(cell(0, 1).text(), QStringLiteral("1"));
-    EXPECT_EQ(page->arrow(0)->pictureKey(), QStringLiteral("zuod"));
+    EXPECT_EQ(page->arrow(0)->pictureKey(), QStringLiteral("leftGreyed"));
     EXPECT_EQ(marks(), (Marks{{kRow20, 4}}));
     EXPECT_EQ(sum(), QStringLiteral("4φ20 + 14φ20 = 5655"));
 

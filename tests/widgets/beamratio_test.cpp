@@ -398,7 +398,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, BeamRatioLimitTest, ::testing::ValuesIn(kLimitC
 TEST_F(BeamRatioPageTest, PagingColumnsForwardAndBackRestoresTheirHeaders) {
     selectTwentiesAndTwentyTwos();
     openPage();
-    EXPECT_EQ(arrowKeys(), (QStringList{"zuod", "youe", "upd", "downe"}));
+    EXPECT_EQ(arrowKeys(), (QStringList{"leftGreyed", "rightUsable", "upGreyed", "downUsable"}));
 
     const struct {
         int arrow;
@@ -406,10 +406,10 @@ TEST_F(BeamRatioPageTest, PagingColumnsForwardAndBackRestoresTheirHeaders) {
         const char* keys[2];
         const char* b150FirstColumn;
     } steps[] = {
-        {1, 2, {"zuoe", "youe"}, "1.76"},  // h 700
-        {1, 3, {"zuoe", "youd"}, "0.71"},  // h 1700
-        {0, 2, {"zuoe", "youe"}, "1.76"},
-        {0, 1, {"zuod", "youe"}, "-"},  // h 150
+        {1, 2, {"leftUsable", "rightUsable"}, "1.76"},  // h 700
+        {1, 3, {"leftUsable", "rightGreyed"}, "0.71"},  // h 1700
+        {0, 2, {"leftUsable", "rightUsable"}, "1.76"},
+        {0, 1, {"leftGreyed", "rightUsable"}, "-"},  // h 150
     };
     for (const auto& s : steps) {
         clickArrow(page->paging()->columnArrow(s.arrow));
@@ -419,8 +419,8 @@ TEST_F(BeamRatioPageTest, PagingColumnsForwardAndBackRestoresTheirHeaders) {
         EXPECT_EQ(stdString(page->paging()->columnArrow(0)->pictureKey()), s.keys[0]) << s.page;
         EXPECT_EQ(stdString(page->paging()->columnArrow(1)->pictureKey()), s.keys[1]) << s.page;
         EXPECT_EQ(text(kB150, 1), s.b150FirstColumn) << s.page;
-        EXPECT_EQ(stdString(page->paging()->rowArrow(0)->pictureKey()), "upd");
-        EXPECT_EQ(stdString(page->paging()->rowArrow(1)->pictureKey()), "downe");
+        EXPECT_EQ(stdString(page->paging()->rowArrow(0)->pictureKey()), "upGreyed");
+        EXPECT_EQ(stdString(page->paging()->rowArrow(1)->pictureKey()), "downUsable");
     }
 }
 
@@ -443,7 +443,7 @@ TEST_F(BeamRatioPageTest, RowsPageIndependentlyOfColumns) {
     EXPECT_EQ(columnHeaders(), sizePage(1));
     EXPECT_EQ(text(1, 1), "2.1");  // b 700, h 150
     EXPECT_EQ(toolTip(1, 1), "700X150时配筋率是2.1%");
-    EXPECT_EQ(arrowKeys(), (QStringList{"zuod", "youe", "upe", "downe"}));
+    EXPECT_EQ(arrowKeys(), (QStringList{"leftGreyed", "rightUsable", "upUsable", "downUsable"}));
 
     clickArrow(page->paging()->columnArrow(1));
     EXPECT_EQ(rowHeaders(), sizePage(2));
@@ -452,13 +452,13 @@ TEST_F(BeamRatioPageTest, RowsPageIndependentlyOfColumns) {
 
     clickArrow(page->paging()->rowArrow(1));
     EXPECT_EQ(rowHeaders(), sizePage(3));
-    EXPECT_EQ(arrowKeys(), (QStringList{"zuoe", "youe", "upe", "downd"}));
+    EXPECT_EQ(arrowKeys(), (QStringList{"leftUsable", "rightUsable", "upUsable", "downGreyed"}));
     clickArrow(page->paging()->rowArrow(0));
     clickArrow(page->paging()->rowArrow(0));
     EXPECT_EQ(rowHeaders(), sizePage(1));
     EXPECT_EQ(columnHeaders(), sizePage(2));
     EXPECT_EQ(text(1, 1), "1.76");  // b 150, h 700
-    EXPECT_EQ(arrowKeys(), (QStringList{"zuoe", "youe", "upd", "downe"}));
+    EXPECT_EQ(arrowKeys(), (QStringList{"leftUsable", "rightUsable", "upGreyed", "downUsable"}));
 }
 
 TEST_F(BeamRatioPageTest, GreyedArrowsIgnoreThePointer) {
@@ -520,7 +520,7 @@ TEST_F(BeamRatioPageTest, ReopeningStartsBothDirectionsOnPageOne) {
     EXPECT_EQ(page->paging()->rowPage(), 1);
     EXPECT_EQ(columnHeaders(), sizePage(1));
     EXPECT_EQ(rowHeaders(), sizePage(1));
-    EXPECT_EQ(arrowKeys(), (QStringList{"zuod", "youe", "upd", "downe"}));
+    EXPECT_EQ(arrowKeys(), (QStringList{"leftGreyed", "rightUsable", "upGreyed", "downUsable"}));
     EXPECT_EQ(text(kB150, kH150), "1.12");
 }
 

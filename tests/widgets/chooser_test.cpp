@@ -223,7 +223,7 @@ protected:
         }
         return lit;
     }
-    // The arrows' state pictures, back then forward: "zuod youe" on the first of pages.
+    // The arrows' state pictures, back then forward: "leftGreyed rightUsable" on the first of pages.
     static QString arrows(const AnswerTable* table) {
         return table->arrow(0)->pictureKey() + u' ' + table->arrow(1)->pictureKey();
     }
@@ -266,7 +266,7 @@ TEST_F(ChooserPageTest, StartsWithItsDefaultsAndEmptyTables) {
         EXPECT_EQ(rows(table), empty());
         EXPECT_EQ(reason(table), QString());
         EXPECT_FALSE(reasonShown(table));
-        EXPECT_EQ(arrows(table), QStringLiteral("zuod youd"));
+        EXPECT_EQ(arrows(table), QStringLiteral("leftGreyed rightGreyed"));
     }
     EXPECT_EQ(result(), QString());
 }
@@ -292,7 +292,7 @@ TEST_F(ChooserPageTest, TheAreaAtTheBottomOfA250BeamGivesTheTenBestArrangements)
     EXPECT_EQ(rows(beam), kBeam1520Page1);
     EXPECT_EQ(reason(beam), QString());
     EXPECT_FALSE(reasonShown(beam));
-    EXPECT_EQ(arrows(beam), QStringLiteral("zuod youe"));
+    EXPECT_EQ(arrows(beam), QStringLiteral("leftGreyed rightUsable"));
     // The slab part has its own area, not typed yet.
     EXPECT_EQ(rowText(slab, 0), QStringLiteral(" | 配筋 | 每米面积 | 超配"));
     EXPECT_EQ(rows(slab), empty());
@@ -343,7 +343,7 @@ TEST_F(ChooserPageTest, EveryKeystrokeAnswersAtOnce) {
         EXPECT_EQ(reasonShown(beam), *s.reason != '\0') << s.text;
     }
     EXPECT_EQ(rows(beam), empty());
-    EXPECT_EQ(arrows(beam), QStringLiteral("zuod youd"));
+    EXPECT_EQ(arrows(beam), QStringLiteral("leftGreyed rightGreyed"));
 }
 
 // A number as it is typed, pasted from a spreadsheet or an analysis printout, or
@@ -449,7 +449,7 @@ TEST_P(EmptyTableTest, SaysWhyUnderTheTable) {
     EXPECT_EQ(reason(table), QString::fromUtf8(c.reason));
     EXPECT_EQ(reasonShown(table), *c.reason != '\0');
     expectBreaksOnlyAfterPunctuation(table->reasonLine()->text());
-    EXPECT_EQ(arrows(table), QStringLiteral("zuod youd"));
+    EXPECT_EQ(arrows(table), QStringLiteral("leftGreyed rightGreyed"));
     // The other part keeps its answers.
     EXPECT_FALSE(firstRow(other).isEmpty());
     EXPECT_EQ(reason(other), QString());
@@ -712,7 +712,7 @@ INSTANTIATE_TEST_SUITE_P(Slabs, SlabCaseTest, ::testing::ValuesIn(kSlabs), vz::t
 
 TEST_F(ChooserPageTest, TheArrowsPageTenAtATimeAndGreyAtTheEnds) {
     type(page->beamAreaBox(), QStringLiteral("1520"));
-    EXPECT_EQ(arrows(beam), QStringLiteral("zuod youe"));
+    EXPECT_EQ(arrows(beam), QStringLiteral("leftGreyed rightUsable"));
     moveOver(beam->arrow(0));
     EXPECT_FALSE(beam->arrow(0)->isHighlighted());  // greyed: nothing before the first page
     click(beam->arrow(0));
@@ -720,21 +720,21 @@ TEST_F(ChooserPageTest, TheArrowsPageTenAtATimeAndGreyAtTheEnds) {
 
     clickArrow(beam, 1);
     EXPECT_EQ(rows(beam), kBeam1520Page2);
-    EXPECT_EQ(arrows(beam), QStringLiteral("zuoe youd"));
+    EXPECT_EQ(arrows(beam), QStringLiteral("leftUsable rightGreyed"));
     EXPECT_FALSE(beam->arrow(1)->isHighlighted());
     click(beam->arrow(1));
     EXPECT_EQ(rows(beam), kBeam1520Page2);
 
     clickArrow(beam, 0);
     EXPECT_EQ(rows(beam), kBeam1520Page1);
-    EXPECT_EQ(arrows(beam), QStringLiteral("zuod youe"));
+    EXPECT_EQ(arrows(beam), QStringLiteral("leftGreyed rightUsable"));
     // A new answer starts again from its first page.
     clickArrow(beam, 1);
     ASSERT_EQ(rows(beam), kBeam1520Page2);
     type(page->beamAreaBox(), QStringLiteral("0"));
     retype(page->beamAreaBox(), QStringLiteral("1520"));
     EXPECT_EQ(rows(beam), kBeam1520Page1);
-    EXPECT_EQ(arrows(beam), QStringLiteral("zuod youe"));
+    EXPECT_EQ(arrows(beam), QStringLiteral("leftGreyed rightUsable"));
 }
 
 // 500 mm² per metre: 135 slab arrangements, fourteen pages; 1520 at the bottom of the
@@ -772,7 +772,7 @@ TEST_F(ChooserPageTest, AltArrowsPageTheTableOfThePartWithTheKeyboard) {
         EXPECT_EQ(rankInRow1(slab), QString::fromUtf8(s.slabFirst)) << s.where;
     }
     EXPECT_EQ(firstRow(slab), slabRank11);
-    EXPECT_EQ(arrows(slab), QStringLiteral("zuoe youe"));
+    EXPECT_EQ(arrows(slab), QStringLiteral("leftUsable rightUsable"));
     // The arrows name the keys in their tool tips.
     moveOver(slab->arrow(1));
     EXPECT_EQ(slab->arrow(1)->toolTip(), QStringLiteral("后一页 (Alt+右方向)"));
@@ -896,7 +896,7 @@ TEST_F(ChooserPageTest, TheKeysGoOnPastThePageShown) {
     pressKeyInTable(beam->grid(), Qt::Key_Down);
     EXPECT_EQ(rows(beam), kBeam1520Page2);
     EXPECT_EQ(litRows(beam), QList<int>{10});
-    EXPECT_EQ(arrows(beam), QStringLiteral("zuoe youd"));
+    EXPECT_EQ(arrows(beam), QStringLiteral("leftUsable rightGreyed"));
 }
 
 TEST_F(ChooserPageTest, AnEditUnderTheLitRowRewritesItsExplanation) {

@@ -152,7 +152,7 @@ TEST_F(StirrupPageTest, BuildsTheDefaultTable) {
     EXPECT_EQ(grid->rowLabel(), QStringLiteral("b"));
     EXPECT_EQ(grid->columnLabel(), QStringLiteral("h"));
     EXPECT_EQ(background(0, 0), kHeaderYellow);
-    expectArrowPictures("zuod", "youe", "upd", "downe");
+    expectArrowPictures("leftGreyed", "rightUsable", "upGreyed", "downUsable");
     EXPECT_EQ(page->paging()->columnPage(), 1);
     EXPECT_EQ(page->paging()->rowPage(), 1);
 }
@@ -238,7 +238,7 @@ TEST_F(StirrupPageTest, EachSelectorRecomputesEveryCellAndKeepsThePages) {
         expectCell(10, 10, picked.b750h1700);
         EXPECT_EQ(headerRow(), kSecondPageSizes);
         EXPECT_EQ(headerColumn(), kFirstPageSizes);
-        expectArrowPictures("zuoe", "youd", "upd", "downe");
+        expectArrowPictures("leftUsable", "rightGreyed", "upGreyed", "downUsable");
     }
 }
 
@@ -255,7 +255,7 @@ TEST_F(StirrupPageTest, ColumnsPageForwardAndBackWhileTheRowsStay) {
     EXPECT_EQ(headerRow(), kSecondPageSizes);
     EXPECT_EQ(headerColumn(), kFirstPageSizes);
     EXPECT_FALSE(page->paging()->columnArrow(1)->isHighlighted());  // the last page: its highlight goes at once
-    expectArrowPictures("zuoe", "youd", "upd", "downe");
+    expectArrowPictures("leftUsable", "rightGreyed", "upGreyed", "downUsable");
     expectCell(1, 1, "1.109*");  // b 300, h 800
     expectCell(1, 6, "1*");      // b 300, h 1300: 0.9999...
 
@@ -265,7 +265,7 @@ TEST_F(StirrupPageTest, ColumnsPageForwardAndBackWhileTheRowsStay) {
     EXPECT_EQ(page->paging()->columnPage(), 1);
     EXPECT_EQ(headerRow(), kFirstPageSizes);
     EXPECT_EQ(headerColumn(), kFirstPageSizes);
-    expectArrowPictures("zuod", "youe", "upd", "downe");
+    expectArrowPictures("leftGreyed", "rightUsable", "upGreyed", "downUsable");
     expectCellsOf(kDefaults);
 }
 
@@ -278,7 +278,7 @@ TEST_F(StirrupPageTest, RowsPageDownAndUpWhileTheColumnsStay) {
     EXPECT_EQ(page->paging()->columnPage(), 2);
     EXPECT_EQ(headerColumn(), kSecondPageSizes);
     EXPECT_EQ(headerRow(), kSecondPageSizes);
-    expectArrowPictures("zuoe", "youd", "upe", "downd");
+    expectArrowPictures("leftUsable", "rightGreyed", "upUsable", "downGreyed");
     // Both second pages: every leg spacing is at least 370, so all text is maroon.
     for (int r = 1; r <= 10; ++r) {
         for (int c = 1; c <= 10; ++c) EXPECT_EQ(foreground(r, c), kMaroon) << r << ", " << c;
@@ -293,7 +293,7 @@ TEST_F(StirrupPageTest, RowsPageDownAndUpWhileTheColumnsStay) {
     click(page->paging()->rowArrow(0));
     EXPECT_EQ(headerColumn(), kFirstPageSizes);
     EXPECT_EQ(headerRow(), kSecondPageSizes);
-    expectArrowPictures("zuoe", "youd", "upd", "downe");
+    expectArrowPictures("leftUsable", "rightGreyed", "upGreyed", "downUsable");
     expectCell(1, 1, "1.109*");
 }
 
@@ -308,7 +308,7 @@ TEST_F(StirrupPageTest, TheFrameResetsAllFourArrowsAndEachPairKeepsToItself) {
     moveOverFrameBackground();
     EXPECT_FALSE(page->paging()->columnArrow(1)->isHighlighted());
     EXPECT_FALSE(page->paging()->rowArrow(1)->isHighlighted());
-    expectArrowPictures("zuod", "youe", "upd", "downe");
+    expectArrowPictures("leftGreyed", "rightUsable", "upGreyed", "downUsable");
 }
 
 TEST_F(StirrupPageTest, HoverHighlightsTheCellAndItsHeadersButLeavesDashCellsDarkRed) {
@@ -388,7 +388,7 @@ TEST_F(StirrupPageTest, ChoosingThePageAgainRestoresDefaultsAndFirstPages) {
     EXPECT_EQ(page->paging()->rowPage(), 1);
     EXPECT_EQ(headerRow(), kFirstPageSizes);
     EXPECT_EQ(headerColumn(), kFirstPageSizes);
-    expectArrowPictures("zuod", "youe", "upd", "downe");
+    expectArrowPictures("leftGreyed", "rightUsable", "upGreyed", "downUsable");
     expectCellsOf(kDefaults);
 
     clickArrow(page->paging()->rowArrow(1));

@@ -22,14 +22,14 @@ QStringList entryTexts(const QMenu& menu) {
     return texts;
 }
 
-TEST(translation, TheContextMenuOfAReadOnlyBoxIsInChinese) {
+TEST(Translation, TheContextMenuOfAReadOnlyBoxIsInChinese) {
     QLineEdit box(QStringLiteral("2φ10 + 2φ8 = 258"));
     box.setReadOnly(true);
     const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
     EXPECT_EQ(entryTexts(*menu), QStringList({QStringLiteral("复制(&C)"), QStringLiteral("全选")}));
 }
 
-TEST(translation, MessageBoxButtonsAreInChinese) {
+TEST(Translation, MessageBoxButtonsAreInChinese) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Varavezu"), QString(), QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("取消"));
