@@ -43,7 +43,7 @@ public:
     // The one rule of the bar symbol in every CAD text copied.
     CadSymbolChoice* cadSymbol() const { return cadSymbol_; }
 
-    // A page's toolbar button clicked: the page shown is left and the page shown instead.
+    // A page's toolbar button clicked: the page shown is left and that page is shown instead.
     void showPage(PageId id);
     // "退出" clicked: the program ends.
     void exitProgram();

@@ -77,7 +77,8 @@ bool isSymmetric(int larger, int smaller) {
 
 // The excess in per cent, to one decimal; +0.0 rather than -0.0. Multiplied before it is
 // divided: for a whole area needed only the division rounds, to the double nearest the
-// excess, and that double decides a half (0.35 % lies below it and goes down).
+// excess, and that double decides a half (the double nearest 0.35 % lies below it and
+// goes down).
 double excessPercent(int area, double areaNeeded) {
     return roundToDecimals(100.0 * (area - areaNeeded) / areaNeeded, 1) + 0.0;
 }
@@ -244,8 +245,8 @@ BeamAnswer answerBeam(const BeamRequest& request) {
     if (!answer.reason.isEmpty()) return answer;
     answer.areaNeeded = area.value;
 
-    // Ordered by area first, the candidates that reach the area are those from the first
-    // that does on.
+    // Ordered by area first, the candidates that reach the area are the first that does
+    // and all after it.
     const std::vector<BeamArrangement>& candidates = beamCandidates(request.layers);
     const auto reaching = std::partition_point(candidates.begin(), candidates.end(),
                                                [&](const BeamArrangement& a) { return a.area < answer.areaNeeded; });

@@ -44,7 +44,7 @@ void installCadMenu(QLineEdit* box, CadSymbolChoice& symbol);
 
 // For the beam bar sum box: the pop-up menu "复制" that any mouse button but the left
 // one (or the menu key) opens over the box, in place of the box's own context menu.
-// Its two first items copy the box's text: 拷贝 as shown (the selection when there is
+// Its first two items copy the box's text: 拷贝 as shown (the selection when there is
 // one), 格式拷贝 as CAD text, as 复制为CAD文字 after them does; "CAD符号" follows.
 QMenu* installCopyMenu(QLineEdit* box, CadSymbolChoice& symbol);
 

@@ -42,8 +42,8 @@ public:
     void copy() const;
     // Asks for the file and saves there; false when nothing was saved.
     bool saveAs();
-    // Saves to the file, whole or not at all; a file that cannot be written is said so
-    // in a message. False when nothing was saved.
+    // Saves to the file, whole or not at all; a message says so when the file cannot be
+    // written. False when nothing was saved.
     bool save(const TableFile& file);
     void print();
     // The table's rows are bars: Ctrl+C on a row, and the menu's 复制为CAD文字, put the

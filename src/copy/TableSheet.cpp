@@ -22,7 +22,7 @@ namespace {
 const QColor kRule{128, 128, 128};
 // A table is drawn smaller to fit one page down to this scale; longer, it takes more pages.
 constexpr double kMinLengthScale = 0.6;
-// What a row may stand below the page's end, for the rounding of its height.
+// How far a row may reach below the page's end, allowing for the rounding of its height.
 constexpr double kSlack = 0.01;
 const QColor kDiagonal{0, 0, 0};
 

@@ -50,7 +50,7 @@ const std::vector<PositionList>& positionLists() {
 }
 
 // The text of the entry at the position kept, as that version read it; nothing where it
-// read no entry and showed the default, which a text no list holds gives as well.
+// read no entry and showed the default, which a text that no list holds gives as well.
 void carryOverChoice(QSettings& settings, const PositionList& list) {
     if (!settings.contains(list.key)) return;
     bool isNumber = false;

@@ -35,7 +35,7 @@ bool isBlanksOnly(const QString& text) {
 
 // A Chinese input method in full-width mode types the digits and the point as
 // U+FF10 to U+FF19 and U+FF0E; a number reads them as the ASCII ones. Digits of other
-// scripts stay no digits.
+// scripts do not count as digits.
 QChar asciiNumberChar(QChar ch) {
     if (ch >= u'\uFF10' && ch <= u'\uFF19') return QChar(u'0' + (ch.unicode() - 0xFF10));
     if (ch == u'\uFF0E') return QChar(u'.');

@@ -33,8 +33,8 @@ struct PageTable {
     CellGrid* grid = nullptr;
     // What the table gives out whole, copied, saved or printed.
     std::function<TableContent()> content;
-    // Controls besides the table whose keyboard means this table to the table keys: the
-    // inputs of the part of the page it answers.
+    // Controls besides the table that, while they have the keyboard, point the table keys
+    // at this table: the inputs of the part of the page it answers.
     std::vector<const QWidget*> inputs;
     // The bars a row shows, as a drawing's text writes them, copied as CAD text; none
     // for a table of other values.
