@@ -6,7 +6,7 @@
 // seed, which is printed at the start; to replay a run:
 //   VZ_SOAK_SEED=<seed> VZ_SOAK_ACTIONS=<count> build/tests/widgets_soak_test
 //
-// The test's model of the window, its checks and its random user are in tests/soak/;
+// The test's model of the window, its checks and its random user are in tests/widgets/soak/;
 // here they run.
 
 #include <gtest/gtest.h>
@@ -19,10 +19,10 @@
 #include <iostream>
 #include <string>
 
-#include "soak/RandomUser.h"
-#include "soak/SoakChecks.h"
-#include "soak/SoakModel.h"
 #include "support/WindowDriver.h"
+#include "widgets/soak/RandomUser.h"
+#include "widgets/soak/SoakChecks.h"
+#include "widgets/soak/SoakModel.h"
 
 using namespace vz::test;
 using namespace vz::test::soak;

@@ -1,4 +1,4 @@
-#include "soak/SoakChecks.h"
+#include "widgets/soak/SoakChecks.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "soak/SoakModel.h"
+#include "widgets/soak/SoakModel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -32,7 +32,7 @@ namespace {
 // The π of the bar pages' areas, the most bars the beam bar table counts, and how many
 // counts a page of it shows.
 constexpr double kTablePi = 3.14159265;
-constexpr int kMaxBarCount = 20;
+constexpr int kMaxBars = 20;
 constexpr int kBeamCountsPerPage = 10;
 // The section sizes the beam ratio page pages through, 11 a page (three pages), and
 // those of the stirrup page, 10 a page (two pages): by 50 below 800, by 100 from it.
@@ -75,7 +75,7 @@ int beamAnswerCount(const ChooserInputs& in) {
     if (in.twoLayers) {
         // n_out outside, n_in over them, an odd n_in over an odd n_out; the outer layer the wider.
         for (const int d : kChooserBeamDiameters) {
-            for (int out = 2; out <= kMaxBarCount; ++out) {
+            for (int out = 2; out <= kMaxBars; ++out) {
                 for (int inner = 2; inner <= out; ++inner) {
                     if (inner % 2 == 1 && out % 2 == 0) continue;
                     if (beamTermArea(out + inner, d) >= area &&
@@ -94,10 +94,10 @@ int beamAnswerCount(const ChooserInputs& in) {
     };
     for (size_t i = 0; i < kChooserBeamDiameters.size(); ++i) {
         const int d1 = kChooserBeamDiameters[i];
-        for (int n1 = 2; n1 <= kMaxBarCount; ++n1) {
+        for (int n1 = 2; n1 <= kMaxBars; ++n1) {
             weigh(n1, d1, 0, 0);
             for (size_t below = 1; below <= 2 && below <= i; ++below) {
-                for (int n2 = 1; n1 + n2 <= kMaxBarCount; ++n2) weigh(n1, d1, n2, kChooserBeamDiameters[i - below]);
+                for (int n2 = 1; n1 + n2 <= kMaxBars; ++n2) weigh(n1, d1, n2, kChooserBeamDiameters[i - below]);
             }
         }
     }

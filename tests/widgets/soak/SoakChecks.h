@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "app/MainWindow.h"
-#include "soak/SoakModel.h"
+#include "widgets/soak/SoakModel.h"
 
 namespace vz::test::soak {
 

@@ -1,4 +1,4 @@
-#include "soak/RandomUser.h"
+#include "widgets/soak/RandomUser.h"
 
 #include <QApplication>
 #include <QClipboard>

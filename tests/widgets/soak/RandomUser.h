@@ -14,7 +14,7 @@
 #include "app/MainWindow.h"
 #include "pages/Page.h"
 #include "pages/PageFrame.h"
-#include "soak/SoakModel.h"
+#include "widgets/soak/SoakModel.h"
 
 namespace vz::test::soak {
 
