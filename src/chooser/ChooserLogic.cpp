@@ -202,8 +202,8 @@ QString beamShortfallReason(const BeamRequest& request, double areaNeeded, doubl
     const QString beam = kNoArrangement + QStringLiteral("梁宽") + numberText(width) + u'时';
     const std::optional<int> largest = largestAreaThatFits(request, request.layers, width);
     if (!largest) {
-        const BarTerm narrowest{kMinBars * (request.layers == Layers::One ? 1 : 2),
-                                listNumbers(kBeamDiameterList).front()};
+        static const int thinnest = listNumbers(kBeamDiameterList).front();
+        const BarTerm narrowest{kMinBars * (request.layers == Layers::One ? 1 : 2), thinnest};
         return beam + layersText(request.layers) + QStringLiteral("放不下") + termText(narrowest);
     }
     QString reason = beam + layersText(request.layers) + QStringLiteral("最多可配") + QString::number(*largest);
@@ -341,7 +341,8 @@ SlabAnswer answerSlab(const SlabRequest& request) {
     if (!answer.reason.isEmpty()) return answer;
     answer.areaNeeded = area.value;
 
-    const std::vector<int> diameters = listNumbers(kSlabDiameterList);
+    // The list is read once, not at every keystroke.
+    static const std::vector<int> diameters = listNumbers(kSlabDiameterList);
     const std::vector<int> spacings = slabSpacings(thickness.value);
     answer.arrangements.reserve(diameters.size() * spacings.size());
     int largestArea = 0;
